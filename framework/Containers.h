@@ -1,0 +1,132 @@
+// The checked vector and list of both programs.
+#pragma once
+#include "framework/Base.h"
+#include "framework/DataFile.h"
+#include "framework/Failure.h"
+#include "framework/String.h"
+
+#include <type_traits>
+
+void ReportIndexError(const char* lpFormat, int nIndex, int nCount, int nElemSize);
+
+template <class T>
+class cVector : public std::vector<T> {
+public:
+    using std::vector<T>::vector;
+    cVector() {}
+
+    // Element nIndex; a bad index takes the failure path and gives element 0
+    // (an empty vector throws the standard out-of-range exception).
+    T& At(int nIndex)
+    {
+        if (nIndex < 0 || nIndex >= (int)this->size()) {
+            ReportIndexError("err V[%d] ( %d , %d )", nIndex, (int)this->size(), (int)sizeof(T));
+            if (this->empty()) {
+                throw std::out_of_range("invalid vector<T> subscript");
+            }
+            return (*this)[0];
+        }
+        return (*this)[nIndex];
+    }
+    const T& At(int nIndex) const { return const_cast<cVector<T>*>(this)->At(nIndex); }
+
+    void Free() { std::vector<T>().swap(*this); }
+    void Reset(int n)
+    {
+        Free();
+        this->resize(n > 0 ? n : 0);
+    }
+    void InsertAt(int nIndex, const T& value)
+    {
+        if (nIndex < 0 || nIndex >= (int)this->size()) {
+            this->push_back(value);
+        } else {
+            this->insert(this->begin() + nIndex, value);
+        }
+    }
+    BOOL EraseAt(unsigned int nIndex)
+    {
+        if (nIndex >= this->size()) {
+            return FALSE;
+        }
+        this->erase(this->begin() + nIndex);
+        return TRUE;
+    }
+    int Fill(const T& value)
+    {
+        for (int i = 0; i < (int)this->size(); i++) {
+            At(i) = value;
+        }
+        return (int)this->size();
+    }
+    typename std::vector<T>::iterator IterAt(int n) { return this->begin() + n; }
+    // Moves index .. size-2 one place up, so that index can take a new value.
+    void ShiftUp(int nIndex)
+    {
+        for (int i = (int)this->size() - 1; i > nIndex && i > 0; i--) {
+            (*this)[i] = (*this)[i - 1];
+        }
+    }
+
+    // The list form of a record file: an int32 count, then the elements. A count
+    // of 0 or less leaves the vector as it was.
+    void Read(FILE* fp)
+    {
+        int n = 0;
+        if (!DataReadCount(fp, &n, ElementMinBytes(), TRUE) || n <= 0) {
+            return;
+        }
+        this->resize(n);
+        for (int i = 0; i < n && !DataIsFailed(fp); i++) {
+            ReadElement(fp, (*this)[i]);
+        }
+    }
+    void Write(FILE* fp)
+    {
+        int n = (int)this->size();
+        DataWriteInt(fp, n);
+        for (int i = 0; i < n; i++) {
+            WriteElement(fp, (*this)[i]);
+        }
+    }
+
+private:
+    static size_t ElementMinBytes() { return std::is_arithmetic<T>::value ? sizeof(T) : RECORD_MIN_BYTES; }
+    static void ReadElement(FILE* fp, T& elem)
+    {
+        if constexpr (std::is_arithmetic<T>::value) {
+            DataRead(fp, &elem, sizeof(T));
+        } else {
+            elem.Read(fp);
+        }
+    }
+    static void WriteElement(FILE* fp, T& elem)
+    {
+        if constexpr (std::is_arithmetic<T>::value) {
+            DataWrite(fp, &elem, sizeof(T));
+        } else {
+            elem.Write(fp);
+        }
+    }
+};
+
+template <class T>
+class cList : public std::list<T> {
+public:
+    using std::list<T>::list;
+    cList() {}
+
+    // Element nIndex; a bad index takes the failure path and gives a default
+    // element kept for the purpose, leaving the list as it was.
+    T& At(int nIndex)
+    {
+        if (nIndex < 0 || nIndex >= (int)this->size()) {
+            ReportIndexError("err L[%d] ( %d , %d )", nIndex, (int)this->size(), (int)sizeof(T));
+            static T s_Substitute;
+            return s_Substitute;
+        }
+        auto it = this->begin();
+        std::advance(it, nIndex);
+        return *it;
+    }
+};

@@ -1,0 +1,47 @@
+// Record files: a file that begins with the int32 data version of its writer.
+// Every read and write through these helpers is checked. A short read, or a
+// count that cannot fit in what is left of the file, marks the file damaged;
+// later reads then do nothing, and closing reports the failure. A save goes to
+// a temporary file beside the target, which replaces the target in one step
+// only when every write and the close have succeeded.
+#pragma once
+#include "framework/Base.h"
+
+// The program's data version (962); written first in every file.
+extern std::atomic<int> g_nDataVersion;
+// The version of the file most recently opened by OpenLoadFile.
+extern std::atomic<int> g_nFileVersion;
+// 1 after OpenLoadFile refused a file newer than the program.
+extern std::atomic<BOOL> g_bFileTooNew;
+// When 1, carriage returns are removed from every string read (the game).
+extern std::atomic<BOOL> g_bStripCR;
+
+const int DATA_VERSION = 962;
+// The fewest bytes one record can take in a file: its two table counts.
+const size_t RECORD_MIN_BYTES = 8;
+
+void SetDataVersion(int nVersion, int nStripCR);
+
+FILE* OpenLoadFile(const char* lpPath);
+FILE* OpenSaveFile(const char* lpPath);
+// Closes a file of either kind; for a save, replaces the target with what was
+// written. FALSE when a read was short or damaged, or a write or the replace
+// failed (the target then keeps its old contents). A null file is ignored.
+BOOL CloseDataFile(FILE* fp);
+// Closes a save file without replacing its target.
+void AbortDataFile(FILE* fp);
+BOOL IsFileOlderThan(const char* lpPath, int nVersion);
+
+BOOL DataRead(FILE* fp, void* lpData, size_t nBytes);
+BOOL DataReadInt(FILE* fp, int* lpValue);
+// Reads an int32 count of elements of at least nMinBytes each. A count that
+// cannot fit in the rest of the file, or a negative one unless bNegativeOk,
+// marks the file damaged and gives FALSE.
+BOOL DataReadCount(FILE* fp, int* lpCount, size_t nMinBytes, BOOL bNegativeOk);
+BOOL DataWrite(FILE* fp, const void* lpData, size_t nBytes);
+BOOL DataWriteInt(FILE* fp, int nValue);
+// Marks a file damaged (a value read from it that cannot be right).
+void DataMarkDamaged(FILE* fp, const char* lpWhy);
+BOOL DataIsFailed(FILE* fp);
+// Bytes not yet read of a file opened for loading.
+long DataBytesLeft(FILE* fp);

@@ -1,0 +1,182 @@
+#include "framework/Base.h"
+#include "framework/Log.h"
+#include "framework/MessageBox.h"
+
+#include <mutex>
+
+namespace {
+
+// Every line is opened, written and closed as one step under this lock, so
+// lines written from several threads never interleave or get lost.
+std::mutex s_LogLock;
+char s_szLogPath[MAX_PATH] = "";
+
+struct TRACESTATE {
+    char szPath[MAX_PATH];
+    int nEnabled;
+    BYTE bWritten;
+};
+TRACESTATE s_Trace = { "", 0, 0 };
+BOOL s_bLogStrTraces = TRUE;
+
+BOOL AppendLog(const char* lpText, const char* lpEnd)
+{
+    std::lock_guard<std::mutex> lock(s_LogLock);
+    if (s_szLogPath[0] == 0) {
+        return FALSE;
+    }
+    FILE* fp = fopen(s_szLogPath, "rt+");
+    if (!fp) {
+        return FALSE;
+    }
+    fseek(fp, 0, SEEK_END);
+    fputs(lpText, fp);
+    fputs(lpEnd, fp);
+    fclose(fp);
+    return TRUE;
+}
+
+BOOL AppendLogLine(const char* lpText)
+{
+    return AppendLog(lpText, "\n");
+}
+
+void FormatInto(char* lpBuf, size_t nSize, const char* lpFormat, va_list ap)
+{
+    int n = vsnprintf(lpBuf, nSize, lpFormat, ap);
+    if (n < 0) {
+        lpBuf[0] = 0;
+    }
+}
+
+} // namespace
+
+BOOL SetLogFile(const char* lpPath)
+{
+    if (!lpPath || strlen(lpPath) >= MAX_PATH) {
+        return FALSE;
+    }
+    std::lock_guard<std::mutex> lock(s_LogLock);
+    FILE* fp = fopen(lpPath, "wt");
+    if (!fp) {
+        return FALSE;
+    }
+    fclose(fp);
+    lstrcpynA(s_szLogPath, lpPath, MAX_PATH);
+    return TRUE;
+}
+
+const char* GetLogFile()
+{
+    return s_szLogPath;
+}
+
+BOOL WriteLog(const char* lpFormat, ...)
+{
+    std::vector<char> buf(5120);
+    va_list ap;
+    va_start(ap, lpFormat);
+    int n = vsnprintf(buf.data(), buf.size(), lpFormat, ap);
+    va_end(ap);
+    if (n >= (int)buf.size()) {
+        // A long line is written whole rather than cut.
+        buf.resize(n + 1);
+        va_start(ap, lpFormat);
+        vsnprintf(buf.data(), buf.size(), lpFormat, ap);
+        va_end(ap);
+    } else if (n < 0) {
+        buf[0] = 0;
+    }
+    return AppendLogLine(buf.data());
+}
+
+BOOL WriteLogStr(const char* lpText)
+{
+    BOOL bOk = AppendLogLine(lpText ? lpText : "");
+    if (s_bLogStrTraces) {
+        WriteTrace(lpText ? lpText : "");
+    }
+    return bOk;
+}
+
+BOOL AppendLogText(const char* lpText)
+{
+    return AppendLog(lpText ? lpText : "", "");
+}
+
+void SetLogStrTraces(BOOL bTraces)
+{
+    s_bLogStrTraces = bTraces;
+}
+
+BOOL WriteLogAndTrace(const char* lpFormat, ...)
+{
+    char szText[1024];
+    va_list ap;
+    va_start(ap, lpFormat);
+    FormatInto(szText, sizeof(szText), lpFormat, ap);
+    va_end(ap);
+    if (!AppendLogLine(szText)) {
+        return FALSE;
+    }
+    WriteTrace(szText);
+    return TRUE;
+}
+
+BOOL WriteLogAndError(const char* lpFormat, ...)
+{
+    char szText[1024];
+    va_list ap;
+    va_start(ap, lpFormat);
+    FormatInto(szText, sizeof(szText), lpFormat, ap);
+    va_end(ap);
+    if (!AppendLogLine(szText)) {
+        return FALSE;
+    }
+    WriteTrace(szText);
+    ErrorBox("%s", szText);
+    return TRUE;
+}
+
+void SetTraceFile(int nEnabled, const char* lpPath)
+{
+    std::lock_guard<std::mutex> lock(s_LogLock);
+    s_Trace.nEnabled = nEnabled;
+    lstrcpynA(s_Trace.szPath, lpPath ? lpPath : "", MAX_PATH);
+}
+
+BOOL IsTraceEnabled()
+{
+    std::lock_guard<std::mutex> lock(s_LogLock);
+    return s_Trace.nEnabled != 0;
+}
+
+void WriteTrace(const char* lpText)
+{
+    std::lock_guard<std::mutex> lock(s_LogLock);
+    if (!s_Trace.nEnabled) {
+        return;
+    }
+    FILE* fp = fopen(s_Trace.szPath, s_Trace.bWritten ? "at" : "wt");
+    if (!fp) {
+        return;
+    }
+    s_Trace.bWritten = 1;
+    fseek(fp, 0, SEEK_END);
+    fputs(lpText ? lpText : "", fp);
+    fputs("\n", fp);
+    fclose(fp);
+}
+
+void WriteTraceF(const char* lpFormat, ...)
+{
+    if (!IsTraceEnabled()) {
+        return;
+    }
+    char szText[5120];
+    va_list ap;
+    va_start(ap, lpFormat);
+    FormatInto(szText, sizeof(szText), lpFormat, ap);
+    va_end(ap);
+    WriteTrace(szText);
+}

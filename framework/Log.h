@@ -1,0 +1,20 @@
+// Log file, error trace and system report.
+#pragma once
+#include "framework/Base.h"
+
+BOOL SetLogFile(const char* lpPath);
+const char* GetLogFile();
+BOOL WriteLog(const char* lpFormat, ...) __attribute__((format(printf, 1, 2)));
+BOOL WriteLogStr(const char* lpText);
+// Appends a ready text as it is, with no line end added.
+BOOL AppendLogText(const char* lpText);
+BOOL WriteLogAndTrace(const char* lpFormat, ...) __attribute__((format(printf, 1, 2)));
+BOOL WriteLogAndError(const char* lpFormat, ...) __attribute__((format(printf, 1, 2)));
+void SetTraceFile(int nEnabled, const char* lpPath);
+BOOL IsTraceEnabled();
+void WriteTrace(const char* lpText);
+void WriteTraceF(const char* lpFormat, ...) __attribute__((format(printf, 1, 2)));
+
+// Whether WriteLogStr also traces the text: the editor's does, the game's does not.
+void SetLogStrTraces(BOOL bTraces);
+

@@ -1,0 +1,40 @@
+// Finds the message boxes and dialogs this process shows (on any thread),
+// records their caption and text, and answers them, so no test waits on a box.
+#pragma once
+#include "framework/Base.h"
+
+#include <mutex>
+#include <thread>
+
+struct BOXSEEN {
+    std::string strCaption;
+    // The texts of the box's static items, joined by "\n".
+    std::string strText;
+};
+
+class cBoxAnswerer {
+public:
+    // Answers every box with the command nAnswer (IDOK, IDYES, IDNO, IDCANCEL...).
+    explicit cBoxAnswerer(int nAnswer = IDOK);
+    ~cBoxAnswerer();
+    cBoxAnswerer(const cBoxAnswerer&) = delete;
+    cBoxAnswerer& operator=(const cBoxAnswerer&) = delete;
+
+    void SetAnswer(int nAnswer) { m_nAnswer = nAnswer; }
+    std::vector<BOXSEEN> Seen();
+    size_t Count();
+    void Clear();
+    // Waits up to nMs for at least nCount boxes to have been seen.
+    bool WaitFor(size_t nCount, DWORD nMs = 3000);
+
+private:
+    void Run();
+    void Answer(HWND hWnd);
+
+    std::atomic<int> m_nAnswer;
+    std::atomic<bool> m_bStop;
+    std::mutex m_Lock;
+    std::vector<BOXSEEN> m_vSeen;
+    std::vector<HWND> m_vHandled;
+    std::thread m_Thread;
+};
