@@ -255,7 +255,7 @@ TEST_F(cEdSystemTest, CopyKeepsEveryFieldAndList)
     assigned = *sys;
     for (cEdSystem* p : { &copy, &assigned }) {
         EXPECT_TRUE(cRecord::IsEqual(*sys, *p));
-        EXPECT_EQ(7, p->m_bCompat49);
+        EXPECT_EQ(fix.Value("Compat49"), p->m_bCompat49);
         EXPECT_STREQ("T38", p->m_vstrTerms[38].c_str());
         EXPECT_STREQ("K10", p->m_vIniOptions[10].m_strKey.c_str());
     }

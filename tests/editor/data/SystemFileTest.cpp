@@ -43,6 +43,31 @@ TEST_F(cSystemFileTest, RoundTripAt962IsByteIdentical)
     EXPECT_EQ(b.Data(), ReadWholeFile("data\\System.dat"));
 }
 
+TEST_F(cSystemFileTest, FieldsWithoutUpgradeRulesLandInTheirOwnPlaces)
+{
+    // The fixture stores a different value in every field.
+    cSystemFixture fix(962);
+    ASSERT_TRUE(fix.Build().WriteTo("data\\System.dat"));
+    cEdSystem sys;
+    ASSERT_TRUE(sys.Load("data\\System.dat"));
+    struct { const char* lpName; int nValue; } fields[] = {
+        { "m_nOneUpScore", sys.m_nOneUpScore }, { "m_bHideObjectsOnPause", sys.m_bHideObjectsOnPause },
+        { "m_bSymbolImages", sys.m_bSymbolImages }, { "m_bAllowManualReplaySave", sys.m_bAllowManualReplaySave },
+        { "m_nReplayNameStyle", sys.m_nReplayNameStyle }, { "m_bShareLives", sys.m_bShareLives },
+        { "m_bAutoSaveEachStage", sys.m_bAutoSaveEachStage }, { "m_nChallengeWorlds", sys.m_nChallengeWorlds },
+        { "m_bAllWorldsOpen", sys.m_bAllWorldsOpen }, { "m_bColourAnim256", sys.m_bColourAnim256 },
+        { "m_bFreeStageToTitle", sys.m_bFreeStageToTitle }, { "m_byTransparentR", sys.m_byTransparentR },
+        { "m_byTransparentG", sys.m_byTransparentG }, { "m_byTransparentB", sys.m_byTransparentB },
+        { "m_nD3DAutoBpp", sys.m_nD3DAutoBpp }, { "m_nDDAutoBpp", sys.m_nDDAutoBpp },
+        { "m_bCompat49", sys.m_bCompat49 },
+    };
+    for (auto& f : fields) {
+        EXPECT_EQ(fix.Stored(f.lpName), f.nValue) << f.lpName;
+    }
+    EXPECT_STREQ("Title", sys.m_strTitle.c_str());
+    EXPECT_STREQ("Note", sys.m_strNote.c_str());
+}
+
 TEST_F(cSystemFileTest, NewRecordWritesEveryFieldOfTheCurrentVersion)
 {
     cEdSystem sys;

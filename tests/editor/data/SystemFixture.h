@@ -71,7 +71,8 @@ inline const std::vector<SYSFIX_FIELD>& SysFixFields()
 class cSystemFixture {
 public:
     int m_nVersion;
-    // Stored value of a numeric field by name; 7 unless set.
+    // Stored value of a numeric field by name; unless set, 100 plus the field's
+    // position, so that no two fields hold the same value.
     std::map<std::string, int> m_Values;
     std::string m_strTitle = "Title";
     std::string m_strNote = "Note";
@@ -112,7 +113,23 @@ public:
     int Value(const std::string& strName) const
     {
         auto it = m_Values.find(strName);
-        return it == m_Values.end() ? 7 : it->second;
+        if (it != m_Values.end()) {
+            return it->second;
+        }
+        const std::vector<SYSFIX_FIELD>& fields = SysFixFields();
+        for (size_t i = 0; i < fields.size(); i++) {
+            const char* lpName = fields[i].lpName[0] == '*' ? fields[i].lpName + 1 : fields[i].lpName;
+            if (strName == lpName) {
+                return 100 + (int)i;
+            }
+        }
+        return -1;
+    }
+    // The same for a member name ("m_bCompat3", "m_byTransparentG").
+    int Stored(const std::string& strMember) const
+    {
+        size_t n = strMember.compare(0, 4, "m_by") == 0 ? 4 : 3;
+        return Value(strMember.substr(n));
     }
 
     cByteBuilder Build() const

@@ -31,7 +31,7 @@ protected:
 };
 
 // A field that files older than nBelow lack and get as nRuleValue; a file of
-// version nBelow holds it (the fixture stores 7 in every field it holds).
+// version nBelow holds it.
 struct UPGRADE_EDGE {
     const char* lpName;
     int cEdSystem::*pnField;
@@ -76,7 +76,8 @@ TEST_F(cSystemUpgradeTest, EachFieldRuleAppliesJustBelowItsThreshold)
 {
     for (const UPGRADE_EDGE& e : g_UpgradeEdgeTable) {
         EXPECT_EQ(e.nRuleValue, Load(e.nBelow - 1).get()->*e.pnField) << e.lpName << " at " << e.nBelow - 1;
-        EXPECT_EQ(7, Load(e.nBelow).get()->*e.pnField) << e.lpName << " at " << e.nBelow;
+        EXPECT_EQ(cSystemFixture(0).Stored(e.lpName), Load(e.nBelow).get()->*e.pnField)
+            << e.lpName << " at " << e.nBelow;
     }
 }
 
@@ -89,6 +90,9 @@ struct UPGRADE_RANGE {
 };
 
 #define RANGE(field, version, expected) { #field, &cEdSystem::field, version, expected }
+// Expected: what the fixture stores in the field, or in m_bAllowReplaySave.
+const int STORED = -1000;
+const int REPLAY_SAVE = -1001;
 
 const UPGRADE_RANGE g_UpgradeRangeTable[] = {
     RANGE(m_bCompat5, 616, 1), RANGE(m_bCompat5, 617, 0), RANGE(m_bCompat5, 636, 0),
@@ -99,19 +103,23 @@ const UPGRADE_RANGE g_UpgradeRangeTable[] = {
     RANGE(m_bCompat45, 891, 1), RANGE(m_bCompat45, 895, 1), RANGE(m_bCompat40, 655, 0),
     RANGE(m_bCompat40, 656, 1), RANGE(m_bCompat40, 844, 1),
     // Files before 289 animate at 256 colours when their bitmaps are 8-bit.
-    RANGE(m_bColourAnim256, 186, 1), RANGE(m_bColourAnim256, 288, 0), RANGE(m_bColourAnim256, 289, 7),
+    RANGE(m_bColourAnim256, 186, 1), RANGE(m_bColourAnim256, 288, 0), RANGE(m_bColourAnim256, 289, STORED),
     // The manual replay save follows the replay save of older files.
-    RANGE(m_bAllowManualReplaySave, 183, 1), RANGE(m_bAllowManualReplaySave, 942, 7),
-    RANGE(m_bAllowManualReplaySave, 943, 7),
+    RANGE(m_bAllowManualReplaySave, 183, 1), RANGE(m_bAllowManualReplaySave, 942, REPLAY_SAVE),
+    RANGE(m_bAllowManualReplaySave, 943, STORED),
     // Fields without a rule keep their defaults.
     RANGE(m_nReplayNameStyle, 932, 0), RANGE(m_bAutoSaveEachStage, 914, 0), RANGE(m_bFreeStageToTitle, 879, 0),
-    RANGE(m_nOneUpScore, 100, 7),
+    RANGE(m_nOneUpScore, 100, STORED),
 };
 
 TEST_F(cSystemUpgradeTest, RangeRulesHoldOnlyInsideTheirVersions)
 {
     for (const UPGRADE_RANGE& r : g_UpgradeRangeTable) {
-        EXPECT_EQ(r.nExpected, Load(r.nVersion).get()->*r.pnField) << r.lpName << " at " << r.nVersion;
+        cSystemFixture fix(r.nVersion);
+        int nExpected = r.nExpected == STORED        ? fix.Stored(r.lpName)
+                        : r.nExpected == REPLAY_SAVE ? fix.Value("AllowReplaySave")
+                                                     : r.nExpected;
+        EXPECT_EQ(nExpected, Load(fix).get()->*r.pnField) << r.lpName << " at " << r.nVersion;
     }
 }
 
@@ -129,7 +137,8 @@ TEST_F(cSystemUpgradeTest, TransparentColourOfFilesBefore187IsGreen)
     EXPECT_EQ(177, old->m_byTransparentG);
     EXPECT_EQ(0, old->m_byTransparentB);
     auto held = Load(187);
-    EXPECT_EQ(7, held->m_byTransparentG);
+    EXPECT_EQ(cSystemFixture(187).Value("TransparentG"), held->m_byTransparentG);
+    EXPECT_EQ(cSystemFixture(187).Value("TransparentB"), held->m_byTransparentB);
 }
 
 TEST_F(cSystemUpgradeTest, ScratchNumberOfFiles221To259IsDropped)
