@@ -230,6 +230,7 @@ TEST_F(cSystemUpgradeTest, OptionMenuOf931GainsTheReplayAndGamepadEntries)
 
 TEST_F(cSystemUpgradeTest, OptionMenuThresholds)
 {
+    EXPECT_STREQ("O5", Load(932)->m_vOptionMenu[6].m_strLabel.c_str());
     EXPECT_STREQ("O6", Load(934)->m_vOptionMenu[7].m_strLabel.c_str());
     EXPECT_STREQ("リプレイのメッセージ自動進行秒数", Load(933)->m_vOptionMenu[8].m_strLabel.c_str());
     EXPECT_STREQ("ゲームパッド", Load(951)->m_vOptionMenu[1].m_strLabel.c_str());
@@ -246,9 +247,16 @@ TEST_F(cSystemUpgradeTest, StockInsertionsAndResetFlags)
     v167[18] = 1; // inserted at 16 for 168, moved up by both later insertions
     auto sys = Load(167);
     EXPECT_EQ(v167, Plain(sys->m_bbStock));
-    std::vector<BYTE> v209(25, 2);
-    v209[9] = 0;
-    EXPECT_EQ(v209, Plain(Load(209)->m_bbStock));
+    // From 168 the entry of 16 is stored, from 201 that of 14, from 210 that of 9.
+    std::vector<BYTE> v168(25, 2);
+    v168[9] = 0;
+    v168[15] = 0;
+    EXPECT_EQ(v168, Plain(Load(168)->m_bbStock));
+    EXPECT_EQ(v168, Plain(Load(200)->m_bbStock));
+    std::vector<BYTE> v201(25, 2);
+    v201[9] = 0;
+    EXPECT_EQ(v201, Plain(Load(201)->m_bbStock));
+    EXPECT_EQ(v201, Plain(Load(209)->m_bbStock));
     EXPECT_EQ(std::vector<BYTE>(25, 2), Plain(Load(210)->m_bbStock));
     EXPECT_EQ(std::vector<BYTE>(25, 0), Plain(Load(500)->m_bbStockReset));
     EXPECT_EQ(std::vector<BYTE>(25, 3), Plain(Load(501)->m_bbStockReset));
@@ -337,6 +345,8 @@ TEST_F(cSystemUpgradeTest, ModeListsOfOldFiles)
         std::vector<BYTE> expected = m < 3 ? std::vector<BYTE>{ 1, 1, 1, 0, 0 } : std::vector<BYTE>(5, 0);
         EXPECT_EQ(expected, Plain(r.m_bbItems)) << m;
     }
+    auto v181 = Load(181);
+    EXPECT_EQ(std::vector<BYTE>(5, 1), Plain(v181->m_vModeRankings[0].m_bbItems));
     auto v190 = Load(190);
     EXPECT_EQ(1, v190->m_vModeRankings[1].m_bOn);
     EXPECT_EQ((std::vector<BYTE>{ 1, 0, 1, 0, 1 }),
