@@ -179,6 +179,22 @@ TEST_F(cEdFlowCmdTest, DatabaseReferencesOutOfRangeAreReset)
     }
 }
 
+TEST_F(cEdFlowCmdTest, ShotRecordsCheckTheirEffectAgainstTheSameSource)
+{
+    cEdFlowCmd cmd;
+    cmd.m_nKind = CMD_SHOT;
+    cmd.m_shot.Create();
+    cmd.m_shot->m_nEffect = 10;
+    {
+        cFakeRefSource src; // effect list 10 long
+        WrittenBytes(cmd);
+        EXPECT_EQ(0, cmd.m_shot->m_nEffect);
+    }
+    cmd.m_shot->m_nEffect = 10;
+    WrittenBytes(cmd); // no source: nothing to check against
+    EXPECT_EQ(10, cmd.m_shot->m_nEffect);
+}
+
 TEST_F(cEdFlowCmdTest, SwordTimeIsTheSwordTypesTimeHeldAt9999)
 {
     cFakeRefSource src;
