@@ -37,6 +37,27 @@ void Append(const char* lpPath, const std::string& strLine)
     }
 }
 
+// In 16-bit mode: the key itself, a colour that converts to the key (kept
+// one off, blue being the lowest field) and an ordinary colour.
+std::string Convert16Line()
+{
+    DDSetTransmit(255, 0, 255);
+    g_lpDDCon->rgbTransmit16 = RGBTRIPLE{255, 0, 255};
+    const DWORD colours[] = {0xFF00FF, 0xFF03FF, 0x088242};
+    if (!WriteBmp24("convert16.bmp", 3, 1, [&](int x, int) { return colours[x]; })) {
+        return " convert16=nofile";
+    }
+    DDSURFACEDATA sd;
+    if (DDCreateSurfaceFromFile(&sd, "convert16.bmp", 1, 16, 1, 0, 0, 0, 0, 0, 0) != 0) {
+        return " convert16=noload";
+    }
+    char sz[64];
+    snprintf(sz, sizeof(sz), " convert16=%lx,%lx,%lx key=%lx", (unsigned long)ReadPixel(&sd, 0, 0),
+             (unsigned long)ReadPixel(&sd, 1, 0), (unsigned long)ReadPixel(&sd, 2, 0),
+             (unsigned long)g_DD.dwTransparent);
+    return sz;
+}
+
 std::string RunCase(const FULLSCREENCASE& c, HWND hWnd)
 {
     bool bOk = DDInit(c.bDirect3D, hWnd, 640, 480, c.nBpp, 0, 0, 1, 60, 1, nullptr, nullptr, 0);
@@ -49,6 +70,9 @@ std::string RunCase(const FULLSCREENCASE& c, HWND hWnd)
     if (bOk) {
         cBoxAnswerer boxes(IDNO);
         strLine += " mesbox=" + std::to_string(DDMesBox("full", "screen", MB_YESNO));
+        if (!c.bDirect3D && c.nBpp == 16) {
+            strLine += Convert16Line();
+        }
     }
     DDReleaseAll();
     return strLine;
@@ -109,7 +133,8 @@ TEST(cDDFullScreenTest, StartsInAVirtualDesktopOf640x480)
     // Inside the desktop each mode starts; the layer reports full screen, the
     // 8-bit mode its primary palette, and a box over it returns the answer.
     EXPECT_EQ("DirectDraw32 1 layer=1,1,0,0,32 palette=0 shifts=16,8,0 mesbox=7", FindLine(lines, "DirectDraw32"));
-    EXPECT_EQ("DirectDraw16 1 layer=1,1,0,0,16 palette=0 shifts=11,5,0 mesbox=7", FindLine(lines, "DirectDraw16"));
+    EXPECT_EQ("DirectDraw16 1 layer=1,1,0,0,16 palette=0 shifts=11,5,0 mesbox=7 convert16=f81f,f81e,408 key=f81f",
+              FindLine(lines, "DirectDraw16"));
     EXPECT_EQ(0u, FindLine(lines, "DirectDraw8 1 layer=1,1,0,0,8 palette=1").find("DirectDraw8 1"));
     EXPECT_EQ("Direct3D32 1 layer=1,0,1,0,32 palette=0 shifts=16,8,0 mesbox=7", FindLine(lines, "Direct3D32"));
 }
