@@ -109,18 +109,28 @@ void SetLogStrTraces(BOOL bTraces)
     s_bLogStrTraces = bTraces;
 }
 
-BOOL WriteLogAndTrace(const char* lpFormat, ...)
+namespace {
+// Formats into the 1024-byte buffer, writes the log line and traces it; FALSE
+// (and no trace) when the log cannot be opened.
+BOOL LogAndTraceV(char (&szText)[1024], const char* lpFormat, va_list ap)
 {
-    char szText[1024];
-    va_list ap;
-    va_start(ap, lpFormat);
     FormatInto(szText, sizeof(szText), lpFormat, ap);
-    va_end(ap);
     if (!AppendLogLine(szText)) {
         return FALSE;
     }
     WriteTrace(szText);
     return TRUE;
+}
+} // namespace
+
+BOOL WriteLogAndTrace(const char* lpFormat, ...)
+{
+    char szText[1024];
+    va_list ap;
+    va_start(ap, lpFormat);
+    BOOL bOk = LogAndTraceV(szText, lpFormat, ap);
+    va_end(ap);
+    return bOk;
 }
 
 BOOL WriteLogAndError(const char* lpFormat, ...)
@@ -128,14 +138,12 @@ BOOL WriteLogAndError(const char* lpFormat, ...)
     char szText[1024];
     va_list ap;
     va_start(ap, lpFormat);
-    FormatInto(szText, sizeof(szText), lpFormat, ap);
+    BOOL bOk = LogAndTraceV(szText, lpFormat, ap);
     va_end(ap);
-    if (!AppendLogLine(szText)) {
-        return FALSE;
+    if (bOk) {
+        ErrorBox("%s", szText);
     }
-    WriteTrace(szText);
-    ErrorBox("%s", szText);
-    return TRUE;
+    return bOk;
 }
 
 void SetTraceFile(int nEnabled, const char* lpPath)
