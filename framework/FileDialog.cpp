@@ -133,8 +133,9 @@ BOOL SaveFileDialog(HWND hOwner, char* lpBuffer, const char* lpInitialDir, const
     lpBuffer[MAX_PATH - 1] = 0;
     OPENFILENAMEA ofn;
     FillCommon(ofn, hOwner, lpBuffer, MAX_PATH, lpInitialDir, lpTitle, lpFilter, lpDefExt);
-    ofn.Flags |= OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_ALLOWMULTISELECT
-        | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON | OFN_EXPLORER;
+    // Neither "file must exist" nor multiple selection: a save names one file,
+    // which may well be new.
+    ofn.Flags |= OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_NONETWORKBUTTON | OFN_EXPLORER;
     cDialogPaletteFix fix;
     return GetSaveFileNameA(&ofn);
 }
