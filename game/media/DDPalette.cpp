@@ -1,4 +1,5 @@
 #include "framework/Base.h"
+#include "framework/MessageBox.h"
 #include "game/media/DDSurface.h"
 
 #include "framework/Log.h"
@@ -40,7 +41,7 @@ BOOL DDBuildIndexMap(BYTE** lpSlot, DDSURFACEDATA* lpSD)
     }
     cSurfaceLock lock;
     if (!lock.Lock(lpSD)) {
-        DDOutOfMemory();
+        OutOfMemory();
         return FALSE;
     }
     delete[] *lpSlot;
@@ -168,7 +169,7 @@ void DDSetTransmit(BYTE cbRed, BYTE cbGreen, BYTE cbBlue)
                         ((cbBlue * f.nBMax / 255) << f.nBShift));
         g_DD.dwTransparent = w;
         WriteTraceF("※16bit色で　DDSetTransmit(BYTE cbRed,BYTE cbGreen,BYTE cbBlue)　は未対応！");
-        DDDebugErrorBox("Tr %d RGB32(%d,%d,%d) -> RGB16(%d,%d,%d)", w, cbRed, cbGreen, cbBlue,
+        DebugErrorBox("Tr %d RGB32(%d,%d,%d) -> RGB16(%d,%d,%d)", w, cbRed, cbGreen, cbBlue,
                         Widen((w >> f.nRShift) & f.nRMax, f.nRMax), Widen((w >> f.nGShift) & f.nGMax, f.nGMax),
                         Widen((w >> f.nBShift) & f.nBMax, f.nBMax));
     }

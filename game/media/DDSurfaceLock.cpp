@@ -1,4 +1,5 @@
 #include "framework/Base.h"
+#include "framework/MessageBox.h"
 #include "game/media/DDSurface.h"
 
 #include "framework/Log.h"
@@ -34,7 +35,7 @@ BOOL cSurfaceLock::LockDirect3D(DDSURFACEDATA* lpSD)
             return FALSE;
         }
     } else if (FAILED(lpDT->lpSurface->LockRect(&lock, nullptr, 0))) {
-        DDDebugErrorBox("FAILED( lpSD->lpDT->lpSurface->LockRect(&(lock), NULL, 0) )");
+        DebugErrorBox("FAILED( lpSD->lpDT->lpSurface->LockRect(&(lock), NULL, 0) )");
         return FALSE;
     }
     m_lpSD = lpSD;
@@ -81,7 +82,7 @@ void cSurfaceLock::Unlock()
                 WriteTraceF("D3D_OK != m_lpSD->lpDT->lpSystemSurface->UnlockRect();");
             }
             if (FAILED(g_DD.lpDevice->UpdateSurface(lpDT->lpSystemSurface, nullptr, lpDT->lpSurface, nullptr))) {
-                DDDebugErrorBox("FAILED( lpDevice->UpdateSurface(m_lpSD->lpDT->lpSystemSurface, NULL, "
+                DebugErrorBox("FAILED( lpDevice->UpdateSurface(m_lpSD->lpDT->lpSystemSurface, NULL, "
                                 "m_lpSD->lpDT->lpSurface, NULL)");
             }
         } else if (lpDT->lpSurface->UnlockRect() != D3D_OK) {

@@ -14,7 +14,7 @@ bool LoadTableEntry(DDSURFACEDATA* lpSD, const DDSURFACEINFO& info)
         if (!DDCreateSurface(lpSD, info.nWidth, info.nHeight, info.bColorKey, info.nDDMemory, info.nDTMemory,
                              info.bLinked, 0) &&
             !info.bOptional) {
-            DDOutOfMemory();
+            OutOfMemory();
             return false;
         }
         return true;
