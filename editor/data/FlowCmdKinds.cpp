@@ -46,33 +46,23 @@ cCmdKindInfo g_CmdKindTable[CMD_KIND_COUNT] = {
     { "ループ", 2 },
 };
 
+// Family 1 has two kinds of its own; the rest are the family-0 kinds 15
+// higher, in name and parameter count, so they are taken from that table.
 cCmdKindInfo g_FlowCmdKindTable[FLOW_CMD_KIND_COUNT] = {
     { "", 0 },
     { "フローの変更", 2 },
-    { "ステージクリア", 11 },
-    { "ゲームウエイト", 1 },
-    { "メッセージ", 19 },
-    { "ワープ", 0 },
-    { "ターゲットの設定", 16 },
-    { "ステータスの操作", 22 },
-    { "ステータスの操作2", 5 },
-    { "消滅", 3 },
-    { "アイテムの取得", 2 },
-    { "グラフィックの変更", 3 },
-    { "基本アニメセットの変更", 1 },
-    { "アニメの実行", 2 },
-    { "エフェクトの実行", 9 },
-    { "キャラエフェクトの実行", 3 },
-    { "画面エフェクトの実行", 3 },
-    { "ピクチャーの表示", 16 },
-    { "画面の色を変更", 8 },
-    { "背景の変更", 2 },
-    { "効果音の再生", 1 },
-    { "BGMの再生", 2 },
-    { "コードの実行", 0 },
-    { "アレンジ", 5 },
-    { "ループ", 2 },
 };
+
+namespace {
+struct cFlowCmdKindTableInit {
+    cFlowCmdKindTableInit()
+    {
+        for (int nKind = FLOW_CMD_CHANGE_FLOW + 1; nKind < FLOW_CMD_KIND_COUNT; nKind++) {
+            g_FlowCmdKindTable[nKind] = g_CmdKindTable[nKind + FLOW_CMD_KIND_OFFSET];
+        }
+    }
+} s_FlowCmdKindTableInit;
+} // namespace
 
 cString g_CalcOpTable[8] = {
     "＝", "＋", "－", "×", "÷", "÷ X の余り", "X ％", "",
