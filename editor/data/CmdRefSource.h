@@ -43,6 +43,7 @@ public:
 };
 
 // The source in use, or null; the caller keeps it alive while it is set.
+// Setting it also gives shot records the length of its effect list.
 void SetCmdRefSource(const cCmdRefSource* lpSource);
 const cCmdRefSource* GetCmdRefSource();
 
