@@ -98,6 +98,16 @@ TEST_F(cEdFlowTest, FieldGatesOfOlderFiles)
     fb.lpMemo = "メモ";
     fb.nKeyEase = 7;
     fb.nRepeat = 1;
+    // A command inside: its own form changes at 764 (the condition-set flag).
+    cCmdBytes jump;
+    jump.nKind = CMD_JUMP;
+    jump.vParam = { 1, 2, 3, 4, 5 };
+    fb.vCmd.push_back(jump);
+    for (int nVersion : { 675, 763, 764, DATA_VERSION }) {
+        cEdFlow flow = ReadFlow(fb, nVersion);
+        ASSERT_EQ(1u, flow.m_vecCmd.size());
+        EXPECT_EQ((std::vector<int>{ 1, 2, 3, 4, 5 }), (std::vector<int>)flow.m_vecCmd[0].m_vecParam) << nVersion;
+    }
 
     cEdFlow f675 = ReadFlow(fb, 675);
     EXPECT_TRUE(f675.m_strMemo.empty());
@@ -144,6 +154,16 @@ TEST_F(cEdFlowTest, WrittenFormMatchesTheLayout)
     cEdFlow back = ReadFlow(fb, DATA_VERSION);
     EXPECT_TRUE(back == flow);
     back.m_vecCmd[0].m_vecParam[0] = 3;
+    EXPECT_TRUE(back != flow);
+    back = flow;
+    back.m_vecKeyCond.resize(1);
+    EXPECT_TRUE(back != flow);
+    flow.m_vecKeyCond.resize(1);
+    EXPECT_TRUE(back == flow);
+    back.m_vecKeyCond[0].m_vKeyState[3] = 1;
+    EXPECT_TRUE(back != flow);
+    back = flow;
+    back.m_vecCond.resize(1);
     EXPECT_TRUE(back != flow);
 }
 
