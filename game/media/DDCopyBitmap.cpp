@@ -97,8 +97,10 @@ void CopyByGdi(DDSURFACEDATA* lpSD, const cBitmapFile& bmp, int nMirrorW, int nM
         int fh = nMirrorH ? nMirrorH : nH;
         for (int fy = 0; fy + fh <= nH; fy += fh) {
             for (int fx = 0; fx + fw <= nW; fx += fw) {
-                int dx = nMirrorW ? fx + fw : fx;
-                int dy = nMirrorH ? fy + fh : fy;
+                // A negative extent includes its start pixel: a mirrored frame
+                // starts at its own last column (row), not one past it.
+                int dx = nMirrorW ? fx + fw - 1 : fx;
+                int dy = nMirrorH ? fy + fh - 1 : fy;
                 StretchBlt(hDst, dx, dy, nMirrorW ? -fw : fw, nMirrorH ? -fh : fh, hSrc, fx, fy, fw, fh, SRCCOPY);
             }
         }
