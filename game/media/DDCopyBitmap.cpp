@@ -97,8 +97,7 @@ void CopyByGdi(DDSURFACEDATA* lpSD, const cBitmapFile& bmp, int nMirrorW, int nM
         int fh = nMirrorH ? nMirrorH : nH;
         for (int fy = 0; fy + fh <= nH; fy += fh) {
             for (int fx = 0; fx + fw <= nW; fx += fw) {
-                // A negative extent includes its start pixel: a mirrored frame
-                // starts at its own last column (row), not one past it.
+                // A mirrored destination starts at the frame's last pixel.
                 int dx = nMirrorW ? fx + fw - 1 : fx;
                 int dy = nMirrorH ? fy + fh - 1 : fy;
                 StretchBlt(hDst, dx, dy, nMirrorW ? -fw : fw, nMirrorH ? -fh : fh, hSrc, fx, fy, fw, fh, SRCCOPY);
