@@ -8,36 +8,71 @@
 
 namespace {
 
+int s_nFailStep = DDRUNFAIL_NONE;
+int s_nFailTimes = 0;
+
+bool Forced(int nStep, HRESULT hr)
+{
+    if (FAILED(hr) || s_nFailStep != nStep || s_nFailTimes <= 0) {
+        return FAILED(hr);
+    }
+    s_nFailTimes--;
+    return true;
+}
+
 enum eRunStep { RUN_READY, RUN_RETRY, RUN_DROP };
 
-// Vertex and index buffers of a run whose vertex data is written. A buffer
-// that cannot be created is retried with a shorter run; one that cannot be
-// filled drops the run.
-eRunStep FillRunBuffers(DDRUNBUFFERS& Buf, int nQuads)
+// The vertex buffer of a run whose vertex data is written. One that cannot be
+// created is retried with a shorter run; one that cannot be filled drops it.
+eRunStep FillVertexBuffer(DDRUNBUFFERS& Buf, int nQuads)
 {
     IDirect3DDevice9* lpDevice = g_DD.lpDevice;
     const UINT nBytes = (UINT)nQuads * DD_QUAD_BYTES;
-    if (FAILED(lpDevice->CreateVertexBuffer(nBytes, D3DUSAGE_WRITEONLY, DD_QUAD_FVF, D3DPOOL_MANAGED,
-                                            &Buf.lpVertexBuffer, nullptr))) {
+    HRESULT hr = lpDevice->CreateVertexBuffer(nBytes, D3DUSAGE_WRITEONLY, DD_QUAD_FVF, D3DPOOL_MANAGED,
+                                              &Buf.lpVertexBuffer, nullptr);
+    if (Forced(DDRUNFAIL_CREATE_VERTEX, hr)) {
+        if (SUCCEEDED(hr)) {
+            Buf.lpVertexBuffer->Release();
+        }
         Buf.lpVertexBuffer = nullptr;
         WriteLogAndTrace("CreateVertexBuffer Err");
         return RUN_RETRY;
     }
     void* lpData = nullptr;
-    if (FAILED(Buf.lpVertexBuffer->Lock(0, 0, &lpData, 0)) || !lpData) {
+    hr = Buf.lpVertexBuffer->Lock(0, 0, &lpData, 0);
+    if (SUCCEEDED(hr) && Forced(DDRUNFAIL_LOCK_VERTEX, hr)) {
+        Buf.lpVertexBuffer->Unlock();
+        hr = E_FAIL;
+    }
+    if (FAILED(hr) || !lpData) {
         WriteLogAndTrace("VertexBuffer Lock Err");
         return RUN_DROP;
     }
     memcpy(lpData, Buf.lpVertexData, nBytes);
     Buf.lpVertexBuffer->Unlock();
-    if (FAILED(lpDevice->CreateIndexBuffer((UINT)nQuads * 8, D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, D3DPOOL_MANAGED,
-                                           &Buf.lpIndexBuffer, nullptr))) {
+    return RUN_READY;
+}
+
+// The indices 0 .. 4n - 1; a run whose index buffer fails is dropped.
+eRunStep FillIndexBuffer(DDRUNBUFFERS& Buf, int nQuads)
+{
+    HRESULT hr = g_DD.lpDevice->CreateIndexBuffer((UINT)nQuads * 8, D3DUSAGE_WRITEONLY, D3DFMT_INDEX16,
+                                                  D3DPOOL_MANAGED, &Buf.lpIndexBuffer, nullptr);
+    if (Forced(DDRUNFAIL_CREATE_INDEX, hr)) {
+        if (SUCCEEDED(hr)) {
+            Buf.lpIndexBuffer->Release();
+        }
         Buf.lpIndexBuffer = nullptr;
         WriteLogAndTrace("CreateIndexBuffer Err");
         return RUN_DROP;
     }
     void* lpIndices = nullptr;
-    if (FAILED(Buf.lpIndexBuffer->Lock(0, 0, &lpIndices, 0)) || !lpIndices) {
+    hr = Buf.lpIndexBuffer->Lock(0, 0, &lpIndices, 0);
+    if (SUCCEEDED(hr) && Forced(DDRUNFAIL_LOCK_INDEX, hr)) {
+        Buf.lpIndexBuffer->Unlock();
+        hr = E_FAIL;
+    }
+    if (FAILED(hr) || !lpIndices) {
         WriteLogAndTrace("IndexBuffer Lock Err");
         return RUN_DROP;
     }
@@ -47,6 +82,12 @@ eRunStep FillRunBuffers(DDRUNBUFFERS& Buf, int nQuads)
     }
     Buf.lpIndexBuffer->Unlock();
     return RUN_READY;
+}
+
+eRunStep FillRunBuffers(DDRUNBUFFERS& Buf, int nQuads)
+{
+    eRunStep nStep = FillVertexBuffer(Buf, nQuads);
+    return nStep == RUN_READY ? FillIndexBuffer(Buf, nQuads) : nStep;
 }
 
 void DrawRunQuads(const DDRUNBUFFERS& Buf, int nQuads)
@@ -62,10 +103,12 @@ void DrawRunQuads(const DDRUNBUFFERS& Buf, int nQuads)
 
 // Draws the run [nStart, nEnd) whose vertex data is in Buf; SetupFn sets the
 // states of the run once its target is set. Returns where the walk goes on:
-// after the run, or one item on when the run failed.
+// after the run, or one item on when the run failed; *lpDrawn tells whether
+// it was drawn.
 template <class SetupFn>
-size_t DrawRun(DDRUNBUFFERS& Buf, size_t nStart, size_t nEnd, DDSURFACEDATA* lpDst, SetupFn Setup)
+size_t DrawRun(DDRUNBUFFERS& Buf, size_t nStart, size_t nEnd, DDSURFACEDATA* lpDst, SetupFn Setup, bool* lpDrawn)
 {
+    *lpDrawn = false;
     const int nQuads = (int)(nEnd - nStart);
     eRunStep nStep = FillRunBuffers(Buf, nQuads);
     if (nStep == RUN_RETRY) {
@@ -79,9 +122,11 @@ size_t DrawRun(DDRUNBUFFERS& Buf, size_t nStart, size_t nEnd, DDSURFACEDATA* lpD
         }
         Setup();
         DrawRunQuads(Buf, nQuads);
+        *lpDrawn = true;
     }
     bool bRestored = DDSetRenderTarget(lpDTCon->lpTarget) != 0;
     Buf.Release();
+    *lpDrawn = *lpDrawn && bRestored;
     return bRestored ? nEnd : nStart + 1;
 }
 
@@ -131,11 +176,9 @@ int DrawBatchItems(DDDRAWBATCH& Batch)
             DDWriteCopyQuad(Batch.Buffers.lpVertexData + 4 * (k - i), It.nDstX, It.nDstY, It.nDstW, It.nDstH,
                             It.nSrcX, It.nSrcY, It.nSrcW, It.nSrcH, nAllocW, nAllocH, It.dwDrawColor);
         }
-        size_t nNext = DrawRun(Batch.Buffers, i, nEnd, First.lpDst, [&] { SetupCopyRun(vItems, i, nEnd); });
-        if (nNext != nEnd) {
-            nResult = 0;
-        }
-        i = nNext;
+        bool bDrawn = false;
+        i = DrawRun(Batch.Buffers, i, nEnd, First.lpDst, [&] { SetupCopyRun(vItems, i, nEnd); }, &bDrawn);
+        nResult = bDrawn ? nResult : 0;
     }
     return nResult;
 }
@@ -166,11 +209,9 @@ int DrawFillItems(DDFILLBATCH& Fill)
         for (size_t k = i; k < nEnd; k++) {
             DDWriteFillQuad(Fill.Buffers.lpVertexData + 4 * (k - i), vItems[k]);
         }
-        size_t nNext = DrawRun(Fill.Buffers, i, nEnd, lpDst, SetupFillRun);
-        if (nNext != nEnd) {
-            nResult = 0;
-        }
-        i = nNext;
+        bool bDrawn = false;
+        i = DrawRun(Fill.Buffers, i, nEnd, lpDst, SetupFillRun, &bDrawn);
+        nResult = bDrawn ? nResult : 0;
     }
     return nResult;
 }
@@ -189,6 +230,12 @@ DWORD Widen(DWORD dwPixel, int nShift, int nMax)
 }
 
 } // namespace
+
+void DDForceRunBufferFailure(int nStep, int nTimes)
+{
+    s_nFailStep = nStep;
+    s_nFailTimes = nTimes;
+}
 
 void DDBeginBatch(int bSortByTexture)
 {

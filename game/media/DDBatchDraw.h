@@ -20,6 +20,17 @@ int DDEndFillBatch();
 // open; false when it is not, and the caller draws the fill itself.
 bool DDQueueFill(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, DWORD dwColor);
 
+// For tests: the next nTimes run buffers fail at the given step, as a device
+// without memory would make them.
+enum eDDRunFailure {
+    DDRUNFAIL_NONE = 0,
+    DDRUNFAIL_CREATE_VERTEX = 1,
+    DDRUNFAIL_LOCK_VERTEX = 2,
+    DDRUNFAIL_CREATE_INDEX = 3,
+    DDRUNFAIL_LOCK_INDEX = 4,
+};
+void DDForceRunBufferFailure(int nStep, int nTimes);
+
 // The colour a keyed texture's transparent pixels are cleared to when it is
 // copied without its key, as a device colour; false in depths without one.
 bool DDKeyClearColor(DDSURFACEDATA* lpDst, D3DCOLOR* lpColor);

@@ -176,6 +176,64 @@ TEST_F(cDDBatchDrawTest, SecondFillBatchBeginDropsWhatWasQueued)
     EXPECT_EQ(GREEN, At(T, 9, 1));
 }
 
+struct RUNFAILCASE {
+    const char* lpName;
+    int nStep;
+    const char* lpLogLine;
+    bool bRetried;  // the rest of the run is tried again as a shorter run
+};
+
+const RUNFAILCASE g_RunFailTable[] = {
+    {"VertexBufferCreation", DDRUNFAIL_CREATE_VERTEX, "CreateVertexBuffer Err", true},
+    {"VertexBufferLock", DDRUNFAIL_LOCK_VERTEX, "VertexBuffer Lock Err", false},
+    {"IndexBufferCreation", DDRUNFAIL_CREATE_INDEX, "CreateIndexBuffer Err", false},
+    {"IndexBufferLock", DDRUNFAIL_LOCK_INDEX, "IndexBuffer Lock Err", false},
+};
+
+class cDDBatchFailureTest : public cDDBatchDrawTest, public testing::WithParamInterface<RUNFAILCASE> {
+protected:
+    void TearDown() override
+    {
+        DDForceRunBufferFailure(DDRUNFAIL_NONE, 0);
+        cDDBatchDrawTest::TearDown();
+    }
+};
+
+TEST_P(cDDBatchFailureTest, FailedBufferLosesOnlyItsRunAndIsLogged)
+{
+    const RUNFAILCASE& c = GetParam();
+    DDForceRunBufferFailure(c.nStep, 1);
+    DDBeginBatch(1);
+    CopyAt(A, 0);
+    CopyAt(A, 8);
+    CopyAt(A, 16);
+    CopyAt(B, 24);  // a run of its own
+    DDEndBatch();
+    EXPECT_EQ(nullptr, g_DDBatchStack.lpCurrent);
+    EXPECT_TRUE(FileHasLine("TestLog.txt", c.lpLogLine));
+    EXPECT_EQ(BLACK, At(T, 4, 4));  // the first item of the failed run is lost
+    const DWORD dwRest = c.bRetried ? RED : BLACK;
+    EXPECT_EQ(dwRest, At(T, 12, 4));
+    EXPECT_EQ(dwRest, At(T, 20, 4));
+    EXPECT_EQ(GREEN, At(T, 28, 4));
+}
+
+TEST_P(cDDBatchFailureTest, FailedFillBufferLosesOnlyItsRun)
+{
+    const RUNFAILCASE& c = GetParam();
+    DDForceRunBufferFailure(c.nStep, 1);
+    DDBeginFillBatch();
+    DDFillRectColor(T, 0, 0, 4, 4, RED);
+    DDFillRectColor(T, 8, 0, 4, 4, RED);
+    EXPECT_EQ(0, DDEndFillBatch());
+    EXPECT_FALSE(g_DDFillBatch.bActive);
+    EXPECT_EQ(BLACK, At(T, 1, 1));
+    EXPECT_EQ(c.bRetried ? RED : BLACK, At(T, 9, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, cDDBatchFailureTest, testing::ValuesIn(g_RunFailTable),
+                         [](const testing::TestParamInfo<RUNFAILCASE>& info) { return info.param.lpName; });
+
 class cDDBatchDirectDrawTest : public cDDDrawFixture {};
 
 TEST_F(cDDBatchDirectDrawTest, CopiesAreDrawnAtOnceInCallOrder)
