@@ -208,3 +208,24 @@ TEST_P(cDDSurfaceTest, TransmitColourFromRgbAndFromAFile)
     }
     EXPECT_FALSE(DDSetTransmit("no-such-file.bmp"));
 }
+
+TEST_P(cDDSurfaceTest, BitmapSizeCheckAndReloadAfterLoss)
+{
+    ASSERT_TRUE(WriteBmp24("sized.bmp", 12, 5, Colour));
+    int bLarger = 7;
+    EXPECT_TRUE(DDIsBitmapLarger(&bLarger, "sized.bmp", 11, 5));
+    EXPECT_EQ(Direct3D() ? 7 : 1, bLarger);
+    if (!Direct3D()) {
+        EXPECT_TRUE(DDIsBitmapLarger(&bLarger, "sized.bmp", 12, 5));
+        EXPECT_EQ(0, bLarger);
+        EXPECT_FALSE(DDIsBitmapLarger(&bLarger, "missing.bmp", 12, 5));
+        EXPECT_EQ(0, bLarger);
+    }
+    DDSURFACEDATA sd;
+    ASSERT_EQ(0, DDCreateSurfaceFromFile(&sd, "sized.bmp", 0, 32, 1, DTMEMORYTYPE_SYSTEM, 0, 0, 0, 0, 0));
+    EXPECT_STREQ("sized.bmp", sd.szFile);
+    ASSERT_TRUE(DDFillSurfaceColor(&sd, 0));
+    EXPECT_TRUE(DDReloadBitmap(&sd, 32));
+    // DirectDraw copies the picture back; Direct3D has nothing to reload.
+    EXPECT_EQ(Direct3D() ? 0 : Colour(4, 3), Rgb(ReadPixel(&sd, 4, 3)));
+}
