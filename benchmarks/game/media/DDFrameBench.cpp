@@ -51,16 +51,16 @@ bool Paint(DDSURFACEDATA* lpSD, DWORD dwKey, bool bKeyed)
     return true;
 }
 
-bool Create(BENCHSET& s, bool bDirect3D)
+bool Create(BENCHSET& s, bool bDirect3D, int nDDMemory)
 {
     // Keyed pixels: alpha 0 in a texture, the transparent value in DirectDraw.
     const DWORD dwKey = bDirect3D ? 0x00000000 : g_DD.dwTransparent;
-    bool bOk = DDCreateSurface(&s.Background, 640, 480, 0, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0) &&
+    bool bOk = DDCreateSurface(&s.Background, 640, 480, 0, nDDMemory, DTMEMORYTYPE_VIDEO_RT, 0, 0) &&
                Paint(&s.Background, dwKey, false);
     for (DDSURFACEDATA& sheet : s.Sheets) {
-        bOk = bOk && DDCreateSurface(&sheet, 256, 256, 1, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0) && Paint(&sheet, dwKey, true);
+        bOk = bOk && DDCreateSurface(&sheet, 256, 256, 1, nDDMemory, DTMEMORYTYPE_VIDEO_RT, 0, 0) && Paint(&sheet, dwKey, true);
     }
-    return bOk && DDCreateSurface(&s.Font, 256, 128, 1, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0) && Paint(&s.Font, dwKey, true);
+    return bOk && DDCreateSurface(&s.Font, 256, 128, 1, nDDMemory, DTMEMORYTYPE_VIDEO_RT, 0, 0) && Paint(&s.Font, dwKey, true);
 }
 
 // The DirectDraw window's present: the back buffer onto the client area.
@@ -108,7 +108,7 @@ void Report(const char* lpName, std::vector<double>& vMs)
     fflush(stdout);
 }
 
-bool RunMode(HWND hWnd, bool bDirect3D, bool bBatchGlyphs, const char* lpName)
+bool RunMode(HWND hWnd, bool bDirect3D, bool bBatchGlyphs, int nDDMemory, const char* lpName)
 {
     if (!DDInit(bDirect3D ? 1 : 0, hWnd, 640, 480, 32, 0, 1, 1, 60, 0, nullptr, nullptr, 0)) {
         printf("%s: start-up failed\n", lpName);
@@ -116,7 +116,7 @@ bool RunMode(HWND hWnd, bool bDirect3D, bool bBatchGlyphs, const char* lpName)
     }
     DDSetTransmit(255, 0, 255);
     auto sp = std::make_unique<BENCHSET>();
-    bool bOk = Create(*sp, bDirect3D);
+    bool bOk = Create(*sp, bDirect3D, nDDMemory);
     if (bOk) {
         LARGE_INTEGER f, t0, t1;
         QueryPerformanceFrequency(&f);
@@ -150,9 +150,10 @@ int main()
     SetTraceFile(0, "trace.txt");
     SetLogFile("bench_log.txt");
     HWND hWnd = CreateBenchWindow();
-    bool bOk = RunMode(hWnd, true, true, "Direct3D 9, glyphs batched");
-    bOk = RunMode(hWnd, true, false, "Direct3D 9, glyphs one by one") && bOk;
-    bOk = RunMode(hWnd, false, false, "DirectDraw 7") && bOk;
+    bool bOk = RunMode(hWnd, true, true, 0, "Direct3D 9, glyphs batched");
+    bOk = RunMode(hWnd, true, false, 0, "Direct3D 9, glyphs one by one") && bOk;
+    bOk = RunMode(hWnd, false, false, 0, "DirectDraw 7, video memory") && bOk;
+    bOk = RunMode(hWnd, false, false, 1, "DirectDraw 7, system memory") && bOk;
     DestroyWindow(hWnd);
     return bOk ? 0 : 1;
 }
