@@ -137,6 +137,30 @@ TEST_F(cDDBatchDrawTest, TensOfThousandsOfCopiesInOneRunAllArrive)
     EXPECT_EQ(BLACK, v[250 * 640]);           // nothing past it
 }
 
+TEST_F(cDDBatchDrawTest, RegistrationOfAMirroredRecordOrdersItsLinkedSheet)
+{
+    DDSURFACEDATA* lpMirror = NewMirrorLink(B, 8);
+    DDBeginBatch(1);
+    DDRegisterBatchTexture(lpMirror);
+    CopyAt(lpMirror);  // drawn from B's texture
+    CopyAt(A);
+    DDEndBatch();
+    EXPECT_EQ(GREEN, At(T, 4, 4));
+}
+
+TEST_F(cDDBatchDrawTest, EmptyBatchIsClosedAndEndWithoutBatchDoesNothing)
+{
+    DDBeginBatch(1);
+    DDBeginBatch(0);
+    DDEndBatch();
+    EXPECT_EQ(1u, g_DDBatchStack.lstBatches.size());
+    DDEndBatch();
+    EXPECT_EQ(nullptr, g_DDBatchStack.lpCurrent);
+    DDEndBatch();
+    EXPECT_TRUE(g_DDBatchStack.lstBatches.empty());
+    EXPECT_EQ(BLACK, At(T, 4, 4));
+}
+
 TEST_F(cDDBatchDrawTest, ClosingProgramDrawsNothingAndKeepsTheBatchOpen)
 {
     DDBeginBatch(0);
@@ -163,6 +187,17 @@ TEST_F(cDDBatchDrawTest, FrameIsFilledThroughTheFillBatch)
     EXPECT_EQ(dwFrame, At(T, 22, 6));   // right side, columns 22 and 23
     EXPECT_EQ(BLACK, At(T, 21, 6));
     EXPECT_EQ(BLACK, At(T, 24, 4));     // outside
+}
+
+TEST_F(cDDBatchDrawTest, FramedCopyIsSurroundedByItsFrame)
+{
+    g_DD.Palette[9] = {10, 20, 30, 0};
+    DDBltFramed(T, 10, 10, 8, 8, A, 2, 9);
+    EXPECT_EQ(RED, At(T, 10, 10));
+    EXPECT_EQ(RED, At(T, 17, 17));
+    EXPECT_EQ(0xFF0A141Eu, At(T, 8, 8));
+    EXPECT_EQ(0xFF0A141Eu, At(T, 19, 19));
+    EXPECT_EQ(BLACK, At(T, 20, 20));
 }
 
 TEST_F(cDDBatchDrawTest, SecondFillBatchBeginDropsWhatWasQueued)
