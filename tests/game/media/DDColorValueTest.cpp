@@ -108,4 +108,16 @@ TEST_F(cDDColorValueTest, FullScreenDirect3DBoxEndsTheSceneAndHidesTheCursorAgai
     DDShowCursor();
 }
 
+// A windowed DirectDraw object cannot flip to the GDI surface: taken for full
+// screen, the dialog mode fails and no box opens.
+TEST_F(cDDColorValueTest, FailedDialogModeShowsNoBoxAndTracesTheTexts)
+{
+    ASSERT_TRUE(Start(false));
+    g_DD.nWindowMode = 0;
+    cBoxAnswerer Answerer(IDYES);
+    EXPECT_EQ(0, DDMesBox("本文", "題", MB_YESNO));
+    EXPECT_EQ(0u, Answerer.Count());
+    EXPECT_TRUE(FileHasLine("trace.txt", "DDMesBox 失敗! 本文, 題"));
+}
+
 } // namespace
