@@ -9,26 +9,7 @@
 std::vector<POINT> DDCirclePoints(int nCX, int nCY, int nRadius)
 {
     std::vector<POINT> vPoints;
-    if (nRadius < 1) {
-        return vPoints;
-    }
-    int x = 0;
-    int y = nRadius;
-    int d = 3 - 2 * nRadius;
-    while (x <= y) {
-        const POINT aStep[8] = {
-            {nCX + x, nCY + y}, {nCX - x, nCY + y}, {nCX + x, nCY - y}, {nCX - x, nCY - y},
-            {nCX + y, nCY + x}, {nCX - y, nCY + x}, {nCX + y, nCY - x}, {nCX - y, nCY - x},
-        };
-        vPoints.insert(vPoints.end(), aStep, aStep + 8);
-        if (d < 0) {
-            d += 4 * x + 6;
-        } else {
-            d += 4 * (x - y) + 10;
-            y -= 1;
-        }
-        x += 1;
-    }
+    DDForEachCirclePoint(nCX, nCY, nRadius, [&](int x, int y) { vPoints.push_back({x, y}); });
     return vPoints;
 }
 
@@ -76,9 +57,7 @@ void DDBltFramed(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, DD
 
 void DDDrawCircle(DDSURFACEDATA* lpDst, int nCX, int nCY, int nRadius, DWORD dwColor)
 {
-    for (const POINT& pt : DDCirclePoints(nCX, nCY, nRadius)) {
-        DrawPoint(lpDst, pt.x, pt.y, dwColor);
-    }
+    DDForEachCirclePoint(nCX, nCY, nRadius, [&](int x, int y) { DrawPoint(lpDst, x, y, dwColor); });
 }
 
 void DDDrawPixel(DDSURFACEDATA* lpDst, int x, int y, DWORD dwColor)
