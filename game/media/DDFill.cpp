@@ -2,6 +2,7 @@
 #include "game/media/DDSurface.h"
 
 #include "framework/Log.h"
+#include "game/media/DDBatchDraw.h"
 #include "game/media/DDContext.h"
 #include "game/media/DDLock.h"
 #include "game/media/DDScene.h"
@@ -139,6 +140,10 @@ BOOL DDFillRectColor(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight,
         D3DRECT d3drc = {rc.left, rc.top, rc.right, rc.bottom};
         g_DD.lpDevice->Clear(1, &d3drc, D3DCLEAR_TARGET, dwColor, 1.0f, 0);
         DDSetRenderTarget(lpDTCon->lpTarget);
+        return TRUE;
+    }
+    // While a fill batch is open the fill is drawn with it.
+    if (DDQueueFill(lpSD, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, dwColor)) {
         return TRUE;
     }
     WriteQuad(lpSD, rc, dwColor);

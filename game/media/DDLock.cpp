@@ -2,13 +2,19 @@
 #include "game/media/DDLock.h"
 
 #include "framework/Log.h"
+#include "game/media/DDColor.h"
 #include "game/media/DDScene.h"
 
 bool DDLock(IDirectDrawSurface7* lpSurface, DDSURFACEDESC2* lpDesc, void** lplpBits, int nBitDepth)
 {
+    // Under Direct3D there is nothing to lock: a failure with no pointer, so
+    // that no caller writes through garbage.
     if (lpDTCon) {
         WriteTrace("D3DではDDLockは未対応");
-        return true;
+        if (lplpBits) {
+            *lplpBits = nullptr;
+        }
+        return false;
     }
     if (!lpSurface) {
         return false;
@@ -28,10 +34,8 @@ namespace {
 DWORD Pack16(const PALETTEENTRY& pe)
 {
     const DDPIXELFORMAT_INFO& f = g_SurfaceFormat;
-    DWORD dw = (WORD)((pe.peBlue & f.nBMax) << f.nBShift);
-    dw |= (WORD)((pe.peGreen & f.nGMax) << f.nGShift);
-    dw |= (WORD)((pe.peRed & f.nRMax) << f.nRShift);
-    return (WORD)dw;
+    return DDPackChannels16(pe.peRed, pe.peGreen, pe.peBlue, f.nRShift, f.nGShift, f.nBShift, f.nRMax, f.nGMax,
+                            f.nBMax);
 }
 
 } // namespace
@@ -87,13 +91,7 @@ void ReadChannel(DWORD dwMask, int nBitCount, int* lpShift, int* lpMax)
 {
     *lpShift = 0;
     *lpMax = 0;
-    for (int nBit = 0; nBit < nBitCount && nBit < 32; nBit++) {
-        if (dwMask & (1u << nBit)) {
-            *lpMax = (int)(dwMask >> nBit);
-            return;
-        }
-        (*lpShift)++;
-    }
+    DDScanChannelMask(dwMask, nBitCount, lpShift, lpMax);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ int DDBeginScene()
     }
     HRESULT hr = g_DD.lpDevice->BeginScene();
     if (FAILED(hr)) {
-        WriteLog("BeginScene Err %lx", (unsigned long)hr);
+        WriteLogAndTrace("BeginScene Err %lx", (unsigned long)hr);
         return 0;
     }
     lpDTCon->bInScene = 1;
@@ -36,7 +36,7 @@ int DDSetRenderTarget(DDSURFACEDATA* lpSD)
     }
     HRESULT hr = g_DD.lpDevice->SetRenderTarget(0, lpSD->lpDT->lpSurface);
     if (FAILED(hr)) {
-        WriteLog("SetRenderTarget Err %lx (%s)", (unsigned long)hr, lpSD->szFile);
+        WriteLogAndTrace("SetRenderTarget Err %lx (%s)", (unsigned long)hr, lpSD->szFile);
         return 0;
     }
     return 1;

@@ -3,6 +3,7 @@
 #include "framework/Log.h"
 #include "game/media/DDInit.h"
 #include "game/media/DDLock.h"
+#include "tests/game/media/DDDesktopRun.h"
 #include "tests/game/media/DDTestSupport.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/TestEnv.h"
@@ -27,15 +28,6 @@ const FULLSCREENCASE g_FullScreenCaseTable[] = {
     {"DirectDraw8", 0, 8},
     {"Direct3D32", 1, 32},
 };
-
-void Append(const char* lpPath, const std::string& strLine)
-{
-    FILE* fp = fopen(lpPath, "at");
-    if (fp) {
-        fprintf(fp, "%s\n", strLine.c_str());
-        fclose(fp);
-    }
-}
 
 // In 16-bit mode: the key itself, a colour that converts to the key (kept
 // one off, blue being the lowest field) and an ordinary colour.
@@ -78,65 +70,35 @@ std::string RunCase(const FULLSCREENCASE& c, HWND hWnd)
     return strLine;
 }
 
-std::string FindLine(const std::vector<std::string>& lines, const char* lpStart)
-{
-    for (const std::string& line : lines) {
-        if (line.compare(0, strlen(lpStart), lpStart) == 0) {
-            return line;
-        }
-    }
-    return "";
-}
-
 } // namespace
 
 // Run only inside the virtual desktop, by the test below.
 TEST(cDDFullScreenChild, DISABLED_StartEachMode)
 {
-    const char* lpOut = getenv(OUT_VAR);
-    ASSERT_NE(nullptr, lpOut);
+    ASSERT_NE(nullptr, getenv(OUT_VAR));
     SetTraceFile(1, "fullscreen_trace.txt");
     for (const FULLSCREENCASE& c : g_FullScreenCaseTable) {
         cDDTestWindow window(true);
-        Append(lpOut, RunCase(c, window.Handle()));
+        AppendDesktopLine(OUT_VAR, RunCase(c, window.Handle()));
     }
-    Append(lpOut, "END");
+    AppendDesktopLine(OUT_VAR, "END");
 }
 
 TEST(cDDFullScreenTest, StartsInAVirtualDesktopOf640x480)
 {
     ResetFrameworkState();
-    char szExe[MAX_PATH], szOut[MAX_PATH];
-    GetModuleFileNameA(nullptr, szExe, MAX_PATH);
-    GetFullPathNameA("fullscreen_out.txt", MAX_PATH, szOut, nullptr);
-    DeleteFileA(szOut);
-    SetEnvironmentVariableA(OUT_VAR, szOut);
-    std::string strCmd = std::string("explorer.exe /desktop=ZtFullScreen,640x480 \"") + szExe +
-                         "\" --gtest_also_run_disabled_tests --gtest_filter=cDDFullScreenChild.*";
-    STARTUPINFOA si = {};
-    si.cb = sizeof(si);
-    PROCESS_INFORMATION pi = {};
-    ASSERT_TRUE(CreateProcessA(nullptr, &strCmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
-    std::vector<std::string> lines;
-    for (int i = 0; i < 600 && FindLine(lines, "END").empty(); i++) {
-        Sleep(100);
-        lines = ReadLines(szOut);
-    }
-    WaitForSingleObject(pi.hProcess, 10000);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    SetEnvironmentVariableA(OUT_VAR, nullptr);
-    ASSERT_FALSE(FindLine(lines, "END").empty());
+    std::vector<std::string> lines = RunInVirtualDesktop("cDDFullScreenChild.*", OUT_VAR);
+    ASSERT_FALSE(lines.empty());
     for (const std::string& line : lines) {
         printf("%s\n", line.c_str());
     }
     // Inside the desktop each mode starts; the layer reports full screen, the
     // 8-bit mode its primary palette, and a box over it returns the answer.
-    EXPECT_EQ("DirectDraw32 1 layer=1,1,0,0,32 palette=0 shifts=16,8,0 mesbox=7", FindLine(lines, "DirectDraw32"));
+    EXPECT_EQ("DirectDraw32 1 layer=1,1,0,0,32 palette=0 shifts=16,8,0 mesbox=7", FindLineStarting(lines, "DirectDraw32"));
     EXPECT_EQ("DirectDraw16 1 layer=1,1,0,0,16 palette=0 shifts=11,5,0 mesbox=7 convert16=f81f,f81e,408 key=f81f",
-              FindLine(lines, "DirectDraw16"));
-    EXPECT_EQ(0u, FindLine(lines, "DirectDraw8 1 layer=1,1,0,0,8 palette=1").find("DirectDraw8 1"));
-    EXPECT_EQ("Direct3D32 1 layer=1,0,1,0,32 palette=0 shifts=16,8,0 mesbox=7", FindLine(lines, "Direct3D32"));
+              FindLineStarting(lines, "DirectDraw16"));
+    EXPECT_EQ(0u, FindLineStarting(lines, "DirectDraw8 1 layer=1,1,0,0,8 palette=1").find("DirectDraw8 1"));
+    EXPECT_EQ("Direct3D32 1 layer=1,0,1,0,32 palette=0 shifts=16,8,0 mesbox=7", FindLineStarting(lines, "Direct3D32"));
 }
 
 // The plain test display (1024×768) cannot change its mode: the start-up
