@@ -43,6 +43,8 @@ BOOL CreateSection(int nWidth, int nHeight, int nBitCount, HDC& hDC, HBITMAP& hB
     hOld = (HBITMAP)SelectObject(hDC, hBitmap);
     lpBits = (BYTE*)lpNewBits;
     PatBlt(hDC, 0, 0, nWidth, nHeight, WHITENESS);
+    // The bits are written directly next: let the fill land first.
+    GdiFlush();
     return TRUE;
 }
 

@@ -37,6 +37,8 @@ public:
     // 0 = readable, 1 = damaged or unsupported layout, 2 = unsupported bit count.
     int ReadHeaders();
     BOOL ReadRow(int nTopDownRow, std::vector<BYTE>& vRow);
+    // Image pixel (x, y) = source row y * factor, column x * factor + factor / 2.
+    BOOL ReadPixels(cDib& image, int nFactor);
     // Stores source pixel nColumn of a row read by ReadRow at lpOut.
     void ConvertPixel(const BYTE* lpRow, int nColumn, BYTE* lpOut) const;
 
@@ -45,6 +47,9 @@ public:
     int m_nBitCount = 0;
 
 private:
+    BOOL ReadInfoHeader(BYTE* lpHeader, DWORD nInfoSize, DWORD& nCompression);
+    BOOL ReadBitFields();
+
     FILE* m_fp;
     long m_nFileSize = 0;
     DWORD m_nOffBits = 0;
@@ -54,6 +59,44 @@ private:
     long m_nFileStride = 0;
 };
 
+BOOL cBmpReader::ReadInfoHeader(BYTE* lpHeader, DWORD nInfoSize, DWORD& nCompression)
+{
+    nCompression = BI_RGB;
+    if (nInfoSize == 12) {
+        // The old core header: 16-bit sizes.
+        if (fread(lpHeader + 18, 1, 8, m_fp) != 8) return FALSE;
+        m_nWidth = GetU16(lpHeader + 18);
+        m_nHeight = GetU16(lpHeader + 20);
+        m_nBitCount = GetU16(lpHeader + 24);
+        return TRUE;
+    }
+    size_t nWant = std::min<DWORD>(nInfoSize, 52) - 4;
+    if (nInfoSize < 40 || 14 + (long)nInfoSize > m_nFileSize || fread(lpHeader + 18, 1, nWant, m_fp) != nWant) {
+        return FALSE;
+    }
+    m_nWidth = (int)GetU32(lpHeader + 18);
+    m_nHeight = (int)GetU32(lpHeader + 22);
+    m_nBitCount = GetU16(lpHeader + 28);
+    nCompression = GetU32(lpHeader + 30);
+    if (m_nHeight < 0 && m_nHeight != INT_MIN) {
+        m_nHeight = -m_nHeight;
+        m_bTopDown = TRUE;
+    }
+    return TRUE;
+}
+
+BOOL cBmpReader::ReadBitFields()
+{
+    // The masks follow the 40-byte header (or sit in its larger forms at the same place).
+    BYTE masks[12];
+    if (fseek(m_fp, 54, SEEK_SET) != 0 || fread(masks, 1, 12, m_fp) != 12) return FALSE;
+    for (int i = 0; i < 3; i++) {
+        if (!m_Fields[i].Set(GetU32(masks + 4 * i))) return FALSE;
+    }
+    m_bBitFields = TRUE;
+    return TRUE;
+}
+
 int cBmpReader::ReadHeaders()
 {
     BYTE header[14 + 40 + 12];
@@ -62,27 +105,9 @@ int cBmpReader::ReadHeaders()
         return 1;
     }
     m_nOffBits = GetU32(header + 10);
-    DWORD nInfoSize = GetU32(header + 14);
-    DWORD nCompression = BI_RGB;
-    if (nInfoSize == 12) {
-        // The old core header: 16-bit sizes.
-        if (fread(header + 18, 1, 8, m_fp) != 8) return 1;
-        m_nWidth = GetU16(header + 18);
-        m_nHeight = GetU16(header + 20);
-        m_nBitCount = GetU16(header + 24);
-    } else {
-        size_t nWant = std::min<DWORD>(nInfoSize, 52) - 4;
-        if (nInfoSize < 40 || 14 + (long)nInfoSize > m_nFileSize || fread(header + 18, 1, nWant, m_fp) != nWant) {
-            return 1;
-        }
-        m_nWidth = (int)GetU32(header + 18);
-        m_nHeight = (int)GetU32(header + 22);
-        m_nBitCount = GetU16(header + 28);
-        nCompression = GetU32(header + 30);
-        if (m_nHeight < 0 && m_nHeight != INT_MIN) {
-            m_nHeight = -m_nHeight;
-            m_bTopDown = TRUE;
-        }
+    DWORD nCompression;
+    if (!ReadInfoHeader(header, GetU32(header + 14), nCompression)) {
+        return 1;
     }
     if (m_nWidth <= 0 || m_nHeight <= 0 || m_nWidth > MAX_BMP_SIDE || m_nHeight > MAX_BMP_SIDE) {
         return 1;
@@ -91,13 +116,7 @@ int cBmpReader::ReadHeaders()
         return 2;
     }
     if (nCompression == BI_BITFIELDS && m_nBitCount == 32) {
-        // The masks follow the 40-byte header (or sit in its larger forms at the same place).
-        BYTE masks[12];
-        if (fseek(m_fp, 54, SEEK_SET) != 0 || fread(masks, 1, 12, m_fp) != 12) return 1;
-        for (int i = 0; i < 3; i++) {
-            if (!m_Fields[i].Set(GetU32(masks + 4 * i))) return 1;
-        }
-        m_bBitFields = TRUE;
+        if (!ReadBitFields()) return 1;
     } else if (nCompression != BI_RGB) {
         return 1;
     }
@@ -115,6 +134,21 @@ BOOL cBmpReader::ReadRow(int nTopDownRow, std::vector<BYTE>& vRow)
     vRow.resize(m_nFileStride);
     return fseek(m_fp, (long)m_nOffBits + nFileRow * m_nFileStride, SEEK_SET) == 0
         && fread(vRow.data(), 1, m_nFileStride, m_fp) == (size_t)m_nFileStride;
+}
+
+BOOL cBmpReader::ReadPixels(cDib& image, int nFactor)
+{
+    std::vector<BYTE> vRow;
+    for (int y = 0; y < image.GetHeight(); y++) {
+        if (!ReadRow(y * nFactor, vRow)) {
+            return FALSE;
+        }
+        for (int x = 0; x < image.GetWidth(); x++) {
+            ConvertPixel(vRow.data(), nFactor == 1 ? x : x * nFactor + nFactor / 2, image.PixelAt(x, y));
+        }
+    }
+    GdiFlush();
+    return TRUE;
 }
 
 void cBmpReader::ConvertPixel(const BYTE* lpRow, int nColumn, BYTE* lpOut) const
@@ -232,21 +266,12 @@ BOOL cDib::LoadBmpEx(const cBmpLoadParam* lpParam)
         }
         return FALSE;
     }
-    std::vector<BYTE> vRow;
-    int nBytes = reader.m_nBitCount / 8;
-    for (int y = 0; y < loaded.m_nHeight; y++) {
-        if (!reader.ReadRow(y * nFactor, vRow)) {
-            fclose(fp);
-            ErrorBox(MSG_CANNOT_LOAD, lpPath);
-            return FALSE;
-        }
-        for (int x = 0; x < loaded.m_nWidth; x++) {
-            int nColumn = nFactor == 1 ? x : x * nFactor + nFactor / 2;
-            reader.ConvertPixel(vRow.data(), nColumn, loaded.m_lpBits + y * loaded.GetStride() + x * nBytes);
-        }
-    }
+    BOOL bRead = reader.ReadPixels(loaded, nFactor);
     fclose(fp);
-    GdiFlush();
+    if (!bRead) {
+        ErrorBox(MSG_CANNOT_LOAD, lpPath);
+        return FALSE;
+    }
     loaded.m_nCellWidth = lpParam->m_nCellWidth / nFactor;
     loaded.m_nCellHeight = lpParam->m_nCellHeight / nFactor;
     loaded.MirrorCells();

@@ -115,9 +115,8 @@ BOOL OpenFileDialog(HWND hOwner, char* lpBuffer, DWORD nBufferSize, const char* 
     if (!bOk) {
         return FALSE;
     }
-    // The system leaves the last byte alone; keep the list terminated.
+    // The list is read within the buffer only, whatever its terminators.
     lpBuffer[nBufferSize - 1] = 0;
-    lpBuffer[nBufferSize - 2] = 0;
     if (lpvOut) {
         AppendSelectedFiles(*lpvOut, lpBuffer, nBufferSize);
     }
