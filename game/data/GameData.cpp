@@ -1,0 +1,16 @@
+// The game's project data objects, defined in one place so that they are built
+// in this order before the start-up runs and destroyed in reverse at exit.
+#include "framework/Base.h"
+#include "game/data/GameDatabase.h"
+#include "game/data/GameSystem.h"
+
+cEdDatabase g_Database;
+cVector<cEdCharaEffect> g_vCharaEffectsWork;
+cVector<cEdScrEffect> g_vScrEffectsWork;
+cAnimPatternTable g_AnimePatternTable;
+cAnimPatternTable g_EffectPatternTable;
+cVector<cCharaEffectRun> g_vCharaEffectRuns;
+cVector<cCharaEffectRun> g_vCharaEffectWorkRuns;
+cVector<cScreenEffectRun> g_vScrEffectRuns;
+cVector<cScreenEffectRun> g_vScrEffectWorkRuns;
+cEdSystem g_SystemData;

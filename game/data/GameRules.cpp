@@ -1,0 +1,29 @@
+#include "framework/Base.h"
+#include "game/data/GameRules.h"
+#include "editor/data/EdSystem.h"
+#include "editor/data/ReadRules.h"
+#include "framework/DataFile.h"
+#include "framework/Failure.h"
+#include "game/data/GameDatabase.h"
+#include "game/data/GameSystem.h"
+
+namespace {
+int GameBgmCount()
+{
+    return (int)g_Database.m_vBgms.size();
+}
+} // namespace
+
+void UseGameDataRules()
+{
+    SetDataVersion(DATA_VERSION, TRUE);
+    SetFailureCloseMode(FAILURE_CLOSE_POST);
+    SetReadRules(READ_RULES_GAME);
+    SetTestPlayFlowsKept(FALSE);
+    cEdSystem::SetBgmCountSource(GameBgmCount);
+}
+
+void SetGameTestPlay(BOOL bTestPlay)
+{
+    SetTestPlayFlowsKept(bTestPlay || g_SystemData.m_bTestFlowsAlways != 0);
+}
