@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "editor/data/ReadRules.h"
+#include "editor/data/EdFlow.h"
 
 namespace {
 // Written on the window thread before any record is read; the stage loader
@@ -26,4 +27,18 @@ void SetTestPlayFlowsKept(BOOL bKept)
 BOOL DropsTestPlayFlows()
 {
     return IsGameReadRules() && !s_bTestPlayFlowsKept;
+}
+
+void ApplyReadRulesToFlows(cVector<cEdFlow>& vFlows)
+{
+    if (DropsTestPlayFlows()) {
+        RemoveTestPlayFlows(vFlows);
+    }
+}
+
+void ApplyReadRulesToFlow(cEdFlow& flow)
+{
+    if (IsGameReadRules()) {
+        flow.m_strMemo = "";
+    }
 }

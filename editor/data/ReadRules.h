@@ -5,6 +5,9 @@
 // and a list file that cannot be read is reported without the editor's hint.
 #pragma once
 #include "framework/Base.h"
+#include "framework/Containers.h"
+
+class cEdFlow;
 
 enum eReadRules {
     READ_RULES_EDITOR = 0,
@@ -18,3 +21,9 @@ BOOL IsGameReadRules();
 // (a test play, or the project allows them always). The editor keeps them.
 void SetTestPlayFlowsKept(BOOL bKept);
 BOOL DropsTestPlayFlows();
+
+// The game's steps on a flow list just read (a character's or a command's):
+// flows meant for test play only are dropped unless kept.
+void ApplyReadRulesToFlows(cVector<cEdFlow>& vFlows);
+// The game's step on a flow just read: its memo is emptied.
+void ApplyReadRulesToFlow(cEdFlow& flow);
