@@ -1,6 +1,7 @@
 // The game's project data objects, defined in one place so that they are built
 // in this order before the start-up runs and destroyed in reverse at exit.
 #include "framework/Base.h"
+#include "game/data/GameCommonPalette.h"
 #include "game/data/GameDatabase.h"
 #include "game/data/GameSystem.h"
 
@@ -14,3 +15,4 @@ cVector<cCharaEffectRun> g_vCharaEffectWorkRuns;
 cVector<cScreenEffectRun> g_vScrEffectRuns;
 cVector<cScreenEffectRun> g_vScrEffectWorkRuns;
 cEdSystem g_SystemData;
+cEdCommonPalette g_CommonPalette;

@@ -4,10 +4,14 @@
 #include "editor/data/ReadRules.h"
 #include "framework/DataFile.h"
 #include "framework/Failure.h"
+#include "game/data/GameCommonPalette.h"
 #include "game/data/GameDatabase.h"
+#include "game/data/GameRefSource.h"
 #include "game/data/GameSystem.h"
 
 namespace {
+const cGameRefSource s_RefSource;
+
 int GameBgmCount()
 {
     return (int)g_Database.m_vBgms.size();
@@ -21,6 +25,9 @@ void UseGameDataRules()
     SetReadRules(READ_RULES_GAME);
     SetTestPlayFlowsKept(FALSE);
     cEdSystem::SetBgmCountSource(GameBgmCount);
+    SetCmdRefSource(&s_RefSource);
+    // Inheritance kind 1 takes its entries from the game's common palette.
+    g_CommonPalette.RegisterAsCommon();
 }
 
 void SetGameTestPlay(BOOL bTestPlay)

@@ -1,6 +1,8 @@
 #include "framework/Base.h"
 #include "tests/game/data/GameTestEnv.h"
+#include "editor/data/CmdRefSource.h"
 #include "editor/data/Database.h"
+#include "editor/data/EdPaletteLists.h"
 #include "editor/data/EdSystem.h"
 #include "editor/data/ReadRules.h"
 #include "framework/Log.h"
@@ -12,6 +14,9 @@ void ResetGameDataState()
     SetReadRules(READ_RULES_EDITOR);
     SetTestPlayFlowsKept(FALSE);
     cEdSystem::SetBgmCountSource(nullptr);
+    SetCmdRefSource(nullptr);
+    SetCommonPaletteLists(cEdPaletteLists());
+    SetStagePaletteLists(cEdPaletteLists());
 }
 
 std::string LastLogLine()
