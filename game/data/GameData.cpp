@@ -4,6 +4,7 @@
 #include "game/data/GameCommonPalette.h"
 #include "game/data/GameDatabase.h"
 #include "game/data/GameSystem.h"
+#include "game/data/StageForPlay.h"
 
 cEdDatabase g_Database;
 cVector<cEdCharaEffect> g_vCharaEffectsWork;
@@ -16,3 +17,8 @@ cVector<cScreenEffectRun> g_vScrEffectRuns;
 cVector<cScreenEffectRun> g_vScrEffectWorkRuns;
 cEdSystem g_SystemData;
 cEdCommonPalette g_CommonPalette;
+cPlayStage g_PlayStage;
+cPlayStage g_StageHeader;
+cEdChara g_PlayerRecord;
+cString g_strStagePath;
+std::atomic<int> g_nStageLoaded(0);

@@ -7,6 +7,7 @@
 #include "game/data/GameCommonPalette.h"
 #include "game/data/GameDatabase.h"
 #include "game/data/GameRefSource.h"
+#include "game/data/StageForPlay.h"
 #include "game/data/GameSystem.h"
 
 namespace {
@@ -28,6 +29,8 @@ void UseGameDataRules()
     SetCmdRefSource(&s_RefSource);
     // Inheritance kind 1 takes its entries from the game's common palette.
     g_CommonPalette.RegisterAsCommon();
+    // Kind 2 from the palette of the stage being played.
+    SetStagePaletteLists(g_PlayStage.GetPaletteLists());
 }
 
 void SetGameTestPlay(BOOL bTestPlay)
