@@ -4,33 +4,14 @@
 const char* const g_lpCommonPalettePath = "data\\CommonPalette.cplt4";
 
 namespace {
-
-const int MIN_PALETTE_ENTRIES = 2;
-
+// No entry of the common palette inherits.
 template <class T>
-void ResetEntryZeroAndFlags(cVector<T>& v)
+void ClearInheritFlags(cVector<T>& v)
 {
-    if (!v.empty()) {
-        v[0].SetDefaults();
-    }
     for (T& entry : v) {
         entry.m_bbInherit.Fill(0);
     }
 }
-
-// Entry 1 and up are the palette's own; a short list gets default entries.
-template <class T>
-void PadAndCheck(cVector<T>& v)
-{
-    if ((int)v.size() < MIN_PALETTE_ENTRIES) {
-        v.resize(MIN_PALETTE_ENTRIES);
-    }
-    for (T& entry : v) {
-        entry.Validate();
-        entry.CheckPaletteRefs();
-    }
-}
-
 } // namespace
 
 cEdCommonPalette::cEdCommonPalette()
@@ -50,15 +31,15 @@ void cEdCommonPalette::SetDefaults()
 void cEdCommonPalette::Read(FILE* fp)
 {
     cRecord::Read(fp);
-    ReadVector(m_vBlock, fp);
-    ReadVector(m_vChara, fp);
-    ReadVector(m_vItem, fp);
+    ReadPaletteList(m_vBlock, fp);
+    ReadPaletteList(m_vChara, fp);
+    ReadPaletteList(m_vItem, fp);
     if (DataIsFailed(fp)) {
         return;
     }
-    ResetEntryZeroAndFlags(m_vBlock);
-    ResetEntryZeroAndFlags(m_vChara);
-    ResetEntryZeroAndFlags(m_vItem);
+    ClearInheritFlags(m_vBlock);
+    ClearInheritFlags(m_vChara);
+    ClearInheritFlags(m_vItem);
     Normalize();
 }
 
@@ -73,9 +54,9 @@ void cEdCommonPalette::Write(FILE* fp)
 
 void cEdCommonPalette::Normalize()
 {
-    PadAndCheck(m_vBlock);
-    PadAndCheck(m_vChara);
-    PadAndCheck(m_vItem);
+    NormalizePaletteList(m_vBlock);
+    NormalizePaletteList(m_vChara);
+    NormalizePaletteList(m_vItem);
 }
 
 void cEdCommonPalette::RegisterAsCommon()

@@ -11,6 +11,39 @@
 
 extern const char* const g_lpCommonPalettePath;
 
+// What both palettes of the game hold: at least two entries each.
+const int MIN_PALETTE_ENTRIES = 2;
+
+// A palette list from a file: its records, entry 0 reset to the empty entry.
+template <class T>
+void ReadPaletteList(cVector<T>& v, FILE* fp)
+{
+    cRecord::ReadVector(v, fp);
+    if (!v.empty() && !DataIsFailed(fp)) {
+        v[0].SetDefaults();
+    }
+}
+
+// Each definition's own checks, then its references to palette entries.
+template <class T>
+void CheckDefinitions(cVector<T>& v)
+{
+    for (T& entry : v) {
+        entry.Validate();
+        entry.CheckPaletteRefs();
+    }
+}
+
+// A short list gets default entries; every entry is checked.
+template <class T>
+void NormalizePaletteList(cVector<T>& v)
+{
+    if ((int)v.size() < MIN_PALETTE_ENTRIES) {
+        v.resize(MIN_PALETTE_ENTRIES);
+    }
+    CheckDefinitions(v);
+}
+
 class cEdCommonPalette : public cRecord {
 public:
     cVector<cEdBlock> m_vBlock;

@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "game/data/PlayStage.h"
+#include "editor/data/EdCommonPalette.h"
 #include "game/data/GameDatabase.h"
 #include "game/data/StageLoader.h"
 
@@ -9,16 +10,6 @@ namespace {
 const size_t LAYER_ENTRY_MIN_BYTES = 4 + RECORD_MIN_BYTES;
 // End markers appear in files after this version.
 const int LAST_VERSION_WITHOUT_MARKER = 172;
-const int MIN_PALETTE_ENTRIES = 2;
-
-template <class T>
-void ReadPalette(cVector<T>& v, FILE* fp)
-{
-    cRecord::ReadVector(v, fp);
-    if (!v.empty() && !DataIsFailed(fp)) {
-        v[0].SetDefaults();
-    }
-}
 
 // The cell indices are the editor's grid positions; the records carry their
 // own column and row.
@@ -59,27 +50,6 @@ BOOL IsLayerInMap(const cVector<T>& v, int nWidth, int nHeight)
     return TRUE;
 }
 
-template <class T>
-void PadAndCheck(cVector<T>& v)
-{
-    if ((int)v.size() < MIN_PALETTE_ENTRIES) {
-        v.resize(MIN_PALETTE_ENTRIES);
-    }
-    for (T& rec : v) {
-        rec.Validate();
-        rec.CheckPaletteRefs();
-    }
-}
-
-template <class T>
-void CheckLayer(cVector<T>& v)
-{
-    for (T& rec : v) {
-        rec.Validate();
-        rec.CheckPaletteRefs();
-    }
-}
-
 } // namespace
 
 cPlayStage::cPlayStage()
@@ -106,9 +76,9 @@ void cPlayStage::Read(FILE* fp)
     for (cEdStageMargin& margin : m_Margin) {
         margin.Read(fp);
     }
-    ReadPalette(m_vBlockPalette, fp);
-    ReadPalette(m_vCharaPalette, fp);
-    ReadPalette(m_vItemPalette, fp);
+    ReadPaletteList(m_vBlockPalette, fp);
+    ReadPaletteList(m_vCharaPalette, fp);
+    ReadPaletteList(m_vItemPalette, fp);
     ReadLayer(m_vBlockCell, fp);
     ReadLayer(m_vCharaCell, fp);
     ReadLayer(m_vItemCell, fp);
@@ -158,12 +128,12 @@ void cPlayStage::Normalize()
     if ((unsigned int)m_nBgm >= g_Database.m_vBgms.size()) {
         m_nBgm = 0;
     }
-    PadAndCheck(m_vBlockPalette);
-    PadAndCheck(m_vCharaPalette);
-    PadAndCheck(m_vItemPalette);
-    CheckLayer(m_vBlockCell);
-    CheckLayer(m_vCharaCell);
-    CheckLayer(m_vItemCell);
+    NormalizePaletteList(m_vBlockPalette);
+    NormalizePaletteList(m_vCharaPalette);
+    NormalizePaletteList(m_vItemPalette);
+    CheckDefinitions(m_vBlockCell);
+    CheckDefinitions(m_vCharaCell);
+    CheckDefinitions(m_vItemCell);
 }
 
 void cPlayStage::Write(FILE* fp)
