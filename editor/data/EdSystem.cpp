@@ -87,6 +87,20 @@ void FitToDefault(cVector<T>& v, const cVector<T>& vDefault)
 
 } // namespace
 
+int GetTermLengthLimit(int nIndex)
+{
+    // The last index of each run of terms that share a limit.
+    static const struct { int m_nLast; int m_nLimit; } s_Runs[] = {
+        { 9, 8 }, { 15, 12 }, { 16, 24 }, { 27, 12 }, { 34, 16 }, { 38, 10 },
+    };
+    for (auto& run : s_Runs) {
+        if (nIndex >= 0 && nIndex <= run.m_nLast) {
+            return run.m_nLimit;
+        }
+    }
+    return 0;
+}
+
 const char* GetDefaultTerm(int nIndex)
 {
     return nIndex >= 0 && nIndex < SYSTEM_TERM_COUNT ? g_DefaultTermTable[nIndex] : "";

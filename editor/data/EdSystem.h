@@ -146,6 +146,18 @@ private:
     void UpgradeScreens(int nVersion);
 };
 
+// Length limits of the texts on the settings sheet; the game's windows are laid
+// out for them, the record itself stores texts of any length.
+enum {
+    SYSTEM_TITLE_LIMIT = 30,
+    SYSTEM_STATUS_LABEL_LIMIT = 5,
+    SYSTEM_MENU_LABEL_LIMIT = 8,        // title and world-map menus
+    SYSTEM_OPTION_LABEL_LIMIT = 16,     // option menu
+    SYSTEM_MODE_TEXT_LIMIT = 16,        // ranking modes, replay save modes and orders
+    SYSTEM_SOUND_PATH_LIMIT = 260,
+};
+int GetTermLengthLimit(int nIndex);
+
 // The default texts and the value tables the settings sheet offers; each
 // table ends with an empty string.
 const char* GetDefaultTerm(int nIndex);

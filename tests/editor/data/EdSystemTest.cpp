@@ -164,6 +164,17 @@ TEST_F(cEdSystemTest, ValueTablesEndWithAnEmptyText)
     EXPECT_STREQ("", g_DDDepthTable[3]);
 }
 
+TEST_F(cEdSystemTest, TermLengthLimitsByIndex)
+{
+    struct { int nIndex; int nLimit; } cases[] = {
+        { 0, 8 }, { 9, 8 }, { 10, 12 }, { 15, 12 }, { 16, 24 }, { 17, 12 }, { 27, 12 },
+        { 28, 16 }, { 34, 16 }, { 35, 10 }, { 38, 10 }, { 39, 0 }, { -1, 0 },
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(c.nLimit, GetTermLengthLimit(c.nIndex)) << c.nIndex;
+    }
+}
+
 TEST_F(cEdSystemTest, MusicOutsideTheBgmListReadsAndWritesAsZero)
 {
     g_nTestBgmCount = 3;
