@@ -104,6 +104,10 @@ BOOL cPlayStage::CheckRead(FILE* fp)
         DataMarkDamaged(fp, "stage size");
         return FALSE;
     }
+    // Derived from the size, whatever the file says.
+    ComputePitch(m_nWidth, &m_nPitch, &m_nPitchShift);
+    m_nPixelWidth = m_nWidth * STAGE_CELL_PIXELS;
+    m_nPixelHeight = m_nHeight * STAGE_CELL_PIXELS;
     if (!IsLayerInMap(m_vBlockCell, m_nWidth, m_nHeight) || !IsLayerInMap(m_vCharaCell, m_nWidth, m_nHeight)
         || !IsLayerInMap(m_vItemCell, m_nWidth, m_nHeight)) {
         DataMarkDamaged(fp, "placed object outside the stage");

@@ -248,4 +248,34 @@ TEST_F(cStageForPlayTest, PlacedCharacterInheritsFromThePlayStagePalette)
     EXPECT_EQ("from stage palette", std::string(g_PlayStage.m_vCharaCell[0].m_strName));
 }
 
+TEST_F(cStageForPlayTest, ResetKeepsLayersEmptyAndTheVariableNames)
+{
+    cPlayStage stage;
+    EXPECT_TRUE(stage.m_vCharaCell.empty());
+    EXPECT_EQ((size_t)STAGE_VAR_COUNT, stage.m_vVarName.size());
+    stage.m_vVarName.resize(2);
+    stage.m_vCharaCell.resize(4);
+    stage.m_nWidth = 100;
+    stage.Reset();
+    EXPECT_EQ(20, stage.m_nWidth);
+    EXPECT_EQ(15, stage.m_nHeight);
+    EXPECT_TRUE(stage.m_vBlockCell.empty());
+    EXPECT_TRUE(stage.m_vCharaCell.empty());
+    EXPECT_TRUE(stage.m_vItemCell.empty());
+    EXPECT_EQ(1u, stage.m_vCharaPalette.size());
+    EXPECT_EQ(2u, stage.m_vVarName.size());
+}
+
+TEST_F(cStageForPlayTest, PitchComesFromTheWidth)
+{
+    cPlayStage stage = MakeStage("pitch");
+    stage.m_nPitch = 4;
+    stage.m_nPitchShift = 2;
+    Save(stage, "stg\\pitch.stg4_962");
+    ASSERT_EQ(1, LoadStageForPlay("stg\\pitch.stg4_962", FALSE, nullptr, nullptr));
+    EXPECT_EQ(32, g_PlayStage.m_nPitch);
+    EXPECT_EQ(5, g_PlayStage.m_nPitchShift);
+    EXPECT_EQ(30 * 32, g_PlayStage.m_nPixelWidth);
+}
+
 } // namespace
