@@ -129,4 +129,28 @@ public:
         std::advance(it, nIndex);
         return *it;
     }
+
+    // Inserts a copy of value so that it ends up at nIndex; an index outside
+    // the list (negative, or the count or more) appends.
+    void InsertAt(int nIndex, const T& value)
+    {
+        if (nIndex < 0 || nIndex >= (int)this->size()) {
+            this->push_back(value);
+            return;
+        }
+        auto it = this->begin();
+        std::advance(it, nIndex);
+        this->insert(it, value);
+    }
+    // Removes the element at nIndex and gives the position after it; an index
+    // outside the list removes nothing and gives the end.
+    typename std::list<T>::iterator EraseAt(int nIndex)
+    {
+        if (nIndex < 0 || nIndex >= (int)this->size()) {
+            return this->end();
+        }
+        auto it = this->begin();
+        std::advance(it, nIndex);
+        return this->erase(it);
+    }
 };

@@ -254,6 +254,6 @@ bool cEdChara::operator==(const cEdChara& other) const
 
 BOOL IsBlankFlow(const cEdFlow& flow)
 {
-    return flow.m_strMemo.empty() && flow.m_nId == 0 && flow.m_nGroup == 0 && flow.m_nTrigger == 0 &&
+    return (flow.m_strMemo.empty() || IsGameReadRules()) && flow.m_nId == 0 && flow.m_nGroup == 0 && flow.m_nTrigger == 0 &&
            flow.m_vecCond.empty() && flow.m_vecKeyCond.empty() && flow.m_vecCmd.empty();
 }

@@ -4,6 +4,8 @@
 #pragma once
 #include "editor/data/EdObjectHead.h"
 #include "editor/data/EdFlow.h"
+#include "editor/data/CloneOffset.h"
+#include "editor/data/ReadRules.h"
 
 const int CHARA_GROUP_COUNT = 37;
 // The group of the flows, the last one.
@@ -77,6 +79,16 @@ public:
     void Validate() override;
     void CheckPaletteRefs() override;
 
+    // Where clone nClone is placed relative to the character's cell.
+    double GetOffsetX(int nClone, int nFacing) const
+    {
+        return GetCloneOffset(m_sStartX, m_sCloneX, m_cInvertX, nClone, nFacing);
+    }
+    double GetOffsetY(int nClone, int nFacing) const
+    {
+        return GetCloneOffset(m_sStartY, m_sCloneY, m_cInvertY, nClone, nFacing);
+    }
+
     bool operator==(const cEdChara& other) const;
     bool operator!=(const cEdChara& other) const { return !(*this == other); }
 
@@ -84,7 +96,11 @@ protected:
     int GetPaletteType() const override { return PALETTE_TYPE_CHARA; }
     void ReadCellPos(FILE* fp) override;
     void WriteCellPos(FILE* fp) override;
-    void ReadKindList(FILE* fp) override { ReadVector(m_vFlow, fp); }
+    void ReadKindList(FILE* fp) override
+    {
+        ReadVector(m_vFlow, fp);
+        ApplyReadRulesToFlows(m_vFlow);
+    }
     void WriteKindList(FILE* fp) override { WriteVector(m_vFlow, fp); }
     void ApplyVersionFixes(int nFileVersion) override;
 
@@ -96,5 +112,6 @@ private:
     void ValidateDatabaseRefs();
 };
 
-// Whether a flow holds nothing at all.
+// Whether a flow holds nothing at all; under the game's rules its memo does
+// not count.
 BOOL IsBlankFlow(const cEdFlow& flow);

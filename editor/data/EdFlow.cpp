@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "editor/data/EdFlow.h"
+#include "editor/data/ReadRules.h"
 
 namespace {
 // Flows nest through their commands; the depth of the flow being read.
@@ -72,6 +73,7 @@ void cEdFlow::Read(FILE* fp)
     if (nFileVersion < DATA_VERSION) {
         ApplyVersionFixes(nFileVersion);
     }
+    ApplyReadRulesToFlow(*this);
     Validate();
 }
 

@@ -2,6 +2,7 @@
 #include "editor/data/EdFlowCmd.h"
 #include "editor/data/CmdFixes.h"
 #include "editor/data/CmdRefSource.h"
+#include "editor/data/ReadRules.h"
 
 namespace {
 // A parameter slot that must lie inside a database list, and what it becomes
@@ -80,6 +81,7 @@ void cEdFlowCmd::Read(FILE* fp)
     if (nFileVersion < DATA_VERSION) {
         ApplyCmdVersionFixes(*this, nFileVersion);
     }
+    ApplyReadRulesToFlows(m_vecFlow);
     Validate();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include "framework/Base.h"
 #include "framework/Record.h"
+#include "editor/data/CloneOffset.h"
 
 class cEdShot : public cRecord {
 public:
@@ -87,6 +88,15 @@ public:
     // nEffectCount entries becomes 0 (not checked when nEffectCount < 0).
     void Validate(int nEffectCount);
     void Validate();
+    // Where clone nClone starts relative to its shooter.
+    double GetOffsetX(int nClone, int nFacing) const
+    {
+        return GetCloneOffset(m_nOffsetX, m_nOffsetXPerClone, m_bMirrorOffsetX, nClone, nFacing);
+    }
+    double GetOffsetY(int nClone, int nFacing) const
+    {
+        return GetCloneOffset(m_nOffsetY, m_nOffsetYPerClone, m_bMirrorOffsetY, nClone, nFacing);
+    }
     BOOL operator==(const cEdShot& other) const { return IsEqual(*this, other); }
     BOOL operator!=(const cEdShot& other) const { return !(*this == other); }
 

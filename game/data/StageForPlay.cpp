@@ -1,0 +1,50 @@
+#include "framework/Base.h"
+#include "game/data/StageForPlay.h"
+#include "framework/Failure.h"
+#include "framework/MessageBox.h"
+#include "game/data/StageLoader.h"
+
+namespace {
+
+// Runs on the loader thread; the caller waits for it to end.
+void ReadPlayStage()
+{
+    if (g_PlayStage.Load(g_strStagePath.GetStr()) && !IsStageLoadAbandoned()) {
+        g_nStageLoaded = 1;
+    }
+}
+
+} // namespace
+
+int LoadStageForPlay(const char* lpName, BOOL bSearch, cPlayStage* lpTarget, cEdChara* lpPlayer)
+{
+    cString strPath;
+    if (!ResolveStagePath(lpName, bSearch, strPath)) {
+        return 0;
+    }
+    g_strStagePath = strPath;
+    if (!CheckStageEndMarker(g_strStagePath.GetStr())) {
+        return 0;
+    }
+    g_nStageLoaded = 0;
+    if (!RunStageLoader(ReadPlayStage)) {
+        return 0;
+    }
+    if (!g_nStageLoaded) {
+        ErrorBox("ステージファイル %s の読み込みに失敗しました！", g_strStagePath.GetStr());
+        return 0;
+    }
+    int nPlayer = g_PlayStage.FindPlayer();
+    if (nPlayer < 0) {
+        ErrorBox("主人公が配置されていないのでプレイできません！");
+        FailAndPostClose();
+        return 0;
+    }
+    if (lpTarget) {
+        lpTarget->AssignHeader(g_PlayStage);
+    }
+    if (lpPlayer) {
+        *lpPlayer = g_PlayStage.m_vCharaCell.At(nPlayer);
+    }
+    return 1;
+}
