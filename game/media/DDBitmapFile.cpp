@@ -1,0 +1,48 @@
+#include "framework/Base.h"
+#include "game/media/DDBitmapFile.h"
+
+BOOL cBitmapFile::Load(const char* lpPath)
+{
+    Free();
+    if (!lpPath || !*lpPath) {
+        return FALSE;
+    }
+    m_hBmp = (HBITMAP)LoadImageA(nullptr, lpPath, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
+    if (!m_hBmp) {
+        return FALSE;
+    }
+    if (GetObjectA(m_hBmp, sizeof(m_ds), &m_ds) != sizeof(m_ds) || !m_ds.dsBm.bmBits) {
+        Free();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void cBitmapFile::Free()
+{
+    if (m_hBmp) {
+        DeleteObject(m_hBmp);
+        m_hBmp = nullptr;
+    }
+    m_ds = DIBSECTION{};
+}
+
+const BYTE* cBitmapFile::Row(int y) const
+{
+    bool bBottomUp = m_ds.dsBmih.biHeight > 0;
+    int nRow = bBottomUp ? Height() - 1 - y : y;
+    return (const BYTE*)m_ds.dsBm.bmBits + (size_t)nRow * m_ds.dsBm.bmWidthBytes;
+}
+
+int cBitmapFile::ColorTable(RGBQUAD* lpTable, int nMax) const
+{
+    if (!m_hBmp) {
+        return 0;
+    }
+    HDC hDC = CreateCompatibleDC(nullptr);
+    HGDIOBJ hOld = SelectObject(hDC, m_hBmp);
+    int n = (int)GetDIBColorTable(hDC, 0, nMax, lpTable);
+    SelectObject(hDC, hOld);
+    DeleteDC(hDC);
+    return n;
+}

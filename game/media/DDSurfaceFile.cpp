@@ -1,0 +1,222 @@
+#include "framework/Base.h"
+#include "game/media/DDSurface.h"
+
+#include "framework/Log.h"
+#include "game/media/DDBitmapFile.h"
+#include "game/media/DDContext.h"
+#include "game/media/DDMessages.h"
+
+#include <d3dx9.h>
+
+namespace {
+
+D3DCOLOR D3DXColorKey()
+{
+    const RGBTRIPLE& rgb = (g_DD.nBpp == 16) ? lpDTCon->rgbTransmit16 : lpDTCon->rgbTransmit;
+    return D3DCOLOR_ARGB(255, rgb.rgbtRed, rgb.rgbtGreen, rgb.rgbtBlue);
+}
+
+HRESULT LoadTexture(DDSURFACEDATA* lpSD, const char* lpPath, int nAllocW, int nAllocH, DWORD dwUsage, D3DPOOL pool)
+{
+    DTDATA* lpDT = lpSD->lpDT;
+    D3DCOLOR key = lpDT->bColorKey ? D3DXColorKey() : 0;
+    HRESULT hr = D3DXCreateTextureFromFileExA(g_DD.lpDevice, lpPath, nAllocW, nAllocH, 1, dwUsage,
+                                              lpDTCon->textureFormat, pool, D3DX_FILTER_NONE, D3DX_DEFAULT, key,
+                                              nullptr, nullptr, &lpDT->lpTexture);
+    if (FAILED(hr)) {
+        lpDT->lpTexture = nullptr;
+    }
+    return hr;
+}
+
+// Steps of the texture creation from a file; 0 or an HRESULT.
+HRESULT CreateFileTexture(DDSURFACEDATA* lpSD, const char* lpPath, int nAllocW, int nAllocH, int bRecreate)
+{
+    DTDATA* lpDT = lpSD->lpDT;
+    if (lpDT->nMemoryType == DTMEMORYTYPE_VIDEO_NORT) {
+        WriteTraceF("DDCreateSurfaceFromFile Err DTMEMORYTYPE_VIDEO_NORTの指定は未対応です。"
+                    "DTMEMORYTYPE_VIDEO_RTでテクスチャを作成します。");
+        lpDT->nMemoryType = DTMEMORYTYPE_VIDEO_RT;
+    }
+    if (lpDT->nMemoryType == DTMEMORYTYPE_VIDEO_RT) {
+        lpDT->bRenderTarget = 0;
+        HRESULT hr = LoadTexture(lpSD, lpPath, nAllocW, nAllocH, 0, D3DPOOL_MANAGED);
+        if (hr == D3DERR_OUTOFVIDEOMEMORY) {
+            WriteLogAndTrace("VRAM不足のためシステムメモリにテクスチャを作成します。(%s)", lpPath);
+            lpDT->nMemoryType = DTMEMORYTYPE_SYSTEM;
+        } else if (FAILED(hr)) {
+            WriteLogAndTrace("テクスチャの作成に失敗。(%s)", lpPath);
+            return hr;
+        }
+    }
+    if (lpDT->nMemoryType == DTMEMORYTYPE_SYSTEM && !bRecreate) {
+        HRESULT hr = LoadTexture(lpSD, lpPath, nAllocW, nAllocH, D3DUSAGE_DYNAMIC, D3DPOOL_SYSTEMMEM);
+        if (FAILED(hr)) {
+            WriteLogAndTrace("D3DXCreateTextureFromFileEx Err %lx %s", (unsigned long)hr, lpPath);
+            DDFailTextureCreation();
+            return hr;
+        }
+    }
+    if (!lpDT->lpTexture || FAILED(lpDT->lpTexture->GetSurfaceLevel(0, &lpDT->lpSurface))) {
+        lpDT->lpSurface = nullptr;
+        return E_FAIL;
+    }
+    lpDT->lpSurface->GetDesc(&lpDT->desc);
+    return S_OK;
+}
+
+int MirrorFromFile(DDSURFACEDATA* lpSD, const char* lpPath, int nMirrorW, int nMirrorH)
+{
+    DDSURFACEDATA tmp;
+    int nResult = DDCreateSurfaceFromFile(&tmp, lpPath, lpSD->lpDT->bColorKey, g_DD.nBpp, lpSD->nDDMemory,
+                                          lpSD->lpDT->nMemoryType, 0, 0, 0, 0, 0);
+    if (nResult != DDLOAD_OK || !CreateMirror(lpSD, &tmp, nMirrorW, nMirrorH)) {
+        WriteLogAndTrace("CreateMirror Err");
+        return DDLOAD_MIRROR_ERR;
+    }
+    return DDLOAD_OK;
+}
+
+void FinishLoad(DDSURFACEDATA* lpSD, int nDDMemory, int bIndexMap, int nMirrorW, int nMirrorH)
+{
+    lpSD->nMirrorWidth = nMirrorW;
+    lpSD->nMirrorHeight = nMirrorH;
+    lpSD->nDDMemory = nDDMemory;
+    BYTE** lpSlot = lpSD->IndexMapSlot();
+    if (bIndexMap && g_DD.nBpp > 8) {
+        DDBuildIndexMap(lpSlot, lpSD);
+    } else if (lpSlot) {
+        delete[] *lpSlot;
+        *lpSlot = nullptr;
+    }
+}
+
+int CreateFromFileDirect3D(DDSURFACEDATA* lpSD, const char* lpPath, int bColorKey, int nDDMemory, int nDTMemory,
+                           int bLinked, int bIndexMap, int nMirrorW, int nMirrorH, int bRecreate)
+{
+    lpSD->Prepare();
+    DTDATA* lpDT = lpSD->lpDT;
+    if (!bRecreate) {
+        lstrcpynA(lpSD->szName, "OffScreenFromFile", sizeof(lpSD->szName));
+        lstrcpynA(lpSD->szFile, lpPath, sizeof(lpSD->szFile));
+        lpDT->nMemoryType = nDTMemory;
+        lpDT->bColorKey = (bColorKey == 1);
+        if (!bLinked) {
+            lpDT->nId = lpDTCon->nNextSurfaceId++;
+            HRESULT hr = g_DD.lpDevice->CreateVertexBuffer(112, D3DUSAGE_WRITEONLY, 0x144, D3DPOOL_MANAGED,
+                                                           &lpDT->lpVertexBuffer, nullptr);
+            if (FAILED(hr)) {
+                lpDT->lpVertexBuffer = nullptr;
+                WriteLogAndTrace("CreateVertexBuffer Err %lx", (unsigned long)hr);
+                return DDLOAD_CREATESURFACE_ERR;
+            }
+        }
+    }
+    cBitmapFile bmp;
+    if (!bmp.Load(lpPath)) {
+        if (lpPath && *lpPath) {
+            WriteLogAndTrace("LoadImage Err %s", lpPath);
+        }
+        return DDLOAD_LOADIMAGE_ERR;
+    }
+    int nBmpW = bmp.Width(), nBmpH = bmp.Height();
+    bmp.Free();
+    if (bLinked) {
+        lpSD->nWidth = lpSD->nAllocWidth = nBmpW;
+        lpSD->nHeight = lpSD->nAllocHeight = nBmpH;
+        FinishLoad(lpSD, nDDMemory, bIndexMap, nMirrorW, nMirrorH);
+        return DDLOAD_OK;
+    }
+    int nAllocW = nBmpW, nAllocH = nBmpH;
+    DDAdjustTextureSize(&nAllocW, &nAllocH);
+    if (!DDCheckTextureSize(nAllocW, nAllocH)) {
+        WriteLogAndTrace("上記の理由でテクスチャの描画が失敗する可能性があります。(%s)", lpPath);
+    }
+    HRESULT hr = CreateFileTexture(lpSD, lpPath, nAllocW, nAllocH, bRecreate);
+    if (FAILED(hr)) {
+        return (int)hr;
+    }
+    lpSD->nWidth = nBmpW;
+    lpSD->nHeight = nBmpH;
+    lpSD->nAllocWidth = (int)lpDT->desc.Width;
+    lpSD->nAllocHeight = (int)lpDT->desc.Height;
+    lpSD->nDDMemory = nDDMemory;
+    int nResult = DDLOAD_OK;
+    if (nMirrorW || nMirrorH) {
+        nResult = MirrorFromFile(lpSD, lpPath, nMirrorW, nMirrorH);
+    }
+    if (!bRecreate) {
+        DDAddToRestoreList(lpSD);
+    }
+    FinishLoad(lpSD, nDDMemory, bIndexMap, nMirrorW, nMirrorH);
+    return nResult;
+}
+
+int CreateFromFileDirectDraw(DDSURFACEDATA* lpSD, const char* lpPath, int bColorKey, int nBpp, int nDDMemory,
+                             int bIndexMap, int nMirrorW, int nMirrorH)
+{
+    cBitmapFile bmp;
+    if (!bmp.Load(lpPath)) {
+        WriteTrace(lpPath ? lpPath : "");
+        return DDLOAD_LOADIMAGE_ERR;
+    }
+    int nBmpW = bmp.Width(), nBmpH = bmp.Height();
+    bmp.Free();
+    if (!DDCreateSurface(lpSD, nBmpW, nBmpH, bColorKey, nDDMemory, 0, 0, 0)) {
+        return DDLOAD_CREATESURFACE_ERR;
+    }
+    if (!CopyBitmap(lpSD, lpPath, nBpp, bIndexMap, nMirrorW, nMirrorH)) {
+        return DDLOAD_LOADIMAGE_ERR;
+    }
+    lpSD->nMirrorWidth = nMirrorW;
+    lpSD->nMirrorHeight = nMirrorH;
+    lpSD->nWidth = lpSD->nAllocWidth = nBmpW;
+    lpSD->nHeight = lpSD->nAllocHeight = nBmpH;
+    lstrcpynA(lpSD->szFile, lpPath, sizeof(lpSD->szFile));
+    lpSD->nDDMemory = nDDMemory;
+    return DDLOAD_OK;
+}
+
+} // namespace
+
+int DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* lpPath, int bColorKey, int nBpp, int nDDMemory,
+                            int nDTMemory, int bLinked, int bIndexMap, int nMirrorWidth, int nMirrorHeight,
+                            int bRecreate)
+{
+    if (!lpSD || !lpPath) {
+        return DDLOAD_LOADIMAGE_ERR;
+    }
+    if (lpDTCon) {
+        if (!g_DD.lpDevice) {
+            return DDLOAD_CREATESURFACE_ERR;
+        }
+        return CreateFromFileDirect3D(lpSD, lpPath, bColorKey, nDDMemory, nDTMemory, bLinked, bIndexMap,
+                                      nMirrorWidth, nMirrorHeight, bRecreate);
+    }
+    return CreateFromFileDirectDraw(lpSD, lpPath, bColorKey, nBpp, nDDMemory, bIndexMap, nMirrorWidth,
+                                    nMirrorHeight);
+}
+
+BOOL DDIsBitmapLarger(int* lpLarger, const char* lpPath, int nWidth, int nHeight)
+{
+    if (lpDTCon) {
+        return TRUE;
+    }
+    cBitmapFile bmp;
+    if (!bmp.Load(lpPath)) {
+        *lpLarger = 0;
+        return FALSE;
+    }
+    *lpLarger = (bmp.Width() > nWidth || bmp.Height() > nHeight) ? 1 : 0;
+    return TRUE;
+}
+
+BOOL DDReloadBitmap(DDSURFACEDATA* lpSD, int nBpp)
+{
+    if (lpDTCon) {
+        return TRUE;
+    }
+    BYTE** lpSlot = lpSD->IndexMapSlot();
+    int bIndexMap = (lpSlot && *lpSlot) ? 1 : 0;
+    return CopyBitmap(lpSD, lpSD->szFile, nBpp, bIndexMap, lpSD->nMirrorWidth, lpSD->nMirrorHeight);
+}
