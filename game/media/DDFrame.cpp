@@ -1,7 +1,7 @@
 #include "framework/Base.h"
 #include "game/media/DDFrame.h"
 
-#include "framework/GraphicsState.h"
+#include "game/media/DDContext.h"
 
 #include <mmsystem.h>
 
@@ -22,8 +22,17 @@ const int RING_SIZE = 16;
 
 bool IsDirect3DMode()
 {
-    return g_DDLayerState.bHasDirect3D != FALSE;
+    return lpDTCon != nullptr;
 }
+
+BOOL PresentGate(int nFps, int bShowFps, DDSURFACEDATA* lpCharSD)
+{
+    return FrameGate(nFps, bShowFps, lpCharSD) ? TRUE : FALSE;
+}
+
+// The present step of Direct3D mode paces itself with this gate whenever the
+// frame timing is part of the program.
+const bool s_bGateBound = (SetDDFrameGateFunc(PresentGate), true);
 
 // Appends a sample; once the ring has been filled its average is renewed.
 void AddSample(DWORD* lpRing, int* lpPos, DWORD* lpAve, DWORD dwValue)

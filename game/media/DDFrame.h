@@ -5,7 +5,7 @@
 #pragma once
 #include "framework/Base.h"
 
-struct DDSURFACEDATA;
+#include "game/media/DDSurface.h"
 
 struct FRAMETIMER {
     DWORD dwStamp;

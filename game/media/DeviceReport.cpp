@@ -3,6 +3,8 @@
 
 #include "framework/Log.h"
 #include "framework/SystemReport.h"
+#include "game/media/DDContext.h"
+#include "game/media/DDInit.h"
 #include "game/media/DxDiag.h"
 
 #include <climits>
@@ -44,6 +46,15 @@ const CAPLINE g_CapLineTable[] = {
     { 1, D3DPTEXTURECAPS_SQUAREONLY, "D3DPTEXTURECAPS_SQUAREONLY\n" },
     { 2, D3DCAPS2_DYNAMICTEXTURES, "D3DCAPS2_DYNAMICTEXTURES\n" },
 };
+
+bool QueryVideoMemory(IDirectDraw7* lpDD, DWORD* lpTotal, DWORD* lpFree)
+{
+    DDSCAPS2 caps = {};
+    caps.dwCaps = DDSCAPS_VIDEOMEMORY;
+    *lpTotal = 0;
+    *lpFree = 0;
+    return lpDD && SUCCEEDED(lpDD->GetAvailableVidMem(&caps, lpTotal, lpFree));
+}
 
 const char* FormatResultMark(HRESULT hr)
 {
@@ -99,7 +110,25 @@ void WriteAdapter(FILE* fp, const DEVICEREPORTINPUT& in, UINT nAdapter, BOOL bDe
 }
 
 // The state of the graphics layer that the report describes.
-DEVICEREPORTINPUT CurrentDevice();
+DEVICEREPORTINPUT CurrentDevice()
+{
+    DEVICEREPORTINPUT in = {};
+    in.bWindowed = g_DD.nWindowMode != 0;
+    in.nBpp = g_DD.nBpp;
+    in.lpDD = g_DD.lpDD;
+    if (lpDTCon) {
+        in.lpD3D = g_DD.lpD3D;
+        in.lpDevice = g_DD.lpDevice;
+        in.nAdapter = lpDTCon->adapter;
+        in.nDeviceType = lpDTCon->deviceType;
+        in.nBackBufferFormat = lpDTCon->backBufferFormat;
+    }
+    return in;
+}
+
+// The Direct3D start-up asks the driver's version through DxDiag whenever the
+// report is part of the program.
+const bool s_bVersionBound = (SetDDDirectXVersionFunc(DDGetDirectXVersion), true);
 
 } // namespace
 
@@ -138,10 +167,8 @@ void WriteDisplayReportTo(FILE* fp, const DEVICEREPORTINPUT& in, BOOL bDetails)
     fprintf(fp, in.bWindowed ? "Mode : Window\n" : "Mode : Fullscreen\n");
     fprintf(fp, "Bpp : %d\n", in.nBpp);
     if (in.lpDD) {
-        DDSCAPS2 caps = {};
-        caps.dwCaps = DDSCAPS_VIDEOMEMORY;
         DWORD dwTotal = 0, dwFree = 0;
-        if (SUCCEEDED(in.lpDD->GetAvailableVidMem(&caps, &dwTotal, &dwFree))) {
+        if (QueryVideoMemory(in.lpDD, &dwTotal, &dwFree)) {
             fprintf(fp, "VRAM Total : %.3fMB\n", dwTotal / 1048576.0);
             fprintf(fp, "VRAM Free : %.3fMB\n", dwFree / 1048576.0);
         }
@@ -216,24 +243,10 @@ int DDGetDirectXVersion()
     return DDReadDxDiagVersion();
 }
 
-void DDGetVideoMemory(IDirectDraw7* lpDD, int* lpFreeMB, int* lpTotalMB)
+void DDGetVideoMemory(int* lpFreeMB, int* lpTotalMB)
 {
-    *lpFreeMB = 0;
-    *lpTotalMB = 0;
-    DDSCAPS2 caps = {};
-    caps.dwCaps = DDSCAPS_VIDEOMEMORY;
     DWORD dwTotal = 0, dwFree = 0;
-    if (lpDD && SUCCEEDED(lpDD->GetAvailableVidMem(&caps, &dwTotal, &dwFree))) {
-        *lpFreeMB = (int)(dwFree / 1048576);
-        *lpTotalMB = (int)(dwTotal / 1048576);
-    }
+    QueryVideoMemory(g_DD.lpDD, &dwTotal, &dwFree);
+    *lpFreeMB = (int)(dwFree / 1048576);
+    *lpTotalMB = (int)(dwTotal / 1048576);
 }
-
-namespace {
-DEVICEREPORTINPUT CurrentDevice()
-{
-    // Filled from the graphics layer's state once it exists.
-    DEVICEREPORTINPUT in = {};
-    return in;
-}
-} // namespace

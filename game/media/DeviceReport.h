@@ -34,4 +34,4 @@ int DDReadDxDiagVersion();
 int ParseDirectXVersion(const char* lpText);
 
 // DirectDraw video memory in whole megabytes; both 0 without a DirectDraw object.
-void DDGetVideoMemory(IDirectDraw7* lpDD, int* lpFreeMB, int* lpTotalMB);
+void DDGetVideoMemory(int* lpFreeMB, int* lpTotalMB);

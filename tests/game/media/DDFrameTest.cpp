@@ -1,7 +1,7 @@
 #include "framework/Base.h"
 #include "game/media/DDFrame.h"
 
-#include "framework/GraphicsState.h"
+#include "game/media/DDContext.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -33,12 +33,12 @@ protected:
         SetFrameClock(TestClock);
         SetFpsTextFunc(RecordFpsText);
         ResetFrameTiming();
-        m_SavedState = g_DDLayerState;
-        g_DDLayerState.bHasDirect3D = TRUE;
+        // Direct3D mode is the presence of its context; the gates read nothing of it.
+        lpDTCon = &m_Context;
     }
     void TearDown() override
     {
-        g_DDLayerState = m_SavedState;
+        lpDTCon = nullptr;
         SetFpsTextFunc(nullptr);
         SetFrameClock(nullptr);
         ResetFrameTiming();
@@ -58,7 +58,7 @@ protected:
         }
         return vPassed;
     }
-    DDLAYERSTATE m_SavedState;
+    DTCONTEXT m_Context = {};
 };
 
 TEST_F(cDDFrameTest, IsFrameDueLetsFramesThrough16MsApart)
@@ -98,7 +98,7 @@ TEST_F(cDDFrameTest, FrameGateNeverBlocksWithZeroFpsOrUnderDirectDraw)
     for (int i = 0; i < 5; i++) {
         EXPECT_TRUE(FrameGate(0, FALSE, nullptr));
     }
-    g_DDLayerState.bHasDirect3D = FALSE;
+    lpDTCon = nullptr;
     for (int i = 0; i < 5; i++) {
         EXPECT_TRUE(FrameGate(60, FALSE, nullptr));
     }
@@ -161,8 +161,8 @@ TEST_F(cDDFrameTest, FpsTextAveragesChangeOnlyAfter16Samples)
     s_dwNow += 1000;
     ASSERT_EQ(30u, CountFps(TRUE));
 
-    char cSheet[64] = {};
-    DDSURFACEDATA* lpSheet = reinterpret_cast<DDSURFACEDATA*>(cSheet);
+    DDSURFACEDATA sheet;
+    DDSURFACEDATA* lpSheet = &sheet;
     for (DWORD k = 1; k <= 16; k++) {
         ResetFrameTimer();
         s_dwNow += k;
@@ -181,8 +181,8 @@ TEST_F(cDDFrameTest, FpsTextAveragesChangeOnlyAfter16Samples)
 
 TEST_F(cDDFrameTest, FpsTextOnlyWithShowFlagAndSheet)
 {
-    char cSheet[64] = {};
-    EXPECT_TRUE(FrameGate(60, FALSE, reinterpret_cast<DDSURFACEDATA*>(cSheet)));
+    DDSURFACEDATA sheet;
+    EXPECT_TRUE(FrameGate(60, FALSE, &sheet));
     s_dwNow += 17;
     EXPECT_TRUE(FrameGate(60, TRUE, nullptr));
     EXPECT_TRUE(s_vTexts.empty());

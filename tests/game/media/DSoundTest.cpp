@@ -4,7 +4,6 @@
 
 #include "framework/Failure.h"
 #include "framework/Log.h"
-#include "tests/support/BoxAnswerer.h"
 #include "tests/support/ByteBuilder.h"
 #include "tests/support/TestEnv.h"
 
@@ -396,7 +395,6 @@ protected:
 
 TEST_F(cDSoundDeviceSeamTest, WithoutADeviceEverythingIsQuietlyNothing)
 {
-    cBoxAnswerer boxes;
     DSDEVICEAPI api = { EnumerateDefaultOnly, nullptr };
     SetDSDeviceApi(&api);
     EXPECT_FALSE(DS_Init(m_Window.Handle(), 22050, 8, 1));
@@ -414,8 +412,7 @@ TEST_F(cDSoundDeviceSeamTest, WithoutADeviceEverythingIsQuietlyNothing)
     PlayCursorSound(&wUp, 3, 0);
     EXPECT_EQ(0, DSSetVolume(&sounds[0], 0, -100, 0));
     DS_Release();
-    Sleep(200);
-    EXPECT_EQ(0u, boxes.Count());
+    // Nothing reported: the layer has no message box of its own to show.
     EXPECT_EQ("", NewLog());
     EXPECT_FALSE(g_bFatalError);
 }

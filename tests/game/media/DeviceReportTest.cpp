@@ -1,6 +1,10 @@
 #include "framework/Base.h"
 #include "game/media/DeviceReport.h"
 
+#include "framework/Log.h"
+#include "game/media/DDContext.h"
+#include "tests/game/media/DDTestSupport.h"
+#include "tests/support/ByteBuilder.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -71,14 +75,12 @@ TEST_F(cDeviceReportTest, DirectXVersionLetsDirect3DStart)
 
 TEST_F(cDeviceReportTest, DirectDrawReportHoldsModeDepthMemoryAndRate)
 {
-    IDirectDraw7* lpDD = nullptr;
-    ASSERT_EQ(DD_OK, DirectDrawCreateEx(nullptr, (void**)&lpDD, IID_IDirectDraw7, nullptr));
-    ASSERT_EQ(DD_OK, lpDD->SetCooperativeLevel(m_Window.Handle(), DDSCL_NORMAL));
-    DEVICEREPORTINPUT in = {};
-    in.bWindowed = TRUE;
-    in.nBpp = 32;
-    in.lpDD = lpDD;
-    std::vector<std::string> v = ReportLines(in, TRUE);
+    cDDTestWindow window;
+    ASSERT_TRUE(StartWindowed(0, window.Handle()));
+    size_t nBefore = ReadLines(GetLogFile()).size();
+    ASSERT_EQ(1, WriteDisplayReport(TRUE));
+    std::vector<std::string> all = ReadLines(GetLogFile());
+    std::vector<std::string> v(all.begin() + nBefore, all.end());
     ASSERT_GE(v.size(), 4u);
     EXPECT_EQ("Mode : Window", v[0]);
     EXPECT_EQ("Bpp : 32", v[1]);
@@ -86,7 +88,7 @@ TEST_F(cDeviceReportTest, DirectDrawReportHoldsModeDepthMemoryAndRate)
     EXPECT_TRUE(Matches(v[3], "VRAM Free : [0-9]+\\.[0-9]{3}MB")) << v[3];
     // The refresh rate is left out where the system cannot give it.
     DWORD dwRate = 0;
-    if (SUCCEEDED(lpDD->GetMonitorFrequency(&dwRate))) {
+    if (SUCCEEDED(g_DD.lpDD->GetMonitorFrequency(&dwRate))) {
         ASSERT_EQ(5u, v.size());
         EXPECT_EQ("RR : " + std::to_string(dwRate), v[4]);
     } else {
@@ -94,18 +96,31 @@ TEST_F(cDeviceReportTest, DirectDrawReportHoldsModeDepthMemoryAndRate)
     }
 
     int nFree = -1, nTotal = -1;
-    DDGetVideoMemory(lpDD, &nFree, &nTotal);
+    DDGetVideoMemory(&nFree, &nTotal);
     EXPECT_GT(nTotal, 0);
     EXPECT_LE(nFree, nTotal);
-    lpDD->Release();
-
-    in.bWindowed = FALSE;
-    in.nBpp = 8;
-    in.lpDD = nullptr;
-    EXPECT_EQ((std::vector<std::string>{ "Mode : Fullscreen", "Bpp : 8" }), ReportLines(in, TRUE));
-    DDGetVideoMemory(nullptr, &nFree, &nTotal);
+    DDReleaseAll();
+    DDGetVideoMemory(&nFree, &nTotal);
     EXPECT_EQ(0, nFree);
     EXPECT_EQ(0, nTotal);
+}
+
+TEST_F(cDeviceReportTest, ReportWithoutDevicesHoldsModeAndDepth)
+{
+    DEVICEREPORTINPUT in = {};
+    in.nBpp = 8;
+    EXPECT_EQ((std::vector<std::string>{ "Mode : Fullscreen", "Bpp : 8" }), ReportLines(in, TRUE));
+    EXPECT_EQ(0, WriteDirect3DReportTo(nullptr, in, TRUE));
+}
+
+TEST_F(cDeviceReportTest, UnopenableLogWritesNothing)
+{
+    std::string strSaved = GetLogFile();
+    ASSERT_TRUE(SetLogFile("gone.txt"));
+    DeleteFileA("gone.txt");
+    EXPECT_EQ(0, WriteDisplayReport(TRUE));
+    EXPECT_FALSE(FileExists("gone.txt"));
+    SetLogFile(strSaved.c_str());
 }
 
 TEST_F(cDeviceReportTest, Direct3DReportDescribesEveryAdapter)
@@ -176,6 +191,28 @@ TEST_F(cDeviceReportTest, Direct3DReportDescribesEveryAdapter)
     EXPECT_TRUE(bFound);
     lpDevice->Release();
     lpD3D->Release();
+}
+
+TEST_F(cDeviceReportTest, Direct3DModeReportFollowsTheModeLines)
+{
+    cDDTestWindow window;
+    ASSERT_TRUE(StartWindowed(1, window.Handle()));
+    size_t nBefore = ReadLines(GetLogFile()).size();
+    ASSERT_EQ(1, WriteDisplayReport(FALSE));
+    std::vector<std::string> all = ReadLines(GetLogFile());
+    std::vector<std::string> v(all.begin() + nBefore, all.end());
+    DDReleaseAll();
+    ASSERT_GE(v.size(), 5u);
+    EXPECT_EQ("Mode : Window", v[0]);
+    EXPECT_EQ("Bpp : 32", v[1]);
+    bool bDevice = false, bTextureMem = false;
+    for (const std::string& line : v) {
+        bDevice = bDevice || line == "---デバイス0";
+        bTextureMem = bTextureMem || Matches(line, "TextureMem : [0-9]+MB");
+        EXPECT_EQ(std::string::npos, line.find("-SU")) << "no format table without details";
+    }
+    EXPECT_TRUE(bDevice);
+    EXPECT_TRUE(bTextureMem);
 }
 
 } // namespace
