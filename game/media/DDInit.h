@@ -34,3 +34,7 @@ void DDSetDeviceStates();
 typedef int (*LPDDDXVERSIONFUNC)();
 void SetDDDirectXVersionFunc(LPDDDXVERSIONFUNC lpFunc);
 int DDDirectXVersion();
+
+// While set, the Direct3D device cannot be created (both tries fail), so
+// the fallback after a late Direct3D failure can be exercised.
+void DDForceDeviceFailure(BOOL bFail);

@@ -7,6 +7,8 @@
 
 namespace {
 
+std::atomic<BOOL> s_bForceDeviceFailure(FALSE);
+
 const DDPIXELFORMAT_INFO g_BackFormat565 = {11, 5, 0, 16, 31, 63, 31, 0};
 
 struct FORMATNAME {
@@ -98,18 +100,24 @@ bool ChooseFormats(DTCONTEXT* lpCon, int nBpp)
 }
 
 // The device keeps the floating-point state that game logic relies on.
+HRESULT TryCreateDevice(DTCONTEXT* lpCon, HWND hWnd, DWORD dwProcessing, D3DPRESENT_PARAMETERS* lpParams)
+{
+    if (s_bForceDeviceFailure) {
+        return D3DERR_NOTAVAILABLE;
+    }
+    return g_DD.lpD3D->CreateDevice(lpCon->adapter, lpCon->deviceType, hWnd, dwProcessing | D3DCREATE_FPU_PRESERVE,
+                                    lpParams, &g_DD.lpDevice);
+}
+
 bool CreateDevice(DTCONTEXT* lpCon, HWND hWnd)
 {
-    const DWORD dwKeep = D3DCREATE_FPU_PRESERVE;
     D3DPRESENT_PARAMETERS pp = lpCon->presentParams;
-    HRESULT hr = g_DD.lpD3D->CreateDevice(lpCon->adapter, lpCon->deviceType, hWnd,
-                                          D3DCREATE_HARDWARE_VERTEXPROCESSING | dwKeep, &pp, &g_DD.lpDevice);
+    HRESULT hr = TryCreateDevice(lpCon, hWnd, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp);
     if (SUCCEEDED(hr)) {
         WriteLogAndTrace("Device HAL-HARD");
     } else {
         pp = lpCon->presentParams;
-        hr = g_DD.lpD3D->CreateDevice(lpCon->adapter, lpCon->deviceType, hWnd,
-                                      D3DCREATE_SOFTWARE_VERTEXPROCESSING | dwKeep, &pp, &g_DD.lpDevice);
+        hr = TryCreateDevice(lpCon, hWnd, D3DCREATE_SOFTWARE_VERTEXPROCESSING, &pp);
         if (SUCCEEDED(hr)) {
             WriteLogAndTrace("Device HAL-SOFT");
         }
@@ -170,6 +178,11 @@ bool CreateScreenTexture(DDSURFACEDATA& sd, const char* lpName)
 }
 
 } // namespace
+
+void DDForceDeviceFailure(BOOL bFail)
+{
+    s_bForceDeviceFailure = bFail;
+}
 
 int DDInitDirect3D(HWND hWnd, int nWidth, int nHeight, int nBpp, int nBackBufferMode)
 {

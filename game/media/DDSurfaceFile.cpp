@@ -91,27 +91,37 @@ void FinishLoad(DDSURFACEDATA* lpSD, int nDDMemory, int bIndexMap, int nMirrorW,
     }
 }
 
+// Names, kind, key, id and quad of a record about to be loaded.
+bool PrepareFileRecord(DDSURFACEDATA* lpSD, const char* lpPath, int bColorKey, int nDTMemory, int bLinked)
+{
+    lpSD->Prepare();
+    DTDATA* lpDT = lpSD->lpDT;
+    lstrcpynA(lpSD->szName, "OffScreenFromFile", sizeof(lpSD->szName));
+    lstrcpynA(lpSD->szFile, lpPath, sizeof(lpSD->szFile));
+    lpDT->nMemoryType = nDTMemory;
+    lpDT->bColorKey = (bColorKey == 1);
+    if (bLinked) {
+        return true;
+    }
+    lpDT->nId = lpDTCon->nNextSurfaceId++;
+    HRESULT hr = g_DD.lpDevice->CreateVertexBuffer(112, D3DUSAGE_WRITEONLY, 0x144, D3DPOOL_MANAGED,
+                                                   &lpDT->lpVertexBuffer, nullptr);
+    if (FAILED(hr)) {
+        lpDT->lpVertexBuffer = nullptr;
+        WriteLogAndTrace("CreateVertexBuffer Err %lx", (unsigned long)hr);
+        return false;
+    }
+    return true;
+}
+
 int CreateFromFileDirect3D(DDSURFACEDATA* lpSD, const char* lpPath, int bColorKey, int nDDMemory, int nDTMemory,
                            int bLinked, int bIndexMap, int nMirrorW, int nMirrorH, int bRecreate)
 {
     lpSD->Prepare();
-    DTDATA* lpDT = lpSD->lpDT;
-    if (!bRecreate) {
-        lstrcpynA(lpSD->szName, "OffScreenFromFile", sizeof(lpSD->szName));
-        lstrcpynA(lpSD->szFile, lpPath, sizeof(lpSD->szFile));
-        lpDT->nMemoryType = nDTMemory;
-        lpDT->bColorKey = (bColorKey == 1);
-        if (!bLinked) {
-            lpDT->nId = lpDTCon->nNextSurfaceId++;
-            HRESULT hr = g_DD.lpDevice->CreateVertexBuffer(112, D3DUSAGE_WRITEONLY, 0x144, D3DPOOL_MANAGED,
-                                                           &lpDT->lpVertexBuffer, nullptr);
-            if (FAILED(hr)) {
-                lpDT->lpVertexBuffer = nullptr;
-                WriteLogAndTrace("CreateVertexBuffer Err %lx", (unsigned long)hr);
-                return DDLOAD_CREATESURFACE_ERR;
-            }
-        }
+    if (!bRecreate && !PrepareFileRecord(lpSD, lpPath, bColorKey, nDTMemory, bLinked)) {
+        return DDLOAD_CREATESURFACE_ERR;
     }
+    DTDATA* lpDT = lpSD->lpDT;
     cBitmapFile bmp;
     if (!bmp.Load(lpPath)) {
         if (lpPath && *lpPath) {

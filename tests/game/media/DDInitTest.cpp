@@ -98,9 +98,13 @@ TEST_F(cDDInitTest, Direct3DWindowStartsWithItsSurfacesAndLogLines)
 
 TEST_F(cDDInitTest, FailedDirect3DThenDirectDrawGetsTheDisplayFormat)
 {
-    // No window: the device cannot be created after the formats were chosen.
-    ASSERT_FALSE(StartWindowed(TRUE, nullptr));
+    // The device cannot be created after the formats were chosen.
+    DDForceDeviceFailure(TRUE);
+    bool bStarted = StartWindowed(TRUE, m_Window.Handle());
+    DDForceDeviceFailure(FALSE);
+    ASSERT_FALSE(bStarted);
     EXPECT_TRUE(FileHasLine("trace.txt", "CreateDevice Err"));
+    ExpectFormat(g_SurfaceFormat, 16, 8, 0, 255);
     DDReleaseAll();
     EXPECT_EQ(nullptr, lpDTCon);
 
@@ -175,4 +179,13 @@ TEST_F(cDDInitTest, VirtualBackBufferRedirectsAndFlushes)
     ASSERT_TRUE(DDFillRectColor(&VirBackBuffer, 0, 0, 640, 480, 0xFF336699));
     DDSetVirBackBuffer(0);
     EXPECT_EQ(0x336699u, ReadPixel(&BackBuffer, 10, 10) & 0xFFFFFF);
+}
+
+TEST_F(cDDInitTest, MesBoxInAWindowIsAPlainBoxWithTheAnswer)
+{
+    ASSERT_TRUE(StartWindowed(TRUE, m_Window.Handle()));
+    m_Boxes.SetAnswer(IDYES);
+    EXPECT_EQ(IDYES, DDMesBox("本文", "題", MB_YESNO));
+    ASSERT_TRUE(m_Boxes.WaitFor(1));
+    EXPECT_EQ("題", m_Boxes.Seen()[0].strCaption);
 }

@@ -156,3 +156,76 @@ INSTANTIATE_TEST_SUITE_P(Modes, cDDSurfaceTest, testing::Values(1, 0),
                          [](const testing::TestParamInfo<int>& info) {
                              return info.param ? "Direct3D" : "DirectDraw";
                          });
+
+TEST_P(cDDSurfaceTest, IndexMapHoldsTheFirstMatchingPaletteEntry)
+{
+    for (int i = 0; i < 256; i++) {
+        g_DD.Palette[i] = PALETTEENTRY{(BYTE)(i % 64 * 4), (BYTE)(i / 64 * 80), 0x11, 0};
+    }
+    // Entry 200 repeats entry 8's colour: the map keeps the first.
+    g_DD.Palette[200] = g_DD.Palette[8];
+    auto index = [](int x, int y) { return (x * 5 + y * 3) % 250 + 1; };
+    auto pixel = [&](int x, int y) {
+        const PALETTEENTRY& pe = g_DD.Palette[index(x, y)];
+        return ((DWORD)pe.peRed << 16) | ((DWORD)pe.peGreen << 8) | pe.peBlue;
+    };
+    ASSERT_TRUE(WriteBmp24("indexed.bmp", 20, 6, pixel));
+    DDSURFACEDATA sd;
+    ASSERT_EQ(0, DDCreateSurfaceFromFile(&sd, "indexed.bmp", 0, 32, 0, DTMEMORYTYPE_VIDEO_RT, 0, 1, 0, 0, 0));
+    BYTE* lpMap = *sd.IndexMapSlot();
+    ASSERT_NE(nullptr, lpMap);
+    cSurfaceLock lock;
+    ASSERT_TRUE(lock.Lock(&sd));
+    int nPitch = lock.Pitch();
+    lock.Unlock();
+    for (int y = 0; y < 6; y++) {
+        for (int x = 0; x < 20; x++) {
+            int nWant = index(x, y) == 200 ? 8 : index(x, y);
+            EXPECT_EQ(nWant, lpMap[y * nPitch + x]) << x << "," << y;
+        }
+    }
+}
+
+TEST_P(cDDSurfaceTest, TransmitColourFromRgbAndFromAFile)
+{
+    DDSetTransmit(255, 0, 0);
+    if (Direct3D()) {
+        EXPECT_EQ(0xFFFF0000u, lpDTCon->dwTransmitARGB);
+        EXPECT_EQ(0u, lpDTCon->dwKeyClear);
+        EXPECT_EQ(0u, g_DD.dwTransparent);
+    } else {
+        EXPECT_EQ(0x00FF0000u, g_DD.dwTransparent);
+    }
+    ASSERT_TRUE(WriteBmp24("transmit.bmp", 4, 4, [](int x, int y) { return (x || y) ? 0x123456u : 0x00FF80u; }));
+    ASSERT_TRUE(DDSetTransmit("transmit.bmp"));
+    if (Direct3D()) {
+        EXPECT_EQ(0xFF00FF80u, lpDTCon->dwTransmitARGB);
+        EXPECT_EQ(0x80, lpDTCon->rgbTransmit.rgbtBlue);
+        EXPECT_EQ(0xFF, lpDTCon->rgbTransmit.rgbtGreen);
+    } else {
+        EXPECT_EQ(0x00FF80u, g_DD.dwTransparent & 0xFFFFFF);
+        EXPECT_EQ(0x80, g_lpDDCon->rgbTransmit.rgbtBlue);
+    }
+    EXPECT_FALSE(DDSetTransmit("no-such-file.bmp"));
+}
+
+TEST_P(cDDSurfaceTest, BitmapSizeCheckAndReloadAfterLoss)
+{
+    ASSERT_TRUE(WriteBmp24("sized.bmp", 12, 5, Colour));
+    int bLarger = 7;
+    EXPECT_TRUE(DDIsBitmapLarger(&bLarger, "sized.bmp", 11, 5));
+    EXPECT_EQ(Direct3D() ? 7 : 1, bLarger);
+    if (!Direct3D()) {
+        EXPECT_TRUE(DDIsBitmapLarger(&bLarger, "sized.bmp", 12, 5));
+        EXPECT_EQ(0, bLarger);
+        EXPECT_FALSE(DDIsBitmapLarger(&bLarger, "missing.bmp", 12, 5));
+        EXPECT_EQ(0, bLarger);
+    }
+    DDSURFACEDATA sd;
+    ASSERT_EQ(0, DDCreateSurfaceFromFile(&sd, "sized.bmp", 0, 32, 1, DTMEMORYTYPE_SYSTEM, 0, 0, 0, 0, 0));
+    EXPECT_STREQ("sized.bmp", sd.szFile);
+    ASSERT_TRUE(DDFillSurfaceColor(&sd, 0));
+    EXPECT_TRUE(DDReloadBitmap(&sd, 32));
+    // DirectDraw copies the picture back; Direct3D has nothing to reload.
+    EXPECT_EQ(Direct3D() ? 0 : Colour(4, 3), Rgb(ReadPixel(&sd, 4, 3)));
+}
