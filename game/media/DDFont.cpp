@@ -6,7 +6,11 @@
 #include "game/media/BuiltinSurfaces.h"
 #include "game/media/DDContext.h"
 
-cList<Font*> g_FontList;
+cList<Font*>& GetFontList()
+{
+    static cList<Font*>* s_lpList = new cList<Font*>();
+    return *s_lpList;
+}
 
 const char* const g_FullCacheGlyphs =
     "０１２３４５６７８９ー～、。．！？「」（）｛｝・…※→↑↓←＋－＝○●×ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ"
@@ -95,7 +99,7 @@ Font::~Font()
     if (hFont) {
         DeleteObject(hFont);
     }
-    g_FontList.remove(this);
+    GetFontList().remove(this);
 }
 
 void Font::DeleteCaches()
@@ -156,8 +160,8 @@ void Font::Create(char* lpFace, int nFontWidth, int nFontHeight, int nCellWidth,
     }
     int* lpNextId = NextFontId();
     nId = (*lpNextId)++;
-    g_FontList.remove(this);
-    g_FontList.push_back(this);
+    GetFontList().remove(this);
+    GetFontList().push_back(this);
     this->nCacheMode = nCacheMode;
     if (nCacheMode == 0) {
         DeleteCaches();

@@ -66,8 +66,9 @@ private:
     SIZE MeasureLines(const char* lpText);
 };
 
-// Every font created, for the device restore.
-extern cList<Font*> g_FontList;
+// Every font created, for the device restore. The list outlives every font,
+// whatever the order in which the program's globals are destroyed.
+cList<Font*>& GetFontList();
 
 int CreateFonts(Font* lpFonts, DDFONTINFO* lpInfo, int nCount);
 int CreateDigitSurfaces(DDSURFACEDATA* lpRecords, const DDSURFACEINFO* lpInfo, int nCount, Font* lpFonts,

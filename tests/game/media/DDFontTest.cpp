@@ -306,3 +306,79 @@ TEST(cDDFontDrawTest, Direct3DTextReachesTheRenderTarget)
 }
 
 } // namespace
+
+namespace {
+
+// The three fonts of the built-in table with their digit strips.
+TEST(cDDFontTableTest, BuiltinFontsAndDigitStrips)
+{
+    ResetFrameworkState();
+    cDDTestWindow window;
+    ASSERT_TRUE(StartWindowed(1, window.Handle()));
+    g_DD.Palette[241] = PALETTEENTRY{ 255, 255, 255, 0 };
+    {
+        Font fonts[BUILTIN_FONT_COUNT];
+        size_t nListed = GetFontList().size();
+        EXPECT_EQ(1, CreateFonts(fonts, g_FontInfoTable, BUILTIN_FONT_COUNT));
+        EXPECT_EQ(nListed + 3, GetFontList().size());
+        EXPECT_NE(nullptr, fonts[0].m_lpFastFont_Full);
+        EXPECT_NE(nullptr, fonts[1].m_lpFastFont_Full);
+        EXPECT_EQ(nullptr, fonts[2].m_lpFastFont_Full);
+        EXPECT_EQ(fonts[0].nId + 1, fonts[1].nId);
+        EXPECT_EQ(&g_BuiltinSurfaces[BUILTIN_WINDOW], fonts[1].lpWindowSurface);
+        EXPECT_EQ(0xFFFFFFFFu, fonts[2].dwTextColor);
+
+        DDSURFACEDATA digits[BUILTIN_FONT_COUNT];
+        EXPECT_EQ(1, CreateDigitSurfaces(digits, g_DigitSurfaceTable, BUILTIN_FONT_COUNT, fonts, g_FontInfoTable));
+        const int widths[] = { 100, 160, 320 };
+        for (int i = 0; i < BUILTIN_FONT_COUNT; i++) {
+            EXPECT_EQ(widths[i], digits[i].nWidth) << i;
+            EXPECT_EQ(g_FontInfoTable[i].nCellHeight, digits[i].nHeight) << i;
+        }
+        // Font 2 has no caches: its digits are drawn straight onto the strip.
+        int nLit = 0;
+        DWORD dwBack = ReadPixel(&digits[2], 0, 31);
+        for (int x = 0; x < 320; x += 2) {
+            for (int y = 0; y < 32; y += 2) {
+                nLit += ReadPixel(&digits[2], x, y) != dwBack;
+            }
+        }
+        EXPECT_GT(nLit, 20);
+    }
+    EXPECT_TRUE(GetFontList().empty());
+    DDReleaseAll();
+    ResetFrameworkState();
+}
+
+TEST(cDDFontTableTest, RestoreRendersLostCachesAgain)
+{
+    ResetFrameworkState();
+    cDDTestWindow window;
+    ASSERT_TRUE(StartWindowed(1, window.Handle()));
+    {
+        Font font;
+        font.Create(s_szFace, 0, 16, 16, 16, 241, nullptr, 1, 240, nullptr, 1);
+        ASSERT_NE(nullptr, font.m_lpFastFont_Full);
+        font.m_lpFastFont_Full->AddGlyph("漢");
+        font.m_lpFastFont_Full->Surface.bContentLost = 1;
+        font.Restore();
+        EXPECT_EQ(0, font.m_lpFastFont_Full->Surface.bContentLost);
+        EXPECT_EQ(259, font.m_lpFastFont_Full->nCount);
+        // The kanji's cell now holds its glyph; the last cell of the sheet stays empty.
+        const FASTGLYPH* lpGlyph = font.m_lpFastFont_Full->FindGlyph("漢");
+        ASSERT_NE(nullptr, lpGlyph);
+        int nLit = 0;
+        DDSURFACEDATA& sheet = font.m_lpFastFont_Full->Surface;
+        DWORD dwBack = ReadPixel(&sheet, sheet.nWidth - 1, sheet.nHeight - 1);
+        for (int y = 0; y < 16; y++) {
+            for (int x = 0; x < 16; x++) {
+                nLit += ReadPixel(&font.m_lpFastFont_Full->Surface, lpGlyph->x + x, lpGlyph->y + y) != dwBack;
+            }
+        }
+        EXPECT_GT(nLit, 5);
+    }
+    DDReleaseAll();
+    ResetFrameworkState();
+}
+
+} // namespace
