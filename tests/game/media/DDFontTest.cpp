@@ -382,3 +382,88 @@ TEST(cDDFontTableTest, RestoreRendersLostCachesAgain)
 }
 
 } // namespace
+
+namespace {
+
+class cDDFontWorkTest : public cDDFontTest {};
+
+TEST_P(cDDFontWorkTest, TextForAnOffScreenTargetIsComposedInWork)
+{
+    Font& font = MakeFont(16, 0);
+    DDSURFACEDATA target;
+    // Under Direct3D a system-memory texture; under DirectDraw every target.
+    ASSERT_TRUE(DDCreateSurface(&target, 128, 64, 1, 1, DTMEMORYTYPE_SYSTEM, 0, 0));
+    s_vBlts.clear();
+    font.DrawText(&target, 3, 4, "ab\ncde", 1);
+    ASSERT_EQ(1u, s_vBlts.size());
+    EXPECT_EQ(&font.Work, s_vBlts[0].lpSrc);
+    EXPECT_EQ(&target, s_vBlts[0].lpDst);
+    EXPECT_EQ(3, s_vBlts[0].x);
+    EXPECT_EQ(4, s_vBlts[0].y);
+    EXPECT_EQ(48, s_vBlts[0].w);
+    EXPECT_EQ(32, s_vBlts[0].h);
+    EXPECT_EQ(0, s_vBlts[0].sx);
+}
+
+TEST_P(cDDFontWorkTest, RenderTargetsAreDrawnOnDirectly)
+{
+    if (!Direct3D()) {
+        return;
+    }
+    Font& font = MakeFont(16, 0);
+    DDSURFACEDATA target;
+    ASSERT_TRUE(DDCreateSurface(&target, 128, 64, 1, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0));
+    s_vBlts.clear();
+    font.DrawText(&target, 3, 4, "ab", 1);
+    EXPECT_TRUE(s_vBlts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, cDDFontWorkTest, testing::Values(0, 1),
+    [](const testing::TestParamInfo<int>& info) { return info.param ? "Direct3D" : "DirectDraw"; });
+
+// The leftmost lit column of a text drawn on a Direct3D render target.
+int LeftmostLit(Font& font, const char* lpText)
+{
+    DDSURFACEDATA target;
+    if (!DDCreateSurface(&target, 64, 32, 0, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0)) {
+        return -1;
+    }
+    DDFillSurfaceColor(&target, 0xFF000000);
+    DWORD dwBack = ReadPixel(&target, 63, 31);
+    font.DrawText(&target, 0, 0, lpText, 1);
+    for (int x = 0; x < 64; x++) {
+        for (int y = 0; y < 16; y++) {
+            if (ReadPixel(&target, x, y) != dwBack) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
+TEST(cDDFontBracketTest, ProportionalGothicShiftsBracketsAQuarterCell)
+{
+    ResetFrameworkState();
+    cDDTestWindow window;
+    ASSERT_TRUE(StartWindowed(1, window.Handle()));
+    g_DD.Palette[241] = PALETTEENTRY{ 255, 255, 255, 0 };
+    {
+        char szGothic[] = "ＭＳ ゴシック";
+        char szPGothic[] = "ＭＳ Ｐゴシック";
+        Font plain, proportional;
+        plain.Create(szGothic, 0, 16, 16, 16, 241, nullptr, 1, 240, nullptr, 0);
+        proportional.Create(szPGothic, 0, 16, 16, 16, 241, nullptr, 1, 240, nullptr, 0);
+        int nPlain = LeftmostLit(plain, "（");
+        ASSERT_GE(nPlain, 0);
+        EXPECT_EQ(nPlain + 4, LeftmostLit(proportional, "（"));
+        EXPECT_EQ(LeftmostLit(plain, "Ａ"), LeftmostLit(proportional, "Ａ"));
+        // Centred glyphs are not shifted.
+        proportional.bCentreGlyphs = 1;
+        plain.bCentreGlyphs = 1;
+        EXPECT_EQ(LeftmostLit(plain, "（"), LeftmostLit(proportional, "（"));
+    }
+    DDReleaseAll();
+    ResetFrameworkState();
+}
+
+} // namespace
