@@ -90,16 +90,25 @@ int CountTextChars(const char* lpText)
 Font::~Font()
 {
     DeleteCaches();
+    ReleaseRenderers();
+    GetFontList().remove(this);
+}
+
+// A font made again gets renderers of its new size.
+void Font::ReleaseRenderers()
+{
     if (lpSprite) {
         lpSprite->Release();
+        lpSprite = nullptr;
     }
     if (lpD3DXFont) {
         lpD3DXFont->Release();
+        lpD3DXFont = nullptr;
     }
     if (hFont) {
         DeleteObject(hFont);
+        hFont = nullptr;
     }
-    GetFontList().remove(this);
 }
 
 void Font::DeleteCaches()
@@ -108,6 +117,33 @@ void Font::DeleteCaches()
     delete m_lpFastFont_Full;
     m_lpFastFont_Half = nullptr;
     m_lpFastFont_Full = nullptr;
+}
+
+// The D3DX font and sprite, or the GDI font, and the work surface.
+bool Font::CreateRenderers(char* lpFace)
+{
+    bool bWork = true;
+    if (lpDTCon) {
+        D3DXFONT_DESCA desc = {};
+        desc.Height = nFontHeight;
+        desc.Weight = FW_NORMAL;
+        desc.CharSet = SHIFTJIS_CHARSET;
+        lstrcpynA(desc.FaceName, lpFace, sizeof(desc.FaceName));
+        ReleaseRenderers();
+        D3DXCreateFontIndirectA(g_DD.lpDevice, &desc, &lpD3DXFont);
+        D3DXCreateSprite(g_DD.lpDevice, &lpSprite);
+        if (!Work.lpDT || !Work.lpDT->lpTexture) {
+            DDCreateSurface(&Work, BackBuffer.nWidth, BackBuffer.nHeight, 1, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0);
+        }
+    } else {
+        ReleaseRenderers();
+        hFont = CreateFontA(nFontHeight, nFontWidth, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, lpFace);
+        if (!Work.lpDD || !Work.lpDD->lpSurface) {
+            bWork = DDCreateSurface(&Work, BackBuffer.nWidth, BackBuffer.nHeight, 1, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0);
+        }
+    }
+    return bWork;
 }
 
 void Font::Create(char* lpFace, int nFontWidth, int nFontHeight, int nCellWidth, int nCellHeight, int nTextColor,
@@ -128,31 +164,7 @@ void Font::Create(char* lpFace, int nFontWidth, int nFontHeight, int nCellWidth,
     if (g_DD.nBpp) {
         dwTextColor = TextColorOf(nTextColor);
     }
-    bool bWork = true;
-    if (lpDTCon) {
-        D3DXFONT_DESCA desc = {};
-        desc.Height = nFontHeight;
-        desc.Weight = FW_NORMAL;
-        desc.CharSet = SHIFTJIS_CHARSET;
-        lstrcpynA(desc.FaceName, lpFace, sizeof(desc.FaceName));
-        if (!lpD3DXFont) {
-            D3DXCreateFontIndirectA(g_DD.lpDevice, &desc, &lpD3DXFont);
-        }
-        if (!lpSprite) {
-            D3DXCreateSprite(g_DD.lpDevice, &lpSprite);
-        }
-        if (!Work.lpDT || !Work.lpDT->lpTexture) {
-            DDCreateSurface(&Work, BackBuffer.nWidth, BackBuffer.nHeight, 1, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0);
-        }
-    } else {
-        if (!hFont) {
-            hFont = CreateFontA(nFontHeight, nFontWidth, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, lpFace);
-        }
-        if (!Work.lpDD || !Work.lpDD->lpSurface) {
-            bWork = DDCreateSurface(&Work, BackBuffer.nWidth, BackBuffer.nHeight, 1, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0);
-        }
-    }
+    bool bWork = CreateRenderers(lpFace);
     if (!bWork) {
         WriteTraceF("DDCreateSurface Font::Work");
         FailAndPostClose();

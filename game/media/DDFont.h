@@ -59,6 +59,8 @@ public:
 private:
     friend class cFontPainter;
     void DeleteCaches();
+    void ReleaseRenderers();
+    bool CreateRenderers(char* lpFace);
     bool CreateCaches();
     void RenderHalfCache();
     void RenderFullCache(bool bFromList);
