@@ -1,0 +1,59 @@
+// Frame pacing and timers of the media layer: a stamp-and-elapsed timer, a
+// frames-per-second counter, the DirectDraw and Direct3D frame gates and a
+// frame divider. Every time comes from one millisecond clock that tests can
+// replace.
+#pragma once
+#include "framework/Base.h"
+
+#include "game/media/DDSurface.h"
+
+struct FRAMETIMER {
+    DWORD dwStamp;
+    DWORD dwWorkTime;
+    // Frames-per-second counter.
+    BOOL bFpsStarted;
+    DWORD dwFpsStart;
+    DWORD dwFpsLastCount;
+    DWORD dwFpsFrames;
+    DWORD dwFpsValue;
+    // DirectDraw gate.
+    BOOL bDueStarted;
+    DWORD dwDueTime;
+    DWORD dwDueLastCall;
+    // Direct3D gate.
+    BOOL bOneSecStarted;
+    DWORD dwTime_OneSec;
+    DWORD nFrameCt_OneSec;
+    // Samples of the FPS text: work times and FPS values.
+    DWORD adwWorkRing[16];
+    int nWorkPos;
+    DWORD dwWorkAve;
+    DWORD adwFpsRing[16];
+    int nFpsPos;
+    DWORD dwFpsAve;
+    BOOL bSample;
+    // Frame divider.
+    int nDivider;
+};
+
+extern FRAMETIMER g_FrameTimer;
+
+// The clock of every timer; null restores timeGetTime.
+typedef DWORD (*LPFRAMECLOCKFUNC)();
+void SetFrameClock(LPFRAMECLOCKFUNC lpClock);
+DWORD GetFrameClock();
+// Back to the state before the first call of any timer.
+void ResetFrameTiming();
+
+// Draws the frame gate's FPS text on BackBuffer from the given character sheet;
+// bound by the layer that draws sheet text, null draws nothing.
+typedef void (*LPFPSTEXTFUNC)(DDSURFACEDATA* lpSheet, int x, int y, const char* lpText);
+void SetFpsTextFunc(LPFPSTEXTFUNC lpFunc);
+
+DWORD ResetFrameTimer();
+DWORD GetFrameTime(BOOL bRestamp);
+DWORD GetWorkTime(BOOL bMeasure);
+DWORD CountFps(BOOL bCount);
+bool IsFrameDue(int nFps);
+bool FrameGate(int nFps, BOOL bShow, DDSURFACEDATA* lpSheet);
+bool CountFrames(int nMode, int n);

@@ -1,0 +1,193 @@
+#include "framework/Base.h"
+#include "game/media/BuiltinSurfaces.h"
+
+#include "game/media/DDContext.h"
+#include "tests/game/media/DDTestSupport.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+void ClearLinks()
+{
+    for (DDSURFACEDATA& sd : g_BuiltinSurfaces) {
+        sd.lpLink = nullptr;
+    }
+}
+
+class cBuiltinTableTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetFrameworkState();
+        ClearLinks();
+    }
+    void TearDown() override
+    {
+        lpDTCon = nullptr;
+        ClearLinks();
+        ResetFrameworkState();
+    }
+    DTCONTEXT m_Context = {};
+};
+
+TEST_F(cBuiltinTableTest, ScreenListsNameEntriesOfTheTable)
+{
+    const SURFACELIST* lists[] = { &g_StartupSurfaceList, &g_StageSurfaceList, &g_BackgroundSurfaceList,
+        &g_ListScreenSurfaceList, &g_SystemMenuSurfaceList, &g_TitleSurfaceList, &g_WorldMapSurfaceList };
+    const int counts[] = { 3, 64, 8, 2, 2, 4, 6 };
+    for (int k = 0; k < 7; k++) {
+        EXPECT_EQ(counts[k], lists[k]->nCount) << k;
+        std::set<int> seen;
+        for (int i = 0; i < lists[k]->nCount; i++) {
+            int n = lists[k]->lpIndices[i];
+            // Entry 0 is the palette bitmap, never a surface.
+            EXPECT_TRUE(n > 0 && n < BUILTIN_SURFACE_COUNT) << k << ": " << n;
+            EXPECT_TRUE(seen.insert(n).second) << k << ": " << n;
+        }
+    }
+    EXPECT_EQ(45, g_StartupSurfaceList.lpIndices[2]);
+    EXPECT_EQ(68, g_WorldMapSurfaceList.lpIndices[5]);
+}
+
+TEST_F(cBuiltinTableTest, Direct3DLinksEveryLinkedEntryToItsSheet)
+{
+    lpDTCon = &m_Context;
+    LinkBuiltinSurfaces();
+    int nLinks = 0;
+    for (int i = 0; i < BUILTIN_SURFACE_COUNT; i++) {
+        const DDSURFACEINFO& info = g_BuiltinSurfaceTable[i];
+        DDSURFACEDATA* lpLink = g_BuiltinSurfaces[i].lpLink;
+        EXPECT_EQ(info.bLinked != 0, lpLink != nullptr) << i;
+        if (lpLink) {
+            nLinks++;
+            int nTarget = (int)(lpLink - g_BuiltinSurfaces);
+            // A link always leads to an unlinked record of the same sheet.
+            EXPECT_STREQ(g_BuiltinSurfaceTable[nTarget].szFile, info.szFile) << i;
+            EXPECT_EQ(0, g_BuiltinSurfaceTable[nTarget].bLinked) << i;
+            EXPECT_EQ(g_BuiltinSurfaceTable[nTarget].bOptional, info.bOptional) << i;
+        }
+    }
+    EXPECT_EQ(31, nLinks);
+    EXPECT_EQ(&g_BuiltinSurfaces[4], g_BuiltinSurfaces[23].lpLink);
+    EXPECT_EQ(&g_BuiltinSurfaces[68], g_BuiltinSurfaces[69].lpLink);
+    EXPECT_EQ(32, g_BuiltinSurfaceTable[23].nMirrorWidth);
+    EXPECT_EQ(16, g_BuiltinSurfaceTable[39].nMirrorWidth);
+}
+
+TEST_F(cBuiltinTableTest, DirectDrawKeepsEveryLinkNull)
+{
+    LinkBuiltinSurfaces();
+    for (int i = 0; i < BUILTIN_SURFACE_COUNT; i++) {
+        EXPECT_EQ(nullptr, g_BuiltinSurfaces[i].lpLink) << i;
+    }
+}
+
+TEST_F(cBuiltinTableTest, FontTablesAsStartUpReadsThem)
+{
+    EXPECT_EQ(2, g_FontInfoTable[0].nCacheMode);
+    EXPECT_EQ(2, g_FontInfoTable[1].nCacheMode);
+    EXPECT_EQ(0, g_FontInfoTable[2].nCacheMode);
+    for (int i = 0; i < BUILTIN_FONT_COUNT; i++) {
+        EXPECT_STREQ("bmp\\Window.bmp", g_BuiltinSurfaceTable[g_FontInfoTable[i].nWindowSurface].szFile);
+        EXPECT_STREQ("bmp\\Symbol.bmp", g_BuiltinSurfaceTable[g_FontInfoTable[i].nSymbolSurface].szFile);
+        EXPECT_STREQ("", g_DigitSurfaceTable[i].szFile);
+        EXPECT_EQ(1, g_DigitSurfaceTable[i].bColorKey);
+    }
+}
+
+// ---- Loading the stage list from a project folder.
+
+DWORD SheetPixel(int x, int y)
+{
+    return ((DWORD)(x * 4 + 8) << 16) | ((DWORD)(y * 8 + 4) << 8) | 0x40;
+}
+
+// The stage's bitmaps in bmp\ of the scratch folder, Character5 left out.
+bool WriteStageBitmaps()
+{
+    CreateDirectoryA("bmp", nullptr);
+    const char* sheets[] = { "Block", "Character1", "Character2", "Character3", "Character4", "Character6",
+        "Character7", "Character8", "Shot", "Item", "Mark", "Item_Mini", "Window", "StatusWindow", "Title",
+        "Accessory", "Word" };
+    for (const char* lpName : sheets) {
+        std::string strPath = std::string("bmp\\") + lpName + ".bmp";
+        if (!WriteBmp24(strPath.c_str(), 64, 16, SheetPixel)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class cBuiltinLoadTest : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        ResetFrameworkState();
+        ClearLinks();
+        ASSERT_TRUE(WriteStageBitmaps());
+        ASSERT_TRUE(StartWindowed(GetParam(), m_Window.Handle(), g_BuiltinSurfaces, g_BuiltinSurfaceTable,
+            BUILTIN_SURFACE_COUNT));
+        LinkBuiltinSurfaces();
+    }
+    void TearDown() override
+    {
+        for (DDSURFACEDATA& sd : g_BuiltinSurfaces) {
+            DDReleaseSurface(&sd);
+        }
+        ClearLinks();
+        DDReleaseAll();
+        ResetFrameworkState();
+    }
+    bool HasImage(int n)
+    {
+        DDSURFACEDATA& sd = g_BuiltinSurfaces[n];
+        return GetParam() ? (sd.lpDT && sd.lpDT->lpTexture) : (sd.lpDD && sd.lpDD->lpSurface);
+    }
+    cDDTestWindow m_Window;
+};
+
+TEST_P(cBuiltinLoadTest, StageWithoutCharacter5LoadsAndLeavesItsEntriesEmpty)
+{
+    // A message box here would stop the test: none is expected.
+    ASSERT_TRUE(DDLoadTableSurfaces(g_BuiltinSurfaces, g_StageSurfaceList.lpIndices, g_StageSurfaceList.nCount));
+    for (int n : { 12, 13, 30, 31, 56, 57, 63 }) {
+        EXPECT_FALSE(HasImage(n)) << n;
+    }
+    for (int n : { 2, 4, 6, 14, 20, 40, 43, 46, 52 }) {
+        EXPECT_TRUE(HasImage(n)) << n;
+        EXPECT_EQ(64, g_BuiltinSurfaces[n].nWidth) << n;
+    }
+    EXPECT_TRUE(HasImage(70));
+    EXPECT_EQ(1024, g_BuiltinSurfaces[70].nWidth);
+    EXPECT_EQ(960, g_BuiltinSurfaces[64].nHeight);
+}
+
+TEST_P(cBuiltinLoadTest, MirroredCopyOfACharacterSheet)
+{
+    ASSERT_TRUE(DDLoadTableSurfaces(g_BuiltinSurfaces, g_StageSurfaceList.lpIndices, g_StageSurfaceList.nCount));
+    DDSURFACEDATA& copy = g_BuiltinSurfaces[23];
+    EXPECT_EQ(32, copy.nMirrorWidth);
+    if (GetParam()) {
+        // Direct3D: no texture of its own; it draws record 4's.
+        EXPECT_EQ(&g_BuiltinSurfaces[4], copy.lpLink);
+        EXPECT_TRUE(copy.lpDT == nullptr || copy.lpDT->lpTexture == nullptr);
+        return;
+    }
+    // DirectDraw: its own copy in system memory, mirrored frame by frame.
+    ASSERT_TRUE(HasImage(23));
+    EXPECT_EQ(1, copy.nDDMemory);
+    DDSURFACEDATA& sheet = g_BuiltinSurfaces[4];
+    for (int x : { 0, 5, 31, 32, 40, 63 }) {
+        int nMirrored = (x / 32) * 32 + 31 - (x % 32);
+        EXPECT_EQ(ReadPixel(&sheet, nMirrored, 3), ReadPixel(&copy, x, 3)) << x;
+    }
+    EXPECT_NE(ReadPixel(&sheet, 0, 3), ReadPixel(&copy, 0, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, cBuiltinLoadTest, testing::Values(0, 1),
+    [](const testing::TestParamInfo<int>& info) { return info.param ? "Direct3D" : "DirectDraw"; });
+
+} // namespace
