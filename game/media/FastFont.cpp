@@ -1,15 +1,17 @@
 #include "framework/Base.h"
 #include "game/media/FastFont.h"
+#include "game/media/DDBlit.h"
+#include "game/media/DDShape.h"
 
 namespace {
-LPFONTBLTFASTFUNC s_lpBltFast = nullptr;
-LPFONTBLTFRAMEDFUNC s_lpBltFramed = nullptr;
+LPFONTBLTFASTFUNC s_lpBltFast = DDBltFast;
+LPFONTBLTFRAMEDFUNC s_lpBltFramed = DDBltFramed;
 } // namespace
 
 void SetFontBlitFuncs(LPFONTBLTFASTFUNC lpBltFast, LPFONTBLTFRAMEDFUNC lpBltFramed)
 {
-    s_lpBltFast = lpBltFast;
-    s_lpBltFramed = lpBltFramed;
+    s_lpBltFast = lpBltFast ? lpBltFast : DDBltFast;
+    s_lpBltFramed = lpBltFramed ? lpBltFramed : DDBltFramed;
 }
 
 bool HasFontBltFast()

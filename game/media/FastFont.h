@@ -5,9 +5,8 @@
 #include "framework/Containers.h"
 #include "game/media/DDSurface.h"
 
-// The copies fonts draw with: the blit layer's DDBltFast and DDBltFramed,
-// bound by it. While unbound a glyph that would be copied is drawn directly
-// and window skins are not drawn.
+// The copies fonts draw with: the blit layer's DDBltFast and DDBltFramed
+// unless a test binds its own (null restores the blit layer's).
 typedef int (*LPFONTBLTFASTFUNC)(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight,
                                  DDSURFACEDATA* lpSrc, int nSrcX, int nSrcY, int nKey);
 typedef void (*LPFONTBLTFRAMEDFUNC)(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight,
