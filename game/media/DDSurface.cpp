@@ -95,6 +95,19 @@ bool TakeLevelZero(DTDATA* lpDT)
     return true;
 }
 
+bool CreateSystemSurface(DTDATA* lpDT, D3DFORMAT format, IDirect3DSurface9** lplpSurface)
+{
+    HRESULT hr = g_DD.lpDevice->CreateOffscreenPlainSurface(lpDT->desc.Width, lpDT->desc.Height, format,
+                                                            D3DPOOL_SYSTEMMEM, lplpSurface, nullptr);
+    if (FAILED(hr)) {
+        *lplpSurface = nullptr;
+        WriteLogAndTrace("CreateOffscreenPlainSurface Err hr = %lx", (unsigned long)hr);
+        DDFailTextureCreation();
+        return false;
+    }
+    return true;
+}
+
 BOOL CreateSurfaceDirect3D(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nDDMemory,
                            int nDTMemory, int bNoTexture, int bRecreate)
 {
@@ -128,13 +141,14 @@ BOOL CreateSurfaceDirect3D(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bCo
         return FALSE;
     }
     if (lpDT->nMemoryType == DTMEMORYTYPE_VIDEO_RT && !bRecreate) {
-        HRESULT hr = g_DD.lpDevice->CreateOffscreenPlainSurface(lpDT->desc.Width, lpDT->desc.Height,
-                                                                lpDT->desc.Format, D3DPOOL_SYSTEMMEM,
-                                                                &lpDT->lpSystemSurface, nullptr);
-        if (FAILED(hr)) {
-            lpDT->lpSystemSurface = nullptr;
-            WriteLogAndTrace("CreateOffscreenPlainSurface Err hr = %lx", (unsigned long)hr);
-            DDFailTextureCreation();
+        if (!CreateSystemSurface(lpDT, lpDT->desc.Format, &lpDT->lpSystemSurface)) {
+            return FALSE;
+        }
+        // D3DX gives a render target another format when the device has none
+        // in the one asked for (A1R5G5B5 in 16-bit full screen).
+        SafeRelease(lpDT->lpFormatSurface);
+        if (lpDT->desc.Format != lpDTCon->textureFormat &&
+            !CreateSystemSurface(lpDT, lpDTCon->textureFormat, &lpDT->lpFormatSurface)) {
             return FALSE;
         }
     }
@@ -248,6 +262,7 @@ void DDFreeSurfaceData(DDSURFACEDATA* lpSD)
             SafeRelease(lpDT->lpReserved);
             SafeRelease(lpDT->lpVertexBuffer);
             SafeRelease(lpDT->lpSystemSurface);
+            SafeRelease(lpDT->lpFormatSurface);
             SafeRelease(lpDT->lpSurface);
         }
         FreeIndexMap(lpDT->lpIndexMap);

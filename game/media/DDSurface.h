@@ -30,6 +30,10 @@ struct DTDATA {
     int bColorKey;
     int bRenderTarget;
     BYTE* lpIndexMap;
+    // A render target the device made in another format than the layer's
+    // texture format: a system-memory copy in the layer's format, through
+    // which its pixels are read and written (null otherwise).
+    IDirect3DSurface9* lpFormatSurface;
 };
 
 // The DirectDraw part of a surface record.

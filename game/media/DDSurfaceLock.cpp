@@ -7,6 +7,8 @@
 #include "game/media/DDLock.h"
 #include "game/media/DDMessages.h"
 
+#include <d3dx9.h>
+
 BOOL cSurfaceLock::Lock(DDSURFACEDATA* lpSD)
 {
     Unlock();
@@ -15,6 +17,45 @@ BOOL cSurfaceLock::Lock(DDSURFACEDATA* lpSD)
     }
     return lpDTCon ? LockDirect3D(lpSD) : LockDirectDraw(lpSD);
 }
+
+namespace {
+
+// The format in which the layer reads and writes the record's pixels.
+D3DFORMAT LayerFormat(DDSURFACEDATA* lpSD)
+{
+    return (lpSD == &BackBuffer) ? lpDTCon->backBufferFormat : lpDTCon->textureFormat;
+}
+
+// A render target is read through its system copy; when the device gave it
+// another format, the copy is converted into the layer's format.
+IDirect3DSurface9* FetchRenderTarget(DTDATA* lpDT)
+{
+    if (!lpDT->lpSystemSurface || FAILED(g_DD.lpDevice->GetRenderTargetData(lpDT->lpSurface, lpDT->lpSystemSurface))) {
+        WriteTraceF("FAILED( lpDevice->GetRenderTargetData(lpSD->lpDT->lpSurface,lpSD->lpDT->lpSystemSurface) )");
+        return nullptr;
+    }
+    if (!lpDT->lpFormatSurface) {
+        return lpDT->lpSystemSurface;
+    }
+    if (FAILED(D3DXLoadSurfaceFromSurface(lpDT->lpFormatSurface, nullptr, nullptr, lpDT->lpSystemSurface, nullptr,
+                                          nullptr, D3DX_FILTER_NONE, 0))) {
+        WriteTraceF("FAILED( D3DXLoadSurfaceFromSurface(lpSD->lpDT->lpFormatSurface) )");
+        return nullptr;
+    }
+    return lpDT->lpFormatSurface;
+}
+
+bool HasFormat(IDirect3DSurface9* lpSurface, D3DFORMAT format)
+{
+    D3DSURFACE_DESC desc = {};
+    if (FAILED(lpSurface->GetDesc(&desc)) || desc.Format != format) {
+        WriteTraceF("Lock Format Err %d != %d", (int)desc.Format, (int)format);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 BOOL cSurfaceLock::LockDirect3D(DDSURFACEDATA* lpSD)
 {
@@ -25,16 +66,19 @@ BOOL cSurfaceLock::LockDirect3D(DDSURFACEDATA* lpSD)
         return FALSE;
     }
     D3DLOCKED_RECT lock = {};
+    IDirect3DSurface9* lpLocked = lpDT->lpSurface;
     if (lpDT->bRenderTarget && lpSD != &BackBuffer) {
-        if (!lpDT->lpSystemSurface || FAILED(g_DD.lpDevice->GetRenderTargetData(lpDT->lpSurface, lpDT->lpSystemSurface))) {
-            WriteTraceF("FAILED( lpDevice->GetRenderTargetData(lpSD->lpDT->lpSurface,lpSD->lpDT->lpSystemSurface) )");
+        lpLocked = FetchRenderTarget(lpDT);
+        if (!lpLocked || !HasFormat(lpLocked, LayerFormat(lpSD))) {
             return FALSE;
         }
-        if (FAILED(lpDT->lpSystemSurface->LockRect(&lock, nullptr, 0))) {
+        if (FAILED(lpLocked->LockRect(&lock, nullptr, 0))) {
             WriteTraceF("FAILED( lpSD->lpDT->lpSystemSurface->LockRect(&lock, NULL, 0) )");
             return FALSE;
         }
-    } else if (FAILED(lpDT->lpSurface->LockRect(&lock, nullptr, 0))) {
+    } else if (!HasFormat(lpLocked, LayerFormat(lpSD))) {
+        return FALSE;
+    } else if (FAILED(lpLocked->LockRect(&lock, nullptr, 0))) {
         DebugErrorBox("FAILED( lpSD->lpDT->lpSurface->LockRect(&(lock), NULL, 0) )");
         return FALSE;
     }
@@ -78,8 +122,14 @@ void cSurfaceLock::Unlock()
                 WriteTraceF("Back :: D3D_OK != m_lpSD->lpDT->lpSurface->UnlockRect();");
             }
         } else if (lpDT->bRenderTarget) {
-            if (lpDT->lpSystemSurface->UnlockRect() != D3D_OK) {
+            IDirect3DSurface9* lpLocked = lpDT->lpFormatSurface ? lpDT->lpFormatSurface : lpDT->lpSystemSurface;
+            if (lpLocked->UnlockRect() != D3D_OK) {
                 WriteTraceF("D3D_OK != m_lpSD->lpDT->lpSystemSurface->UnlockRect();");
+            }
+            if (lpDT->lpFormatSurface &&
+                FAILED(D3DXLoadSurfaceFromSurface(lpDT->lpSystemSurface, nullptr, nullptr, lpDT->lpFormatSurface,
+                                                  nullptr, nullptr, D3DX_FILTER_NONE, 0))) {
+                WriteTraceF("FAILED( D3DXLoadSurfaceFromSurface(lpSD->lpDT->lpSystemSurface) )");
             }
             if (FAILED(g_DD.lpDevice->UpdateSurface(lpDT->lpSystemSurface, nullptr, lpDT->lpSurface, nullptr))) {
                 DebugErrorBox("FAILED( lpDevice->UpdateSurface(m_lpSD->lpDT->lpSystemSurface, NULL, "
