@@ -8,7 +8,7 @@ const cCmdRefSource* s_lpSource = nullptr;
 int EffectCountOfSource()
 {
     const cCmdRefSource* lpSource = s_lpSource;
-    return lpSource ? lpSource->GetListLength(DB_EFFECT) : -1;
+    return lpSource ? lpSource->GetListLength(DBLIST_EFFECT) : -1;
 }
 } // namespace
 

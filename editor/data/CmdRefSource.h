@@ -5,21 +5,8 @@
 // check against and references are left as they are.
 #pragma once
 #include "framework/Base.h"
+#include "editor/data/DatabaseLists.h"
 
-// The database lists, in the order of the database.
-enum eDbList {
-    DB_ANIME_SET = 0,
-    DB_ANIME,
-    DB_BMP_CHARA_EXC,
-    DB_SWORD_TYPE,
-    DB_EFFECT,
-    DB_CHARA_EFFECT,
-    DB_SCR_EFFECT,
-    DB_PICTURE,
-    DB_SOUND,
-    DB_BGM,
-    DB_LIST_COUNT
-};
 
 // Palettes and their lists, as commands number them.
 enum ePaletteSel {

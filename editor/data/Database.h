@@ -4,22 +4,9 @@
 #include "framework/Base.h"
 #include "framework/Containers.h"
 #include "framework/Record.h"
+#include "editor/data/DatabaseLists.h"
 #include "editor/data/DatabaseRecords.h"
 
-// The lists in file order.
-enum eDatabaseList {
-    DBLIST_ANIMESET = 0,
-    DBLIST_ANIME,
-    DBLIST_BMP_CHARAEXC,
-    DBLIST_SWORDTYPE,
-    DBLIST_EFFECT,
-    DBLIST_CHARAEFFECT,
-    DBLIST_SCREFFECT,
-    DBLIST_PICTURE,
-    DBLIST_SOUND,
-    DBLIST_BGM,
-    DBLIST_COUNT,
-};
 
 // The file of each list, relative to the project folder, and its template.
 extern const char* const g_DatabaseFileTable[DBLIST_COUNT];

@@ -206,14 +206,14 @@ void cEdChara::ApplyInheritance()
 
 void cEdChara::ValidateDatabaseRefs()
 {
-    int nBitmaps = GetDatabaseListLength(DB_BMP_CHARA_EXC);
+    int nBitmaps = GetDatabaseListLength(DBLIST_BMP_CHARAEXC);
     if (m_cSheet == SHEET_CHARA_EXC && nBitmaps >= 0 && !IsListIndex(m_sGraphic, nBitmaps)) {
         m_sGraphic = 1;
     }
-    ResetPastDatabaseList(m_sAnimeSet, DB_ANIME_SET);
-    ResetPastDatabaseList(m_sInitEffect, DB_CHARA_EFFECT);
-    ResetPastDatabaseList(m_sDeathEffect, DB_CHARA_EFFECT);
-    ResetPastDatabaseList(m_sBodyHitEffect, DB_EFFECT);
+    ResetPastDatabaseList(m_sAnimeSet, DBLIST_ANIMESET);
+    ResetPastDatabaseList(m_sInitEffect, DBLIST_CHARAEFFECT);
+    ResetPastDatabaseList(m_sDeathEffect, DBLIST_CHARAEFFECT);
+    ResetPastDatabaseList(m_sBodyHitEffect, DBLIST_EFFECT);
 }
 
 void cEdChara::Validate()

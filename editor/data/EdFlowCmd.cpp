@@ -13,14 +13,14 @@ struct cSlotRefRule {
     int nReset;
 };
 const cSlotRefRule s_aSlotRefRules[] = {
-    { CMD_ANIME_SET, DB_ANIME_SET, 0 },
-    { CMD_ANIME, DB_ANIME, 1 },
-    { CMD_EFFECT, DB_EFFECT, 1 },
-    { CMD_CHARA_EFFECT, DB_CHARA_EFFECT, 1 },
-    { CMD_SCR_EFFECT, DB_SCR_EFFECT, 1 },
-    { CMD_PICTURE, DB_PICTURE, 1 },
-    { CMD_SOUND, DB_SOUND, 1 },
-    { CMD_BGM, DB_BGM, 1 },
+    { CMD_ANIME_SET, DBLIST_ANIMESET, 0 },
+    { CMD_ANIME, DBLIST_ANIME, 1 },
+    { CMD_EFFECT, DBLIST_EFFECT, 1 },
+    { CMD_CHARA_EFFECT, DBLIST_CHARAEFFECT, 1 },
+    { CMD_SCR_EFFECT, DBLIST_SCREFFECT, 1 },
+    { CMD_PICTURE, DBLIST_PICTURE, 1 },
+    { CMD_SOUND, DBLIST_SOUND, 1 },
+    { CMD_BGM, DBLIST_BGM, 1 },
 };
 
 // Graphic source 4 of "グラフィックの変更" is the character-bitmap list.
@@ -101,10 +101,10 @@ int cEdFlowCmd::Validate()
     ValidateFamilyAndKind();
     const cCmdRefSource* lpSrc = GetCmdRefSource();
     if (lpSrc) {
-        if (!IsInList(*lpSrc, DB_ANIME, m_nAnime)) {
+        if (!IsInList(*lpSrc, DBLIST_ANIME, m_nAnime)) {
             m_nAnime = 0;
         }
-        if (!IsInList(*lpSrc, DB_SOUND, m_nSound)) {
+        if (!IsInList(*lpSrc, DBLIST_SOUND, m_nSound)) {
             m_nSound = 0;
         }
     }
@@ -139,7 +139,7 @@ void cEdFlowCmd::ValidateReferences()
         ValidateSword();
     }
     if (nKind == CMD_GRAPHIC && m_vecParam.At(0) == GRAPHIC_SOURCE_CHARA_BMP
-        && !IsInList(src, DB_BMP_CHARA_EXC, m_vecParam.At(1))) {
+        && !IsInList(src, DBLIST_BMP_CHARAEXC, m_vecParam.At(1))) {
         m_vecParam.At(1) = 1;
     }
     for (const auto& rule : s_aSlotRefRules) {
@@ -157,10 +157,10 @@ void cEdFlowCmd::ValidateSword()
     if (!lpShot) {
         return;
     }
-    if (!IsInList(src, DB_SWORD_TYPE, lpShot->m_nAim)) {
+    if (!IsInList(src, DBLIST_SWORDTYPE, lpShot->m_nAim)) {
         lpShot->m_nAim = 0;
     }
-    if (!IsInList(src, DB_SWORD_TYPE, lpShot->m_nAim)) {
+    if (!IsInList(src, DBLIST_SWORDTYPE, lpShot->m_nAim)) {
         return; // no sword type at all
     }
     long long nTime = src.GetSwordTypeTime(lpShot->m_nAim);

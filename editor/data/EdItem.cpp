@@ -73,7 +73,7 @@ void cEdItem::Validate()
     if (m_cGiant <= 0) {
         m_cGiant = 1;
     }
-    ResetPastDatabaseList(m_sSound, DB_SOUND);
+    ResetPastDatabaseList(m_sSound, DBLIST_SOUND);
     for (auto& cmd : m_vEffect) {
         cmd.Validate();
     }

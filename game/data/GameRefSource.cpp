@@ -6,16 +6,16 @@
 int cGameRefSource::GetListLength(int nList) const
 {
     switch (nList) {
-    case DB_ANIME_SET: return (int)g_Database.m_vAnimeSets.size();
-    case DB_ANIME: return (int)g_Database.m_vAnimes.size();
-    case DB_BMP_CHARA_EXC: return (int)g_Database.m_vBmpCharaExcs.size();
-    case DB_SWORD_TYPE: return (int)g_Database.m_vSwordTypes.size();
-    case DB_EFFECT: return (int)g_Database.m_vEffects.size();
-    case DB_CHARA_EFFECT: return (int)g_Database.m_vCharaEffects.size();
-    case DB_SCR_EFFECT: return (int)g_Database.m_vScrEffects.size();
-    case DB_PICTURE: return (int)g_Database.m_vPictures.size();
-    case DB_SOUND: return (int)g_Database.m_vSounds.size();
-    case DB_BGM: return (int)g_Database.m_vBgms.size();
+    case DBLIST_ANIMESET: return (int)g_Database.m_vAnimeSets.size();
+    case DBLIST_ANIME: return (int)g_Database.m_vAnimes.size();
+    case DBLIST_BMP_CHARAEXC: return (int)g_Database.m_vBmpCharaExcs.size();
+    case DBLIST_SWORDTYPE: return (int)g_Database.m_vSwordTypes.size();
+    case DBLIST_EFFECT: return (int)g_Database.m_vEffects.size();
+    case DBLIST_CHARAEFFECT: return (int)g_Database.m_vCharaEffects.size();
+    case DBLIST_SCREFFECT: return (int)g_Database.m_vScrEffects.size();
+    case DBLIST_PICTURE: return (int)g_Database.m_vPictures.size();
+    case DBLIST_SOUND: return (int)g_Database.m_vSounds.size();
+    case DBLIST_BGM: return (int)g_Database.m_vBgms.size();
     }
     return 0;
 }

@@ -293,7 +293,7 @@ TEST_F(cEdDefinitionTest, BlankFlowsAreDroppedOthersKeepTheirOrder)
 TEST_F(cEdDefinitionTest, CharaReferencesPastTheDatabaseListsAreRepaired)
 {
     cFakeRefSource db; // every list 10 long
-    db.m_anList[DB_BMP_CHARA_EXC] = 3;
+    db.m_anList[DBLIST_BMP_CHARAEXC] = 3;
     cEdChara c;
     c.m_cSheet = SHEET_CHARA_EXC;
     c.m_sGraphic = 3;
@@ -321,7 +321,7 @@ TEST_F(cEdDefinitionTest, CharaReferencesPastTheDatabaseListsAreRepaired)
 TEST_F(cEdDefinitionTest, ItemReferencesAndCommandsAreValidated)
 {
     cFakeRefSource db;
-    db.m_anList[DB_SOUND] = 6;
+    db.m_anList[DBLIST_SOUND] = 6;
     cEdItem item;
     item.m_sGraphic = 1;
     item.m_sSound = 6;

@@ -135,7 +135,7 @@ TEST_F(cEdFlowCmdTest, FamilyOrKindOutsideTheTablesIsReset)
 TEST_F(cEdFlowCmdTest, DatabaseReferencesOutOfRangeAreReset)
 {
     cFakeRefSource src; // every list 10 long
-    src.m_anList[DB_BMP_CHARA_EXC] = 3;
+    src.m_anList[DBLIST_BMP_CHARAEXC] = 3;
     struct { int nFamily, nKind; std::vector<int> vIn; int nSlot, nExpected; } cases[] = {
         { 0, CMD_ANIME_SET, { 10 }, 0, 0 },
         { 0, CMD_ANIME_SET, { 9 }, 0, 9 },
@@ -221,7 +221,7 @@ TEST_F(cEdFlowCmdTest, SwordTimeIsTheSwordTypesTimeHeldAt9999)
     bare.Validate();
     EXPECT_EQ(5, bare.m_nTime);
     EXPECT_EQ(nullptr, bare.m_shot.Get());
-    src.m_anList[DB_SWORD_TYPE] = 0;
+    src.m_anList[DBLIST_SWORDTYPE] = 0;
     bare.m_shot.Create();
     bare.m_shot->m_nAim = 2;
     bare.Validate();

@@ -69,7 +69,7 @@ class cFakeRefSource : public cCmdRefSource {
 public:
     cFakeRefSource()
     {
-        for (int i = 0; i < DB_LIST_COUNT; i++) {
+        for (int i = 0; i < DBLIST_COUNT; i++) {
             m_anList[i] = 10;
         }
         for (int p = 0; p < 2; p++) {
@@ -88,7 +88,7 @@ public:
     }
     int GetPaletteLength(int nPalette, int nList) const override { return m_anPalette[nPalette][nList]; }
 
-    int m_anList[DB_LIST_COUNT];
+    int m_anList[DBLIST_COUNT];
     int m_anPalette[2][3];
     std::map<int, long long> m_SwordTime;
 };
