@@ -257,3 +257,38 @@ BOOL DataWriteInt(FILE* fp, int nValue)
 {
     return DataWrite(fp, &nValue, 4);
 }
+
+BOOL DataReadString(FILE* fp, std::string* lpStr)
+{
+    int nLen = 0;
+    if (!DataReadInt(fp, &nLen)) {
+        return FALSE;
+    }
+    // An empty text is the length 1 alone; any other text follows it.
+    if (nLen <= 0 || (nLen > 1 && nLen > DataBytesLeft(fp))) {
+        return MarkFailed(fp, "string length");
+    }
+    if (nLen == 1) {
+        lpStr->clear();
+        return TRUE;
+    }
+    std::vector<char> buf(nLen);
+    if (!DataRead(fp, buf.data(), nLen)) {
+        return FALSE;
+    }
+    if (buf[nLen - 1] != 0) {
+        // The writer always ends a text with a NUL.
+        return MarkFailed(fp, "string end");
+    }
+    lpStr->assign(buf.data());
+    return TRUE;
+}
+
+BOOL DataWriteString(FILE* fp, const std::string& str)
+{
+    size_t nLen = strlen(str.c_str());
+    if (!DataWriteInt(fp, (int)nLen + 1)) {
+        return FALSE;
+    }
+    return nLen == 0 || DataWrite(fp, str.c_str(), nLen + 1);
+}

@@ -40,6 +40,12 @@ BOOL DataReadInt(FILE* fp, int* lpValue);
 BOOL DataReadCount(FILE* fp, int* lpCount, size_t nMinBytes, BOOL bNegativeOk);
 BOOL DataWrite(FILE* fp, const void* lpData, size_t nBytes);
 BOOL DataWriteInt(FILE* fp, int nValue);
+// A stored text: int32 length + 1, then the text and its NUL unless empty. A
+// length of 0 or less, one past the end of the file, or a text without its
+// NUL marks the file damaged and leaves the string as it was.
+BOOL DataReadString(FILE* fp, std::string* lpStr);
+// Writes the text up to its first NUL, whole.
+BOOL DataWriteString(FILE* fp, const std::string& str);
 // Marks a file damaged (a value read from it that cannot be right).
 void DataMarkDamaged(FILE* fp, const char* lpWhy);
 BOOL DataIsFailed(FILE* fp);

@@ -152,32 +152,10 @@ void cRecord::ReadStrings(FILE* fp)
         DataMarkDamaged(fp, "string count");
         return;
     }
-    std::vector<char> buf;
     for (int i = 0; i < n; i++) {
-        int nLen = 0;
-        if (!DataReadInt(fp, &nLen)) {
+        if (!DataReadString(fp, m_vStrings[i].m_lpStr)) {
             return;
         }
-        // An empty text is the length 1 alone; any other text follows it.
-        if (nLen <= 0 || (nLen > 1 && nLen > DataBytesLeft(fp))) {
-            DataMarkDamaged(fp, "string length");
-            return;
-        }
-        string* lpStr = m_vStrings[i].m_lpStr;
-        if (nLen == 1) {
-            lpStr->clear();
-            continue;
-        }
-        buf.resize(nLen);
-        if (!DataRead(fp, buf.data(), nLen)) {
-            return;
-        }
-        if (buf[nLen - 1] != 0) {
-            // The writer always ends a text with a NUL.
-            DataMarkDamaged(fp, "string end");
-            return;
-        }
-        lpStr->assign(buf.data());
     }
     if (g_bStripCR) {
         RemoveCR();
@@ -198,12 +176,7 @@ void cRecord::WriteStrings(FILE* fp)
 {
     DataWriteInt(fp, (int)m_vStrings.size());
     for (auto& s : m_vStrings) {
-        // Written whole, up to the first NUL, whatever its length.
-        size_t nLen = strlen(s.m_lpStr->c_str());
-        DataWriteInt(fp, (int)nLen + 1);
-        if (nLen) {
-            DataWrite(fp, s.m_lpStr->c_str(), nLen + 1);
-        }
+        DataWriteString(fp, *s.m_lpStr);
     }
 }
 

@@ -7,9 +7,7 @@ cd "$root"
 bash scripts/deps.sh
 
 build="$root/build"
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)"
+bash scripts/build.sh
 
 . scripts/wine-setup.sh "$build"
 trap zt_wine_cleanup EXIT

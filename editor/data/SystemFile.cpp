@@ -7,41 +7,6 @@ namespace {
 // The fewest bytes a stored text takes: its length field.
 const size_t STRING_MIN_BYTES = 4;
 
-// A stored text: int32 length + 1, then the text and its NUL unless empty.
-void ReadText(FILE* fp, cString& str)
-{
-    int nLen = 0;
-    if (!DataReadInt(fp, &nLen)) {
-        return;
-    }
-    if (nLen <= 0 || (nLen > 1 && nLen > DataBytesLeft(fp))) {
-        DataMarkDamaged(fp, "string length");
-        return;
-    }
-    if (nLen == 1) {
-        str.clear();
-        return;
-    }
-    std::vector<char> buf(nLen);
-    if (!DataRead(fp, buf.data(), nLen)) {
-        return;
-    }
-    if (buf[nLen - 1] != 0) {
-        DataMarkDamaged(fp, "string end");
-        return;
-    }
-    str.assign(buf.data());
-}
-
-void WriteText(FILE* fp, const cString& str)
-{
-    size_t nLen = strlen(str.c_str());
-    DataWriteInt(fp, (int)nLen + 1);
-    if (nLen) {
-        DataWrite(fp, str.c_str(), nLen + 1);
-    }
-}
-
 // A string list: int32 count, then the texts. Reading empties the list first.
 void ReadTextList(FILE* fp, cVector<cString>& v)
 {
@@ -52,7 +17,7 @@ void ReadTextList(FILE* fp, cVector<cString>& v)
     v.clear();
     v.resize(n);
     for (int i = 0; i < n && !DataIsFailed(fp); i++) {
-        ReadText(fp, v[i]);
+        DataReadString(fp, &v[i]);
     }
 }
 
@@ -60,7 +25,7 @@ void WriteTextList(FILE* fp, cVector<cString>& v)
 {
     DataWriteInt(fp, (int)v.size());
     for (auto& str : v) {
-        WriteText(fp, str);
+        DataWriteString(fp, str);
     }
 }
 
