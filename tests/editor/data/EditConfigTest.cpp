@@ -160,6 +160,79 @@ TEST_F(cEditConfigTest, RetiredFieldsOfOlderFilesAreDropped)
     EXPECT_EQ(330, cfg.m_Window[10].m_nWidth);
 }
 
+TEST_F(cEditConfigTest, EveryGateAtItsBoundary)
+{
+    // Each field a version holds lands in its own member; the others keep
+    // their defaults.
+    const int versions[] = { 72, 73, 86, 87, 94, 95, 128, 129, 130, 131, 197, 198, 287, 288, 783, 784, 962 };
+    for (int v : versions) {
+        SCOPED_TRACE(testing::Message() << "version " << v);
+        const bool bLast = v >= 73, bScratchInts = v >= 288 && v < 784, bTemplate = v >= 130;
+        const bool bPages = v >= 95, bResize = v >= 198, bLine = v >= 87;
+        cByteBuilder b;
+        b.I32(v).Fields((bScratchInts ? 2 : 0) + (bTemplate ? 1 : 0) + (bPages ? 3 : 0) + (bResize ? 2 : 0) + 5
+                        + (bLine ? 3 : 0) + 1);
+        if (bScratchInts) {
+            b.I32(-1).I32(-2);
+        }
+        if (bTemplate) {
+            b.I32(3);
+        }
+        if (bPages) {
+            b.I32(4).I32(5).I32(6);
+        }
+        if (bResize) {
+            b.I32(1).I32(2);
+        }
+        b.I32(1).I32(0).I32(0).I32(0).I32(7);
+        if (bLine) {
+            b.I32(1).I32(8).I32(9);
+        }
+        b.I32(1);
+        b.Strings((v <= 128 ? 1 : 0) + (bLast ? 1 : 0) + (bTemplate ? 2 : 0) + (v == 130 ? 1 : 0) + 1);
+        if (v <= 128) {
+            b.Str("gone");
+        }
+        if (bLast) {
+            b.Str("last");
+        }
+        if (bTemplate) {
+            b.Str("tmpl").Str("pal");
+        }
+        if (v == 130) {
+            b.Str("gone too");
+        }
+        b.Str("conv");
+        for (int i = 0; v >= 130 && i < EDWIN_COUNT; i++) {
+            AddWindow(b, 5 + i, 6 + i, 1);
+        }
+        ASSERT_TRUE(b.WriteTo(CONFIG_FILE));
+        cEditConfig cfg;
+        ASSERT_TRUE(cfg.Load(CONFIG_FILE));
+        EXPECT_EQ(bLast ? "last" : "", cfg.m_strLastStage);
+        EXPECT_EQ(bTemplate ? "tmpl" : "data\\stg4\\Default.stg4_***", cfg.m_strTemplateStage);
+        EXPECT_EQ(bTemplate ? 3 : 1, cfg.m_nPaletteMode);
+        EXPECT_EQ(bTemplate ? "pal" : "", cfg.m_strPaletteFile);
+        EXPECT_EQ(bPages ? 4 : 0, cfg.m_nBlockSheetPage);
+        EXPECT_EQ(bPages ? 6 : 0, cfg.m_nItemSheetPage);
+        EXPECT_EQ(bResize ? 1 : 0, cfg.m_nResizeDirX);
+        EXPECT_EQ(bResize ? 2 : 0, cfg.m_nResizeDirY);
+        EXPECT_EQ(1, cfg.m_bEditPlacedEvent);
+        EXPECT_EQ(0, cfg.m_bEditBeforePlace);
+        EXPECT_EQ(0, cfg.m_bNumberWorlds);
+        EXPECT_EQ(0, cfg.m_bUseTransColor);
+        EXPECT_EQ(7, cfg.m_nTransColor);
+        EXPECT_EQ(bLine ? 1 : 0, cfg.m_bReplaceLineColor);
+        EXPECT_EQ(bLine ? 8 : 1, cfg.m_nLineColorIn);
+        EXPECT_EQ(bLine ? 9 : 15, cfg.m_nLineColorOut);
+        EXPECT_EQ(1, cfg.m_bOverwriteInput);
+        EXPECT_EQ("conv", cfg.m_strConvertFolder);
+        EXPECT_EQ(v >= 130 ? 1 : 0, cfg.m_Window[EDWIN_EVENT].m_bStored);
+        EXPECT_EQ(v >= 130 ? 15 : 0, cfg.m_Window[EDWIN_EVENT].m_nLeft);
+        EXPECT_EQ(v >= 130 ? 16 : 0, cfg.m_Window[EDWIN_EVENT].m_nTop);
+    }
+}
+
 TEST_F(cEditConfigTest, PlacementOffTheScreenIsClamped)
 {
     int nMaxX = GetSystemMetrics(SM_CXFULLSCREEN);

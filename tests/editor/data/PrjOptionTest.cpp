@@ -291,6 +291,41 @@ TEST_F(cEdPrjOptionTest, RetiredWindowPlacementsOfVersions71To129)
     }
 }
 
+TEST_F(cEdPrjOptionTest, EveryGateAtItsBoundary)
+{
+    // Each field a version holds lands in its own member; the others keep
+    // their defaults. Entry 0 of a flag list never moves in an upgrade.
+    const int versions[] = { 49, 50, 51, 69, 70, 119, 120, 916, 917 };
+    for (int v : versions) {
+        SCOPED_TRACE(testing::Message() << "version " << v);
+        PRJFILE f = { v, { 1, 1, 1, 0, 0, 0, 0, 0, 0 }, 0, "g.exe", 1, { 0, 12, 345 }, 9, 0,
+                      v >= 71 && v <= 129 ? (v >= 122 ? 6 : 5) : 0, {} };
+        const int counts[3] = { 11, 37, 13 };
+        for (int k = 0; k < 9; k++) {
+            f.flags[k] = std::vector<int>(counts[k % 3], 10 + k);
+        }
+        cEdPrjOption opt;
+        ASSERT_TRUE(LoadFile(opt, f));
+        const bool bStageSrc = v >= 51, bCommon = v >= 70, bLists = v >= 50, bBackup = v >= 917;
+        EXPECT_EQ(bStageSrc ? 1 : 0, opt.m_nStageSrcItem);
+        EXPECT_EQ(bCommon ? 0 : 1, opt.m_nCommonSrcBlock);
+        EXPECT_EQ(bStageSrc ? 0 : 2, opt.m_nStagePlaceSrcChara);
+        EXPECT_EQ(0, opt.m_bAutoFindGame);
+        EXPECT_EQ("g.exe", opt.m_strGamePath);
+        EXPECT_EQ(v >= 142 ? 1 : 0, opt.m_nOldStageFiles);
+        EXPECT_EQ(bBackup ? 0 : 1, opt.m_bBackupOnStart);
+        EXPECT_EQ(bBackup ? 12 : 0, opt.m_nBackupHours);
+        EXPECT_EQ(bBackup ? 345 : 0, opt.m_nLastBackupMinute);
+        EXPECT_EQ(v >= 120 ? 9 : 1, opt.m_DefItem.m_sGraphic);
+        EXPECT_EQ(bLists ? 10 : 0, opt.m_bbStageInheritBlock[0]);
+        EXPECT_EQ(bLists ? 12 : 0, opt.m_bbStageInheritItem[0]);
+        EXPECT_EQ(bCommon ? 13 : 1, opt.m_bbCommonInheritBlock[0]);
+        EXPECT_EQ(bCommon ? 15 : 1, opt.m_bbCommonInheritItem[0]);
+        EXPECT_EQ(bLists ? 16 : 1, opt.m_bbStagePlaceInheritBlock[0]);
+        EXPECT_EQ(bLists ? 18 : 1, opt.m_bbStagePlaceInheritItem[0]);
+    }
+}
+
 TEST_F(cEdPrjOptionTest, FlagUpgradesByVersion)
 {
     // File flags are all 2; an added group shows as 0 (stage palette) or 1
