@@ -416,8 +416,8 @@ TEST_F(cEdPrjOptionTest, DamagedFilesFail)
         EXPECT_FALSE(LoadFile(opt, f)) << c.lpWhy;
     }
     cByteBuilder huge;
-    huge.I32(962).Fields(15);
-    for (int i = 0; i < 15; i++) {
+    huge.I32(962).Fields(14);
+    for (int i = 0; i < 14; i++) {
         huge.I32(0);
     }
     huge.Strings(1).Str("");
