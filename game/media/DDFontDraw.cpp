@@ -1,6 +1,7 @@
 #include "framework/Base.h"
 #include "game/media/DDFont.h"
 
+#include "game/media/DDBatchDraw.h"
 #include "game/media/DDContext.h"
 #include "game/media/DDScene.h"
 
@@ -129,10 +130,22 @@ public:
     void DrawLines(DDSURFACEDATA* lpTarget, int tx, int ty, const char* lpText, DDSURFACEDATA* lpCopyDst, int cx,
                    int cy, bool bSymbols)
     {
+        // One sorting batch for the whole text: the cache copies are drawn
+        // when the text is done, one run per cache sheet.
+        DDBeginBatch(1);
         if (m_Font.nCellWidth == 0) {
             DrawProportional(lpTarget, tx, ty, lpText);
-            return;
+        } else {
+            DrawCells(lpTarget, tx, ty, lpText, lpCopyDst, cx, cy, bSymbols);
         }
+        m_Canvas.Close();
+        DDEndBatch();
+    }
+
+private:
+    void DrawCells(DDSURFACEDATA* lpTarget, int tx, int ty, const char* lpText, DDSURFACEDATA* lpCopyDst, int cx,
+                   int cy, bool bSymbols)
+    {
         const int cw = m_Font.nCellWidth;
         const int ch = m_Font.nCellHeight;
         bool bSymbolLetters = bSymbols && IsLoaded(m_Font.lpSymbolSurface);
@@ -158,10 +171,7 @@ public:
                 dx += cw;
             }
         }
-        m_Canvas.Close();
     }
-
-private:
     void DrawProportional(DDSURFACEDATA* lpTarget, int x, int y, const char* lpText)
     {
         if (!m_Canvas.Open(lpTarget)) {
@@ -273,6 +283,7 @@ static void DrawSymbols(Font& font, DDSURFACEDATA* lpDst, int x, int y, const ch
     if (!IsLoaded(font.lpSymbolSurface) || !font.nCellWidth) {
         return;
     }
+    DDBeginBatch(0);
     int dx = 0, dy = 0;
     for (const unsigned char* p = (const unsigned char*)lpText; *p;) {
         if (*p == '\n') {
@@ -288,6 +299,7 @@ static void DrawSymbols(Font& font, DDSURFACEDATA* lpDst, int x, int y, const ch
         p += IsLeadPair(p) ? 2 : 1;
         dx += font.nCellWidth;
     }
+    DDEndBatch();
 }
 
 int Font::DrawText(DDSURFACEDATA* lpDst, int x, int y, const char* lpText, int bNoSymbols)

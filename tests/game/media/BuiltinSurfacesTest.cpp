@@ -1,7 +1,9 @@
 #include "framework/Base.h"
 #include "game/media/BuiltinSurfaces.h"
 
+#include "game/media/DDBlit.h"
 #include "game/media/DDContext.h"
+#include "game/media/DDScene.h"
 #include "tests/game/media/DDTestSupport.h"
 #include "tests/support/TestEnv.h"
 
@@ -185,6 +187,32 @@ TEST_P(cBuiltinLoadTest, MirroredCopyOfACharacterSheet)
         EXPECT_EQ(ReadPixel(&sheet, nMirrored, 3), ReadPixel(&copy, x, 3)) << x;
     }
     EXPECT_NE(ReadPixel(&sheet, 0, 3), ReadPixel(&copy, 0, 3));
+}
+
+// Drawing the mirrored copy frame by frame shows each frame of the sheet
+// reversed: under Direct3D from record 4's texture, under DirectDraw from the
+// copy's own mirrored pixels.
+TEST_P(cBuiltinLoadTest, MirroredCopyDrawsItsSheetReversedFrameByFrame)
+{
+    ASSERT_TRUE(DDLoadTableSurfaces(g_BuiltinSurfaces, g_StageSurfaceList.lpIndices, g_StageSurfaceList.nCount));
+    DDSURFACEDATA target;
+    ASSERT_TRUE(DDCreateSurface(&target, 64, 32, 0, 1, DTMEMORYTYPE_VIDEO_RT, 0, 0));
+    DDFillSurfaceColor(&target, 0xFF000000);
+    DDSURFACEDATA* lpCopy = &g_BuiltinSurfaces[23];
+    DDBltFast(&target, 0, 0, 32, 16, lpCopy, 0, 0, 1);   // frame 0
+    DDBltFast(&target, 32, 0, 32, 16, lpCopy, 32, 0, 1); // frame 1
+    DDBltFast(&target, 0, 16, 8, 16, lpCopy, 36, 0, 1);  // 8 columns inside frame 1
+    DDEndScene();
+    for (int y : { 0, 7, 15 }) {
+        for (int x = 0; x < 64; x++) {
+            int nMirrored = (x / 32) * 32 + 31 - (x % 32);
+            EXPECT_EQ(SheetPixel(nMirrored, y) & 0xFFFFFF, ReadPixel(&target, x, y) & 0xFFFFFF) << x << ", " << y;
+        }
+        for (int j = 0; j < 8; j++) {
+            EXPECT_EQ(SheetPixel(59 - j, y) & 0xFFFFFF, ReadPixel(&target, j, 16 + y) & 0xFFFFFF) << j << ", " << y;
+        }
+    }
+    DDReleaseSurface(&target);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, cBuiltinLoadTest, testing::Values(0, 1),
