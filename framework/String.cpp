@@ -117,10 +117,11 @@ cString cString::Mid(int nStart, int nCount) const
         nStart = 0;
     }
     int nLen = (int)size();
-    if (nStart >= nLen || nCount <= 0) {
+    if (nStart >= nLen || nCount == 0) {
         return cString();
     }
-    if (nCount > nLen - nStart) {
+    // A negative count, like a span past the end, stops at the end.
+    if (nCount < 0 || nCount > nLen - nStart) {
         nCount = nLen - nStart;
     }
     return cString(substr(nStart, nCount));

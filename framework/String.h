@@ -30,6 +30,8 @@ public:
     const char* Format(const char* lpFormat, ...) __attribute__((format(printf, 2, 3)));
     const char* FormatV(const char* lpFormat, va_list ap);
     void AppendFormat(const char* lpFormat, ...) __attribute__((format(printf, 2, 3)));
+    // Count characters from nStart: a negative start is added to the count;
+    // a count that is negative, or runs past the end, stops at the end.
     cString Mid(int nStart, int nCount) const;
 
     BOOL operator==(const cString& other) const { return lstrcmpA(GetStr(), other.GetStr()) == 0; }
