@@ -41,3 +41,6 @@ public:
 // The length of the longest prefix of lpText, at most nMax bytes, that does not
 // end inside a double-byte character of code page 932.
 size_t CutAtCharBoundary(const char* lpText, size_t nMax);
+// printf-style formatting into a buffer of nSize bytes; a text that does not
+// fit is cut before the first character that would not fit whole.
+void FormatIntoV(char* lpBuf, size_t nSize, const char* lpFormat, va_list ap);
