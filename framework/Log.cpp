@@ -1,6 +1,7 @@
 #include "framework/Base.h"
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
+#include "framework/String.h"
 
 #include <mutex>
 
@@ -39,14 +40,6 @@ BOOL AppendLog(const char* lpText, const char* lpEnd)
 BOOL AppendLogLine(const char* lpText)
 {
     return AppendLog(lpText, "\n");
-}
-
-void FormatInto(char* lpBuf, size_t nSize, const char* lpFormat, va_list ap)
-{
-    int n = vsnprintf(lpBuf, nSize, lpFormat, ap);
-    if (n < 0) {
-        lpBuf[0] = 0;
-    }
 }
 
 } // namespace
@@ -114,7 +107,7 @@ namespace {
 // (and no trace) when the log cannot be opened.
 BOOL LogAndTraceV(char (&szText)[1024], const char* lpFormat, va_list ap)
 {
-    FormatInto(szText, sizeof(szText), lpFormat, ap);
+    FormatIntoV(szText, sizeof(szText), lpFormat, ap);
     if (!AppendLogLine(szText)) {
         return FALSE;
     }
@@ -184,7 +177,7 @@ void WriteTraceF(const char* lpFormat, ...)
     char szText[5120];
     va_list ap;
     va_start(ap, lpFormat);
-    FormatInto(szText, sizeof(szText), lpFormat, ap);
+    FormatIntoV(szText, sizeof(szText), lpFormat, ap);
     va_end(ap);
     WriteTrace(szText);
 }

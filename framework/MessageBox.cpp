@@ -12,12 +12,7 @@ const size_t BOX_TEXT_SIZE = 1024;
 
 void FormatBoxTextV(char* lpOut, size_t nSize, const char* lpFormat, va_list ap)
 {
-    int nLen = vsnprintf(lpOut, nSize, lpFormat ? lpFormat : "", ap);
-    if (nLen < 0) {
-        lpOut[0] = 0;
-    } else if ((size_t)nLen >= nSize) {
-        lpOut[CutAtCharBoundary(lpOut, nSize - 1)] = 0;
-    }
+    FormatIntoV(lpOut, nSize, lpFormat, ap);
 }
 
 int MesBox(HWND hOwner, const char* lpText, const char* lpCaption, UINT uType)

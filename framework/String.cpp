@@ -5,8 +5,13 @@ namespace {
 const size_t FORMAT_BUFFER = 5120;
 const char s_szEmpty[1] = "";
 
-void FormatBounded(char* lpBuf, const char* lpFormat, va_list ap)
+} // namespace
+
+void FormatIntoV(char* lpBuf, size_t nSize, const char* lpFormat, va_list ap)
 {
+    if (!lpFormat) {
+        lpFormat = "";
+    }
     va_list ap2;
     va_copy(ap2, ap);
     int n = vsnprintf(nullptr, 0, lpFormat, ap2);
@@ -15,19 +20,19 @@ void FormatBounded(char* lpBuf, const char* lpFormat, va_list ap)
         lpBuf[0] = 0;
         return;
     }
-    if ((size_t)n < FORMAT_BUFFER) {
-        vsnprintf(lpBuf, FORMAT_BUFFER, lpFormat, ap);
+    if ((size_t)n < nSize) {
+        vsnprintf(lpBuf, nSize, lpFormat, ap);
         return;
     }
     // Too long for the buffer: format whole, then keep what fits without
-    // splitting a double-byte character.
+    // splitting a double-byte character (only the whole text shows whether
+    // the last byte kept is a lead byte).
     std::vector<char> full(n + 1);
     vsnprintf(full.data(), full.size(), lpFormat, ap);
-    size_t nKeep = CutAtCharBoundary(full.data(), FORMAT_BUFFER - 1);
+    size_t nKeep = CutAtCharBoundary(full.data(), nSize - 1);
     memcpy(lpBuf, full.data(), nKeep);
     lpBuf[nKeep] = 0;
 }
-} // namespace
 
 size_t CutAtCharBoundary(const char* lpText, size_t nMax)
 {
@@ -87,7 +92,7 @@ int cString::SyncLength()
 const char* cString::FormatV(const char* lpFormat, va_list ap)
 {
     char szBuf[FORMAT_BUFFER];
-    FormatBounded(szBuf, lpFormat, ap);
+    FormatIntoV(szBuf, sizeof(szBuf), lpFormat, ap);
     return Set(szBuf);
 }
 
@@ -105,7 +110,7 @@ void cString::AppendFormat(const char* lpFormat, ...)
     char szBuf[FORMAT_BUFFER];
     va_list ap;
     va_start(ap, lpFormat);
-    FormatBounded(szBuf, lpFormat, ap);
+    FormatIntoV(szBuf, sizeof(szBuf), lpFormat, ap);
     va_end(ap);
     append(szBuf);
 }
@@ -117,10 +122,11 @@ cString cString::Mid(int nStart, int nCount) const
         nStart = 0;
     }
     int nLen = (int)size();
-    if (nStart >= nLen || nCount <= 0) {
+    if (nStart >= nLen || nCount == 0) {
         return cString();
     }
-    if (nCount > nLen - nStart) {
+    // A negative count, like a span past the end, stops at the end.
+    if (nCount < 0 || nCount > nLen - nStart) {
         nCount = nLen - nStart;
     }
     return cString(substr(nStart, nCount));

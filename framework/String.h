@@ -30,6 +30,8 @@ public:
     const char* Format(const char* lpFormat, ...) __attribute__((format(printf, 2, 3)));
     const char* FormatV(const char* lpFormat, va_list ap);
     void AppendFormat(const char* lpFormat, ...) __attribute__((format(printf, 2, 3)));
+    // Count characters from nStart: a negative start is added to the count;
+    // a count that is negative, or runs past the end, stops at the end.
     cString Mid(int nStart, int nCount) const;
 
     BOOL operator==(const cString& other) const { return lstrcmpA(GetStr(), other.GetStr()) == 0; }
@@ -39,3 +41,6 @@ public:
 // The length of the longest prefix of lpText, at most nMax bytes, that does not
 // end inside a double-byte character of code page 932.
 size_t CutAtCharBoundary(const char* lpText, size_t nMax);
+// printf-style formatting into a buffer of nSize bytes; a text that does not
+// fit is cut before the first character that would not fit whole.
+void FormatIntoV(char* lpBuf, size_t nSize, const char* lpFormat, va_list ap);

@@ -164,7 +164,10 @@ TEST(StringTest, MidCases)
     struct CASE { int nStart, nCount; const char* lpExpect; };
     const CASE cases[] = {
         { -2, 5, "abc" }, { 7, 1, "" }, { 6, 1, "" }, { 0, 0, "" }, { 2, 10, "cdef" },
-        { 1, 2, "bc" }, { -9, 3, "" },
+        { 1, 2, "bc" },
+        // A count that is negative (given so, or after a negative start is
+        // added to it) runs to the end of the text.
+        { -9, 3, "abcdef" }, { 2, -1, "cdef" }, { 0, -5, "abcdef" }, { 6, -1, "" },
     };
     for (const CASE& c : cases) {
         EXPECT_EQ(c.lpExpect, s.Mid(c.nStart, c.nCount)) << c.nStart << "," << c.nCount;

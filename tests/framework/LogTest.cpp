@@ -89,6 +89,21 @@ TEST_F(LogTest, TraceOnlyWhenEnabled)
     EXPECT_EQ((std::vector<std::string>{ "first", "second x" }), ReadLines("trace_on.txt"));
 }
 
+TEST_F(LogTest, LongLogAndTraceLineIsCutBeforeAHalfCharacter)
+{
+    // 600 double-byte characters: the 1023 bytes kept would end in a lead byte.
+    std::string strLong;
+    for (int i = 0; i < 600; i++) {
+        strLong += "あ";
+    }
+    ASSERT_EQ(1200u, strLong.size());
+    ASSERT_TRUE(WriteLogAndTrace("%s", strLong.c_str()));
+    std::vector<std::string> lines = ReadLines(m_strPath.c_str());
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_EQ(1022u, lines[0].size());
+    EXPECT_EQ(strLong.substr(0, 1022), lines[0]);
+}
+
 TEST_F(LogTest, SystemReportLinesInOrder)
 {
     char szPath[MAX_PATH];

@@ -109,6 +109,17 @@ TEST_F(cMesBoxTest, LongTextIsCutAtACharacterBoundary)
     EXPECT_EQ(strShown.size(), CutAtCharBoundary(strShown.c_str(), strShown.size()));
 }
 
+TEST_F(cMesBoxTest, LongTextLosesAHalfCharacterAtTheCut)
+{
+    // Without the "a" the 1023rd byte is a lead byte: it must go too.
+    FullScreenLayer();
+    std::string strLong;
+    for (int i = 0; i < 800; i++) strLong += "あ";
+    ErrorBox("%s", strLong.c_str());
+    ASSERT_EQ(1u, s_vStandIn.size());
+    EXPECT_EQ(strLong.substr(0, 1022), s_vStandIn[0].strText);
+}
+
 TEST_F(cMesBoxTest, DebugErrorBoxOnlyWhileTracing)
 {
     cBoxAnswerer answerer;
