@@ -1,0 +1,99 @@
+#include "framework/Base.h"
+#include "editor/data/EdObjectHead.h"
+#include "editor/data/CmdRefSource.h"
+#include "editor/data/EdObjectTables.h"
+
+void cEdObjectHead::Read(FILE* fp)
+{
+    cRecord::Read(fp);
+    ReadCellPos(fp);
+    m_bbInherit.Read(fp);
+    ReadVector(m_vCond, fp);
+    ReadKindList(fp);
+    if (DataIsFailed(fp)) {
+        // The load fails; what was read is not worth repairing.
+        return;
+    }
+    if (g_nFileVersion < DATA_VERSION) {
+        ApplyVersionFixes(g_nFileVersion);
+    }
+    ApplyInheritance();
+    Validate();
+}
+
+void cEdObjectHead::Write(FILE* fp)
+{
+    Validate();
+    cRecord::Write(fp);
+    WriteCellPos(fp);
+    m_bbInherit.Write(fp);
+    WriteVector(m_vCond, fp);
+    WriteKindList(fp);
+}
+
+void cEdObjectHead::ReadCellPos(FILE* fp)
+{
+    DataRead(fp, &m_sCellX, sizeof(m_sCellX));
+    DataRead(fp, &m_sCellY, sizeof(m_sCellY));
+}
+
+void cEdObjectHead::WriteCellPos(FILE* fp)
+{
+    DataWrite(fp, &m_sCellX, sizeof(m_sCellX));
+    DataWrite(fp, &m_sCellY, sizeof(m_sCellY));
+}
+
+void cEdObjectHead::DeclareHeadFields()
+{
+    DeclareField(&m_cSrcKind);
+    DeclareField(&m_sSrcIndex);
+    DeclareField(&m_cJudge);
+    DeclareField(&m_cOnce);
+    DeclareField(&m_strName);
+}
+
+void cEdObjectHead::ClearHead(int nGroups)
+{
+    Clear();
+    m_bbInherit.Reset(nGroups);
+}
+
+void cEdObjectHead::ValidateHead()
+{
+    if (m_cSrcKind == SRC_COMMON || m_cSrcKind == SRC_STAGE) {
+        int nLength = GetPaletteLists(m_cSrcKind).GetLength(GetPaletteType());
+        if (nLength >= 0 && !IsListIndex(m_sSrcIndex, nLength)) {
+            m_cSrcKind = SRC_NONE;
+            m_sSrcIndex = 0;
+        }
+    }
+    for (auto& cond : m_vCond) {
+        cond.Validate();
+    }
+}
+
+BOOL cEdObjectHead::IsHeadEqual(const cEdObjectHead& other) const
+{
+    return IsEqual(*this, other) && m_bbInherit == other.m_bbInherit && m_vCond == other.m_vCond;
+}
+
+void cEdObjectHead::FixShotSheetNumber(int nFileVersion)
+{
+    if (nFileVersion < 219 && m_cSheet == SHEET_SHOT) {
+        m_sGraphic = (short)std::min(m_sGraphic + 1, 119);
+    }
+}
+
+int GetDatabaseListLength(int nList)
+{
+    const cCmdRefSource* lpSource = GetCmdRefSource();
+    return lpSource ? lpSource->GetListLength(nList) : -1;
+}
+
+void ResetPastDatabaseList(short& sIndex, int nList)
+{
+    int nLength = GetDatabaseListLength(nList);
+    if (nLength >= 0 && !IsListIndex(sIndex, nLength)) {
+        sIndex = 0;
+    }
+}

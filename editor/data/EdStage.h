@@ -1,0 +1,142 @@
+// A stage: a grid of cells in three layers (blocks, characters, items), the
+// stage palette from which placed objects inherit, background layers, the
+// names of the stage's variables and the settings that govern play.
+#pragma once
+#include "framework/Base.h"
+#include "framework/Containers.h"
+#include "framework/Record.h"
+#include "editor/data/EdBlock.h"
+#include "editor/data/EdChara.h"
+#include "editor/data/EdItem.h"
+#include "editor/data/EdPaletteLists.h"
+#include "editor/data/EdStageParts.h"
+
+const int STAGE_VAR_COUNT = 1000;
+const int STAGE_RANKING_ITEMS = 5; // score, time left, clear time, HP, SP
+const int STAGE_CELL_PIXELS = 32;
+const int HIT_LEVEL_MIN = 1;
+const int HIT_LEVEL_MAX = 19;
+const int HIT_LEVEL_DEFAULT = 10;
+
+// The automatic-disappearance rules, in the order of m_Margin.
+enum {
+    MARGIN_ENEMY = 0,
+    MARGIN_ENEMY_BLOCK,
+    MARGIN_ITEM,
+    MARGIN_HERO_SHOT,
+    MARGIN_ENEMY_SHOT,
+    MARGIN_COUNT
+};
+
+// The smallest power of two at least nWidth: shift is how often nWidth - 1
+// can be halved before it reaches 0, pitch is 1 << shift.
+void ComputePitch(int nWidth, int* lpPitch, int* lpShift);
+
+class cEdStage : public cRecord {
+public:
+    cString m_strName;
+    // Layers of m_nPitch x m_nHeight cells; cell (x, y) is x + (y << m_nPitchShift).
+    cVector<cEdBlock> m_vBlockCell;
+    cVector<cEdChara> m_vCharaCell;
+    cVector<cEdItem> m_vItemCell;
+    // Entry 0 of each is the empty definition.
+    cVector<cEdBlock> m_vBlockPalette;
+    cVector<cEdChara> m_vCharaPalette;
+    cVector<cEdItem> m_vItemPalette;
+    cVector<cEdBackground> m_vBackground;
+    cVector<cEdVarName> m_vVarName;
+
+    int m_nWidth;
+    int m_nPitch;
+    int m_nPitchShift;
+    int m_nHeight;
+    int m_nScrollLimitOn[4]; // left, right, top, bottom
+    int m_nScrollLimit[4];   // minimum x, maximum x, minimum y, maximum y (cells)
+    int m_nFrameRate;
+    int m_nTimeLimitOn;
+    int m_nTimeLimit;
+    int m_nWarningStart;
+    int m_nScrollModeX;      // g_ScrollModeTable
+    int m_nScrollModeY;
+    int m_nAutoScrollSpeedX;
+    int m_nAutoScrollSpeedY;
+    double m_dGravity;
+    int m_nHitLevel;         // 1..19, row + 1 of g_HitLevelTable
+    int m_nShotPrecision;    // g_ShotPrecisionTable
+    int m_nBgm;              // database Bgm list
+    int m_nBgmLoop;
+    int m_nKeepSameBgm;
+    int m_nZOn;
+    int m_nStatusFromStock;
+    int m_nStatusToStock;
+    int m_nNoWaitAfterClear;
+    int m_nStatusWindow;
+    int m_nShowStage;
+    int m_nShowReady;
+    int m_nShowClear;
+    int m_nShowGameOver;
+    cVector<int> m_vRankingItem;
+    cEdStageMargin m_Margin[MARGIN_COUNT];
+
+    // Width and height pairs: walking and flying against blocks, walking and
+    // flying against characters, against shots, against items.
+    int m_nHeroArea[12];
+    // Vertical placement of the four walking/flying areas (g_AreaPosTable).
+    int m_nHeroAreaPos[4];
+    // Against blocks, characters, shots, items.
+    int m_nHeroAreaDisplay[4]; // g_AreaDisplayTable
+    int m_nHeroAreaColor[4];   // g_AreaColorTable
+    // As the hero's, without the pair against items.
+    int m_nEnemyArea[10];
+    int m_nEnemyAreaPos[4];
+    int m_nItemArea[2];   // the item against characters
+    // Pairs: the hero's shot against characters, against shots; the enemy's
+    // shot against characters, against shots.
+    int m_nShotArea[8];
+    int m_nUndoSteps;
+
+    // Not saved: kept across loads of stages.
+    int m_nWheelDirection = 0; // g_WheelDirectionTable
+    cString m_strLoadPath;
+    int m_nSearch = 0;
+    int m_nLoaded = 0;
+
+    int m_nPixelWidth;
+    int m_nPixelHeight;
+    // What SetHitLevel derives from the level; the step count b first.
+    int m_nHitSteps6 = 0;  // 6 x b, not saved
+    int m_nHitSteps;
+    double m_dHitSteps;
+    double m_dHitSteps2;   // b x b
+    double m_dSpeedLimit;
+    double m_dSpeedPerStep;   // speed limit / b
+    double m_dGravityPerStep2; // gravity / (b x b)
+    int m_nHitSteps8;      // 8 x b
+
+    int m_nNoDamageOffScreen;
+    int m_nHeroSameGuard;  // 1/60 s
+    int m_nHeroGuard;
+    int m_nEnemySameGuard;
+    int m_nEnemyGuard;
+
+    cEdStage();
+    void DeclareFields(int nVersion) override;
+
+    // A new, empty stage of 20 x 15 cells.
+    void Reset();
+    void ResetMargins();
+    void ResetHitAreas();
+    // Stores the level, brought into 1..19, and recomputes the derived values.
+    void SetHitLevel(int nLevel);
+
+    // Sets the width and height, the pitch and the pixel size, and fills each
+    // layer with pitch x height empty cells.
+    void RebuildLayers(int nWidth, int nHeight);
+    int GetCellIndex(int nX, int nY) const { return nX + (nY << m_nPitchShift); }
+    // The stage palette's lists, for SetStagePaletteLists.
+    cEdPaletteLists GetPaletteLists();
+
+private:
+    void DeclareInts(int* lpValues, int nCount);
+    void DeclareAreaFields(int nVersion);
+};
