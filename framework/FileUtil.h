@@ -1,11 +1,20 @@
-// File and path utilities on 260-byte path buffers and on std::string.
+// Files and folders: enumeration, the numbered-backup finder, folder deletion
+// and folder copies.
 #pragma once
 #include "framework/Base.h"
+#include "framework/PathUtil.h"
 
-// Copies lpPath into lpOut with everything after its last '.' replaced by
-// lpExt (a null lpExt removes the '.' too). 0 when there is no '.'.
-BOOL ReplaceExtension(char* lpOut, const char* lpPath, const char* lpExt);
+// Appends "<folder>\\<name>" for every name matching "<folder>\\*.<ext>", in
+// the order the system lists them (the vector is not cleared). 0 when none.
+BOOL ListFiles(std::vector<std::string>& vOut, const char* lpFolder, const char* lpExt);
 // The highest-numbered existing "<base>_NNN" file, base being lpPath with its
 // extension replaced by lpExt, tried from 999 down to 000.
 BOOL FindLastNumberedFile(char* lpOut, const char* lpPath, const char* lpExt);
 BOOL FindLastNumberedFileStr(std::string& strOut, const std::string& strPath, const char* lpExt);
+// Removes the folder and everything in it; the first failure stops the walk.
+// A linked folder (reparse point) inside is unlinked, never entered.
+BOOL DeleteTree(const char* lpFolder);
+// Makes lpDest (with a trailing backslash) an exact copy of lpSource (with a
+// trailing backslash). The copy is made beside the destination and swapped in
+// only when it has succeeded: on failure the old destination stays as it was.
+BOOL CopyTree(HWND hOwner, const char* lpDest, const char* lpSource);

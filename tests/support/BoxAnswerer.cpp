@@ -76,8 +76,27 @@ void cBoxAnswerer::Answer(HWND hWnd)
             m_vHandled.push_back(hWnd);
         }
     }
+    std::string strFileName;
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        strFileName = m_strFileName;
+    }
+    // The file-name box of the common file dialogs: a combo box (cmb13) or an edit (edt1).
+    const int FILE_NAME_IDS[] = { 0x47C, 0x480 };
+    for (int nNameId : FILE_NAME_IDS) {
+        if (!strFileName.empty() && GetDlgItem(hWnd, nNameId)) {
+            SetDlgItemTextA(hWnd, nNameId, strFileName.c_str());
+            break;
+        }
+    }
     int nId = m_nAnswer;
     PostMessageA(hWnd, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), (LPARAM)GetDlgItem(hWnd, nId));
+}
+
+void cBoxAnswerer::SetFileName(const std::string& strName)
+{
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_strFileName = strName;
 }
 
 std::vector<BOXSEEN> cBoxAnswerer::Seen()

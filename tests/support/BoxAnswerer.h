@@ -21,6 +21,9 @@ public:
     cBoxAnswerer& operator=(const cBoxAnswerer&) = delete;
 
     void SetAnswer(int nAnswer) { m_nAnswer = nAnswer; }
+    // Before answering a common file dialog, types this into its file-name
+    // box (empty: leave the box as it is).
+    void SetFileName(const std::string& strName);
     std::vector<BOXSEEN> Seen();
     size_t Count();
     void Clear();
@@ -36,5 +39,6 @@ private:
     std::mutex m_Lock;
     std::vector<BOXSEEN> m_vSeen;
     std::vector<HWND> m_vHandled;
+    std::string m_strFileName;
     std::thread m_Thread;
 };
