@@ -109,6 +109,11 @@ void cEdChara::DeclareFields(int nVersion)
     }
     DeclareField(&m_cMark);
     DeclareField(&m_sMarkNo);
+    DeclareStateFields(nVersion);
+}
+
+void cEdChara::DeclareStateFields(int nVersion)
+{
     DeclareField(&m_cControl);
     DeclareField(&m_cPlayerNo);
     DeclareField(&m_cForce);

@@ -91,6 +91,8 @@ protected:
 private:
     // A group that a newer version added, taken from the source.
     void InsertInheritFlag(int nFlag);
+    // The fields from the control on.
+    void DeclareStateFields(int nVersion);
     void ValidateDatabaseRefs();
 };
 

@@ -68,6 +68,11 @@ void cEdStage::DeclareFields(int nVersion)
     DeclareField(&m_nShowClear);
     DeclareField(&m_nShowGameOver);
     DeclareAreaFields(nVersion);
+    DeclareTailFields();
+}
+
+void cEdStage::DeclareTailFields()
+{
     DeclareField(&m_nUndoSteps);
     DeclareField(&m_nPixelWidth);
     DeclareField(&m_nPixelHeight);

@@ -139,4 +139,6 @@ public:
 private:
     void DeclareInts(int* lpValues, int nCount);
     void DeclareAreaFields(int nVersion);
+    // The undo steps, the pixel size, the derived values and the damage guards.
+    void DeclareTailFields();
 };

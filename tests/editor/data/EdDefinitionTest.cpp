@@ -53,7 +53,7 @@ TEST_F(cEdDefinitionTest, NewDefinitionsHoldTheirDefaults)
     cEdBlock block;
     EXPECT_EQ(BLOCK_TYPE_SOLID, block.m_cBlockType);
     EXPECT_EQ(BLOCK_NO_FORCE, block.m_cDisabledForce);
-    EXPECT_STREQ("なし", g_DisabledForceTable[block.m_cDisabledForce + 1 & 0xFF].c_str());
+    EXPECT_STREQ("なし", g_DisabledForceTable[(block.m_cDisabledForce + 1) % 256].c_str());
     EXPECT_EQ((size_t)BLOCK_GROUP_COUNT, block.m_bbInherit.size());
 
     cEdItem item;
