@@ -2,6 +2,8 @@
 #include "editor/data/EditConfig.h"
 #include "editor/data/ProjectPaths.h"
 
+cEditConfig g_EditConfig;
+
 namespace {
 int ClampInt(int nValue, int nMin, int nMax)
 {

@@ -86,3 +86,6 @@ private:
     cString m_strScratch;
     int m_nScratch;
 };
+
+// The editor's one configuration, loaded at start-up before the project.
+extern cEditConfig g_EditConfig;
