@@ -136,6 +136,27 @@ public:
     // The stage palette's lists, for SetStagePaletteLists.
     cEdPaletteLists GetPaletteLists();
 
+    // The stage file form (StageFile.cpp).
+    void Read(FILE* fp) override;
+    void Write(FILE* fp) override;
+    // The grid, the hero rule and the consistency passes (StageGrid.cpp).
+    BOOL SetSize(int nWidth, int nHeight, int nAnchorX, int nAnchorY);
+    POINT FindPlayer() const;
+    BOOL HasPlayer() const;
+    void PutCharaAt(int nIndex, const cEdChara& chara);
+    void KeepLastPlayerOnly();
+    void Normalize();
+    void ValidateAll(BOOL bDeep);
+    void ReapplyBlockInheritance();
+    void ReapplyCharaInheritance();
+    void ReapplyItemInheritance();
+    void ReapplyStageBlockInheritance();
+    void ReapplyStageCharaInheritance();
+    void ReapplyStageItemInheritance();
+    // Stage palette files (StagePaletteFile.cpp).
+    BOOL ReadPaletteFile(const char* lpPath, BOOL bStripCR);
+    BOOL WritePaletteFile(const char* lpPath);
+
 private:
     void DeclareInts(int* lpValues, int nCount);
     void DeclareAreaFields(int nVersion);
