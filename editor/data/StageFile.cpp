@@ -2,6 +2,8 @@
 #include "editor/data/EdStage.h"
 #include "editor/data/StageFile.h"
 #include "editor/data/StageGrid.h"
+#include "editor/data/ProjectPaths.h"
+#include "framework/DataFile.h"
 
 namespace {
 
@@ -155,4 +157,13 @@ void cEdStage::Read(FILE* fp)
     }
     ApplyStageFixes(*this, g_nFileVersion);
     Normalize();
+}
+
+cString GetStageExtension()
+{
+    cString strVersion;
+    strVersion.SetInt(g_nDataVersion);
+    cString strExt;
+    strExt.Format("%s_%s", g_ExtTable[EXT_STAGE], strVersion.CStr());
+    return strExt;
 }

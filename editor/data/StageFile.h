@@ -2,6 +2,7 @@
 // read from an older file up to date.
 #pragma once
 #include "framework/Base.h"
+#include "framework/String.h"
 
 class cEdStage;
 
@@ -13,3 +14,6 @@ const int STAGE_MAX_HEIGHT = 512;
 
 // The fixes for a stage read from a file of the given version, in order.
 void ApplyStageFixes(cEdStage& stage, int nFileVersion);
+
+// The extension of the stage files this program writes: "stg4_962".
+cString GetStageExtension();

@@ -37,21 +37,18 @@ unsigned __stdcall StageLoadProc(void* lpArg)
 BOOL DrainQueueUntilDone(cStageLoadJob& job)
 {
     BOOL bQuit = FALSE;
-    while (!job.m_bDone) {
+    while (!job.m_bDone && !bQuit) {
         MSG msg;
         if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
             Sleep(1);
-            continue;
-        }
-        if (msg.message == WM_QUIT && !bQuit) {
+        } else if (msg.message == WM_QUIT) {
             WriteTraceF("msg.message == WM_QUIT");
-            bQuit = TRUE;
             PostQuitMessage((int)msg.wParam);
-            // The reader is left to finish: stopping it from outside could
-            // leave the run-time's locks held. It reads a bounded file.
-            break;
+            bQuit = TRUE;
         }
     }
+    // The reader is left to finish rather than stopped from outside, which
+    // could leave the run-time's locks held; it reads a bounded file.
     g_StageLoadThread.Wait();
     return !bQuit;
 }

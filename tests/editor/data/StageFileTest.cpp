@@ -398,4 +398,9 @@ TEST_F(cStageFileTest, ALayerCountBeyondTheFileIsDamaged)
     EXPECT_FALSE(s.Load(STAGE_FILE));
 }
 
+TEST_F(cStageFileTest, TheStageExtensionCarriesTheDataVersion)
+{
+    EXPECT_STREQ("stg4_962", GetStageExtension().CStr());
+}
+
 } // namespace
