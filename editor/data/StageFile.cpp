@@ -5,6 +5,8 @@
 #include "editor/data/ProjectPaths.h"
 #include "framework/DataFile.h"
 
+#include <functional>
+
 namespace {
 
 const int STAGE_END_MARKER_FROM = 173;

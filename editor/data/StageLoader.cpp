@@ -133,7 +133,8 @@ BOOL LoadStage(cEdStage& stage, const char* lpPath, BOOL bSearch)
         ErrorBox("ステージファイル %s の読み込みに失敗しました！", strPath.c_str());
         return FALSE;
     }
-    stage = *spLoading;
+    // Moved, not copied: a large stage need not exist three times over.
+    stage = std::move(*spLoading);
     stage.m_nLoaded = 1;
     return TRUE;
 }

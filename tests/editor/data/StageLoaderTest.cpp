@@ -69,6 +69,12 @@ TEST_F(cStageLoaderTest, LoadStageReadsTheFileAndKeepsTheWheelDirection)
     EXPECT_EQ(0, s.m_nSearch);
     EXPECT_STREQ(STAGE_PATH, s.m_strLoadPath.CStr());
     EXPECT_EQ(0u, boxes.Count());
+    // The loaded stage writes what a stage read directly writes.
+    ASSERT_TRUE(s.Save("loaded.stg4_962"));
+    cEdStage direct;
+    ASSERT_TRUE(direct.Load(STAGE_PATH));
+    ASSERT_TRUE(direct.Save("direct.stg4_962"));
+    EXPECT_EQ(ReadWholeFile("direct.stg4_962"), ReadWholeFile("loaded.stg4_962"));
 }
 
 TEST_F(cStageLoaderTest, TheCallingThreadKeepsTakingMessagesWhileTheStageLoads)
