@@ -128,6 +128,15 @@ void cEditConfig::SetDefaults()
     m_strConvertFolder = "bmp\\convert";
 }
 
+BOOL cEditConfig::LoadOrReset(const char* lpPath)
+{
+    if (Load(lpPath)) {
+        return TRUE;
+    }
+    SetDefaults();
+    return FALSE;
+}
+
 void cEditConfig::Read(FILE* fp)
 {
     cRecord::Read(fp);

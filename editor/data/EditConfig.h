@@ -77,6 +77,9 @@ public:
     void Read(FILE* fp) override;
     void Write(FILE* fp) override;
     void SetDefaults();
+    // Load, and on any failure the defaults again: a damaged file must not
+    // leave half of its values behind.
+    BOOL LoadOrReset(const char* lpPath);
     // The palette windows of one palette show and hide together: the common
     // block window leads the common ones, the stage block window the stage ones.
     void SyncShown();

@@ -213,9 +213,18 @@ TEST_F(cEditConfigTest, UnreadableFilesLeaveTheDefaults)
     EXPECT_FALSE(cfg.Load(CONFIG_FILE));
     EXPECT_EQ("", cfg.m_strLastStage);
     EXPECT_EQ(0, cfg.m_Window[0].m_bStored);
-    ASSERT_TRUE(WriteWholeFile(CONFIG_FILE, CurrentFile().Head(CurrentFile().Size() - 3)));
-    EXPECT_FALSE(cfg.Load(CONFIG_FILE)) << "a truncated file";
     EXPECT_FALSE(cfg.Load("e_data\\none.dat"));
+    // Cut inside the last placement: everything before it was read.
+    ASSERT_TRUE(WriteWholeFile(CONFIG_FILE, CurrentFile().Head(CurrentFile().Size() - 3)));
+    cfg.m_nTransColor = 99;
+    EXPECT_FALSE(cfg.LoadOrReset(CONFIG_FILE)) << "a truncated file";
+    EXPECT_EQ("", cfg.m_strLastStage);
+    EXPECT_EQ(0, cfg.m_nTransColor);
+    EXPECT_EQ("bmp\\convert", cfg.m_strConvertFolder);
+    EXPECT_EQ(0, cfg.m_Window[9].m_bStored);
+    ASSERT_TRUE(CurrentFile().WriteTo(CONFIG_FILE));
+    EXPECT_TRUE(cfg.LoadOrReset(CONFIG_FILE));
+    EXPECT_EQ(7, cfg.m_nTransColor);
 }
 
 TEST_F(cEditConfigTest, SavingAfterAnInternalErrorWritesNothing)
