@@ -29,15 +29,12 @@ void ResetFirstEntry(cVector<T>& v)
 template <class T>
 void ForEachUsedCell(cEdStage& stage, cVector<T>& vCells, std::function<void(int, int, int, T&)> f)
 {
-    for (int y = 0; y < stage.m_nHeight; y++) {
-        for (int x = 0; x < stage.m_nWidth; x++) {
-            int nIndex = stage.GetCellIndex(x, y);
-            T& cell = vCells.At(nIndex);
-            if (!cell.IsEmpty()) {
-                f(x, y, nIndex, cell);
-            }
+    ForEachGridCell(stage, [&](int x, int y, int nIndex) {
+        T& cell = vCells.At(nIndex);
+        if (!cell.IsEmpty()) {
+            f(x, y, nIndex, cell);
         }
-    }
+    });
 }
 
 // Each used cell of the layer: the cell index, then the record; cells in

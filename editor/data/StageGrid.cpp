@@ -12,17 +12,6 @@ BOOL IsHero(const cEdChara& chara)
     return !chara.IsEmpty() && chara.m_cControl == CONTROL_PLAYER;
 }
 
-// The cells of the grid in row-major order.
-template <class F>
-void ForEachCell(const cEdStage& stage, F f)
-{
-    for (int y = 0; y < stage.m_nHeight; y++) {
-        for (int x = 0; x < stage.m_nWidth; x++) {
-            f(x, y, stage.GetCellIndex(x, y));
-        }
-    }
-}
-
 // One layer's kept region after a resize; an anchor of 1 adds or drops at the
 // left or top, 0 at the right or bottom.
 struct cResizeCopy {
@@ -221,7 +210,7 @@ void cEdStage::PutCharaAt(int nIndex, const cEdChara& chara)
     bool bNewHero = IsHero(placed);
     if (bTargetHero && !bNewHero) {
         int nFree = -1;
-        ForEachCell(*this, [&](int, int, int i) {
+        ForEachGridCell(*this, [&](int, int, int i) {
             if (nFree < 0 && i != nIndex && m_vCharaCell.At(i).IsEmpty()) {
                 nFree = i;
             }
@@ -242,9 +231,9 @@ void cEdStage::PutCharaAt(int nIndex, const cEdChara& chara)
 void cEdStage::KeepLastPlayerOnly()
 {
     int nHeroes = 0;
-    ForEachCell(*this, [&](int, int, int i) { nHeroes += IsHero(m_vCharaCell.At(i)) ? 1 : 0; });
+    ForEachGridCell(*this, [&](int, int, int i) { nHeroes += IsHero(m_vCharaCell.At(i)) ? 1 : 0; });
     int nToEmpty = nHeroes - 1;
-    ForEachCell(*this, [&](int, int, int i) {
+    ForEachGridCell(*this, [&](int, int, int i) {
         cEdChara& cell = m_vCharaCell.At(i);
         if (nToEmpty > 0 && IsHero(cell)) {
             cell.SetDefaults();

@@ -14,6 +14,18 @@ class cEdStage;
 const int STAGE_SCREEN_WIDTH = 20;
 const int STAGE_SCREEN_HEIGHT = 15;
 
+// Calls f (x, y, index) for each cell of a stage's grid in row-major order:
+// rows from the top, each row from the left.
+template <class S, class F>
+void ForEachGridCell(const S& stage, F f)
+{
+    for (int y = 0; y < stage.m_nHeight; y++) {
+        for (int x = 0; x < stage.m_nWidth; x++) {
+            f(x, y, stage.GetCellIndex(x, y));
+        }
+    }
+}
+
 // Sets the source (kind, index) and the flags of a definition and applies
 // them; a source past the end of its palette list clears source and flags.
 void SetInheritBlock(cEdBlock& def, int nType, int nKind, short sIndex, cVector<BYTE> flags);

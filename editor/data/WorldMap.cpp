@@ -1,6 +1,7 @@
 #include "framework/Base.h"
 #include "editor/data/WorldMap.h"
 #include "editor/data/EdStage.h"
+#include "editor/data/StageGrid.h"
 #include "framework/MessageBox.h"
 
 const cTextTable g_WorldEventTypeTable = { "ワールド", "道", "壁" };
@@ -197,14 +198,11 @@ void cEdWorldMap::Validate()
     m_nStartX = std::max(0, std::min(m_nStartX, m_nWidth - 1));
     m_nStartY = std::max(0, std::min(m_nStartY, m_nHeight - 1));
     unsigned int nChips = (unsigned int)m_vChip.size();
-    for (int y = 0; y < m_nHeight; y++) {
-        for (int x = 0; x < m_nWidth; x++) {
-            int nIndex = GetCellIndex(x, y);
-            if (nIndex < (int)m_vGrid.size() && (unsigned int)m_vGrid[nIndex] >= nChips) {
-                m_vGrid[nIndex] = 0;
-            }
+    ForEachGridCell(*this, [&](int, int, int nIndex) {
+        if (nIndex < (int)m_vGrid.size() && (unsigned int)m_vGrid[nIndex] >= nChips) {
+            m_vGrid[nIndex] = 0;
         }
-    }
+    });
     auto itEnd = std::remove_if(m_vEvent.begin(), m_vEvent.end(), [this](const cEdWorldEvent& e) {
         return e.m_nX < 0 || e.m_nX >= m_nWidth || e.m_nY < 0 || e.m_nY >= m_nHeight;
     });
