@@ -28,16 +28,6 @@ unsigned __stdcall StageLoaderProc(void*)
     return 0;
 }
 
-// The last four bytes of an open file, read through its checked reader.
-BOOL ReadLastInt(FILE* fp, int* lpValue)
-{
-    long nLeft = DataBytesLeft(fp);
-    if (nLeft < 4 || fseek(fp, nLeft - 4, SEEK_CUR) != 0) {
-        return FALSE;
-    }
-    return DataReadInt(fp, lpValue);
-}
-
 } // namespace
 
 BOOL ResolveStagePath(const char* lpName, BOOL bSearch, cString& strPath)
@@ -53,15 +43,7 @@ BOOL ResolveStagePath(const char* lpName, BOOL bSearch, cString& strPath)
 
 BOOL CheckStageEndMarker(const char* lpPath)
 {
-    FILE* fp = OpenLoadFile(lpPath);
-    if (!fp) {
-        return TRUE;
-    }
-    int nMarker = 0;
-    BOOL bChecked = g_nFileVersion < STAGE_END_MARKER_FROM;
-    BOOL bOk = bChecked || (ReadLastInt(fp, &nMarker) && nMarker == STAGE_END_MARKER);
-    CloseDataFile(fp);
-    if (bOk) {
+    if (!StageFileLacksEndMarker(lpPath)) {
         return TRUE;
     }
     ErrorBox("ステージファイル %s が破損しています！", lpPath);

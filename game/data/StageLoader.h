@@ -4,10 +4,7 @@
 #pragma once
 #include "framework/Base.h"
 #include "framework/String.h"
-
-// The last int32 of every stage file of version 174 and later.
-const int STAGE_END_MARKER = 123456789;
-const int STAGE_END_MARKER_FROM = 174;
+#include "editor/data/StageFile.h"
 
 // The stage path for a name: with bSearch, the existing "<name>.stg4_NNN" of
 // the highest number (FALSE, with no message, when there is none); otherwise
