@@ -13,45 +13,64 @@
 
 namespace {
 
-cThread g_StageLoadThread;
+// One load runs at a time; the loader thread reads these, the caller writes
+// them before it starts and after it has ended.
+cThread s_Loader;
+const std::function<void()>* s_lpRead = nullptr;
+std::atomic<BOOL> s_bAbandoned(FALSE);
+std::atomic<BOOL> s_bFinished(FALSE);
 
-struct cStageLoadJob {
-    cEdStage* m_lpStage;
-    std::string m_strPath;
-    std::atomic<BOOL> m_bLoaded{ FALSE };
-    std::atomic<BOOL> m_bDone{ FALSE };
-};
-
-unsigned __stdcall StageLoadProc(void* lpArg)
+unsigned __stdcall StageLoaderProc(void*)
 {
-    cStageLoadJob* lpJob = (cStageLoadJob*)lpArg;
-    lpJob->m_bLoaded = lpJob->m_lpStage->Load(lpJob->m_strPath.c_str());
-    lpJob->m_bDone = TRUE;
+    if (!s_bAbandoned) {
+        (*s_lpRead)();
+    }
+    s_bFinished = TRUE;
     return 0;
 }
 
-// Takes messages off the queue, unanswered, until the job is done. 0 when a
-// WM_QUIT came: it is posted again for the program's own loop.
-BOOL DrainQueueUntilDone(cStageLoadJob& job)
+} // namespace
+
+BOOL RunStageLoader(const std::function<void()>& read, int nMessages)
 {
-    BOOL bQuit = FALSE;
-    while (!job.m_bDone && !bQuit) {
-        MSG msg;
+    s_lpRead = &read;
+    s_bAbandoned = FALSE;
+    s_bFinished = FALSE;
+    if (!s_Loader.Start(StageLoaderProc, nullptr)) {
+        return TRUE;
+    }
+    MSG msg;
+    while (!s_bFinished) {
         if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            Sleep(1);
-        } else if (msg.message == WM_QUIT) {
+            continue;
+        }
+        if (msg.message == WM_QUIT) {
             WriteTraceF("msg.message == WM_QUIT");
+            s_bAbandoned = TRUE;
+            // The reader is left to finish rather than stopped from outside,
+            // which could leave the run-time's locks held; it reads a bounded file.
+            s_Loader.Wait();
             PostQuitMessage((int)msg.wParam);
-            bQuit = TRUE;
+            return FALSE;
+        }
+        if (nMessages == STAGE_LOAD_DISPATCH) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
         }
     }
-    // The reader is left to finish rather than stopped from outside, which
-    // could leave the run-time's locks held; it reads a bounded file.
-    g_StageLoadThread.Wait();
-    return !bQuit;
+    s_Loader.Wait();
+    return TRUE;
 }
 
-} // namespace
+BOOL IsStageLoadAbandoned()
+{
+    return s_bAbandoned;
+}
+
+BOOL FindLastStageFile(std::string& strPath)
+{
+    return FindLastNumberedFileStr(strPath, strPath, g_ExtTable[EXT_STAGE]);
+}
 
 BOOL RepairStageFile(const char* lpPath)
 {
@@ -81,7 +100,7 @@ BOOL LoadStage(cEdStage& stage, const char* lpPath, BOOL bSearch)
 {
     stage.m_nSearch = bSearch;
     std::string strPath = lpPath ? lpPath : "";
-    if (bSearch && !FindLastNumberedFileStr(strPath, strPath, g_ExtTable[EXT_STAGE])) {
+    if (bSearch && !FindLastStageFile(strPath)) {
         return FALSE;
     }
     stage.m_strLoadPath = strPath;
@@ -93,16 +112,12 @@ BOOL LoadStage(cEdStage& stage, const char* lpPath, BOOL bSearch)
     spLoading->m_nWheelDirection = stage.m_nWheelDirection;
     spLoading->m_strLoadPath = stage.m_strLoadPath;
     spLoading->m_nSearch = stage.m_nSearch;
-    cStageLoadJob job;
-    job.m_lpStage = spLoading.get();
-    job.m_strPath = strPath;
-    if (!g_StageLoadThread.Start(StageLoadProc, &job)) {
-        job.m_bDone = TRUE;
-    }
-    if (!DrainQueueUntilDone(job)) {
+    std::atomic<BOOL> bLoaded(FALSE);
+    auto read = [&]() { bLoaded = spLoading->Load(strPath.c_str()); };
+    if (!RunStageLoader(read, STAGE_LOAD_DISCARD)) {
         return FALSE;
     }
-    if (!job.m_bLoaded) {
+    if (!bLoaded) {
         ErrorBox("ステージファイル %s の読み込みに失敗しました！", strPath.c_str());
         return FALSE;
     }
