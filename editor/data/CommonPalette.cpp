@@ -40,11 +40,7 @@ void cEdCommonPalette::SetDefaults()
 
 cEdPaletteLists cEdCommonPalette::GetPaletteLists()
 {
-    cEdPaletteLists lists;
-    lists.m_lpBlocks = &m_vBlock;
-    lists.m_lpCharas = &m_vChara;
-    lists.m_lpItems = &m_vItem;
-    return lists;
+    return { &m_vBlock, &m_vChara, &m_vItem };
 }
 
 void cEdCommonPalette::RegisterAsCommon()

@@ -36,6 +36,7 @@ class cEdStage : public cRecord {
 public:
     cString m_strName;
     // Layers of m_nPitch x m_nHeight cells; cell (x, y) is x + (y << m_nPitchShift).
+    // Under the game's read rules: the placed records only, in file order.
     cVector<cEdBlock> m_vBlockCell;
     cVector<cEdChara> m_vCharaCell;
     cVector<cEdItem> m_vItemCell;
