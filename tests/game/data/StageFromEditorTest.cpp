@@ -1,5 +1,7 @@
 #include "framework/Base.h"
 #include "game/data/StageForPlay.h"
+#include "editor/data/CommonPalette.h"
+#include "editor/data/PrjOption.h"
 #include "editor/data/ReadRules.h"
 #include "framework/DataFile.h"
 #include "framework/Failure.h"
@@ -147,6 +149,56 @@ TEST_F(cStageFromEditorTest, AnEditorStageWithoutAHeroIsRefused)
     ASSERT_EQ(1u, answerer.Count());
     EXPECT_EQ("主人公が配置されていないのでプレイできません！", answerer.Seen()[0].strText);
     EXPECT_TRUE(g_bFatalError);
+}
+
+TEST_F(cStageFromEditorTest, ACopyTakesTheHeaderOfItsSourceAndItsOwnLayers)
+{
+    cEdStage stage = EditorStage("played");
+    ASSERT_TRUE(stage.Save("stg\\ed.stg4_962"));
+    SwitchToGame();
+    ASSERT_EQ(1, LoadStageForPlay("stg\\ed.stg4_962", FALSE, nullptr, nullptr));
+    cBoxAnswerer answerer;
+    cPlayStage header;
+    header.m_strName = "header";
+    // The played stage's layers must fit the header's size.
+    header.m_nWidth = 30;
+    header.m_nHeight = 20;
+    header.m_vVarName.resize(2);
+    header.m_vCharaCell.push_back(g_PlayStage.m_vCharaCell[0]);
+    FILE* fp = OpenSaveFile("stg\\copy.stg4_962");
+    ASSERT_TRUE(fp != nullptr);
+    g_PlayStage.WriteCopy(fp, header);
+    ASSERT_TRUE(CloseDataFile(fp));
+    ASSERT_EQ(1, LoadStageForPlay("stg\\copy.stg4_962", FALSE, &g_StageHeader, nullptr));
+    EXPECT_EQ("header", std::string(g_StageHeader.m_strName));
+    EXPECT_EQ(2u, g_StageHeader.m_vVarName.size());
+    EXPECT_EQ(2u, g_PlayStage.m_vCharaCell.size()) << "the layers are the played stage's";
+    EXPECT_EQ(1, g_PlayStage.FindPlayer());
+    EXPECT_EQ(0u, answerer.Count());
+}
+
+// The game has no project options of its own: what pads a short palette there
+// is a default entry, whatever the editor's templates hold.
+TEST_F(cStageFromEditorTest, ShortPalettesArePaddedWithDefaultEntriesInTheGame)
+{
+    cEdChara saved = g_EdPrjOption.m_DefChara;
+    g_EdPrjOption.m_DefChara.m_strName = "template";
+    g_EdPrjOption.m_DefChara.m_sGraphic = 7;
+    SwitchToGame();
+    cEdCommonPalette common;
+    common.m_vChara.resize(1);
+    common.Normalize();
+    cPlayStage stage;
+    stage.m_vItemPalette.resize(1);
+    stage.m_vCharaPalette.resize(1);
+    stage.Normalize();
+    g_EdPrjOption.m_DefChara = saved;
+    ASSERT_EQ(2u, common.m_vChara.size());
+    EXPECT_TRUE(common.m_vChara[1] == cEdChara());
+    ASSERT_EQ(2u, stage.m_vCharaPalette.size());
+    EXPECT_TRUE(stage.m_vCharaPalette[1] == cEdChara());
+    EXPECT_EQ(SRC_NONE, stage.m_vCharaPalette[1].m_cSrcKind);
+    EXPECT_EQ(2u, stage.m_vItemPalette.size());
 }
 
 } // namespace
