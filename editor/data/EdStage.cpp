@@ -229,9 +229,5 @@ void cEdStage::RebuildLayers(int nWidth, int nHeight)
 
 cEdPaletteLists cEdStage::GetPaletteLists()
 {
-    cEdPaletteLists lists;
-    lists.m_lpBlocks = &m_vBlockPalette;
-    lists.m_lpCharas = &m_vCharaPalette;
-    lists.m_lpItems = &m_vItemPalette;
-    return lists;
+    return { &m_vBlockPalette, &m_vCharaPalette, &m_vItemPalette };
 }

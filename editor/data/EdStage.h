@@ -36,6 +36,7 @@ class cEdStage : public cRecord {
 public:
     cString m_strName;
     // Layers of m_nPitch x m_nHeight cells; cell (x, y) is x + (y << m_nPitchShift).
+    // Under the game's read rules: the placed records only, in file order.
     cVector<cEdBlock> m_vBlockCell;
     cVector<cEdChara> m_vCharaCell;
     cVector<cEdItem> m_vItemCell;
@@ -136,7 +137,35 @@ public:
     // The stage palette's lists, for SetStagePaletteLists.
     cEdPaletteLists GetPaletteLists();
 
+    // The stage file form (StageFile.cpp). The editor keeps the layers as
+    // grids; under the game's read rules they are lists of the placed records
+    // in file order, each carrying its own column and row.
+    void Read(FILE* fp) override;
+    void Write(FILE* fp) override;
+    // A stage file of this stage's palettes and layers and src's other parts.
+    void WriteCopy(FILE* fp, cEdStage& src);
+    // The grid, the hero rule and the consistency passes (StageGrid.cpp).
+    BOOL SetSize(int nWidth, int nHeight, int nAnchorX, int nAnchorY);
+    POINT FindPlayer() const;
+    BOOL HasPlayer() const;
+    void PutCharaAt(int nIndex, const cEdChara& chara);
+    void KeepLastPlayerOnly();
+    void Normalize();
+    void ValidateAll(BOOL bDeep);
+    void ReapplyBlockInheritance();
+    void ReapplyCharaInheritance();
+    void ReapplyItemInheritance();
+    void ReapplyStageBlockInheritance();
+    void ReapplyStageCharaInheritance();
+    void ReapplyStageItemInheritance();
+    // Stage palette files (StagePaletteFile.cpp).
+    BOOL ReadPaletteFile(const char* lpPath, BOOL bStripCR);
+    BOOL WritePaletteFile(const char* lpPath);
+
 private:
+    void ReadGridLayers(FILE* fp);
+    void ReadPlacedLists(FILE* fp);
+    void WriteGridLayers(FILE* fp);
     void DeclareInts(int* lpValues, int nCount);
     void DeclareAreaFields(int nVersion);
     // The undo steps, the pixel size, the derived values and the damage guards.

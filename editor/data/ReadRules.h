@@ -2,7 +2,9 @@
 // rules until the game switches, once at start-up and before anything is read,
 // to its own: flows meant for test play only are dropped unless kept, every
 // flow's memo is emptied, a character's clean-up of empty flows ignores memos,
-// and a list file that cannot be read is reported without the editor's hint.
+// a list file that cannot be read is reported without the editor's hint, a
+// short palette is padded with default entries (no project options), and a
+// stage keeps its layers as lists of the placed records instead of grids.
 #pragma once
 #include "framework/Base.h"
 #include "framework/Containers.h"

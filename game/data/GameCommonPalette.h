@@ -2,7 +2,7 @@
 // before any stage; read only afterwards.
 #pragma once
 #include "framework/Base.h"
-#include "editor/data/EdCommonPalette.h"
+#include "editor/data/CommonPalette.h"
 
 extern cEdCommonPalette g_CommonPalette;
 

@@ -1,8 +1,10 @@
 #include "framework/Base.h"
 #include "game/data/StageForPlay.h"
+#include "editor/data/StageFile.h"
+#include "editor/data/StageLoader.h"
 #include "framework/Failure.h"
 #include "framework/MessageBox.h"
-#include "game/data/StageLoader.h"
+#include "framework/PathUtil.h"
 
 namespace {
 
@@ -16,6 +18,27 @@ void ReadPlayStage()
 
 } // namespace
 
+BOOL ResolveStagePath(const char* lpName, BOOL bSearch, cString& strPath)
+{
+    std::string strFound = lpName ? lpName : "";
+    if (bSearch && !FindLastStageFile(strFound)) {
+        return FALSE;
+    }
+    MakeRelativePathStr(strFound, FALSE);
+    strPath = strFound;
+    return TRUE;
+}
+
+BOOL CheckStageEndMarker(const char* lpPath)
+{
+    if (!StageFileLacksEndMarker(lpPath)) {
+        return TRUE;
+    }
+    ErrorBox("ステージファイル %s が破損しています！", lpPath);
+    FailAndPostClose();
+    return FALSE;
+}
+
 int LoadStageForPlay(const char* lpName, BOOL bSearch, cPlayStage* lpTarget, cEdChara* lpPlayer)
 {
     cString strPath;
@@ -27,7 +50,7 @@ int LoadStageForPlay(const char* lpName, BOOL bSearch, cPlayStage* lpTarget, cEd
         return 0;
     }
     g_nStageLoaded = 0;
-    if (!RunStageLoader(ReadPlayStage)) {
+    if (!RunStageLoader(ReadPlayStage, STAGE_LOAD_DISPATCH)) {
         return 0;
     }
     if (!g_nStageLoaded) {

@@ -192,7 +192,12 @@ TEST_F(cEdStageTest, TheBaseFormHoldsTheSettingsInFileOrder)
     s.m_nEnemyGuard = 99;
     cRecord& rec = s;
     std::vector<unsigned char> v = WrittenBytes(rec);
-    ASSERT_EQ(4u + 92 * 4 + 6 * 8 + 4 + 4 + 3, v.size());
+    // The whole stage follows its base form, starting with the five ranking items.
+    const size_t nBaseForm = 4u + 92 * 4 + 6 * 8 + 4 + 4 + 3;
+    ASSERT_LE(nBaseForm + 4, v.size());
+    int nRankingCount;
+    memcpy(&nRankingCount, &v[nBaseForm], 4);
+    EXPECT_EQ(5, nRankingCount);
     auto intAt = [&](int nField) {
         // Fields before 21 and after the gravity are int32; 88 to 92 are doubles.
         size_t off = 4 + (nField - 1) * 4;

@@ -106,7 +106,13 @@ TEST_F(cEdVersionGateTest, StageSettingsOf154LandInTheirMembers)
     b.I32(154).Fields(n).Raw(f.Data().data(), f.Size()).Strings(1).Str("s");
     EXPECT_EQ(71, n);
     cEdStage s;
-    ASSERT_TRUE(ReadFromBytes(s, b));
+    // The declared fields alone: the stage file's other parts and its upgrades
+    // are the stage file tests' subject.
+    struct cDeclaredFields {
+        cEdStage& m_Stage;
+        void Read(FILE* fp) { m_Stage.cRecord::Read(fp); }
+    } fields{ s };
+    ASSERT_TRUE(ReadFromBytes(fields, b));
     EXPECT_EQ(101, s.m_nWidth);
     EXPECT_EQ(120, s.m_nAutoScrollSpeedY);
     EXPECT_EQ(0.7, s.m_dGravity);

@@ -1,6 +1,6 @@
 #include "framework/Base.h"
 #include "editor/data/EdChara.h"
-#include "editor/data/EdCommonPalette.h"
+#include "editor/data/CommonPalette.h"
 #include "editor/data/ReadRules.h"
 #include "framework/DataFile.h"
 #include "game/data/GameCommonPalette.h"

@@ -1,5 +1,7 @@
 #include "framework/Base.h"
-#include "game/data/StageLoader.h"
+#include "game/data/StageForPlay.h"
+#include "editor/data/StageFile.h"
+#include "editor/data/StageLoader.h"
 #include "framework/Failure.h"
 #include "tests/game/data/GameTestEnv.h"
 #include "tests/support/BoxAnswerer.h"

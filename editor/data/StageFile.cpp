@@ -1,0 +1,286 @@
+#include "framework/Base.h"
+#include "editor/data/EdStage.h"
+#include "editor/data/StageFile.h"
+#include "editor/data/StageGrid.h"
+#include "editor/data/ProjectPaths.h"
+#include "editor/data/ReadRules.h"
+#include "framework/DataFile.h"
+
+#include <functional>
+
+namespace {
+
+// What cannot have been written by the editor: the settings allow 20..512 and
+// 15..512; smaller stages are kept readable, larger ones are a damaged file.
+BOOL IsStageSizeReadable(int nWidth, int nHeight)
+{
+    return nWidth >= 1 && nWidth <= STAGE_MAX_WIDTH && nHeight >= 1 && nHeight <= STAGE_MAX_HEIGHT;
+}
+
+template <class T>
+void ResetFirstEntry(cVector<T>& v)
+{
+    if (!v.empty()) {
+        v[0].SetDefaults();
+    }
+}
+
+template <class T>
+void ForEachUsedCell(cEdStage& stage, cVector<T>& vCells, std::function<void(int, int, int, T&)> f)
+{
+    ForEachGridCell(stage, [&](int x, int y, int nIndex) {
+        T& cell = vCells.At(nIndex);
+        if (!cell.IsEmpty()) {
+            f(x, y, nIndex, cell);
+        }
+    });
+}
+
+// Each used cell of the layer: the cell index, then the record; cells in
+// rising index order. The count comes from the same walk as the cells.
+template <class T>
+void WriteLayer(cEdStage& stage, cVector<T>& vCells, FILE* fp, std::function<void(int, T&)> prepare)
+{
+    int nUsed = 0;
+    ForEachUsedCell<T>(stage, vCells, [&](int, int, int, T& cell) {
+        cell.ApplyInheritance();
+        nUsed++;
+    });
+    DataWriteInt(fp, nUsed);
+    ForEachUsedCell<T>(stage, vCells, [&](int x, int y, int nIndex, T& cell) {
+        cell.m_sCellX = (short)x;
+        cell.m_sCellY = (short)y;
+        prepare(nIndex, cell);
+        DataWriteInt(fp, nIndex);
+        cell.Write(fp);
+    });
+}
+
+// A cell index that names no cell of the grid is a damaged file.
+template <class T>
+void ReadLayer(cEdStage& stage, cVector<T>& vCells, FILE* fp)
+{
+    int nUsed = 0;
+    if (!DataReadCount(fp, &nUsed, sizeof(int) + RECORD_MIN_BYTES, FALSE)) {
+        return;
+    }
+    for (int i = 0; i < nUsed && !DataIsFailed(fp); i++) {
+        int nIndex = 0;
+        if (!DataReadInt(fp, &nIndex)) {
+            return;
+        }
+        int nColumn = nIndex & (stage.m_nPitch - 1);
+        if (nIndex < 0 || nIndex >= (int)vCells.size() || nColumn >= stage.m_nWidth) {
+            DataMarkDamaged(fp, "stage cell index");
+            return;
+        }
+        vCells[nIndex].Read(fp);
+    }
+}
+
+// The game keeps each layer as the list of its placed records in file order:
+// the cell index is read and not used, each record carries its column and row.
+template <class T>
+void ReadPlacedList(cVector<T>& v, FILE* fp)
+{
+    v.clear();
+    int n = 0;
+    if (!DataReadCount(fp, &n, sizeof(int) + RECORD_MIN_BYTES, FALSE)) {
+        return;
+    }
+    v.resize(n);
+    for (int i = 0; i < n && !DataIsFailed(fp); i++) {
+        int nCell = 0;
+        DataReadInt(fp, &nCell);
+        v[i].Read(fp);
+    }
+}
+
+template <class T>
+void WritePlacedList(cVector<T>& v, FILE* fp)
+{
+    DataWriteInt(fp, (int)v.size());
+    for (T& rec : v) {
+        DataWriteInt(fp, 0);
+        rec.Write(fp);
+    }
+}
+
+template <class T>
+BOOL IsListInMap(const cVector<T>& v, int nWidth, int nHeight)
+{
+    for (const T& rec : v) {
+        if (rec.m_sCellX < 0 || rec.m_sCellX >= nWidth || rec.m_sCellY < 0 || rec.m_sCellY >= nHeight) {
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+// What the stage play indexes by must lie inside the stage.
+void CheckPlacedLists(cEdStage& stage, FILE* fp)
+{
+    if (!IsListInMap(stage.m_vBlockCell, stage.m_nWidth, stage.m_nHeight)
+        || !IsListInMap(stage.m_vCharaCell, stage.m_nWidth, stage.m_nHeight)
+        || !IsListInMap(stage.m_vItemCell, stage.m_nWidth, stage.m_nHeight)) {
+        DataMarkDamaged(fp, "placed object outside the stage");
+        return;
+    }
+    for (const cEdChara& chara : stage.m_vCharaCell) {
+        if (chara.m_nCarryItem < -1 || chara.m_nCarryItem >= (int)stage.m_vItemCell.size()) {
+            DataMarkDamaged(fp, "carried item");
+            return;
+        }
+    }
+}
+
+// The value of the last four bytes of an open stage file.
+BOOL ReadLastInt(FILE* fp, int* lpValue)
+{
+    if (DataBytesLeft(fp) < 4 || fseek(fp, -4, SEEK_END) != 0) {
+        return FALSE;
+    }
+    return DataReadInt(fp, lpValue);
+}
+
+// The position of each used item cell among the saved ones, by cell index.
+std::vector<int> NumberItemCells(cEdStage& stage)
+{
+    std::vector<int> vOrdinal(stage.m_vItemCell.size(), -1);
+    int nNext = 0;
+    ForEachUsedCell<cEdItem>(stage, stage.m_vItemCell, [&](int, int, int nIndex, cEdItem&) {
+        vOrdinal[nIndex] = nNext++;
+    });
+    return vOrdinal;
+}
+
+} // namespace
+
+void cEdStage::Write(FILE* fp)
+{
+    WriteCopy(fp, *this);
+}
+
+void cEdStage::WriteCopy(FILE* fp, cEdStage& src)
+{
+    // The cells inherit from this stage's palette, whichever stage is being edited.
+    cPaletteScope scope(*this);
+    Normalize();
+    src.cRecord::Write(fp);
+    src.m_vRankingItem.Write(fp);
+    for (auto& margin : src.m_Margin) {
+        margin.Write(fp);
+    }
+    WriteVector(m_vBlockPalette, fp);
+    WriteVector(m_vCharaPalette, fp);
+    WriteVector(m_vItemPalette, fp);
+    if (IsGameReadRules()) {
+        WritePlacedList(m_vBlockCell, fp);
+        WritePlacedList(m_vCharaCell, fp);
+        WritePlacedList(m_vItemCell, fp);
+    } else {
+        WriteGridLayers(fp);
+    }
+    WriteVector(src.m_vBackground, fp);
+    WriteVector(src.m_vVarName, fp);
+    DataWriteInt(fp, STAGE_END_MARKER);
+}
+
+void cEdStage::WriteGridLayers(FILE* fp)
+{
+    WriteLayer<cEdBlock>(*this, m_vBlockCell, fp, [](int, cEdBlock&) {});
+    std::vector<int> vItemOrdinal = NumberItemCells(*this);
+    WriteLayer<cEdChara>(*this, m_vCharaCell, fp, [&](int nIndex, cEdChara& chara) {
+        bool bCarries = chara.m_cControl == CONTROL_COMPUTER && chara.m_cCarrySameCell;
+        chara.m_nCarryItem = bCarries ? vItemOrdinal[nIndex] : -1;
+    });
+    WriteLayer<cEdItem>(*this, m_vItemCell, fp, [](int, cEdItem&) {});
+}
+
+void cEdStage::Read(FILE* fp)
+{
+    cPaletteScope scope(*this);
+    cRecord::Read(fp);
+    m_vRankingItem.Read(fp);
+    for (auto& margin : m_Margin) {
+        margin.Read(fp);
+    }
+    if (DataIsFailed(fp)) {
+        return;
+    }
+    if (!IsStageSizeReadable(m_nWidth, m_nHeight)) {
+        DataMarkDamaged(fp, "stage size");
+        return;
+    }
+    ReadVector(m_vBlockPalette, fp);
+    ReadVector(m_vCharaPalette, fp);
+    ReadVector(m_vItemPalette, fp);
+    ResetFirstEntry(m_vBlockPalette);
+    ResetFirstEntry(m_vCharaPalette);
+    ResetFirstEntry(m_vItemPalette);
+    if (IsGameReadRules()) {
+        ReadPlacedLists(fp);
+    } else {
+        ReadGridLayers(fp);
+    }
+    ReadVector(m_vBackground, fp);
+    ReadVector(m_vVarName, fp);
+    int nMarker = 0;
+    if (g_nFileVersion >= STAGE_END_MARKER_READ_FROM) {
+        DataReadInt(fp, &nMarker);
+    }
+    if (IsGameReadRules() && !DataIsFailed(fp)) {
+        CheckPlacedLists(*this, fp);
+    }
+    if (DataIsFailed(fp)) {
+        return;
+    }
+    ApplyStageFixes(*this, g_nFileVersion);
+    Normalize();
+}
+
+void cEdStage::ReadGridLayers(FILE* fp)
+{
+    m_vBlockCell.clear();
+    m_vCharaCell.clear();
+    m_vItemCell.clear();
+    SetSize(m_nWidth, m_nHeight, 0, 0);
+    ReadLayer(*this, m_vBlockCell, fp);
+    ReadLayer(*this, m_vCharaCell, fp);
+    ReadLayer(*this, m_vItemCell, fp);
+}
+
+void cEdStage::ReadPlacedLists(FILE* fp)
+{
+    // No grid: the pitch and the pixel size still follow from the size alone.
+    ComputePitch(m_nWidth, &m_nPitch, &m_nPitchShift);
+    m_nPixelWidth = m_nWidth * STAGE_CELL_PIXELS;
+    m_nPixelHeight = m_nHeight * STAGE_CELL_PIXELS;
+    ReadPlacedList(m_vBlockCell, fp);
+    ReadPlacedList(m_vCharaCell, fp);
+    ReadPlacedList(m_vItemCell, fp);
+}
+
+BOOL StageFileLacksEndMarker(const char* lpPath)
+{
+    FILE* fp = OpenLoadFile(lpPath);
+    if (!fp) {
+        return FALSE;
+    }
+    BOOL bLacks = FALSE;
+    if (g_nFileVersion >= STAGE_END_MARKER_CHECKED_FROM) {
+        int nValue = 0;
+        bLacks = !ReadLastInt(fp, &nValue) || nValue != STAGE_END_MARKER;
+    }
+    CloseDataFile(fp);
+    return bLacks;
+}
+
+cString GetStageExtension()
+{
+    cString strVersion;
+    strVersion.SetInt(g_nDataVersion);
+    cString strExt;
+    strExt.Format("%s_%s", g_ExtTable[EXT_STAGE], strVersion.CStr());
+    return strExt;
+}

@@ -1,0 +1,57 @@
+#include "framework/Base.h"
+#include "editor/data/EdStage.h"
+#include "editor/data/StageGrid.h"
+#include "framework/DataFile.h"
+
+namespace {
+template <class T>
+void RemoveCREach(cVector<T>& v)
+{
+    for (auto& def : v) {
+        def.RemoveCR();
+    }
+}
+} // namespace
+
+BOOL cEdStage::ReadPaletteFile(const char* lpPath, BOOL bStripCR)
+{
+    FILE* fp = OpenLoadFile(lpPath);
+    if (!fp) {
+        return FALSE;
+    }
+    // Read apart: a damaged file changes nothing.
+    cVector<cEdBlock> vBlocks;
+    cVector<cEdChara> vCharas;
+    cVector<cEdItem> vItems;
+    ReadVector(vBlocks, fp);
+    ReadVector(vCharas, fp);
+    ReadVector(vItems, fp);
+    if (!CloseDataFile(fp)) {
+        return FALSE;
+    }
+    if (bStripCR) {
+        RemoveCREach(vBlocks);
+        RemoveCREach(vCharas);
+        RemoveCREach(vItems);
+    }
+    m_vBlockPalette.swap(vBlocks);
+    m_vCharaPalette.swap(vCharas);
+    m_vItemPalette.swap(vItems);
+    cPaletteScope scope(*this);
+    ReapplyStageBlockInheritance();
+    ReapplyStageCharaInheritance();
+    ReapplyStageItemInheritance();
+    return TRUE;
+}
+
+BOOL cEdStage::WritePaletteFile(const char* lpPath)
+{
+    FILE* fp = OpenSaveFile(lpPath);
+    if (!fp) {
+        return FALSE;
+    }
+    WriteVector(m_vBlockPalette, fp);
+    WriteVector(m_vCharaPalette, fp);
+    WriteVector(m_vItemPalette, fp);
+    return CloseDataFile(fp);
+}
