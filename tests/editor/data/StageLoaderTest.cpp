@@ -120,7 +120,9 @@ TEST_F(cStageLoaderTest, AFailedLoadLeavesTheStageUntouched)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lpWhat);
         DeleteFileA(STAGE_PATH);
-        if (!c.bytes.empty()) ASSERT_TRUE(WriteWholeFile(STAGE_PATH, c.bytes));
+        if (!c.bytes.empty()) {
+            ASSERT_TRUE(WriteWholeFile(STAGE_PATH, c.bytes));
+        }
         cBoxAnswerer boxes;
         cEdStage s;
         s.SetSize(30, 20, 0, 0);
