@@ -3,8 +3,8 @@
 #include "editor/data/PrjOption.h"
 
 // The palette types number the kinds as the project options do.
-static_assert(PALETTE_TYPE_BLOCK == OBJ_KIND_BLOCK && PALETTE_TYPE_CHARA == OBJ_KIND_CHARA &&
-                  PALETTE_TYPE_ITEM == OBJ_KIND_ITEM,
+static_assert((int)PALETTE_TYPE_BLOCK == (int)OBJ_KIND_BLOCK && (int)PALETTE_TYPE_CHARA == (int)OBJ_KIND_CHARA &&
+                  (int)PALETTE_TYPE_ITEM == (int)OBJ_KIND_ITEM,
               "palette types and option kinds differ");
 
 const cEdBlock& GetDefaultPaletteEntry(const cEdBlock*)

@@ -143,8 +143,12 @@ TEST_F(cStageGridTest, AHeroOutsideTheNewSizeIsKeptInTheFirstCell)
         for (int y = 0; y < 15; y++)
             for (int x = 0; x < 25; x++) nHeroes += s.m_vCharaCell[s.GetCellIndex(x, y)].m_sGraphic == 5;
         EXPECT_EQ(1, nHeroes);
-        if (c.nCopyX >= 0) EXPECT_EQ(5, s.m_vCharaCell[s.GetCellIndex(c.nCopyX, 0)].m_sGraphic);
-        if (c.nHeroX >= 0) EXPECT_EQ(5, s.m_vCharaCell[s.GetCellIndex(c.nHeroX, 2)].m_sGraphic);
+        if (c.nCopyX >= 0) {
+            EXPECT_EQ(5, s.m_vCharaCell[s.GetCellIndex(c.nCopyX, 0)].m_sGraphic);
+        }
+        if (c.nHeroX >= 0) {
+            EXPECT_EQ(5, s.m_vCharaCell[s.GetCellIndex(c.nHeroX, 2)].m_sGraphic);
+        }
     }
 }
 
