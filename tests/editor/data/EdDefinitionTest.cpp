@@ -17,11 +17,11 @@ protected:
 
 // The whole current form of a new definition: the numeric defaults, an empty
 // name, cell 0/0 (and carried item 0), zero flags, no conditions, no list.
-cByteBuilder NewDefinitionBytes(const std::vector<cFieldSpec>& spec, int nFlags, bool bCarry, bool bList)
+cByteBuilder NewDefinitionBytes(const std::vector<cFieldSpec>& fieldTable, int nFlags, bool bCarry, bool bList)
 {
     cByteBuilder b;
-    cByteBuilder fields = DefaultFields(spec);
-    b.Fields((int)spec.size()).Raw(fields.Data().data(), fields.Size()).Strings(1).Str("");
+    cByteBuilder fields = DefaultFields(fieldTable);
+    b.Fields((int)fieldTable.size()).Raw(fields.Data().data(), fields.Size()).Strings(1).Str("");
     b.I16(0).I16(0);
     if (bCarry) b.I32(0);
     b.I32(nFlags);
@@ -83,9 +83,9 @@ TEST_F(cEdDefinitionTest, TheItemStoresItsHeadDisplayBeforeItsPickupType)
 // A definition of one kind read from a base form at a version, with an empty
 // tail; fields the version lacks keep what the record held.
 template <class T>
-T ReadDefinition(T rec, const std::vector<cFieldSpec>& spec, int nVersion, const std::map<int, int>& values)
+T ReadDefinition(T rec, const std::vector<cFieldSpec>& fieldTable, int nVersion, const std::map<int, int>& values)
 {
-    cByteBuilder body = BaseForm(spec, nVersion, values);
+    cByteBuilder body = BaseForm(fieldTable, nVersion, values);
     body.I16(0).I16(0);
     if (std::is_same<T, cEdChara>::value) body.I32(0);
     body.I32(0).I32(0);

@@ -17,13 +17,13 @@ protected:
 
 // A source entry read from a file whose every field k from 3 on holds k.
 template <class T>
-T FilledSource(const std::vector<cFieldSpec>& spec, const cByteBuilder& tail)
+T FilledSource(const std::vector<cFieldSpec>& fieldTable, const cByteBuilder& tail)
 {
     std::map<int, int> values;
-    for (int k = 3; k <= (int)spec.size(); k++) {
+    for (int k = 3; k <= (int)fieldTable.size(); k++) {
         values[k] = k;
     }
-    cByteBuilder body = BaseForm(spec, 962, values, "src");
+    cByteBuilder body = BaseForm(fieldTable, 962, values, "src");
     body.Raw(tail.Data().data(), tail.Size());
     T src;
     EXPECT_TRUE(ReadFromBytes(src, WithVersion(962, body)));
@@ -42,7 +42,7 @@ bool InGroup(const std::vector<int>& group, int k)
 // exactly the group's members changed.
 // listOf gives the kind's list (an empty one for a block).
 template <class T, class F>
-void CheckEachGroup(const std::vector<cFieldSpec>& spec, const std::vector<std::vector<int>>& groups,
+void CheckEachGroup(const std::vector<cFieldSpec>& fieldTable, const std::vector<std::vector<int>>& groups,
                     cVector<T>& vCommon, const T& src, F listOf)
 {
     vCommon.push_back(src);
@@ -58,11 +58,11 @@ void CheckEachGroup(const std::vector<cFieldSpec>& spec, const std::vector<std::
         tgt.ApplyInheritance();
         EXPECT_EQ(SRC_COMMON, tgt.m_cSrcKind);
         std::vector<unsigned char> bytes = BaseFormBytes(tgt);
-        ASSERT_GE(bytes.size(), FieldOffset(spec, (int)spec.size() + 1));
-        for (int k = 3; k <= (int)spec.size(); k++) {
-            size_t nOff = FieldOffset(spec, k);
+        ASSERT_GE(bytes.size(), FieldOffset(fieldTable, (int)fieldTable.size() + 1));
+        for (int k = 3; k <= (int)fieldTable.size(); k++) {
+            size_t nOff = FieldOffset(fieldTable, k);
             const auto& expect = InGroup(groups[g], k) ? srcBytes : defBytes;
-            EXPECT_TRUE(std::equal(bytes.begin() + nOff, bytes.begin() + nOff + spec[k - 1].nWidth,
+            EXPECT_TRUE(std::equal(bytes.begin() + nOff, bytes.begin() + nOff + fieldTable[k - 1].nWidth,
                                    expect.begin() + nOff))
                 << "field " << k;
         }

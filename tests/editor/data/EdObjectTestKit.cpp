@@ -43,18 +43,18 @@ const std::vector<std::vector<int>> g_ItemGroupSpec = {
     { 16 }, { 15 }, { 14 }, { 17 }, { GROUP_LIST },
 };
 
-cByteBuilder BaseForm(const std::vector<cFieldSpec>& spec, int nVersion, const std::map<int, int>& values,
+cByteBuilder BaseForm(const std::vector<cFieldSpec>& fieldTable, int nVersion, const std::map<int, int>& values,
                       const char* lpName)
 {
     cByteBuilder fields;
     int nCount = 0;
-    for (size_t i = 0; i < spec.size(); i++) {
-        if (nVersion < spec[i].nSince) {
+    for (size_t i = 0; i < fieldTable.size(); i++) {
+        if (nVersion < fieldTable[i].nSince) {
             continue;
         }
         auto it = values.find((int)i + 1);
-        int v = it == values.end() ? spec[i].nDefault : it->second;
-        fields.Raw(&v, spec[i].nWidth);
+        int v = it == values.end() ? fieldTable[i].nDefault : it->second;
+        fields.Raw(&v, fieldTable[i].nWidth);
         nCount++;
     }
     cByteBuilder b;
@@ -62,19 +62,19 @@ cByteBuilder BaseForm(const std::vector<cFieldSpec>& spec, int nVersion, const s
     return b;
 }
 
-size_t FieldOffset(const std::vector<cFieldSpec>& spec, int k)
+size_t FieldOffset(const std::vector<cFieldSpec>& fieldTable, int k)
 {
     size_t n = 4;
     for (int i = 0; i < k - 1; i++) {
-        n += spec[i].nWidth;
+        n += fieldTable[i].nWidth;
     }
     return n;
 }
 
-cByteBuilder DefaultFields(const std::vector<cFieldSpec>& spec)
+cByteBuilder DefaultFields(const std::vector<cFieldSpec>& fieldTable)
 {
     cByteBuilder b;
-    for (const auto& f : spec) {
+    for (const auto& f : fieldTable) {
         b.Raw(&f.nDefault, f.nWidth);
     }
     return b;

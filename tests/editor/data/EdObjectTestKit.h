@@ -32,12 +32,12 @@ extern const std::vector<std::vector<int>> g_ItemGroupSpec;
 
 // The base form at a version: the fields that version holds, each with its
 // value in values or else its default, and the name.
-cByteBuilder BaseForm(const std::vector<cFieldSpec>& spec, int nVersion, const std::map<int, int>& values,
+cByteBuilder BaseForm(const std::vector<cFieldSpec>& fieldTable, int nVersion, const std::map<int, int>& values,
                       const char* lpName = "");
 // Byte offset of field k in a current base form (after the field count).
-size_t FieldOffset(const std::vector<cFieldSpec>& spec, int k);
+size_t FieldOffset(const std::vector<cFieldSpec>& fieldTable, int k);
 // The numeric fields of a current base form, in order.
-cByteBuilder DefaultFields(const std::vector<cFieldSpec>& spec);
+cByteBuilder DefaultFields(const std::vector<cFieldSpec>& fieldTable);
 
 // The base form alone, as cRecord::Write gives it (no validation).
 std::vector<unsigned char> BaseFormBytes(cRecord& rec);
