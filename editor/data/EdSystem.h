@@ -130,6 +130,11 @@ public:
     // from; without one the music indices are left as they are.
     static void SetBgmCountSource(int (*lpGetCount)());
 
+    // The game's query, defined by the game program (game/data/GameSystem.cpp):
+    // how many ranking tables the play mode uses; 0 when its rankings are off.
+    // A mode outside the list takes the failure path and counts mode 0.
+    int CountRankingTables(int nPlayMode) const;
+
 private:
     void SetDefaults();
     void SetDefaultLists();

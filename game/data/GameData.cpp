@@ -4,6 +4,7 @@
 #include "game/data/GameCommonPalette.h"
 #include "game/data/GameDatabase.h"
 #include "game/data/GameSystem.h"
+#include "game/data/GameWorldMap.h"
 #include "game/data/StageForPlay.h"
 
 cEdDatabase g_Database;
@@ -16,6 +17,7 @@ cVector<cCharaEffectRun> g_vCharaEffectWorkRuns;
 cVector<cScreenEffectRun> g_vScrEffectRuns;
 cVector<cScreenEffectRun> g_vScrEffectWorkRuns;
 cEdSystem g_SystemData;
+cEdWorldMap g_WorldMap;
 cEdCommonPalette g_CommonPalette;
 cPlayStage g_PlayStage;
 cPlayStage g_StageHeader;

@@ -12,9 +12,9 @@ int GetRankingTableEnd(const cModeRanking& ranking)
     return nCount < cModeRanking::ITEM_COUNT ? nCount : cModeRanking::ITEM_COUNT;
 }
 
-int CountRankingTables(const cEdSystem& system, int nPlayMode)
+int cEdSystem::CountRankingTables(int nPlayMode) const
 {
-    const cModeRanking& ranking = system.m_vModeRankings.At(nPlayMode);
+    const cModeRanking& ranking = m_vModeRankings.At(nPlayMode);
     if (!ranking.m_bOn) {
         return 0;
     }

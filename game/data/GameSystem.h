@@ -13,6 +13,5 @@ BOOL LoadGameSystemData();
 // The ranking tables of a play mode that the ranking screens walk: index 0 up
 // to the returned end, never past the tables a mode can have.
 int GetRankingTableEnd(const cModeRanking& ranking);
-// How many ranking tables the play mode uses; 0 when its rankings are off. A
-// mode outside the list takes the failure path and counts mode 0.
-int CountRankingTables(const cEdSystem& system, int nPlayMode);
+// cEdSystem::CountRankingTables, the game's query on the system data, is
+// defined with these.

@@ -36,10 +36,10 @@ protected:
 TEST_F(cGameSystemTest, NewProjectCounts)
 {
     cEdSystem system;
-    EXPECT_EQ(5, CountRankingTables(system, PLAY_STORY));
-    EXPECT_EQ(5, CountRankingTables(system, PLAY_CHALLENGE));
-    EXPECT_EQ(5, CountRankingTables(system, PLAY_FREE));
-    EXPECT_EQ(0, CountRankingTables(system, PLAY_TEST));
+    EXPECT_EQ(5, system.CountRankingTables(PLAY_STORY));
+    EXPECT_EQ(5, system.CountRankingTables(PLAY_CHALLENGE));
+    EXPECT_EQ(5, system.CountRankingTables(PLAY_FREE));
+    EXPECT_EQ(0, system.CountRankingTables(PLAY_TEST));
     EXPECT_FALSE(g_bFatalError);
 }
 
@@ -63,7 +63,7 @@ TEST_F(cGameSystemTest, CountFollowsTheFlags)
         cEdSystem system;
         system.m_vModeRankings[PLAY_TEST].m_bOn = c.bOn;
         system.m_vModeRankings[PLAY_TEST].m_bbItems.assign(c.items.begin(), c.items.end());
-        EXPECT_EQ(c.nExpect, CountRankingTables(system, PLAY_TEST)) << c.items.size();
+        EXPECT_EQ(c.nExpect, system.CountRankingTables(PLAY_TEST)) << c.items.size();
         EXPECT_LE(GetRankingTableEnd(system.m_vModeRankings[PLAY_TEST]), cModeRanking::ITEM_COUNT);
     }
     EXPECT_FALSE(g_bFatalError);
@@ -73,7 +73,7 @@ TEST_F(cGameSystemTest, ModeOutsideTheListCountsModeZero)
 {
     cEdSystem system;
     system.m_vModeRankings[0].m_bbItems.assign({ 1, 0, 0, 0, 1 });
-    EXPECT_EQ(2, CountRankingTables(system, 4));
+    EXPECT_EQ(2, system.CountRankingTables(4));
     EXPECT_TRUE(g_bFatalError);
     EXPECT_EQ(0u, LastLogLine().find("err V[4] ( 4 , "));
     m_Window.Pump();
@@ -100,9 +100,9 @@ TEST_F(cGameSystemTest, CurrentFileRankingsAndTestFlowSetting)
     ASSERT_TRUE(fix.Build().WriteTo(g_lpSystemDataPath));
     ASSERT_TRUE(LoadGameSystemData());
     // The fixture turns rankings on for modes 1 and 3, with tables 0, 2 and 4.
-    EXPECT_EQ(0, CountRankingTables(g_SystemData, PLAY_STORY));
-    EXPECT_EQ(3, CountRankingTables(g_SystemData, PLAY_CHALLENGE));
-    EXPECT_EQ(3, CountRankingTables(g_SystemData, PLAY_TEST));
+    EXPECT_EQ(0, g_SystemData.CountRankingTables(PLAY_STORY));
+    EXPECT_EQ(3, g_SystemData.CountRankingTables(PLAY_CHALLENGE));
+    EXPECT_EQ(3, g_SystemData.CountRankingTables(PLAY_TEST));
 
     struct CASE {
         int bAlways;

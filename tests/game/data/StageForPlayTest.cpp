@@ -66,6 +66,7 @@ protected:
     {
         g_PlayStage = cPlayStage();
         g_StageHeader = cPlayStage();
+        g_CommonPalette.SetDefaults();
         ResetGameDataState();
     }
     static void Save(cPlayStage stage, const char* lpPath) { ASSERT_TRUE(stage.Save(lpPath)); }
@@ -246,6 +247,24 @@ TEST_F(cStageForPlayTest, PlacedCharacterInheritsFromThePlayStagePalette)
     SetStagePaletteLists(g_PlayStage.GetPaletteLists());
     ASSERT_EQ(1, LoadStageForPlay("stg\\inherit.stg4_962", FALSE, nullptr, nullptr));
     EXPECT_EQ("from stage palette", std::string(g_PlayStage.m_vCharaCell[0].m_strName));
+}
+
+TEST_F(cStageForPlayTest, PlacedCharacterInheritsFromTheCommonPalette)
+{
+    g_CommonPalette.m_vChara.resize(3);
+    g_CommonPalette.m_vChara[2].m_sGraphic = 9;
+    g_CommonPalette.m_vChara[2].m_strName = "from common palette";
+    cPlayStage stage = MakeStage("common");
+    cEdChara& placed = stage.m_vCharaCell[0];
+    placed.m_cSrcKind = SRC_COMMON;
+    placed.m_sSrcIndex = 2;
+    placed.m_bbInherit.At(0) = 1; // the name group
+    Save(stage, "stg\\common.stg4_962");
+    // Written with the name it had; read, it takes the common palette's.
+    g_CommonPalette.m_vChara[2].m_strName = "common palette now";
+    ASSERT_EQ(1, LoadStageForPlay("stg\\common.stg4_962", FALSE, nullptr, nullptr));
+    EXPECT_EQ("common palette now", std::string(g_PlayStage.m_vCharaCell[0].m_strName));
+    EXPECT_EQ(SRC_COMMON, g_PlayStage.m_vCharaCell[0].m_cSrcKind);
 }
 
 TEST_F(cStageForPlayTest, ResetKeepsLayersEmptyAndTheVariableNames)
