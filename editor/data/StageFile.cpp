@@ -44,7 +44,10 @@ void WriteLayer(cEdStage& stage, cVector<T>& vCells, FILE* fp, std::function<voi
     int nUsed = 0;
     ForEachUsedCell<T>(stage, vCells, [&](int, int, int, T& cell) {
         cell.ApplyInheritance();
-        nUsed++;
+        // A source may have emptied it: then it is not written.
+        if (!cell.IsEmpty()) {
+            nUsed++;
+        }
     });
     DataWriteInt(fp, nUsed);
     ForEachUsedCell<T>(stage, vCells, [&](int x, int y, int nIndex, T& cell) {
@@ -189,6 +192,9 @@ void cEdStage::WriteCopy(FILE* fp, cEdStage& src)
 void cEdStage::WriteGridLayers(FILE* fp)
 {
     WriteLayer<cEdBlock>(*this, m_vBlockCell, fp, [](int, cEdBlock&) {});
+    // The items take their inherited values first, so that a carried item is
+    // numbered among the item cells that are written.
+    ForEachUsedCell<cEdItem>(*this, m_vItemCell, [](int, int, int, cEdItem& item) { item.ApplyInheritance(); });
     std::vector<int> vItemOrdinal = NumberItemCells(*this);
     WriteLayer<cEdChara>(*this, m_vCharaCell, fp, [&](int nIndex, cEdChara& chara) {
         bool bCarries = chara.m_cControl == CONTROL_COMPUTER && chara.m_cCarrySameCell;

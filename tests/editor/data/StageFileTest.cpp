@@ -207,6 +207,45 @@ TEST_F(cStageFileTest, WritingAppliesInheritanceToTheSavedCells)
     EXPECT_EQ(44, t.m_vBlockCell[t.GetCellIndex(3, 3)].m_sFrame);
 }
 
+// A cell that its source empties on saving is not counted: the layer's count
+// is that of the cells written, and a carrier's item is numbered among them.
+TEST_F(cStageFileTest, ACellEmptiedByItsSourceOnSavingIsNotCounted)
+{
+    cEdStage s;
+    s.Normalize();
+    // Entry 1 of each stage palette was given an empty graphic since.
+    s.m_vBlockPalette[1].m_sGraphic = 0;
+    s.m_vItemPalette[1].m_sGraphic = 0;
+    cEdBlock block = Block(9);
+    block.m_cSrcKind = SRC_STAGE;
+    block.m_sSrcIndex = 1;
+    block.m_bbInherit.Fill(1);
+    s.m_vBlockCell[s.GetCellIndex(2, 0)] = block;
+    s.m_vBlockCell[s.GetCellIndex(4, 0)] = Block(5);
+    cEdItem item;
+    item.m_sGraphic = 2;
+    cEdItem gone = item;
+    gone.m_cSrcKind = SRC_STAGE;
+    gone.m_sSrcIndex = 1;
+    gone.m_bbInherit.Fill(1);
+    s.m_vItemCell[s.GetCellIndex(1, 1)] = gone;
+    s.m_vItemCell[s.GetCellIndex(3, 1)] = item;
+    cEdChara chara;
+    chara.m_sGraphic = 1;
+    chara.m_cControl = CONTROL_COMPUTER;
+    chara.m_cCarrySameCell = 1;
+    s.m_vCharaCell[s.GetCellIndex(3, 1)] = chara;
+    ASSERT_TRUE(s.Save(STAGE_FILE));
+    cEdStage t;
+    ASSERT_TRUE(t.Load(STAGE_FILE));
+    EXPECT_EQ(0, t.m_vBlockCell[t.GetCellIndex(2, 0)].m_sGraphic);
+    EXPECT_EQ(5, t.m_vBlockCell[t.GetCellIndex(4, 0)].m_sGraphic);
+    EXPECT_EQ(0, t.m_vItemCell[t.GetCellIndex(1, 1)].m_sGraphic);
+    EXPECT_EQ(2, t.m_vItemCell[t.GetCellIndex(3, 1)].m_sGraphic);
+    EXPECT_EQ(1, t.m_vCharaCell[t.GetCellIndex(3, 1)].m_sGraphic);
+    EXPECT_EQ(0, t.m_vCharaCell[t.GetCellIndex(3, 1)].m_nCarryItem);
+}
+
 TEST_F(cStageFileTest, AHandBuiltFileReadsIntoItsMembers)
 {
     cStageFixture f;
