@@ -57,30 +57,50 @@ std::string FreeSibling(const std::string& strPath, const char* lpTag)
     return "";
 }
 
-// Relative name and size of every entry under a folder, sorted.
-BOOL ListTree(const std::string& strFolder, const std::string& strRel, std::vector<std::string>& vOut)
+// Calls each(find data) for every entry matching the pattern, in the order the
+// system gives them, until it returns FALSE. FALSE when the pattern does not
+// fit a path, nothing matches, or the walk was stopped.
+template <class F>
+BOOL ForEachEntry(const std::string& strPattern, F each)
 {
+    if (strPattern.size() >= MAX_PATH) {
+        return FALSE;
+    }
     WIN32_FIND_DATAA fd;
-    HANDLE hFind = FindFirstFileA((strFolder + "\\*").c_str(), &fd);
+    HANDLE hFind = FindFirstFileA(strPattern.c_str(), &fd);
     if (hFind == INVALID_HANDLE_VALUE) {
         return FALSE;
     }
     BOOL bOk = TRUE;
     do {
-        std::string strName = fd.cFileName;
-        if (strName == "." || strName == "..") {
-            continue;
+        bOk = each(fd);
+    } while (bOk && FindNextFileA(hFind, &fd));
+    FindClose(hFind);
+    return bOk;
+}
+
+bool IsDotEntry(const WIN32_FIND_DATAA& fd)
+{
+    return strcmp(fd.cFileName, ".") == 0 || strcmp(fd.cFileName, "..") == 0;
+}
+
+// Relative name and size of every entry under a folder, sorted.
+BOOL ListTree(const std::string& strFolder, const std::string& strRel, std::vector<std::string>& vOut)
+{
+    return ForEachEntry(strFolder + "\\*", [&](const WIN32_FIND_DATAA& fd) -> BOOL {
+        if (IsDotEntry(fd)) {
+            return TRUE;
         }
+        std::string strName = fd.cFileName;
         char szSize[48];
         snprintf(szSize, sizeof(szSize), "|%lu|%lu|%d", (unsigned long)fd.nFileSizeHigh, (unsigned long)fd.nFileSizeLow,
                  (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? 1 : 0);
         vOut.push_back(strRel + strName + szSize);
         if ((fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-            bOk = ListTree(strFolder + "\\" + strName, strRel + strName + "\\", vOut);
+            return ListTree(strFolder + "\\" + strName, strRel + strName + "\\", vOut);
         }
-    } while (bOk && FindNextFileA(hFind, &fd));
-    FindClose(hFind);
-    return bOk;
+        return TRUE;
+    });
 }
 
 // The shell's copy can report success with files left out: check what it made.
@@ -123,22 +143,10 @@ void DeleteOrReport(const std::string& strFolder)
 BOOL ListFiles(std::vector<std::string>& vOut, const char* lpFolder, const char* lpExt)
 {
     std::string strFolder = WithBackslash(lpFolder);
-    std::string strPattern = strFolder + "*." + (lpExt ? lpExt : "");
-    if (strPattern.size() >= MAX_PATH) {
-        return FALSE;
-    }
-    WIN32_FIND_DATAA fd;
-    HANDLE hFind = FindFirstFileA(strPattern.c_str(), &fd);
-    if (hFind == INVALID_HANDLE_VALUE) {
-        return FALSE;
-    }
-    BOOL bAny = FALSE;
-    do {
+    return ForEachEntry(strFolder + "*." + (lpExt ? lpExt : ""), [&](const WIN32_FIND_DATAA& fd) -> BOOL {
         vOut.push_back(strFolder + fd.cFileName);
-        bAny = TRUE;
-    } while (FindNextFileA(hFind, &fd));
-    FindClose(hFind);
-    return bAny;
+        return TRUE;
+    });
 }
 
 BOOL FindLastNumberedFile(char* lpOut, const char* lpPath, const char* lpExt)
@@ -180,32 +188,21 @@ BOOL DeleteTree(const char* lpFolder)
         return FALSE;
     }
     if (!(nAttr & FILE_ATTRIBUTE_REPARSE_POINT)) {
-        std::string strPattern = strFolder + "\\*";
-        if (strPattern.size() >= MAX_PATH) {
-            return FALSE;
-        }
-        WIN32_FIND_DATAA fd;
-        HANDLE hFind = FindFirstFileA(strPattern.c_str(), &fd);
-        if (hFind == INVALID_HANDLE_VALUE) {
-            return FALSE;
-        }
-        BOOL bOk = TRUE;
-        do {
-            if (strcmp(fd.cFileName, ".") == 0 || strcmp(fd.cFileName, "..") == 0) {
-                continue;
+        BOOL bOk = ForEachEntry(strFolder + "\\*", [&](const WIN32_FIND_DATAA& fd) -> BOOL {
+            if (IsDotEntry(fd)) {
+                return TRUE;
             }
             std::string strEntry = strFolder + "\\" + fd.cFileName;
             if (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
                 // A link: remove the link itself, never what it points to.
-                bOk = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? RemoveDirectoryA(strEntry.c_str())
+                return (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? RemoveDirectoryA(strEntry.c_str())
                                                                        : DeleteFileA(strEntry.c_str());
-            } else if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                bOk = DeleteTree(strEntry.c_str());
-            } else {
-                bOk = DeleteFileA(strEntry.c_str());
             }
-        } while (bOk && FindNextFileA(hFind, &fd));
-        FindClose(hFind);
+            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                return DeleteTree(strEntry.c_str());
+            }
+            return DeleteFileA(strEntry.c_str());
+        });
         if (!bOk) {
             return FALSE;
         }
