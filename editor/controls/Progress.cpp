@@ -1,6 +1,6 @@
 #include "framework/Base.h"
 #include "editor/controls/Progress.h"
-#include "editor/controls/ProgressIds.h"
+#include "resources/editor/controls/ProgressIds.h"
 #include "editor/data/Backup.h"
 #include "framework/Log.h"
 
