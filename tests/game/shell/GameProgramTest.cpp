@@ -309,48 +309,60 @@ TEST_F(cGameProgramTest, TestPlayNoticesAndACleanEnd)
         << "the window placement is saved in window mode";
 }
 
-TEST_F(cGameProgramTest, DamagedSystemDataEndsTheTestPlay)
+// Waits for a box of the game and reads it; null when the game ended without one.
+HWND WaitForBox(const cGameProcess& game, GAMEBOX* lpBox)
 {
-    WriteText(Path("data\\System.dat"), std::string("\xC2\x03\x00\x00\x05\x00", 6));
-    cEditorHost host;
-    cGameProcess game;
-    ASSERT_TRUE(game.Start(m_strFolder, SW_SHOW, ""));
     HWND hBox = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (hBox = game.FindBox()) != nullptr || game.HasEnded(); }, 30000));
-    ASSERT_TRUE(hBox) << "no box";
-    GAMEBOX box = ReadBox(hBox);
-    EXPECT_EQ("エラー", box.strCaption);
-    EXPECT_EQ("data\\System.dat の読み込みに失敗…", box.strText);
-    PressButton(hBox, IDOK);
-    ASSERT_TRUE(PumpUntil([&] { return game.HasEnded(); }, 10000));
-    EXPECT_EQ(0u, game.ExitCode());
-    ASSERT_EQ(2u, s_vNotices.size());
-    EXPECT_EQ(1u, s_vNotices[0].nCode);
-    EXPECT_EQ(0u, s_vNotices[1].nCode);
-    EXPECT_EQ(0, s_vNotices[1].nPayload) << "start-up failed";
+    PumpUntil([&] { return (hBox = game.FindBox()) != nullptr || game.HasEnded(); }, 30000);
+    if (hBox) {
+        *lpBox = ReadBox(hBox);
+    }
+    return hBox;
 }
 
-TEST_F(cGameProgramTest, SixteenBitsInAWindowOnADeeperDesktopIsRefused)
+struct FAILEDSTART {
+    const char* lpName;
+    const char* lpSystemIni;
+    bool bDamageSystemData;
+    const char* lpBoxText;
+};
+
+// A test play whose start-up fails: the box of the failing step, answered, and
+// the editor's end notice with payload 0 after the start notice.
+TEST_F(cGameProgramTest, FailedStartUpsEndTheTestPlay)
 {
     HDC hDC = GetDC(nullptr);
     int nDesktop = GetDeviceCaps(hDC, BITSPIXEL);
     ReleaseDC(nullptr, hDC);
     ASSERT_NE(16, nDesktop) << "the test display runs at 24 or 32 bits";
-    WriteText(Path("System.ini"), "Direct3D=0\r\nWindowMode=1\r\nBpp=16\r\nExit\r\n");
-    cEditorHost host;
-    cGameProcess game;
-    ASSERT_TRUE(game.Start(m_strFolder, SW_SHOW, ""));
-    HWND hBox = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (hBox = game.FindBox()) != nullptr || game.HasEnded(); }, 30000));
-    ASSERT_TRUE(hBox) << "no box";
-    GAMEBOX box = ReadBox(hBox);
-    EXPECT_EQ("エラー", box.strCaption);
-    EXPECT_EQ("画面モードが不正です！\nウインドウモードではSystem.iniの設定と画面の色の設定を合わせて下さい！",
-              box.strText);
-    PressButton(hBox, IDOK);
-    ASSERT_TRUE(PumpUntil([&] { return game.HasEnded(); }, 10000));
-    ASSERT_EQ(2u, s_vNotices.size());
-    EXPECT_EQ(0, s_vNotices[1].nPayload) << "start-up failed";
+    const FAILEDSTART cases[] = {
+        {"damaged System.dat", "Direct3D=0\r\nWindowMode=1\r\nExit\r\n", true,
+         "data\\System.dat の読み込みに失敗…"},
+        {"16 bits in a window on a deeper desktop", "Direct3D=0\r\nWindowMode=1\r\nBpp=16\r\nExit\r\n", false,
+         "画面モードが不正です！\nウインドウモードではSystem.iniの設定と画面の色の設定を合わせて下さい！"},
+    };
+    for (const FAILEDSTART& c : cases) {
+        SetUp();
+        WriteText(Path("System.ini"), c.lpSystemIni);
+        if (c.bDamageSystemData) {
+            WriteText(Path("data\\System.dat"), std::string("\xC2\x03\x00\x00\x05\x00", 6));
+        }
+        cEditorHost host;
+        cGameProcess game;
+        ASSERT_TRUE(game.Start(m_strFolder, SW_SHOW, "")) << c.lpName;
+        GAMEBOX box;
+        HWND hBox = WaitForBox(game, &box);
+        ASSERT_TRUE(hBox) << "no box: " << c.lpName;
+        EXPECT_EQ("エラー", box.strCaption) << c.lpName;
+        EXPECT_EQ(c.lpBoxText, box.strText) << c.lpName;
+        PressButton(hBox, IDOK);
+        ASSERT_TRUE(PumpUntil([&] { return game.HasEnded(); }, 10000)) << c.lpName;
+        EXPECT_EQ(0u, game.ExitCode()) << c.lpName;
+        ASSERT_EQ(2u, s_vNotices.size()) << c.lpName;
+        EXPECT_EQ(1u, s_vNotices[0].nCode) << c.lpName;
+        EXPECT_EQ(0u, s_vNotices[1].nCode) << c.lpName;
+        EXPECT_EQ(0, s_vNotices[1].nPayload) << "start-up failed: " << c.lpName;
+    }
 }
 
 TEST_F(cGameProgramTest, SecondStartEndsTheFirst)
@@ -361,10 +373,9 @@ TEST_F(cGameProgramTest, SecondStartEndsTheFirst)
     ASSERT_TRUE(first.FindGameWindow());
     cGameProcess second;
     ASSERT_TRUE(second.Start(m_strFolder, SW_SHOWNORMAL, ""));
-    HWND hBox = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (hBox = second.FindBox()) != nullptr || second.HasEnded(); }, 30000));
+    GAMEBOX box;
+    HWND hBox = WaitForBox(second, &box);
     ASSERT_TRUE(hBox) << "no second-start question";
-    GAMEBOX box = ReadBox(hBox);
     EXPECT_EQ("二重起動", box.strCaption);
     EXPECT_EQ("既に起動しています。\n実行中のプログラムを閉じて再起動しますか？\n\nWould you like to restart the game?",
               box.strText);
