@@ -1,0 +1,77 @@
+// A small stage for the actors' tests: play constants, a block map of its own
+// size, switches, input and animation lengths set by the test, and a
+// reporter that records what it was given.
+#pragma once
+#include "game/actors/Actor.h"
+#include "game/actors/StageServices.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class cFakeStage : public cStageServices {
+public:
+    class cRecorder : public cErrorReporter {
+    public:
+        void Error(const char* lpText) override { m_Errors.push_back(lpText); }
+        void Debug(const char* lpText) override { m_Debug.push_back(lpText); }
+        std::vector<std::string> m_Errors, m_Debug;
+    };
+
+    // A stage of nCols x nRows cells, installed as the stage being played
+    // until destroyed.
+    cFakeStage(int nCols = 20, int nRows = 15);
+    ~cFakeStage() override;
+
+    const cPlayConstants& Constants() override { return m_Constants; }
+    cScroll& ScrollX() override { return m_ScrollX; }
+    cScroll& ScrollY() override { return m_ScrollY; }
+    BOOL Compat(int n) override { return m_Compat.count(n) ? m_Compat[n] : FALSE; }
+    cLogicRandom& Random() override { return m_Random; }
+    cErrorReporter& Errors() override { return m_Reporter; }
+    int MapShift() override { return m_nShift; }
+    cBlockCell* CellAt(int n) override { return n >= 0 && n < (int)m_Map.size() ? &m_Map[n] : nullptr; }
+    BOOL IsBlockEnabled(cBlockCell& cell) override { return m_bBlocksEnabled; }
+    BOOL CheckFlowConditions(cActor& actor, cFlowRun& run) override
+    {
+        return m_fnConditions ? m_fnConditions(actor, run) : TRUE;
+    }
+    const cActorInput& Input(int n) override { return n >= 0 && n < 2 ? m_Input[n] : m_Input[0]; }
+    int AnimeLength(int n) override { return m_AnimeLengths.count(n) ? m_AnimeLengths[n] : 0; }
+    const cAnimPatternTable* AnimePatterns(int) override { return nullptr; }
+
+    // Puts a solid block into the cell at map column and row (stage + margin).
+    void PutBlock(int nCol, int nRow, int nType = BLOCK_TYPE_SOLID);
+    // Feeds one frame of input to player 0.
+    void Press(WORD wDir, WORD wButtons) { m_Input[0].Update(wDir, wButtons); }
+
+    cPlayConstants m_Constants;
+    cScroll m_ScrollX, m_ScrollY;
+    std::map<int, BOOL> m_Compat;
+    cLogicRandom m_Random;
+    cRecorder m_Reporter;
+    int m_nShift = 0;
+    std::vector<cBlockCell> m_Map;
+    BOOL m_bBlocksEnabled = TRUE;
+    std::function<BOOL(cActor&, cFlowRun&)> m_fnConditions;
+    cActorInput m_Input[2];
+    std::map<int, int> m_AnimeLengths;
+};
+
+// An actor whose clamps use the map edges, as the derived classes' do, and
+// whose flow update is the shared one.
+class cTestActor : public cActor {
+public:
+    int ClampX() override { return cObj::ClampX(CLAMP_MODE_MAP); }
+    int ClampY() override { return cObj::ClampY(CLAMP_MODE_MAP); }
+    int UpdateFlows(int nDeath) override { return StepFlowRuns(nDeath); }
+
+    // Placed at map pixel (x, y) with a w x h box; the flows of lpDef.
+    void Place(const cEdChara* lpDef, double x, double y, int w = 32, int h = 32);
+};
+
+// Builders for flows and commands.
+cEdFlowCmd MakeCmd(int nKind, int nTime, BOOL bParallel = FALSE);
+cEdFlowCmd MakeLoop(int nTimes, int nFollowing);
+cEdFlow MakeFlow(int nTrigger, const std::vector<cEdFlowCmd>& cmds, int nGroup = 0, int nId = 0);
