@@ -5,6 +5,7 @@
 #include "framework/Base.h"
 #include "framework/Containers.h"
 #include "editor/data/EdChara.h"
+#include "editor/data/EdStageParts.h"
 #include "game/actors/ActorInput.h"
 #include "game/actors/FlowRun.h"
 #include "game/actors/Obj.h"
@@ -176,6 +177,16 @@ public:
     static void ShiftCursors(const cActorInput& input, cKeyCursor* lpCursors, int nFrames);
     static BOOL CheckKeyState(const cActorInput& input, const cKeyCond& c);
 
+    // The conditions an actor evaluates itself (state, situation, distance).
+    BOOL CheckStatusCond2(const cCond& c);
+    BOOL CheckStatusCond3(const cCond& c);
+    BOOL CheckDistanceCond(const cCond& c);
+    static void BandInterval(int s, int w, int a, int b, BOOL bWhole, int* lpLow, int* lpHigh);
+    BOOL BandOverlaps(int nStart, int nSize, int nLowEdge, int nHighEdge, int nInset, int a, int b, BOOL bWhole,
+                      BOOL bVertical, const cActor& target) const;
+    // Off screen beyond one of the margin record's sides, or at the map's edge.
+    BOOL IsOutsideMargin(const cEdStageMargin& m) const;
+
     // Links (target slots and the summoner), each with its back reference.
     void SetTargetSlot(int nSlot, cActor* lpTarget);
     cActor* GetTargetSlot(int nSlot) const;
@@ -254,6 +265,42 @@ private:
 
     friend class cFlowRun;
 };
+
+// The filters of the character searches.
+struct cActorFilter {
+    BOOL m_bById = FALSE;
+    int m_nId = 0;            // キャラID
+    BOOL m_bByVar = FALSE;
+    int m_nVar = 0;
+    int m_nValue = 0;
+    int m_nOp = 0;
+    BOOL m_bExcludeOwn = FALSE;
+    int m_nOwnId = 0;         // object id
+    BOOL m_bExcludeInvincible1 = FALSE;
+    BOOL m_bExcludeInvincible2 = FALSE;
+    BOOL m_bExcludeBlocks = FALSE;
+
+    BOOL Passes(const cActor& c) const;
+};
+
+enum {
+    SEARCH_ALL_ON_SCREEN_FIRST = 0,
+    SEARCH_ALL = 1,
+    SEARCH_ON_SCREEN = 2,
+};
+
+// The nearest appeared, living character of the list to a screen point
+// (Manhattan distance to the centre of its drawing rectangle; the earlier of
+// equals wins).
+cActor* FindNearestActor(int x, int y, const cVector<cActor*>& list, int nRange, const cActorFilter& filter);
+// The first living character of the list that passes.
+cActor* FindFirstActor(const cVector<cActor*>& list, const cActorFilter& filter);
+// The most recently linked living object in a link slot of the references.
+cActor* FindLastChild(const cVector<cActorRef>& refs, int nSlot, int nFaction, BOOL bAllFactions,
+                      const cActorFilter& filter);
+// The nearest character to a screen point as shots aim: on screen only when
+// off-screen characters take no damage; 無敵 2 characters excluded.
+cActor* FindNearestToPoint(int x, int y, const cVector<cActor*>& list, BOOL bOnScreenOnly);
 
 // Expands every loop command of a command vector into its repeated block,
 // the first loop first, until none is left. A count below 1 counts as 1; a

@@ -116,7 +116,19 @@ public:
     const cActorInput& Input(int) override { return m_Input; }
     int AnimeLength(int) override { return 0; }
     const cAnimPatternTable* AnimePatterns(int) override { return nullptr; }
+    cVector<int>& CommonVars() override { return m_CommonVars; }
+    cVector<int>& StageVars() override { return m_StageVars; }
+    cPlayStatus& Status() override { return m_Status; }
+    cActor* FirstPlayer() override { return nullptr; }
+    cVector<cActor*>& FactionList(int) override
+    {
+        m_NoActors.clear();
+        return m_NoActors;
+    }
 
+    cVector<int> m_CommonVars, m_StageVars;
+    cPlayStatus m_Status;
+    cVector<cActor*> m_NoActors;
     cPlayConstants m_Constants;
     cScroll m_ScrollX, m_ScrollY;
     cLogicRandom m_Random;

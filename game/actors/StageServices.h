@@ -73,10 +73,13 @@ public:
 enum {
     COMPAT_FLYER_START_260 = 2,
     COMPAT_CONDITIONS_523 = 3,
+    COMPAT_DISTANCE_VERTICAL_732 = 13,
     COMPAT_KEYCOND_668 = 6,
     COMPAT_NEGATIVE_SPEED_694 = 8,
     COMPAT_CONTINUOUS_FLOW_734 = 14,
     COMPAT_HEAD_BUMP_780 = 21,
+    COMPAT_WARP_SCROLL_781 = 22,
+    COMPAT_INFINITE_LIVES_818 = 29,
     COMPAT_GIANT_FLYER_829 = 32,
     COMPAT_IMPACT_SHOTS_840 = 36,
     COMPAT_HERO_JUMP_844 = 39,
@@ -88,6 +91,21 @@ enum {
 };
 // Switch n (1..49) of the system data; 0 outside.
 BOOL ReadCompatSwitch(const cEdSystem& system, int n);
+
+// The play values that conditions read of the stage and the progress.
+struct cPlayStatus {
+    int m_nTime = 999;          // remaining seconds
+    int m_bNoTimeLimit = 1;
+    int m_nScrollSpeedX = 0;    // automatic-scroll speed settings
+    int m_nScrollSpeedY = 0;
+    int m_bAutoScrollX = 0;     // automatic scrolling switched on
+    int m_bAutoScrollY = 0;
+    int m_nScore = 0;
+    int m_nLives = 0;           // 999999 = infinite
+    int m_nReplayVersion = 0;   // data version of the replay being played back, 0 when none
+};
+
+const int INFINITE_LIVES = 999999;
 
 class cStageServices {
 public:
@@ -118,6 +136,16 @@ public:
     // its pattern table (null when none).
     virtual int AnimeLength(int nAnime) = 0;
     virtual const cAnimPatternTable* AnimePatterns(int nAnime) = 0;
+
+    // Variables and play values: common variables (1..1000), stage
+    // variables, and the status values.
+    virtual cVector<int>& CommonVars() = 0;
+    virtual cVector<int>& StageVars() = 0;
+    virtual cPlayStatus& Status() = 0;
+    // The first player character, or null; the character list of a faction
+    // (0..7; another faction gives an empty list).
+    virtual cActor* FirstPlayer() = 0;
+    virtual cVector<cActor*>& FactionList(int nFaction) = 0;
 
     // What the flow runner is running, for the handlers and evaluators.
     cActor* m_pCurActor = nullptr;

@@ -40,6 +40,15 @@ public:
     const cActorInput& Input(int n) override { return n >= 0 && n < 2 ? m_Input[n] : m_Input[0]; }
     int AnimeLength(int n) override { return m_AnimeLengths.count(n) ? m_AnimeLengths[n] : 0; }
     const cAnimPatternTable* AnimePatterns(int) override { return nullptr; }
+    cVector<int>& CommonVars() override { return m_CommonVars; }
+    cVector<int>& StageVars() override { return m_StageVars; }
+    cPlayStatus& Status() override { return m_Status; }
+    cActor* FirstPlayer() override { return m_pPlayer; }
+    cVector<cActor*>& FactionList(int n) override
+    {
+        m_NoActors.clear();
+        return n >= 0 && n < FACTION_COUNT ? m_Factions[n] : m_NoActors;
+    }
 
     // Puts a solid block into the cell at map column and row (stage + margin).
     void PutBlock(int nCol, int nRow, int nType = BLOCK_TYPE_SOLID);
@@ -57,6 +66,12 @@ public:
     std::function<BOOL(cActor&, cFlowRun&)> m_fnConditions;
     cActorInput m_Input[2];
     std::map<int, int> m_AnimeLengths;
+    cVector<int> m_CommonVars = cVector<int>(1001, 0);
+    cVector<int> m_StageVars = cVector<int>(1000, 0);
+    cPlayStatus m_Status;
+    cActor* m_pPlayer = nullptr;
+    cVector<cActor*> m_Factions[FACTION_COUNT];
+    cVector<cActor*> m_NoActors;
 };
 
 // An actor whose clamps use the map edges, as the derived classes' do, and
