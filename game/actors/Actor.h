@@ -187,6 +187,27 @@ public:
     // Off screen beyond one of the margin record's sides, or at the map's edge.
     BOOL IsOutsideMargin(const cEdStageMargin& m) const;
 
+    // Movement vectors of the commands; velocities are per sub-step.
+    int CommandAngle(const cFlowCmdRun& r) const;
+    void CommandTarget(cFlowCmdRun& r) const;
+    int ResolveDir(int nSetting, BOOL bFromKey, BOOL bKeyMode, int nFlying) const;
+    void EightWayVelocity(double* lpVx, double* lpVy, int* lpFacing, double s, int nSetting) const;
+    void AngleVelocity(double* lpVx, double* lpVy, int* lpFacing, double s, int nSetting, int nOffset) const;
+    void TowardPointVelocity(double* lpVx, double* lpVy, int* lpFacing, double s, double tx, double ty,
+                             const cEdMove& m, int* lpFrames) const;
+    BOOL AimVelocity(double* lpVx, double* lpVy, int* lpDir, const cActor* lpTarget, double ax, double ay, double tx,
+                     double ty, double s, BOOL bSync, BOOL bNoFlee, BOOL bStop) const;
+    void AimPoint(double* lpX, double* lpY, const cFlowCmdRun& r, const cEdMove& m, const cActor& target) const;
+    void AimDispatch(cFlowCmdRun& r, const cEdMove& m, const cActor* lpTarget, double tx, double ty);
+    void Aim2D(cFlowCmdRun& r, const cEdMove& m, const cActor* lpTarget, double tx, double ty, BOOL bSync, BOOL bStop);
+    void AimX(cFlowCmdRun& r, const cEdMove& m, const cActor* lpTarget, double tx, BOOL bSync, BOOL bStop, BOOL bArrival = TRUE);
+    void AimY(cFlowCmdRun& r, const cEdMove& m, const cActor* lpTarget, double ty, BOOL bSync, BOOL bStop);
+    int ApplyMove(double vx, double vy, int nDir, cFlowCmdRun& r, const cEdMove& m, BOOL bForceFacing);
+    BOOL PlacedFacingRight() const { return m_Def.m_cFaceRight != 0; }
+    BOOL FixedFacing() const { return m_Def.m_cFixedDir != 0; }
+    int CentreScreenX() const { return m_Graphic.m_Rect.m_nLeft + m_Graphic.m_Rect.m_nWidth / 2; }
+    int CentreScreenY() const { return m_Graphic.m_Rect.m_nTop + m_Graphic.m_Rect.m_nHeight / 2; }
+
     // Links (target slots and the summoner), each with its back reference.
     void SetTargetSlot(int nSlot, cActor* lpTarget);
     cActor* GetTargetSlot(int nSlot) const;
@@ -301,6 +322,23 @@ cActor* FindLastChild(const cVector<cActorRef>& refs, int nSlot, int nFaction, B
 // The nearest character to a screen point as shots aim: on screen only when
 // off-screen characters take no damage; 無敵 2 characters excluded.
 cActor* FindNearestToPoint(int x, int y, const cVector<cActor*>& list, BOOL bOnScreenOnly);
+
+// The movement direction code of a key direction entry (0-9).
+int KeyDirToMoveDir(int nKey, BOOL bMode, BOOL bFacingRight);
+double PerFrameToStep(double v);
+double WaveVelocity(double a, double b, double& dPhase, double dStep, double c);
+// Installs the handlers and set-ups of the movement command kinds.
+void InstallMovementCommands();
+int CmdLinearMove(cActor& actor, cFlowCmdRun& r);
+int CmdCircleMove(cActor& actor, cFlowCmdRun& r);
+int CmdChargeMove(cActor& actor, cFlowCmdRun& r);
+int CmdHomingMove(cActor& actor, cFlowCmdRun& r);
+int CmdCancelMove(cActor& actor, cFlowCmdRun& r);
+int CmdChangeDirection(cActor& actor, cFlowCmdRun& r);
+int CmdJump(cActor& actor, cFlowCmdRun& r);
+void SetupCircleMove(cFlowCmdRun& r, cActor& actor);
+void SetupHomingMove(cFlowCmdRun& r, cActor& actor);
+void SetupJump(cFlowCmdRun& r, cActor& actor);
 
 // Expands every loop command of a command vector into its repeated block,
 // the first loop first, until none is left. A count below 1 counts as 1; a

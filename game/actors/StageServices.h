@@ -71,14 +71,18 @@ public:
 // The compatibility switches actors read, by the number of their system-data
 // field (each restores the named release's behaviour).
 enum {
+    COMPAT_AUTOSCROLL_AIM_212 = 1,
     COMPAT_FLYER_START_260 = 2,
     COMPAT_CONDITIONS_523 = 3,
     COMPAT_DISTANCE_VERTICAL_732 = 13,
     COMPAT_KEYCOND_668 = 6,
     COMPAT_NEGATIVE_SPEED_694 = 8,
+    COMPAT_CHARGE_ANGLE_722 = 12,
     COMPAT_CONTINUOUS_FLOW_734 = 14,
     COMPAT_HEAD_BUMP_780 = 21,
     COMPAT_WARP_SCROLL_781 = 22,
+    COMPAT_LINEAR_NO_MOVE_772 = 20,
+    COMPAT_LINEAR_TARGET_782 = 23,
     COMPAT_INFINITE_LIVES_818 = 29,
     COMPAT_GIANT_FLYER_829 = 32,
     COMPAT_IMPACT_SHOTS_840 = 36,
