@@ -202,6 +202,8 @@ public:
     void Aim2D(cFlowCmdRun& r, const cEdMove& m, const cActor* lpTarget, double tx, double ty, BOOL bSync, BOOL bStop);
     void AimX(cFlowCmdRun& r, const cEdMove& m, const cActor* lpTarget, double tx, BOOL bSync, BOOL bStop, BOOL bArrival = TRUE);
     void AimY(cFlowCmdRun& r, const cEdMove& m, const cActor* lpTarget, double ty, BOOL bSync, BOOL bStop);
+    void GroundTurn(cFlowCmdRun& r);
+    void StayOnScreen(cFlowCmdRun& r, const cEdMove& m);
     int ApplyMove(double vx, double vy, int nDir, cFlowCmdRun& r, const cEdMove& m, BOOL bForceFacing);
     BOOL PlacedFacingRight() const { return m_Def.m_cFaceRight != 0; }
     BOOL FixedFacing() const { return m_Def.m_cFixedDir != 0; }
@@ -334,6 +336,8 @@ int CmdCircleMove(cActor& actor, cFlowCmdRun& r);
 int CmdChargeMove(cActor& actor, cFlowCmdRun& r);
 int CmdHomingMove(cActor& actor, cFlowCmdRun& r);
 int CmdCancelMove(cActor& actor, cFlowCmdRun& r);
+int CmdGroundTurnMove(cActor& actor, cFlowCmdRun& r);
+int CmdStayOnScreenMove(cActor& actor, cFlowCmdRun& r);
 int CmdChangeDirection(cActor& actor, cFlowCmdRun& r);
 int CmdJump(cActor& actor, cFlowCmdRun& r);
 void SetupCircleMove(cFlowCmdRun& r, cActor& actor);

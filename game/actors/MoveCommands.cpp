@@ -276,6 +276,41 @@ int CmdHomingMove(cActor& a, cFlowCmdRun& r)
     return 0;
 }
 
+int CmdGroundTurnMove(cActor& a, cFlowCmdRun& r)
+{
+    ClearPins(a);
+    const cEdMove* m = MoveOf(r);
+    if (!m || a.m_nFlying) {
+        return 0;
+    }
+    if (a.m_dImpactX != 0 || a.m_dImpactY != 0) {
+        r.m_dVelX = a.DirSign() * r.m_dSpeed;
+        r.m_dVelY = 0;
+        r.m_nDirResult = 0;
+    } else {
+        a.GroundTurn(r);
+        r.m_dVelY = 0;
+    }
+    a.ApplyMove(r.m_dVelX, r.m_dVelY, r.m_nDirResult, r, *m, TRUE);
+    return 0;
+}
+
+int CmdStayOnScreenMove(cActor& a, cFlowCmdRun& r)
+{
+    ClearPins(a);
+    const cEdMove* m = MoveOf(r);
+    if (!m) {
+        return 0;
+    }
+    a.StayOnScreen(r, *m);
+    if (!a.m_nFlying) {
+        r.m_dVelY = 0;
+    }
+    a.ApplyMove(r.m_dVelX, r.m_dVelY, r.m_nDirResult, r, *m, FALSE);
+    r.m_nCounter++;
+    return 0;
+}
+
 int CmdCancelMove(cActor& a, cFlowCmdRun&)
 {
     a.m_dImpactY = a.m_dImpactX = 0;
@@ -338,9 +373,11 @@ int CmdJump(cActor& a, cFlowCmdRun& r)
 void InstallMovementCommands()
 {
     SetCmdHandler(2, CmdLinearMove);
+    SetCmdHandler(3, CmdGroundTurnMove);
     SetCmdHandler(4, CmdCircleMove);
     SetCmdHandler(5, CmdChargeMove);
     SetCmdHandler(6, CmdHomingMove);
+    SetCmdHandler(7, CmdStayOnScreenMove);
     SetCmdHandler(8, CmdCancelMove);
     SetCmdHandler(9, CmdChangeDirection);
     SetCmdHandler(10, CmdJump);

@@ -475,3 +475,92 @@ int cActor::ApplyMove(double vx, double vy, int d, cFlowCmdRun& r, const cEdMove
     }
     return k - 1;
 }
+
+void cActor::GroundTurn(cFlowCmdRun& r)
+{
+    r.m_dPhaseX = r.m_dPhaseY = 0;
+    r.m_nDirResult = 0;
+    r.m_dVelX = DirSign() * r.m_dSpeed;
+    cStageServices& stage = Stage();
+    if (m_nRideEnded) {
+        r.m_nDirResult = m_nDir == 0 ? 2 : 1;
+        r.m_dVelX = -r.m_dVelX;
+        cActor* lpRidden = stage.FindCharaById(m_nRideTarget);
+        if (!lpRidden) {
+            m_nRideEnded = 0;
+            return;
+        }
+        const double e = lpRidden->m_dX - m_rcRideBox.left;
+        if ((m_nDir == 1 && e < 0) || (m_nDir == 0 && e > 0)) {
+            r.m_dVelX += 2 * e;
+        } else {
+            r.m_dVelX += e;
+        }
+        m_nRideEnded = 0;
+        return;
+    }
+    int nRow = (int)(m_dBottom + 1.1) >> 5;
+    const int nLastRow = stage.ScrollY().m_nCells - 1;
+    if (nRow > nLastRow) {
+        nRow = nLastRow;
+    }
+    cBlockCell* L = stage.CellAtColRow(m_Cells.left, nRow);
+    cBlockCell* R = stage.CellAtColRow(m_Cells.right, nRow);
+    const BOOL bL = L && GetCollision(*L, m_nFaction) != 0;
+    const BOOL bR = R && GetCollision(*R, m_nFaction) != 0;
+    const BOOL bNegative = !stage.Compat(COMPAT_GROUND_TURN_804) && r.m_dSpeed < 0;
+    if (bL && !bR) {
+        r.m_nDirResult = bNegative ? 2 : 1;
+    } else if (bR && !bL) {
+        r.m_nDirResult = bNegative ? 1 : 2;
+    }
+}
+
+void cActor::StayOnScreen(cFlowCmdRun& r, const cEdMove& m)
+{
+    const BOOL bRight = m_nDir == 1;
+    int d = r.m_cDirSetting;
+    switch (d) {
+    case 0: d = bRight ? 3 : 2; break;
+    case 1: d = bRight ? 2 : 3; break;
+    case 4: d = bRight ? 7 : 6; break;
+    case 5: d = bRight ? 6 : 7; break;
+    default: break;
+    }
+    (void)m;
+    const BOOL bLeft = d == 2 || d == 8 || d == 9;
+    const BOOL bRightW = d == 3 || d == 10 || d == 11;
+    const BOOL bUp = d == 6 || d == 8 || d == 10;
+    const BOOL bDown = d == 7 || d == 9 || d == 11;
+    r.m_dVelX = r.m_dVelY = 0;
+    cStageServices& stage = Stage();
+    const cScroll& sx = stage.ScrollX();
+    const cScroll& sy = stage.ScrollY();
+    const cDrawRect& rc = m_Graphic.m_Rect;
+    const double s = r.m_dSpeed;
+    if (sx.m_dAutoSpeed == 0 || sx.m_bAtLimit) {
+        if (bLeft && rc.m_nLeft > 608) {
+            r.m_dVelX = -s;
+        } else if (bRightW && rc.m_nRight < 32) {
+            r.m_dVelX = s;
+        }
+        if (bUp && rc.m_nTop > 448) {
+            r.m_dVelY = -s;
+        } else if (bDown && rc.m_nBottom < 32) {
+            r.m_dVelY = s;
+        }
+        return;
+    }
+    const double c = sx.m_dAutoSpeed, l = sy.m_dAutoSpeed;
+    const double X = sx.m_dPos, Y = sy.m_dPos;
+    if (bLeft && rc.m_nLeft > 608 - std::fabs(c + 1) && X > 0 && X + c <= sx.m_nExtent - 640) {
+        r.m_dVelX = c - s;
+    } else if (bRightW && rc.m_nRight < std::fabs(c + 1) + 32 && X + c > 0 && X < sx.m_nExtent - 640) {
+        r.m_dVelX = c + s;
+    }
+    if (bUp && rc.m_nTop > 448 - std::fabs(l + 1) && Y > 0 && Y + l <= sy.m_nExtent - 480) {
+        r.m_dVelY = l - s;
+    } else if (bDown && rc.m_nBottom < std::fabs(l + 1) + 32 && Y + l > 0 && Y < sy.m_nExtent - 480) {
+        r.m_dVelY = l + s;
+    }
+}

@@ -120,6 +120,7 @@ public:
     cVector<int>& StageVars() override { return m_StageVars; }
     cPlayStatus& Status() override { return m_Status; }
     cActor* FirstPlayer() override { return nullptr; }
+    cActor* FindCharaById(int) override { return nullptr; }
     cVector<cActor*>& FactionList(int) override
     {
         m_NoActors.clear();

@@ -83,6 +83,7 @@ enum {
     COMPAT_WARP_SCROLL_781 = 22,
     COMPAT_LINEAR_NO_MOVE_772 = 20,
     COMPAT_LINEAR_TARGET_782 = 23,
+    COMPAT_GROUND_TURN_804 = 25,
     COMPAT_INFINITE_LIVES_818 = 29,
     COMPAT_GIANT_FLYER_829 = 32,
     COMPAT_IMPACT_SHOTS_840 = 36,
@@ -150,6 +151,8 @@ public:
     // (0..7; another faction gives an empty list).
     virtual cActor* FirstPlayer() = 0;
     virtual cVector<cActor*>& FactionList(int nFaction) = 0;
+    // The living character of the stage with an object id, or null.
+    virtual cActor* FindCharaById(int nId) = 0;
 
     // What the flow runner is running, for the handlers and evaluators.
     cActor* m_pCurActor = nullptr;

@@ -44,6 +44,17 @@ public:
     cVector<int>& StageVars() override { return m_StageVars; }
     cPlayStatus& Status() override { return m_Status; }
     cActor* FirstPlayer() override { return m_pPlayer; }
+    cActor* FindCharaById(int nId) override
+    {
+        for (auto& list : m_Factions) {
+            for (cActor* a : list) {
+                if (a && a->m_nId == nId && !a->m_nDead) {
+                    return a;
+                }
+            }
+        }
+        return nullptr;
+    }
     cVector<cActor*>& FactionList(int n) override
     {
         m_NoActors.clear();

@@ -254,3 +254,36 @@ TEST_F(MoveFixture, TowardOwnCentreGivesNoVelocity)
     EXPECT_EQ(0, vy);
     EXPECT_EQ(0, facing);
 }
+
+TEST_F(MoveFixture, GroundTurnAtALedge)
+{
+    cEdFlowCmd cmd = Move(3, 100, -10);
+    cFlowRun& run = Start(cmd);
+    // Standing on a block under its left edge only: the ground ends at the right.
+    actor.m_dX = 20 * 32 + 16;
+    actor.m_dY = 20 * 32;
+    actor.ClampX();
+    actor.ClampY();
+    stage.PutBlock(20, 21);
+    cFlowCmdRun& r = run.m_Cmds[0];
+    r.m_dSpeed = -1;
+    actor.GroundTurn(r);
+    EXPECT_EQ(2, r.m_nDirResult); // a negative speed turns the other way
+    stage.m_Compat[COMPAT_GROUND_TURN_804] = TRUE;
+    actor.GroundTurn(r);
+    EXPECT_EQ(1, r.m_nDirResult);
+    r.m_dSpeed = 1;
+    stage.m_Compat[COMPAT_GROUND_TURN_804] = FALSE;
+    actor.GroundTurn(r);
+    EXPECT_EQ(1, r.m_nDirResult);
+    stage.PutBlock(21, 21);
+    actor.GroundTurn(r);
+    EXPECT_EQ(0, r.m_nDirResult);
+}
+
+TEST_F(MoveFixture, GroundTurnMoveOnAFlyerDoesNothing)
+{
+    Start(Move(3, 1, 10), 1);
+    SubStep();
+    EXPECT_EQ(500, actor.m_dX);
+}
