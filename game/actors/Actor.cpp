@@ -81,10 +81,13 @@ void cActor::Assign(const cActor& o)
         return;
     }
     CopyState(o);
-    m_Targets = o.m_Targets;
-    m_pSummoner = o.m_pSummoner;
-    m_BackRefs = o.m_BackRefs;
-    m_AttackRefs = o.m_AttackRefs;
+    // The copy holds the source's targets and summoner with back references
+    // of its own; the links that others hold name the source, not the copy.
+    ClearLinks();
+    m_Targets.assign(ACTOR_TARGET_SLOTS, nullptr);
+    for (int s = 0; s <= ACTOR_SUMMONER_SLOT; s++) {
+        SetTargetSlot(s, o.GetTargetSlot(s));
+    }
     m_nCreditSummoner = o.m_nCreditSummoner;
     m_cCreditFlowId = o.m_cCreditFlowId;
     m_Def = o.m_Def;

@@ -210,9 +210,25 @@ public:
     int CentreScreenX() const { return m_Graphic.m_Rect.m_nLeft + m_Graphic.m_Rect.m_nWidth / 2; }
     int CentreScreenY() const { return m_Graphic.m_Rect.m_nTop + m_Graphic.m_Rect.m_nHeight / 2; }
 
-    // Links (target slots and the summoner), each with its back reference.
+    // Life, damage and death.
+    int ChangeHp(int a, BOOL bForce, BOOL bGauge);
+    void StartHpGauge(int a);
+    void ChangeSp(int a, BOOL bGauge);
+    void StartSpGauge(int a);
+    void StartInvincible();
+    void StartInvincibleFrom(int nKey);
+    void TickInvincible();
+    BOOL IsInvincible() const { return m_nInvincible > 0; }
+    BOOL IsInvincibleFrom(int nKey) const;
+    int TakeBodyHit(cActor& o, int* lpDamage, int* lpImpact);
+    void RaiseBodyHitEvents(cActor& o, int nDamage, int nImpact);
+    int Die();
+
+    // Links (target slots and the summoner), each with its back reference
+    // held once; destruction and death clear them.
     void SetTargetSlot(int nSlot, cActor* lpTarget);
     cActor* GetTargetSlot(int nSlot) const;
+    void InitLinks(cActor* lpSummoner);
     void ClearLinks();
 
     int m_nKeepLinks = 0;
@@ -324,6 +340,10 @@ cActor* FindLastChild(const cVector<cActorRef>& refs, int nSlot, int nFaction, B
 // The nearest character to a screen point as shots aim: on screen only when
 // off-screen characters take no damage; 無敵 2 characters excluded.
 cActor* FindNearestToPoint(int x, int y, const cVector<cActor*>& list, BOOL bOnScreenOnly);
+
+// The player character with the id, else the character with it, else null.
+cActor* FindObjectById(int nId);
+BOOL SameLink(const cActorRef& p, const cActorRef& q);
 
 // The movement direction code of a key direction entry (0-9).
 int KeyDirToMoveDir(int nKey, BOOL bMode, BOOL bFacingRight);

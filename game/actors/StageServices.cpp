@@ -121,6 +121,11 @@ public:
     cPlayStatus& Status() override { return m_Status; }
     cActor* FirstPlayer() override { return nullptr; }
     cActor* FindCharaById(int) override { return nullptr; }
+    cActor* FindPlayerById(int) override { return nullptr; }
+    int& EndCode() override { return m_nEndCode; }
+    int ApplyItemToPlayer(cItem&) override { return 0; }
+    void AddContactEffect(int, const cRectD&, const cRectD&, int) override {}
+    int m_nEndCode = 0;
     cVector<cActor*>& FactionList(int) override
     {
         m_NoActors.clear();

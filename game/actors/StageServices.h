@@ -17,6 +17,8 @@ class cActor;
 class cFlowRun;
 class cFlowCmdRun;
 class cEdSystem;
+class cItem;
+struct cRectD;
 
 const int MAP_MARGIN_CELLS = 10;
 const int CELL_SIZE = 32;
@@ -153,6 +155,14 @@ public:
     virtual cVector<cActor*>& FactionList(int nFaction) = 0;
     // The living character of the stage with an object id, or null.
     virtual cActor* FindCharaById(int nId) = 0;
+    // The player character with an object id, or null.
+    virtual cActor* FindPlayerById(int nId) = 0;
+    // The scene's end request: 0 none, 1 clear, 2 miss.
+    virtual int& EndCode() = 0;
+    // Gives an item to the first player character; 1 when that ends the stage.
+    virtual int ApplyItemToPlayer(cItem& item) = 0;
+    // A body-contact effect at the overlap of two boxes, at a scale.
+    virtual void AddContactEffect(int nEffect, const cRectD& a, const cRectD& b, int nScale) = 0;
 
     // What the flow runner is running, for the handlers and evaluators.
     cActor* m_pCurActor = nullptr;

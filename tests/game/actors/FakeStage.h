@@ -44,6 +44,14 @@ public:
     cVector<int>& StageVars() override { return m_StageVars; }
     cPlayStatus& Status() override { return m_Status; }
     cActor* FirstPlayer() override { return m_pPlayer; }
+    cActor* FindPlayerById(int nId) override { return m_pPlayer && m_pPlayer->m_nId == nId ? m_pPlayer : nullptr; }
+    int& EndCode() override { return m_nEndCode; }
+    int ApplyItemToPlayer(cItem&) override
+    {
+        m_nItemsGiven++;
+        return m_nItemResult;
+    }
+    void AddContactEffect(int nEffect, const cRectD&, const cRectD&, int) override { m_Effects.push_back(nEffect); }
     cActor* FindCharaById(int nId) override
     {
         for (auto& list : m_Factions) {
@@ -81,6 +89,10 @@ public:
     cVector<int> m_StageVars = cVector<int>(1000, 0);
     cPlayStatus m_Status;
     cActor* m_pPlayer = nullptr;
+    int m_nEndCode = 0;
+    int m_nItemsGiven = 0;
+    int m_nItemResult = 0;
+    std::vector<int> m_Effects;
     cVector<cActor*> m_Factions[FACTION_COUNT];
     cVector<cActor*> m_NoActors;
 };
