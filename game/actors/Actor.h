@@ -5,6 +5,8 @@
 #include "framework/Base.h"
 #include "framework/Containers.h"
 #include "editor/data/EdChara.h"
+
+#include <functional>
 #include "editor/data/EdStageParts.h"
 #include "game/actors/ActorInput.h"
 #include "game/actors/FlowRun.h"
@@ -97,6 +99,9 @@ public:
     virtual int MoveY() { return 0; }
     virtual int UpdateFlows(int) { return 0; }
     virtual void Jump(cFlowCmdRun*) {}
+    // Where flow changes made while this actor's own flows run wait (the
+    // player character's list), or null.
+    virtual cVector<cEdFlowCmd>* PendingFlowCmds() { return nullptr; }
 
     void Init(const cEdChara* lpDef, double dHomeX, double dHomeY, short sClone);
 
@@ -164,7 +169,7 @@ public:
     // animations, every running flow stepped once (in the death pass only
     // death flows), finished flows stopped, runs marked for removal erased and
     // ended groups cleared. 1 when the loop ended early (removed, or HP gone).
-    int StepFlowRuns(BOOL bDeathPass);
+    int StepFlowRuns(BOOL bDeathPass, const std::function<void()>& afterFlows = nullptr);
     // Marks group g as ended: its marks are cleared at the end of the update.
     void MarkGroupEnded(int nGroup);
     void ClearEndedGroups();

@@ -441,7 +441,7 @@ void cActor::ClearEndedGroups()
     m_bAnyGroupEnded = 0;
 }
 
-int cActor::StepFlowRuns(BOOL bDeathPass)
+int cActor::StepFlowRuns(BOOL bDeathPass, const std::function<void()>& afterFlows)
 {
     cStageServices& stage = Stage();
     StartCommandAnims();
@@ -469,6 +469,9 @@ int cActor::StepFlowRuns(BOOL bDeathPass)
     stage.m_pCurActor = nullptr;
     stage.m_pCurRun = nullptr;
     stage.m_pCurCmd = nullptr;
+    if (afterFlows) {
+        afterFlows();
+    }
     bool bErased = false;
     for (size_t i = 0; i < m_FlowRuns.size();) {
         if (m_FlowRuns[i].m_bDelete) {

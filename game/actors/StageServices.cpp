@@ -123,6 +123,13 @@ public:
     cActor* FindCharaById(int) override { return nullptr; }
     cActor* FindPlayerById(int) override { return nullptr; }
     int& EndCode() override { return m_nEndCode; }
+    const cHitRanges& HitRanges() override { return m_HitRanges; }
+    cVector<char>& ActivationSwitches() override { return m_Switches; }
+    int SubStep() override { return 1; }
+    int& ListMessageShown() override { return m_nListMessage; }
+    cHitRanges m_HitRanges;
+    cVector<char> m_Switches = cVector<char>(60, 0);
+    int m_nListMessage = 0;
     int ApplyItemToPlayer(cItem&) override { return 0; }
     void AddContactEffect(int, const cRectD&, const cRectD&, int) override {}
     int m_nEndCode = 0;

@@ -81,14 +81,18 @@ enum {
     COMPAT_NEGATIVE_SPEED_694 = 8,
     COMPAT_CHARGE_ANGLE_722 = 12,
     COMPAT_CONTINUOUS_FLOW_734 = 14,
+    COMPAT_COMPUTER_JUMP_747 = 15,
     COMPAT_HEAD_BUMP_780 = 21,
     COMPAT_WARP_SCROLL_781 = 22,
     COMPAT_LINEAR_NO_MOVE_772 = 20,
     COMPAT_LINEAR_TARGET_782 = 23,
     COMPAT_GROUND_TURN_804 = 25,
     COMPAT_INFINITE_LIVES_818 = 29,
+    COMPAT_HERO_STANDING_817 = 28,
     COMPAT_GIANT_FLYER_829 = 32,
     COMPAT_IMPACT_SHOTS_840 = 36,
+    COMPAT_HERO_SHORT_JUMP_844 = 37,
+    COMPAT_ENEMY_JUMP_844 = 38,
     COMPAT_HERO_JUMP_844 = 39,
     COMPAT_MOMENTARY_860 = 41,
     COMPAT_KEY_LATCH_873 = 42,
@@ -113,6 +117,22 @@ struct cPlayStatus {
 };
 
 const int INFINITE_LIVES = 999999;
+
+// One hit range of the system settings: a size and whether it sits on the
+// bottom of the 32 x 32 image (else centred).
+struct cHitRange {
+    int m_nWidth = 32;
+    int m_nHeight = 32;
+    int m_bBottom = 0;
+};
+
+// The system settings' hit ranges.
+struct cHitRanges {
+    cHitRange m_HeroWalkBlock, m_HeroFlyBlock, m_HeroWalkChara, m_HeroFlyChara, m_HeroShot, m_HeroItem;
+    cHitRange m_EnemyWalkBlock, m_EnemyFlyBlock, m_EnemyWalkChara, m_EnemyFlyChara, m_EnemyShot;
+    cHitRange m_ItemChara;
+    cHitRange m_HeroShotChara, m_HeroShotShot, m_EnemyShotChara, m_EnemyShotShot;
+};
 
 class cStageServices {
 public:
@@ -157,6 +177,13 @@ public:
     virtual cActor* FindCharaById(int nId) = 0;
     // The player character with an object id, or null.
     virtual cActor* FindPlayerById(int nId) = 0;
+    virtual const cHitRanges& HitRanges() = 0;
+    // The activation switches of the sub-step (60).
+    virtual cVector<char>& ActivationSwitches() = 0;
+    // 1-based number of the sub-step being run in the frame.
+    virtual int SubStep() = 0;
+    // The scene's flag that a message of the running command list was shown.
+    virtual int& ListMessageShown() = 0;
     // The scene's end request: 0 none, 1 clear, 2 miss.
     virtual int& EndCode() = 0;
     // Gives an item to the first player character; 1 when that ends the stage.

@@ -15,14 +15,24 @@ cFakeStage::cFakeStage(int nCols, int nRows)
         c.m_cDisabledForce = BLOCK_NO_FORCE;
     }
     m_Random.Seed(1);
-    ResetCmdTables();
+    m_pPrevious = s_pCurrent;
+    s_pCurrent = this;
+    if (!m_pPrevious) {
+        ResetCmdTables();
+    }
     SetStageServices(this);
 }
 
+cFakeStage* cFakeStage::s_pCurrent = nullptr;
+
 cFakeStage::~cFakeStage()
 {
-    SetStageServices(nullptr);
-    ResetCmdTables();
+    // A stage made inside a test gives the test's stage back.
+    s_pCurrent = m_pPrevious;
+    SetStageServices(m_pPrevious);
+    if (!m_pPrevious) {
+        ResetCmdTables();
+    }
 }
 
 void cFakeStage::PutBlock(int nCol, int nRow, int nType)

@@ -46,6 +46,10 @@ public:
     cActor* FirstPlayer() override { return m_pPlayer; }
     cActor* FindPlayerById(int nId) override { return m_pPlayer && m_pPlayer->m_nId == nId ? m_pPlayer : nullptr; }
     int& EndCode() override { return m_nEndCode; }
+    const cHitRanges& HitRanges() override { return m_HitRanges; }
+    cVector<char>& ActivationSwitches() override { return m_Switches; }
+    int SubStep() override { return m_nSubStep; }
+    int& ListMessageShown() override { return m_nListMessage; }
     int ApplyItemToPlayer(cItem&) override
     {
         m_nItemsGiven++;
@@ -85,11 +89,17 @@ public:
     std::function<BOOL(cActor&, cFlowRun&)> m_fnConditions;
     cActorInput m_Input[2];
     std::map<int, int> m_AnimeLengths;
+    cFakeStage* m_pPrevious = nullptr;
+    static cFakeStage* s_pCurrent;
     cVector<int> m_CommonVars = cVector<int>(1001, 0);
     cVector<int> m_StageVars = cVector<int>(1000, 0);
     cPlayStatus m_Status;
     cActor* m_pPlayer = nullptr;
     int m_nEndCode = 0;
+    cHitRanges m_HitRanges;
+    cVector<char> m_Switches = cVector<char>(60, 0);
+    int m_nSubStep = 1;
+    int m_nListMessage = 0;
     int m_nItemsGiven = 0;
     int m_nItemResult = 0;
     std::vector<int> m_Effects;
