@@ -285,13 +285,18 @@ BOOL cActor::RestoreIfNotFinite()
 void cActor::SetBoxFromImage(int w, int h, BOOL bBottom)
 {
     const cDrawRect& r = m_Graphic.m_Rect;
-    cRectI4 box;
-    box.x = 16 - r.m_nOffX - w / 2;
-    box.y = bBottom ? 32 - r.m_nOffY - h : 16 - r.m_nOffY - h / 2;
-    box.w = w;
-    box.h = h;
-    m_Box1.m_Scaled = box;
-    m_Box1.m_Base = box;
+    m_Box1.Set(16 - r.m_nOffX - w / 2, bBottom ? 32 - r.m_nOffY - h : 16 - r.m_nOffY - h / 2, w, h);
+}
+
+void cActor::SetBodyBox(int nOption, const cHitRange& body, const cHitRange& shot, const cHitRange& shotChara)
+{
+    switch (nOption) {
+    case 0: SetBoxFromImage(body.m_nWidth, body.m_nHeight, body.m_bBottom); break;
+    case 1: SetBoxFromImage(shot.m_nWidth, shot.m_nHeight, FALSE); break;
+    case 2: SetBoxFromImage(shotChara.m_nWidth, shotChara.m_nHeight, FALSE); break;
+    case 3: SetBoxFromImage(32, 32, FALSE); break;
+    default: break;
+    }
 }
 
 // ---- links ----------------------------------------------------------------

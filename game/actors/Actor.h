@@ -11,6 +11,7 @@
 #include "game/actors/ActorInput.h"
 #include "game/actors/FlowRun.h"
 #include "game/actors/Obj.h"
+#include "game/actors/StageServices.h"
 
 class cBlockCell;
 class cItem;
@@ -47,6 +48,34 @@ struct cRectD2 {
     cRectD m_Edges;
     cRectI4 m_Scaled;
     cRectI4 m_Base;
+
+    // Both rectangles at once.
+    void Set(int x, int y, int w, int h)
+    {
+        m_Scaled.x = m_Base.x = x;
+        m_Scaled.y = m_Base.y = y;
+        m_Scaled.w = m_Base.w = w;
+        m_Scaled.h = m_Base.h = h;
+    }
+    // The scaled rectangle from the scale-1 one.
+    void Scale(int f)
+    {
+        m_Scaled.x = f * m_Base.x;
+        m_Scaled.y = f * m_Base.y;
+        m_Scaled.w = f * m_Base.w;
+        m_Scaled.h = f * m_Base.h;
+    }
+    // The edges for an object whose truncated position is p.
+    void UpdateX(int p)
+    {
+        m_Edges.left = p + m_Scaled.x;
+        m_Edges.right = m_Edges.left + m_Scaled.w - 1;
+    }
+    void UpdateY(int p)
+    {
+        m_Edges.top = p + m_Scaled.y;
+        m_Edges.bottom = m_Edges.top + m_Scaled.h - 1;
+    }
 };
 struct cInvincibleFrom {
     int m_nAttacker = 0;
@@ -114,6 +143,10 @@ public:
     // A position that is no longer a finite number goes back to the saved box.
     BOOL RestoreIfNotFinite();
     void SetBoxFromImage(int w, int h, BOOL bBottom);
+    // The box against characters by the body-hit range option: 0 the body
+    // range, 1 the shot range, 2 the shots' range against characters (both
+    // centred), 3 32 x 32; another option leaves the box.
+    void SetBodyBox(int nOption, const cHitRange& body, const cHitRange& shot, const cHitRange& shotChara);
     int GiantScale() const { return m_Def.m_cGiant >= 1 ? m_Def.m_cGiant : 1; }
 
     // Movement and physics.
@@ -170,6 +203,13 @@ public:
     // death flows), finished flows stopped, runs marked for removal erased and
     // ended groups cleared. 1 when the loop ended early (removed, or HP gone).
     int StepFlowRuns(BOOL bDeathPass, const std::function<void()>& afterFlows = nullptr);
+    // The start of the derived classes' flow update: the base speeds (the
+    // automatic scroll's when following it, else 0; vertical only when
+    // flying), braking on, the per-step flags cleared, the settle countdown.
+    void BeginFlowUpdate(BOOL bFollowScroll);
+    // The motion pattern after the flows: the requested motion, or standing
+    // (flying) when no inertial speed is left.
+    void SelectMotionPattern();
     // Marks group g as ended: its marks are cleared at the end of the update.
     void MarkGroupEnded(int nGroup);
     void ClearEndedGroups();
@@ -207,6 +247,8 @@ public:
     void Aim2D(cFlowCmdRun& r, const cEdMove& m, const cActor* lpTarget, double tx, double ty, BOOL bSync, BOOL bStop);
     void AimX(cFlowCmdRun& r, const cEdMove& m, const cActor* lpTarget, double tx, BOOL bSync, BOOL bStop, BOOL bArrival = TRUE);
     void AimY(cFlowCmdRun& r, const cEdMove& m, const cActor* lpTarget, double ty, BOOL bSync, BOOL bStop);
+    void AimAxis(cFlowCmdRun& r, const cEdMove& m, const cActor* lpTarget, double t, BOOL bVertical, BOOL bSync,
+                 BOOL bStop, BOOL bArrival);
     void GroundTurn(cFlowCmdRun& r);
     void StayOnScreen(cFlowCmdRun& r, const cEdMove& m);
     int ApplyMove(double vx, double vy, int nDir, cFlowCmdRun& r, const cEdMove& m, BOOL bForceFacing);

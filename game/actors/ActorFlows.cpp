@@ -5,11 +5,6 @@
 
 namespace {
 
-int ParamOf(const cEdFlowCmd& cmd, int i)
-{
-    return i >= 0 && i < (int)cmd.m_vecParam.size() ? cmd.m_vecParam[i] : 0;
-}
-
 int ClampToInt(long long n)
 {
     if (n > INT_MAX) {
@@ -51,8 +46,8 @@ void ExpandLoops(cVector<cEdFlowCmd>& cmds)
         }
         bAny = true;
         const cEdFlowCmd& loop = cmds[seq[p]];
-        long long times = ParamOf(loop, 0);
-        long long n = ParamOf(loop, 1);
+        long long times = CmdParam(&loop, 0);
+        long long n = CmdParam(&loop, 1);
         if (times < 1) {
             times = 1;
         }
@@ -408,6 +403,36 @@ void cActor::TriggerFlows(int e, cActor* lpTarget, int nFlowId)
     stage.m_pCurActor = nullptr;
     stage.m_pCurRun = nullptr;
     stage.m_pCurCmd = nullptr;
+}
+
+void cActor::BeginFlowUpdate(BOOL bFollowScroll)
+{
+    cStageServices& stage = Stage();
+    stage.m_pCurActor = this;
+    const cScroll& sx = stage.ScrollX();
+    const cScroll& sy = stage.ScrollY();
+    m_dSpeedX = bFollowScroll && !sx.m_bAtLimit ? sx.m_dAutoSpeed : 0;
+    if (m_nFlying) {
+        m_dSpeedY = bFollowScroll && !sy.m_bAtLimit ? sy.m_dAutoSpeed : 0;
+    }
+    m_nBrakeX = m_nBrakeY = 1;
+    m_nNoGravity = m_nHidden = m_nMoved = m_nMotion = m_nMotionLevel = 0;
+    if (m_nSettleSteps > 0) {
+        m_nSettleSteps--;
+    }
+}
+
+void cActor::SelectMotionPattern()
+{
+    cAnimPattern& seq = m_Graphic.m_Pattern;
+    if (seq.GetPatternCount() == 0) {
+        return;
+    }
+    if (m_nMoved) {
+        seq.Select(m_nMotion, TRUE);
+    } else if (m_dMoveX == 0 && m_dMoveY == 0) {
+        seq.Select(m_nFlying ? 2 : 0, TRUE);
+    }
 }
 
 void cActor::MarkGroupEnded(int nGroup)

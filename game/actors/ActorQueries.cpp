@@ -3,6 +3,7 @@
 #include "game/actors/StageServices.h"
 
 #include <climits>
+#include <utility>
 #include <cmath>
 #include <cstdlib>
 
@@ -227,38 +228,34 @@ BOOL cActor::CheckDistanceCond(const cCond& c)
     const cDrawRect& t = lpTarget->m_Graphic.m_Rect;
     const BOOL bRight = m_nDir == 1;
     BOOL bInside = FALSE;
-    switch (c.m_cDirection) {
-    case 0:
-        bInside = BandOverlaps(own.m_nLeft, own.m_nWidth, t.m_nLeft, t.m_nRight, t.m_nOffX, r, r, TRUE, FALSE, *lpTarget);
-        break;
-    case 1:
-        bInside = BandOverlaps(own.m_nLeft, own.m_nWidth, t.m_nLeft, t.m_nRight, t.m_nOffX, bRight ? 0 : r,
-                               bRight ? r : 0, FALSE, FALSE, *lpTarget);
-        break;
-    case 2:
-        bInside = BandOverlaps(own.m_nLeft, own.m_nWidth, t.m_nLeft, t.m_nRight, t.m_nOffX, bRight ? r : 0,
-                               bRight ? 0 : r, FALSE, FALSE, *lpTarget);
-        break;
-    case 3:
-        bInside = BandOverlaps(own.m_nTop, own.m_nHeight, t.m_nTop, t.m_nBottom, t.m_nOffY, r, r, TRUE, TRUE, *lpTarget);
-        break;
-    case 4:
-        bInside = BandOverlaps(own.m_nTop, own.m_nHeight, t.m_nTop, t.m_nBottom, t.m_nOffY, bRight ? 0 : r,
-                               bRight ? r : 0, FALSE, TRUE, *lpTarget);
-        break;
-    case 5:
-        bInside = BandOverlaps(own.m_nTop, own.m_nHeight, t.m_nTop, t.m_nBottom, t.m_nOffY, bRight ? r : 0,
-                               bRight ? 0 : r, FALSE, TRUE, *lpTarget);
-        break;
-    case 6: {
+    const int nShape = c.m_cDirection;
+    if (nShape >= 0 && nShape <= 5) {
+        // Per shape: the band's reach before and after the actor (facing
+        // right; a left-facing actor swaps them for the one-sided shapes),
+        // whether it is whole, and the axis.
+        static const struct {
+            int before, after;
+            BOOL whole, vertical;
+        } s_Shapes[6] = {
+            { 1, 1, TRUE, FALSE }, { 0, 1, FALSE, FALSE }, { 1, 0, FALSE, FALSE },
+            { 1, 1, TRUE, TRUE },  { 0, 1, FALSE, TRUE },  { 1, 0, FALSE, TRUE },
+        };
+        const auto& sh = s_Shapes[nShape];
+        int a = sh.before * r, b = sh.after * r;
+        if (!bRight && !sh.whole) {
+            std::swap(a, b);
+        }
+        if (sh.vertical) {
+            bInside = BandOverlaps(own.m_nTop, own.m_nHeight, t.m_nTop, t.m_nBottom, t.m_nOffY, a, b, sh.whole, TRUE,
+                                   *lpTarget);
+        } else {
+            bInside = BandOverlaps(own.m_nLeft, own.m_nWidth, t.m_nLeft, t.m_nRight, t.m_nOffX, a, b, sh.whole, FALSE,
+                                   *lpTarget);
+        }
+    } else if (nShape == 6) {
         const double dx = (m_dX + m_nWidth / 2) - (lpTarget->m_dX + lpTarget->m_nWidth / 2);
         const double dy = (m_dY + m_nHeight / 2) - (lpTarget->m_dY + lpTarget->m_nHeight / 2);
         bInside = std::sqrt(dx * dx + dy * dy) <= r;
-        break;
-    }
-    default:
-        bInside = FALSE;
-        break;
     }
     return (bInside && c.m_cCompare == 0) || (!bInside && c.m_cCompare == 1);
 }

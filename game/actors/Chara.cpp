@@ -1,27 +1,6 @@
 #include "game/actors/Chara.h"
 #include "game/actors/StageServices.h"
 
-namespace {
-
-// Offsets and sizes of both rectangles of a box.
-void SetBoxRect(cRectD2& box, int x, int y, int w, int h)
-{
-    box.m_Scaled.x = box.m_Base.x = x;
-    box.m_Scaled.y = box.m_Base.y = y;
-    box.m_Scaled.w = box.m_Base.w = w;
-    box.m_Scaled.h = box.m_Base.h = h;
-}
-
-void ScaleBox(cRectD2& box, int f)
-{
-    box.m_Scaled.x = f * box.m_Base.x;
-    box.m_Scaled.y = f * box.m_Base.y;
-    box.m_Scaled.w = f * box.m_Base.w;
-    box.m_Scaled.h = f * box.m_Base.h;
-}
-
-} // namespace
-
 void BoxOffsets(const cHitRange& r, int* lpOffX, int* lpOffY)
 {
     *lpOffX = (32 - r.m_nWidth) >> 1;
@@ -59,21 +38,14 @@ void cChara::Init(int nNumber, const cEdChara* lpDef, const cItem* lpItem, doubl
     ClampX();
     ClampY();
     if (m_Def.m_cBlockChara) {
-        SetBoxRect(m_Box1, 0, 0, 0, 0);
-        SetBoxRect(m_Box2, 0, 0, 32, 32);
+        m_Box1.Set(0, 0, 0, 0);
+        m_Box2.Set(0, 0, 32, 32);
     } else {
-        switch (m_Def.m_cBodyHitRange) {
-        case 0: {
-            const cHitRange& r = bWalks ? hr.m_EnemyWalkChara : hr.m_EnemyFlyChara;
-            SetBoxFromImage(r.m_nWidth, r.m_nHeight, r.m_bBottom);
-            break;
-        }
-        case 1: SetBoxFromImage(hr.m_EnemyShot.m_nWidth, hr.m_EnemyShot.m_nHeight, FALSE); break;
-        case 2: SetBoxFromImage(hr.m_EnemyShotChara.m_nWidth, hr.m_EnemyShotChara.m_nHeight, FALSE); break;
-        default: SetBoxFromImage(32, 32, FALSE); break;
-        }
+        // An option outside the table takes the 32 x 32 box.
+        const int nOption = m_Def.m_cBodyHitRange >= 0 && m_Def.m_cBodyHitRange <= 2 ? m_Def.m_cBodyHitRange : 3;
+        SetBodyBox(nOption, bWalks ? hr.m_EnemyWalkChara : hr.m_EnemyFlyChara, hr.m_EnemyShot, hr.m_EnemyShotChara);
         const int s = hr.m_EnemyShot.m_nWidth, t = hr.m_EnemyShot.m_nHeight;
-        SetBoxRect(m_Box2, 16 - s / 2 - ox, 16 - t / 2 - oy, s, t);
+        m_Box2.Set(16 - s / 2 - ox, 16 - t / 2 - oy, s, t);
     }
     SetScale(m_Def.m_cGiant, 1, TRUE);
     m_nItemMarkCount = 0;
@@ -125,8 +97,8 @@ void cChara::OnScale(int f)
             b->m_Scaled.h = m_nHeight;
         }
     } else {
-        ScaleBox(m_Box1, f);
-        ScaleBox(m_Box2, f);
+        m_Box1.Scale(f);
+        m_Box2.Scale(f);
     }
     ClampX();
     ClampY();
@@ -136,8 +108,7 @@ void cChara::UpdateBoxesX()
 {
     const int p = (int)m_dX;
     for (cRectD2* b : { &m_Box1, &m_Box2 }) {
-        b->m_Edges.left = p + b->m_Scaled.x;
-        b->m_Edges.right = b->m_Edges.left + b->m_Scaled.w - 1;
+        b->UpdateX(p);
     }
 }
 
@@ -145,8 +116,7 @@ void cChara::UpdateBoxesY()
 {
     const int p = (int)m_dY;
     for (cRectD2* b : { &m_Box1, &m_Box2 }) {
-        b->m_Edges.top = p + b->m_Scaled.y;
-        b->m_Edges.bottom = b->m_Edges.top + b->m_Scaled.h - 1;
+        b->UpdateY(p);
     }
 }
 
@@ -217,34 +187,9 @@ int cChara::MoveY()
 
 int cChara::UpdateFlows(int bDeathPass)
 {
-    cStageServices& stage = Stage();
-    stage.m_pCurActor = this;
-    const cScroll& sx = stage.ScrollX();
-    const cScroll& sy = stage.ScrollY();
-    if (!stage.Compat(COMPAT_AUTOSCROLL_AIM_212) && m_nScrollSync) {
-        m_dSpeedX = sx.m_bAtLimit ? 0 : sx.m_dAutoSpeed;
-        if (m_nFlying) {
-            m_dSpeedY = sy.m_bAtLimit ? 0 : sy.m_dAutoSpeed;
-        }
-    } else {
-        m_dSpeedX = 0;
-        if (m_nFlying) {
-            m_dSpeedY = 0;
-        }
-    }
-    m_nBrakeX = m_nBrakeY = 1;
-    m_nNoGravity = m_nHidden = m_nMoved = m_nMotion = m_nMotionLevel = 0;
-    if (m_nSettleSteps > 0) {
-        m_nSettleSteps--;
-    }
+    BeginFlowUpdate(!Stage().Compat(COMPAT_AUTOSCROLL_AIM_212) && m_nScrollSync);
     StepFlowRuns(bDeathPass);
-    if (m_Graphic.m_Pattern.GetPatternCount() > 0) {
-        if (m_nMoved) {
-            m_Graphic.m_Pattern.Select(m_nMotion, TRUE);
-        } else if (m_dMoveX == 0 && m_dMoveY == 0) {
-            m_Graphic.m_Pattern.Select(m_nFlying ? 2 : 0, TRUE);
-        }
-    }
+    SelectMotionPattern();
     return m_nHp <= 0 ? 1 : 0;
 }
 

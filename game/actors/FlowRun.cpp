@@ -6,13 +6,6 @@
 
 namespace {
 
-void DeriveSetup(cFlowCmdRun& run, cActor& actor)
-{
-    if (run.m_pCmd) {
-        run.DeriveTimeOrSpeed(*run.m_pCmd, actor.m_sClone);
-    }
-}
-
 tCmdHandler g_Handlers[FLOW_CMD_KINDS];
 tCmdSetup g_Setups[FLOW_CMD_KINDS];
 bool g_bTablesReady = false;
@@ -32,6 +25,18 @@ int DoNothing(cActor&, cFlowCmdRun&)
     return 0;
 }
 
+void SetupDeriveTimeOrSpeed(cFlowCmdRun& run, cActor& actor)
+{
+    if (run.m_pCmd) {
+        run.DeriveTimeOrSpeed(*run.m_pCmd, actor.m_sClone);
+    }
+}
+
+int CmdParam(const cEdFlowCmd* lpCmd, int i)
+{
+    return lpCmd && i >= 0 && i < (int)lpCmd->m_vecParam.size() ? lpCmd->m_vecParam[i] : 0;
+}
+
 void ResetCmdTables()
 {
     for (int i = 0; i < FLOW_CMD_KINDS; i++) {
@@ -39,7 +44,7 @@ void ResetCmdTables()
         g_Setups[i] = nullptr;
     }
     // The straight movement kinds derive their time or speed.
-    g_Setups[2] = g_Setups[3] = g_Setups[5] = g_Setups[7] = DeriveSetup;
+    g_Setups[2] = g_Setups[3] = g_Setups[5] = g_Setups[7] = SetupDeriveTimeOrSpeed;
     g_bTablesReady = true;
 }
 
@@ -164,10 +169,7 @@ BOOL cFlowRun::IsWaitingMessage(const cEdFlowCmd* lpCmd)
     if (!lpCmd || GetRunKind(*lpCmd) != CMD_KIND_MESSAGE) {
         return FALSE;
     }
-    const cVector<int>& p = lpCmd->m_vecParam;
-    int p15 = p.size() > 15 ? p[15] : 0;
-    int p6 = p.size() > 6 ? p[6] : 0;
-    return p15 == 0 && p6 == 0;
+    return CmdParam(lpCmd, 15) == 0 && CmdParam(lpCmd, 6) == 0;
 }
 
 void cFlowRun::Start(cActor& actor)

@@ -147,3 +147,7 @@ typedef void (*tApplyArranges)(cFlowRun& run, cFlowCmdRun& cmd);
 void SetApplyArranges(tApplyArranges fn);
 
 int DoNothing(cActor& actor, cFlowCmdRun& run);
+// The set-up of the kinds whose time or speed follows from the distance.
+void SetupDeriveTimeOrSpeed(cFlowCmdRun& run, cActor& actor);
+// Parameter i of a command, 0 when the command has no such parameter.
+int CmdParam(const cEdFlowCmd* lpCmd, int i);

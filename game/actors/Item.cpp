@@ -150,8 +150,8 @@ void DoChangeFlow(cActor& player, const cEdFlowCmd& cmd, BOOL bDeferred)
             return;
         }
     }
-    const int nOp = cmd.m_vecParam.size() > 0 ? cmd.m_vecParam[0] : 0;
-    const int nId = (unsigned char)(cmd.m_vecParam.size() > 1 ? cmd.m_vecParam[1] : 0);
+    const int nOp = CmdParam(&cmd, 0);
+    const int nId = (unsigned char)CmdParam(&cmd, 1);
     switch (nOp) {
     case 0:
         player.SetFlows(cmd.m_vecFlow, TRUE, -1);

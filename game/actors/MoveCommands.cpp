@@ -12,12 +12,6 @@ const cEdMove* MoveOf(const cFlowCmdRun& r)
     return r.m_pCmd ? r.m_pCmd->m_move.Get() : nullptr;
 }
 
-int ParamOf(const cFlowCmdRun& r, int i)
-{
-    const cVector<int>* p = r.m_pCmd ? &r.m_pCmd->m_vecParam : nullptr;
-    return p && i >= 0 && i < (int)p->size() ? (*p)[i] : 0;
-}
-
 void ClearPins(cActor& a)
 {
     a.m_nPinX = a.m_nPinY = 0;
@@ -28,13 +22,6 @@ cActor* SlotTarget(cActor& a, const cEdMove& m)
 {
     const int n = m.m_nTargetSlot;
     return n >= 0 && n < ACTOR_TARGET_SLOTS ? a.GetTargetSlot(n) : nullptr;
-}
-
-void DeriveSetup(cFlowCmdRun& r, cActor& actor)
-{
-    if (r.m_pCmd) {
-        r.DeriveTimeOrSpeed(*r.m_pCmd, actor.m_sClone);
-    }
 }
 
 } // namespace
@@ -81,12 +68,12 @@ void SetupHomingMove(cFlowCmdRun& r, cActor& a)
         return;
     }
     r.m_nWork[0] = ((int)m->m_nHomingPerClone * a.m_sClone + m->m_nHoming) * Stage().Constants().m_nSteps;
-    DeriveSetup(r, a);
+    SetupDeriveTimeOrSpeed(r, a);
 }
 
 void SetupJump(cFlowCmdRun& r, cActor& a)
 {
-    const signed char h = (signed char)ParamOf(r, 2);
+    const signed char h = (signed char)CmdParam(r.m_pCmd, 2);
     r.m_dSpeed = a.JumpSpeedHbl(h);
     const int nTenths = a.JumpTenths(h);
     // The command's time is the jump's duration.
@@ -328,7 +315,7 @@ int CmdChangeDirection(cActor& a, cFlowCmdRun& r)
         return 0;
     }
     if (r.m_nCounter == 0) {
-        const int p = ParamOf(r, 0);
+        const int p = CmdParam(r.m_pCmd, 0);
         const double cx = a.m_dX + a.m_nWidth / 2;
         switch (p) {
         case 0: a.m_nDir = 0; break;

@@ -383,51 +383,42 @@ void cActor::Aim2D(cFlowCmdRun& r, const cEdMove& m, const cActor* T, double tx,
 
 void cActor::AimX(cFlowCmdRun& r, const cEdMove& m, const cActor* T, double tx, BOOL bSync, BOOL bStop, BOOL bArrival)
 {
-    const double cx = CentreScreenX();
-    if (cx >= tx) {
-        r.m_nDirResult = 1;
-        r.m_dVelX = -r.m_dSpeed;
-    } else {
-        r.m_nDirResult = 2;
-        r.m_dVelX = r.m_dSpeed;
-    }
-    if (!bSync && T && T->m_nScrollSync && Stage().Compat(COMPAT_AUTOSCROLL_AIM_212)) {
-        r.m_dVelX += ScrollDrift(Stage().ScrollX());
-    }
-    r.m_dVelY = 0;
-    if (bArrival && bStop && std::fabs(r.m_dSpeed) > std::fabs(cx - tx) && m.m_bNoJitter) {
-        if (!m.m_bInertia) {
-            UpdateDrawRect();
-            if (T) {
-                const_cast<cActor*>(T)->UpdateDrawRect();
-            }
-        }
-        SetCenterXReset((int)tx, &r);
-    }
+    AimAxis(r, m, T, tx, FALSE, bSync, bStop, bArrival);
 }
 
 void cActor::AimY(cFlowCmdRun& r, const cEdMove& m, const cActor* T, double ty, BOOL bSync, BOOL bStop)
 {
-    const double cy = CentreScreenY();
-    if (cy >= ty) {
+    AimAxis(r, m, T, ty, TRUE, bSync, bStop, TRUE);
+}
+
+void cActor::AimAxis(cFlowCmdRun& r, const cEdMove& m, const cActor* T, double t, BOOL bVertical, BOOL bSync,
+                     BOOL bStop, BOOL bArrival)
+{
+    const double c = bVertical ? CentreScreenY() : CentreScreenX();
+    double& v = bVertical ? r.m_dVelY : r.m_dVelX;
+    if (c >= t) {
         r.m_nDirResult = 1;
-        r.m_dVelY = -r.m_dSpeed;
+        v = -r.m_dSpeed;
     } else {
         r.m_nDirResult = 2;
-        r.m_dVelY = r.m_dSpeed;
+        v = r.m_dSpeed;
     }
     if (!bSync && T && T->m_nScrollSync && Stage().Compat(COMPAT_AUTOSCROLL_AIM_212)) {
-        r.m_dVelY += ScrollDrift(Stage().ScrollY());
+        v += ScrollDrift(bVertical ? Stage().ScrollY() : Stage().ScrollX());
     }
-    r.m_dVelX = 0;
-    if (bStop && std::fabs(r.m_dSpeed) > std::fabs(cy - ty) && m.m_bNoJitter) {
+    (bVertical ? r.m_dVelX : r.m_dVelY) = 0;
+    if (bArrival && bStop && std::fabs(r.m_dSpeed) > std::fabs(c - t) && m.m_bNoJitter) {
         if (!m.m_bInertia) {
             UpdateDrawRect();
             if (T) {
                 const_cast<cActor*>(T)->UpdateDrawRect();
             }
         }
-        SetCenterYReset((int)ty, &r);
+        if (bVertical) {
+            SetCenterYReset((int)t, &r);
+        } else {
+            SetCenterXReset((int)t, &r);
+        }
     }
 }
 

@@ -6,22 +6,6 @@
 
 namespace {
 
-void SetBoxRect(cRectD2& box, int x, int y, int w, int h)
-{
-    box.m_Scaled.x = box.m_Base.x = x;
-    box.m_Scaled.y = box.m_Base.y = y;
-    box.m_Scaled.w = box.m_Base.w = w;
-    box.m_Scaled.h = box.m_Base.h = h;
-}
-
-void ScaleBox(cRectD2& box, int f)
-{
-    box.m_Scaled.x = f * box.m_Base.x;
-    box.m_Scaled.y = f * box.m_Base.y;
-    box.m_Scaled.w = f * box.m_Base.w;
-    box.m_Scaled.h = f * box.m_Base.h;
-}
-
 int ClampInt(int v, int lo, int hi)
 {
     return v < lo ? lo : v > hi ? hi : v;
@@ -109,21 +93,12 @@ void cPlayer::SetMoveType(int nType, BOOL bScale, BOOL bSave, BOOL bRestore)
     cDrawRect& r = m_Graphic.m_Rect;
     r.m_nOffX = r.m_nBaseOffX = bx;
     r.m_nOffY = r.m_nBaseOffY = by;
-    switch (m_Def.m_cBodyHitRange) {
-    case 0: {
-        const cHitRange& c = m_nFlying ? hr.m_HeroFlyChara : hr.m_HeroWalkChara;
-        SetBoxFromImage(c.m_nWidth, c.m_nHeight, c.m_bBottom);
-        break;
-    }
-    case 1: SetBoxFromImage(hr.m_HeroShot.m_nWidth, hr.m_HeroShot.m_nHeight, FALSE); break;
-    case 2: SetBoxFromImage(hr.m_HeroShotChara.m_nWidth, hr.m_HeroShotChara.m_nHeight, FALSE); break;
-    case 3: SetBoxFromImage(32, 32, FALSE); break;
-    default: break;
-    }
+    SetBodyBox(m_Def.m_cBodyHitRange, m_nFlying ? hr.m_HeroFlyChara : hr.m_HeroWalkChara, hr.m_HeroShot,
+               hr.m_HeroShotChara);
     const cHitRange& s = hr.m_HeroShot;
-    SetBoxRect(m_Box2, 16 - s.m_nWidth / 2 - bx, 16 - s.m_nHeight / 2 - by, s.m_nWidth, s.m_nHeight);
+    m_Box2.Set(16 - s.m_nWidth / 2 - bx, 16 - s.m_nHeight / 2 - by, s.m_nWidth, s.m_nHeight);
     const cHitRange& it = hr.m_HeroItem;
-    SetBoxRect(m_ItemBox, 16 - it.m_nWidth / 2 - bx, 16 - it.m_nHeight / 2 - by, it.m_nWidth, it.m_nHeight);
+    m_ItemBox.Set(16 - it.m_nWidth / 2 - bx, 16 - it.m_nHeight / 2 - by, it.m_nWidth, it.m_nHeight);
     if (bScale) {
         const int f = GiantScale();
         m_nWidth *= f;
@@ -173,9 +148,9 @@ void cPlayer::EndTouch(int nItem)
 
 void cPlayer::OnScale(int f)
 {
-    ScaleBox(m_Box1, f);
-    ScaleBox(m_Box2, f);
-    ScaleBox(m_ItemBox, f);
+    m_Box1.Scale(f);
+    m_Box2.Scale(f);
+    m_ItemBox.Scale(f);
     ClampX();
     ClampY();
 }
@@ -184,8 +159,7 @@ void cPlayer::UpdateBoxesX()
 {
     const int p = (int)m_dX;
     for (cRectD2* b : { &m_Box1, &m_Box2, &m_ItemBox }) {
-        b->m_Edges.left = p + b->m_Scaled.x;
-        b->m_Edges.right = b->m_Edges.left + b->m_Scaled.w - 1;
+        b->UpdateX(p);
     }
 }
 
@@ -193,8 +167,7 @@ void cPlayer::UpdateBoxesY()
 {
     const int p = (int)m_dY;
     for (cRectD2* b : { &m_Box1, &m_Box2, &m_ItemBox }) {
-        b->m_Edges.top = p + b->m_Scaled.y;
-        b->m_Edges.bottom = b->m_Edges.top + b->m_Scaled.h - 1;
+        b->UpdateY(p);
     }
 }
 
@@ -299,36 +272,13 @@ int cPlayer::MoveY()
 
 int cPlayer::UpdateFlows(int bDeathPass)
 {
-    cStageServices& stage = Stage();
-    stage.m_pCurActor = this;
-    const cScroll& sx = stage.ScrollX();
-    const cScroll& sy = stage.ScrollY();
-    if (stage.Compat(COMPAT_AUTOSCROLL_AIM_212)) {
-        if (m_nFlying) {
-            m_dSpeedX = sx.m_bAtLimit ? 0 : sx.m_dAutoSpeed;
-            m_dSpeedY = sy.m_bAtLimit ? 0 : sy.m_dAutoSpeed;
-        } else {
-            m_dSpeedX = 0;
-        }
-    } else if (m_nScrollSync) {
-        m_dSpeedX = sx.m_bAtLimit ? 0 : sx.m_dAutoSpeed;
-        if (m_nFlying) {
-            m_dSpeedY = sy.m_bAtLimit ? 0 : sy.m_dAutoSpeed;
-        }
-    } else {
-        m_dSpeedX = 0;
-        if (m_nFlying) {
-            m_dSpeedY = 0;
-        }
-    }
-    m_nBrakeX = m_nBrakeY = 1;
-    m_nNoGravity = m_nHidden = m_nMoved = m_nMotion = m_nMotionLevel = 0;
+    // With the old auto-scroll rule a flyer always follows the scroll and a
+    // walker stands; otherwise the player follows it only when synchronised.
+    const BOOL bSettling = m_nSettleSteps == 1;
+    BeginFlowUpdate(Stage().Compat(COMPAT_AUTOSCROLL_AIM_212) ? m_nFlying != 0 : m_nScrollSync != 0);
     m_bJumpHandled = 0;
-    if (m_nSettleSteps > 0) {
-        m_nSettleSteps--;
-        if (m_nSettleSteps == 0) {
-            m_bRestorePending = 0;
-        }
+    if (bSettling) {
+        m_bRestorePending = 0;
     }
     // The player's flow loop ends early only when its HP is gone.
     const int nRemoved = m_nRemoved;
@@ -341,13 +291,7 @@ int cPlayer::UpdateFlows(int bDeathPass)
         }
     });
     m_nRemoved = nRemoved;
-    if (m_Graphic.m_Pattern.GetPatternCount() > 0) {
-        if (m_nMoved) {
-            m_Graphic.m_Pattern.Select(m_nMotion, TRUE);
-        } else if (m_dMoveX == 0 && m_dMoveY == 0) {
-            m_Graphic.m_Pattern.Select(m_nFlying ? 2 : 0, TRUE);
-        }
-    }
+    SelectMotionPattern();
     if (!m_bJumpHandled) {
         JumpTimer() = 0;
         m_bJumpReady = 1;
@@ -364,10 +308,8 @@ void cPlayer::Jump(cFlowCmdRun* lpCmd)
     cFlowCmdRun& r = *lpCmd;
     cStageServices& stage = Stage();
     const cPlayConstants& k = stage.Constants();
-    const int nType = r.m_pCmd && !r.m_pCmd->m_vecParam.empty() ? r.m_pCmd->m_vecParam[0] : 0;
-    auto param = [&](int i) {
-        return r.m_pCmd && i < (int)r.m_pCmd->m_vecParam.size() ? r.m_pCmd->m_vecParam[i] : 0;
-    };
+    auto param = [&](int i) { return CmdParam(r.m_pCmd, i); };
+    const int nType = param(0);
     cFlowRun* lpRun = stage.m_pCurRun;
     const BOOL bHasKeys = lpRun && !lpRun->m_KeyConds.empty();
     BOOL bHeld = nType == 0;

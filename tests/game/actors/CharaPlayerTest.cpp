@@ -173,29 +173,23 @@ TEST_F(PlayerFixture, MovesByItsInput)
     def.m_vFlow.push_back(f);
     Make(def);
     const double x0 = player.m_dX;
-    for (int i = 0; i < 5; i++) {
-        stage.Press(2, 0); // right
-        player.ResetFlowFlags();
-        player.RaiseEvent(TRIGGER_ALWAYS);
-        player.UpdateFlows(0);
-        player.MoveX();
-    }
+    // Frames of one sub-step with the direction word held.
+    auto frames = [&](WORD wDir, int n) {
+        for (int i = 0; i < n; i++) {
+            stage.Press(wDir, 0);
+            player.ResetFlowFlags();
+            player.RaiseEvent(TRIGGER_ALWAYS);
+            player.UpdateFlows(0);
+            player.MoveX();
+        }
+    };
+    frames(2, 5); // right
     EXPECT_DOUBLE_EQ(x0 + 10, player.m_dX);
     EXPECT_EQ(1, player.m_nDir);
-    for (int i = 0; i < 3; i++) {
-        stage.Press(1, 0); // left
-        player.ResetFlowFlags();
-        player.RaiseEvent(TRIGGER_ALWAYS);
-        player.UpdateFlows(0);
-        player.MoveX();
-    }
+    frames(1, 3); // left
     EXPECT_DOUBLE_EQ(x0 + 4, player.m_dX);
     EXPECT_EQ(0, player.m_nDir);
-    stage.Press(0, 0);
-    player.ResetFlowFlags();
-    player.RaiseEvent(TRIGGER_ALWAYS);
-    player.UpdateFlows(0);
-    player.MoveX();
+    frames(0, 1);
     EXPECT_DOUBLE_EQ(x0 + 4, player.m_dX);
 }
 
