@@ -1,49 +1,5 @@
 #include "FakeStage.h"
 
-cFakeStage::cFakeStage(int nCols, int nRows)
-{
-    m_ScrollX.SetUp(0, nCols);
-    m_ScrollY.SetUp(1, nRows);
-    m_nShift = 0;
-    while ((1 << m_nShift) < nCols + 2 * MAP_MARGIN_CELLS) {
-        m_nShift++;
-    }
-    m_Map.resize((size_t)(nRows + 2 * MAP_MARGIN_CELLS) << m_nShift);
-    for (cBlockCell& c : m_Map) {
-        c.m_sGraphic = 0;
-        c.m_cBlockType = BLOCK_TYPE_NONE;
-        c.m_cDisabledForce = BLOCK_NO_FORCE;
-    }
-    m_Random.Seed(1);
-    m_pPrevious = s_pCurrent;
-    s_pCurrent = this;
-    if (!m_pPrevious) {
-        ResetCmdTables();
-    }
-    SetStageServices(this);
-}
-
-cFakeStage* cFakeStage::s_pCurrent = nullptr;
-
-cFakeStage::~cFakeStage()
-{
-    // A stage made inside a test gives the test's stage back.
-    s_pCurrent = m_pPrevious;
-    SetStageServices(m_pPrevious);
-    if (!m_pPrevious) {
-        ResetCmdTables();
-    }
-}
-
-void cFakeStage::PutBlock(int nCol, int nRow, int nType)
-{
-    cBlockCell* lpCell = CellAtColRow(nCol, nRow);
-    if (lpCell) {
-        lpCell->m_sGraphic = 1;
-        lpCell->m_cBlockType = (char)nType;
-    }
-}
-
 void cTestActor::Place(const cEdChara* lpDef, double x, double y, int w, int h)
 {
     cObj::Init(1, lpDef ? (int)lpDef->m_cControl : (int)CONTROL_COMPUTER, 0, lpDef ? lpDef->m_cForce : 1, 0, nullptr, 0, 0, 0,
