@@ -1,4 +1,5 @@
 #include "game/actors/Actor.h"
+#include "game/actors/Item.h"
 #include "game/actors/StageServices.h"
 
 #include <algorithm>
@@ -191,7 +192,9 @@ int cActor::Die()
     long long score = (long long)status.m_nScore + m_Def.m_nScore;
     status.m_nScore = (int)std::max(0LL, std::min(999999LL, score));
     int nPicked = 0;
-    if (cItem* lpItem = GetCarriedItem()) {
+    // A carried item with graphic number 0 stands for no item.
+    cItem* lpItem = GetCarriedItem();
+    if (lpItem && lpItem->m_Graphic.m_nNumber != 0) {
         nPicked = stage.ApplyItemToPlayer(*lpItem);
     }
     if (stage.EndCode() == 1 || nPicked == 1) {

@@ -1,4 +1,5 @@
 #include "FakeStage.h"
+#include "game/actors/Item.h"
 
 #include <gtest/gtest.h>
 
@@ -93,8 +94,9 @@ namespace {
 
 class cCarrier : public cTestActor {
 public:
-    cItem* GetCarriedItem() override { return m_bCarries ? reinterpret_cast<cItem*>(this) : nullptr; }
-    BOOL m_bCarries = TRUE;
+    cCarrier() { m_Item.m_Graphic.m_nNumber = 3; }
+    cItem* GetCarriedItem() override { return &m_Item; }
+    cItem m_Item;
 };
 
 int g_nDeathRuns = 0;
@@ -141,9 +143,10 @@ TEST_F(LifeFixture, DyingWhileTheStageEndsLeavesTheActor)
     EXPECT_EQ(0, c.m_CharaEffect.m_nEffect);
     stage.m_nItemResult = 0;
     stage.m_nEndCode = 1;
-    c.m_bCarries = FALSE;
+    c.m_Item.m_Graphic.m_nNumber = 0; // no item
     EXPECT_EQ(1, c.Die());
     EXPECT_EQ(0, c.m_nDead);
+    EXPECT_EQ(1, stage.m_nItemsGiven); // graphic 0: nothing given
 }
 
 TEST_F(LifeFixture, InvincibilityCountsDown)
