@@ -28,6 +28,8 @@
 #include "game/media/DDSurface.h"
 #include "game/media/DSound.h"
 #include "game/media/WaveFile.h"
+#include "tests/editor/data/ProjectDirFixture.h"
+#include "tests/game/data/GameTestEnv.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/TestEnv.h"
 
@@ -38,47 +40,6 @@
 #include <string>
 
 namespace {
-
-// Every file below a folder ("sub\\name") with its bytes.
-void ReadTreeInto(std::map<std::string, std::string>& mOut, const std::string& strFolder, const std::string& strPrefix)
-{
-    WIN32_FIND_DATAA fd;
-    HANDLE hFind = FindFirstFileA((strFolder + "\\*").c_str(), &fd);
-    if (hFind == INVALID_HANDLE_VALUE) {
-        return;
-    }
-    do {
-        std::string strName = fd.cFileName;
-        if (strName == "." || strName == "..") {
-            continue;
-        }
-        std::string strPath = strFolder + "\\" + strName;
-        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            mOut[strPrefix + strName + "\\"] = "";
-            ReadTreeInto(mOut, strPath, strPrefix + strName + "\\");
-        } else {
-            FILE* fp = fopen(strPath.c_str(), "rb");
-            std::string strBytes;
-            char buf[65536];
-            size_t n;
-            while (fp && (n = fread(buf, 1, sizeof(buf), fp)) > 0) {
-                strBytes.append(buf, n);
-            }
-            if (fp) {
-                fclose(fp);
-            }
-            mOut[strPrefix + strName] = strBytes;
-        }
-    } while (FindNextFileA(hFind, &fd));
-    FindClose(hFind);
-}
-
-std::map<std::string, std::string> ReadTree(const std::string& strFolder)
-{
-    std::map<std::string, std::string> m;
-    ReadTreeInto(m, strFolder, "");
-    return m;
-}
 
 // The files of the tree whose names end in the extension.
 std::vector<std::string> FilesEndingIn(const std::map<std::string, std::string>& tree, const char* lpExt)
@@ -125,17 +86,6 @@ BMPSIZE BmpSize(const std::string& strBytes)
     return { le(18, 4), le(22, 4), le(28, 2) };
 }
 
-void ResetSharedState()
-{
-    ResetFrameworkState();
-    SetReadRules(READ_RULES_EDITOR);
-    SetTestPlayFlowsKept(FALSE);
-    cEdSystem::SetBgmCountSource(nullptr);
-    SetCmdRefSource(nullptr);
-    SetCommonPaletteLists(cEdPaletteLists());
-    SetStagePaletteLists(cEdPaletteLists());
-}
-
 const char* const STAGE_FILES[] = { SAMPLE_STAGE_FILE, SAMPLE_WORLD_STAGE_FILE, "data\\stg4\\Default.stg4_962",
                                     "default\\stg4\\Default.stg4_962" };
 
@@ -151,7 +101,7 @@ protected:
     }
     void SetUp() override
     {
-        ResetSharedState();
+        ResetGameDataState();
         ASSERT_TRUE(SetCurrentDirectoryA(s_strProject.c_str()));
     }
     void TearDown() override
@@ -159,7 +109,7 @@ protected:
         SetCurrentDirectoryA(s_strScratch.c_str());
         g_PlayStage = cPlayStage();
         g_StageHeader = cPlayStage();
-        ResetSharedState();
+        ResetGameDataState();
     }
     static std::string s_strScratch;
     static std::string s_strProject;
@@ -172,7 +122,7 @@ TEST_F(cSampleProjectTest, TwoRunsWriteTheSameBytes)
 {
     SetCurrentDirectoryA(s_strScratch.c_str());
     ASSERT_TRUE(WriteSampleProject("again"));
-    std::map<std::string, std::string> first = ReadTree(s_strProject), second = ReadTree("again");
+    std::map<std::string, std::string> first = ReadTree(s_strProject.c_str()), second = ReadTree("again");
     EXPECT_GT(first.size(), 90u);
     ASSERT_EQ(first.size(), second.size());
     for (const auto& entry : first) {
