@@ -317,6 +317,7 @@ TEST_F(cSampleProjectTest, TheSampleStageIsASmallLevel)
                 continue;
             }
             nWalkers++;
+            EXPECT_EQ(1, c.m_cFixedDir) << "a turn command turns only a character of fixed facing";
             ASSERT_EQ(2u, c.m_vFlow.size());
             const cEdFlow& walk = c.m_vFlow[0];
             EXPECT_EQ("常時", std::string(g_TriggerTable[(int)walk.m_nTrigger].CStr()));
@@ -365,6 +366,7 @@ TEST_F(cSampleProjectTest, TheSampleStageIsASmallLevel)
         vKinds.push_back(KindName(flow.m_vecCmd[0]));
     }
     EXPECT_EQ((std::vector<std::string>{ "直線移動", "ジャンプ", "ショット" }), vKinds);
+    EXPECT_EQ(0, player.m_cFixedDir) << "the hero faces the way it walks";
     EXPECT_EQ("入力方向", std::string(g_DirectionTable[player.m_vFlow[0].m_vecCmd[0].m_move->m_nDirection]));
 }
 
