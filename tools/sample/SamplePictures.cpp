@@ -698,10 +698,42 @@ const PICTURE PICTURES[] = {
     { SAMPLE_SPECIAL_BITMAP, SpecialBitmap },
 };
 
+// The 8-bit mode's colour blend table: row a, column b holds the palette
+// entry nearest to the half-and-half mix of colours a and b (never the
+// transparent entry 0; ties go to the lower entry).
+std::vector<unsigned char> BlendTable()
+{
+    RGBQUAD aColors[256];
+    GetSamplePalette(aColors);
+    std::vector<unsigned char> v(256 * 256);
+    for (int a = 0; a < 256; a++) {
+        for (int b = a; b < 256; b++) {
+            int r = (aColors[a].rgbRed + aColors[b].rgbRed) / 2;
+            int g = (aColors[a].rgbGreen + aColors[b].rgbGreen) / 2;
+            int bl = (aColors[a].rgbBlue + aColors[b].rgbBlue) / 2;
+            int nBest = 1;
+            long nBestDistance = -1;
+            for (int i = 1; i < 256; i++) {
+                long dr = aColors[i].rgbRed - r, dg = aColors[i].rgbGreen - g, db = aColors[i].rgbBlue - bl;
+                long d = dr * dr + dg * dg + db * db;
+                if (nBestDistance < 0 || d < nBestDistance) {
+                    nBest = i;
+                    nBestDistance = d;
+                }
+            }
+            v[a * 256 + b] = v[b * 256 + a] = (unsigned char)nBest;
+        }
+    }
+    return v;
+}
+
 } // namespace
 
 BOOL WriteSamplePictures()
 {
+    if (!WriteWholeFile(SAMPLE_BLEND_TABLE, BlendTable())) {
+        return FALSE;
+    }
     for (const PICTURE& p : PICTURES) {
         if (!WriteWholeFile(p.lpPath, p.lpMake().ToBmp())) {
             return FALSE;

@@ -230,8 +230,10 @@ TEST_F(cSampleProjectTest, EveryNamedFileExists)
             vNames.push_back(strFile);
         }
     }
-    // The editor's palette pictures and sound preview, the game's music files.
-    for (const char* lpName : { "bmp\\plt\\Palette.bmp", "bmp\\plt\\Palette2.bmp", "wave\\free.wav" }) {
+    // The editor's palette pictures and sound preview, the 8-bit mode's blend
+    // table of the default colour scheme, the game's music files.
+    for (const char* lpName : { "bmp\\plt\\Palette.bmp", "bmp\\plt\\Palette2.bmp", "wave\\free.wav",
+                                "bmp\\hbt\\hbt00.dat" }) {
         vNames.push_back(lpName);
     }
     for (const char* lpName : { "Title", "WorldMap", "Challenge", "Free", "Replay", "Option", "Stage" }) {
@@ -431,6 +433,34 @@ TEST_F(cSampleProjectTest, PicturesHaveTheirSheetSizes)
     EXPECT_EQ(0, strPalette[nTopRow]);
     const std::string& strBlock = tree["bmp\\Block.bmp"];
     EXPECT_EQ(0, strBlock[nPixels + 256 * 479]) << "graphic 0 is an empty cell";
+}
+
+// The 8-bit mode's blend table for the default colour scheme: 256 rows of 256
+// entries, row a column b the mix of a and b.
+TEST_F(cSampleProjectTest, TheBlendTableMixesThePaletteColours)
+{
+    std::map<std::string, std::string> tree = ReadTree(".");
+    const std::string& strTable = tree["bmp\\hbt\\hbt00.dat"];
+    ASSERT_EQ(65536u, strTable.size());
+    const std::string& strPalette = tree["bmp\\plt\\Palette.bmp"];
+    ASSERT_GT(strPalette.size(), 54u + 1024u);
+    auto rgb = [&](int i) {
+        const unsigned char* q = (const unsigned char*)strPalette.data() + 54 + 4 * i;
+        return (q[2] << 16) | (q[1] << 8) | q[0];
+    };
+    auto at = [&](int a, int b) { return (unsigned char)strTable[a * 256 + b]; };
+    for (int a = 1; a < 256; a++) {
+        EXPECT_EQ(rgb(a), rgb(at(a, a))) << a << ": a colour mixed with itself stays";
+        for (int b = 0; b < 256; b += 17) {
+            EXPECT_EQ(at(a, b), at(b, a)) << a << ", " << b;
+            EXPECT_NE(0, at(a, b)) << "never the transparent entry";
+        }
+    }
+    // Black and white give a middle grey.
+    int nGrey = rgb(at(1, 5));
+    EXPECT_NEAR(128, nGrey >> 16, 16);
+    EXPECT_EQ(nGrey >> 16, (nGrey >> 8) & 0xFF);
+    EXPECT_EQ(nGrey >> 16, nGrey & 0xFF);
 }
 
 TEST_F(cSampleProjectTest, EveryPictureLoadsThroughBothReaders)
