@@ -401,47 +401,42 @@ BOOL IsBottomAnchored(int nGiantPos, int nFlying)
     return nGiantPos == 1 || (nGiantPos == 2 && nFlying == 0);
 }
 
-BOOL GetStatusX(cActor& obj, int nCoord, cActor* lpEval, int* lpOut)
+namespace {
+
+// A coordinate operand on one axis: relative to the evaluating actor's
+// centre, absolute in the stage, or on the screen; nRef is the object's
+// reference point and nCentre its centre.
+BOOL StatusCoord(int nCoord, int nRef, int nCentre, const cActor* lpEval, int nEvalCentre, const cScroll& s, int* lpOut)
 {
-    const cScroll& s = Stage().ScrollX();
-    const int cx = ScreenCentreX(obj);
     switch (nCoord) {
     case 0:
         if (!lpEval) {
             return FALSE;
         }
-        *lpOut = cx - ScreenCentreX(*lpEval);
+        *lpOut = nCentre - nEvalCentre;
         return TRUE;
     case 1:
-        *lpOut = (int)(s.m_dPos + cx - 32 * s.m_nMargin);
+        *lpOut = (int)(s.m_dPos + nRef - 32 * s.m_nMargin);
         return TRUE;
     case 2:
-        *lpOut = cx;
+        *lpOut = nRef;
         return TRUE;
     default:
         return FALSE;
     }
 }
 
+} // namespace
+
+BOOL GetStatusX(cActor& obj, int nCoord, cActor* lpEval, int* lpOut)
+{
+    const int cx = ScreenCentreX(obj);
+    return StatusCoord(nCoord, cx, cx, lpEval, lpEval ? ScreenCentreX(*lpEval) : 0, Stage().ScrollX(), lpOut);
+}
+
 BOOL GetStatusY(cActor& obj, int nCoord, int nGiantPos, cActor* lpEval, int* lpOut)
 {
-    const cScroll& s = Stage().ScrollY();
     const int cy = ScreenCentreY(obj);
     const int ref = IsBottomAnchored(nGiantPos, obj.m_nFlying) ? obj.m_Graphic.m_Rect.m_nBottom - 15 : cy;
-    switch (nCoord) {
-    case 0:
-        if (!lpEval) {
-            return FALSE;
-        }
-        *lpOut = cy - ScreenCentreY(*lpEval);
-        return TRUE;
-    case 1:
-        *lpOut = (int)(s.m_dPos + ref - 32 * s.m_nMargin);
-        return TRUE;
-    case 2:
-        *lpOut = ref;
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    return StatusCoord(nCoord, ref, cy, lpEval, lpEval ? ScreenCentreY(*lpEval) : 0, Stage().ScrollY(), lpOut);
 }
