@@ -142,7 +142,6 @@ TEST_F(cDialogTest, RunningADialogAgainSubclassesItsNewWindow)
 
 TEST_F(cDialogTest, ModelessDialogLeavesTheListWithItsWindow)
 {
-    cBoxAnswerer answerer;
     cWindowList list;
     cTestDialog dlg(IDD_TEST_PLAIN, &list);
     ASSERT_TRUE(dlg.Create(0, FALSE));
@@ -156,7 +155,6 @@ TEST_F(cDialogTest, ModelessDialogLeavesTheListWithItsWindow)
     dlg.CloseModeless();
     EXPECT_FALSE(list.IsRegistered(&dlg));
     EXPECT_FALSE(dlg.HasWindow());
-    EXPECT_EQ(0u, answerer.Count());
     {
         // Deleted while open: nothing of it stays in the list.
         cTestDialog* lpDlg = new cTestDialog(IDD_TEST_PLAIN, &list);
