@@ -418,8 +418,15 @@ void cWindow::AddToolbarButtons(TOOLBUTTON* lpButtons, int nCount)
     }
     TBADDBITMAP ab = { HINST_COMMCTRL, 0 };
     int nBase = (int)SendMessageA(m_hToolbar, TB_ADDBITMAP, 0, (LPARAM)&ab);
+    AddButtonsAt(lpButtons, nCount, nBase, TRUE);
+}
+
+// Adds the buttons one at a time with their tooltips, their bitmaps counted
+// from nBase (separators keep theirs when bSkipSeparators).
+void cWindow::AddButtonsAt(TOOLBUTTON* lpButtons, int nCount, int nBase, BOOL bSkipSeparators)
+{
     for (int i = 0; i < nCount; i++) {
-        if (!(lpButtons[i].button.fsStyle & TBSTYLE_SEP)) {
+        if (!bSkipSeparators || !(lpButtons[i].button.fsStyle & TBSTYLE_SEP)) {
             lpButtons[i].button.iBitmap += nBase;
         }
         SendMessageA(m_hToolbar, TB_ADDBUTTONSA, 1, (LPARAM)&lpButtons[i].button);
@@ -440,11 +447,7 @@ void cWindow::AddToolbarButtonsFromFile(TOOLBUTTON* lpButtons, int nCount, const
     }
     TBADDBITMAP ab = { nullptr, (UINT_PTR)hBmp };
     int nBase = (int)SendMessageA(m_hToolbar, TB_ADDBITMAP, nCount, (LPARAM)&ab);
-    for (int i = 0; i < nCount; i++) {
-        lpButtons[i].button.iBitmap += nBase;
-        SendMessageA(m_hToolbar, TB_ADDBUTTONSA, 1, (LPARAM)&lpButtons[i].button);
-        AddToolbarTooltip(&lpButtons[i], -1);
-    }
+    AddButtonsAt(lpButtons, nCount, nBase, FALSE);
 }
 
 void cWindow::AddToolbarTooltip(const TOOLBUTTON* lpButton, int nIndex)

@@ -217,4 +217,5 @@ protected:
 
 private:
     void Clear();
+    void AddButtonsAt(TOOLBUTTON* lpButtons, int nCount, int nBase, BOOL bSkipSeparators);
 };
