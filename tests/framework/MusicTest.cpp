@@ -233,24 +233,18 @@ MMRESULT WINAPI FakeOut(HMIDISTRM, LPMIDIHDR h, UINT)
     return 0;
 }
 MMRESULT WINAPI FakeRestart(HMIDISTRM) { s_lpFake->Call("restart"); return 0; }
-MMRESULT WINAPI FakeStop(HMIDISTRM)
+// A stop or a reset gives every queued buffer back.
+MMRESULT ReturnQueued(const char* lpCall)
 {
     std::lock_guard<std::mutex> l(s_lpFake->lock);
     for (MIDIHDR* h : s_lpFake->vQueued) h->dwFlags &= ~MHDR_INQUEUE;
     s_lpFake->vQueued.clear();
-    s_lpFake->vCalls.push_back("stop");
+    s_lpFake->vCalls.push_back(lpCall);
     return 0;
 }
+MMRESULT WINAPI FakeStop(HMIDISTRM) { return ReturnQueued("stop"); }
 MMRESULT WINAPI FakePause(HMIDISTRM) { s_lpFake->Call("pause"); return 0; }
-MMRESULT WINAPI FakeReset(HMIDIOUT)
-{
-    // A reset gives every queued buffer back.
-    std::lock_guard<std::mutex> l(s_lpFake->lock);
-    for (MIDIHDR* h : s_lpFake->vQueued) h->dwFlags &= ~MHDR_INQUEUE;
-    s_lpFake->vQueued.clear();
-    s_lpFake->vCalls.push_back("reset");
-    return 0;
-}
+MMRESULT WINAPI FakeReset(HMIDIOUT) { return ReturnQueued("reset"); }
 MMRESULT WINAPI FakeUnprepare(HMIDIOUT, LPMIDIHDR h, UINT) { h->dwFlags &= ~MHDR_PREPARED; return 0; }
 MMRESULT WINAPI FakeClose(HMIDISTRM) { s_lpFake->Call("close"); return 0; }
 const MIDIDEVICE s_FakeDevice = { FakeOpen, FakeProperty, FakePrepare, FakeOut, FakeRestart,
