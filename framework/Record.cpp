@@ -2,6 +2,9 @@
 #include "framework/Record.h"
 #include "framework/FileUtil.h"
 
+#include <memory>
+#include <typeinfo>
+
 namespace {
 // Moves a pointer into one record to the same place in another.
 template <class P>
@@ -123,7 +126,10 @@ BOOL cRecord::IsEqual(const cRecord& a, const cRecord& b)
 
 void cRecord::Read(FILE* fp)
 {
-    DeclareFields(g_nFileVersion);
+    // The file's own version, mirrored for the read steps of this thread.
+    const int nFileVersion = DataFileVersion(fp);
+    g_nFileVersion = nFileVersion;
+    DeclareFields(nFileVersion);
     int n = 0;
     if (DataReadInt(fp, &n)) {
         // More fields than this version declares means the file is not what
@@ -137,7 +143,7 @@ void cRecord::Read(FILE* fp)
         }
         ReadStrings(fp);
     }
-    if (g_nFileVersion != g_nDataVersion) {
+    if (nFileVersion != g_nDataVersion) {
         DeclareFields(g_nDataVersion);
     }
 }
@@ -157,7 +163,7 @@ void cRecord::ReadStrings(FILE* fp)
             return;
         }
     }
-    if (g_bStripCR) {
+    if (DataStripsCR(fp)) {
         RemoveCR();
     }
 }
@@ -190,12 +196,50 @@ void cRecord::RemoveCR()
 
 BOOL cRecord::Load(const char* lpPath)
 {
-    FILE* fp = OpenLoadFile(lpPath);
-    if (!fp) {
+    cLoadFile file(lpPath);
+    if (!file.IsOpen()) {
         return FALSE;
     }
+    std::unique_ptr<cRecord> spCopy(NewCopy());
+    if (spCopy && typeid(*spCopy) == typeid(*this)) {
+        spCopy->Read(file.Get());
+        if (!file.Close()) {
+            return FALSE;
+        }
+        TakeLoaded(*spCopy);
+        return TRUE;
+    }
+    ReadLoaded(file.Get());
+    return file.Close();
+}
+
+void cRecord::ReadLoaded(FILE* fp)
+{
+    // What the registered fields hold now, to be put back after a failed read.
+    DeclareFields(g_nDataVersion);
+    std::vector<char> vBytes;
+    for (auto& f : m_vFields) {
+        const char* p = (const char*)f.m_lpData;
+        vBytes.insert(vBytes.end(), p, p + (size_t)f.m_nCount * f.m_nSize);
+    }
+    std::vector<string> vStrings;
+    for (auto& s : m_vStrings) {
+        vStrings.push_back(*s.m_lpStr);
+    }
     Read(fp);
-    return CloseDataFile(fp);
+    if (!DataIsFailed(fp)) {
+        return;
+    }
+    DeclareFields(g_nDataVersion);
+    size_t nAt = 0;
+    for (auto& f : m_vFields) {
+        size_t n = (size_t)f.m_nCount * f.m_nSize;
+        memcpy(f.m_lpData, vBytes.data() + nAt, n);
+        nAt += n;
+    }
+    for (size_t i = 0; i < m_vStrings.size(); i++) {
+        *m_vStrings[i].m_lpStr = vStrings[i];
+    }
 }
 
 BOOL cRecord::Save(const char* lpPath)
@@ -203,12 +247,12 @@ BOOL cRecord::Save(const char* lpPath)
     if (g_bFatalError) {
         return FALSE;
     }
-    FILE* fp = OpenSaveFile(lpPath);
-    if (!fp) {
+    cSaveFile file(lpPath);
+    if (!file.IsOpen()) {
         return FALSE;
     }
-    Write(fp);
-    return CloseDataFile(fp);
+    Write(file.Get());
+    return file.Commit();
 }
 
 BOOL cRecord::LoadLatestNumbered(const char* lpPath, const char* lpExt)

@@ -55,6 +55,11 @@ public:
     void WriteStrings(FILE* fp);
     void RemoveCR();
 
+    // All or nothing: the file is read into a copy of this record as it is
+    // now (NewCopy), which takes this one's place only when the whole file was
+    // read; a record without a copy of its own kind keeps a copy of its
+    // registered fields instead and gets them back. Either way a failed load
+    // leaves the record as it was.
     BOOL Load(const char* lpPath);
     BOOL Save(const char* lpPath);
     BOOL LoadLatestNumbered(const char* lpPath, const char* lpExt);
@@ -83,13 +88,39 @@ public:
         }
     }
 
+    // For Load: a copy of this record of its own kind, and taking such a copy's
+    // place. RECORD_LOAD_COPY defines both in a class.
+    virtual cRecord* NewCopy() const { return nullptr; }
+    virtual void TakeLoaded(cRecord& loaded) {}
+
+    // Calls f(data, count, element size) for each numeric field and g(text)
+    // for each string of the current version, in file order.
+    template <class F, class G>
+    void ForEachField(F f, G g)
+    {
+        DeclareFields(g_nDataVersion);
+        for (auto& field : m_vFields) {
+            f(field.m_lpData, field.m_nCount, (int)field.m_nSize);
+        }
+        for (auto& entry : m_vStrings) {
+            g(*entry.m_lpStr);
+        }
+    }
+
     int GetFieldCount() const { return (int)m_vFields.size(); }
     int GetStringCount() const { return (int)m_vStrings.size(); }
 
 private:
+    void ReadLoaded(FILE* fp);
     void AddField(void* p, int nCount, int nSize);
     void CopyTablesFrom(const cRecord& src);
 
     cVector<cRecordField> m_vFields;
     cVector<cStringEntry> m_vStrings;
 };
+
+// In a class's public part: Load reads such a record into a copy of its own
+// kind and moves the copy in on success.
+#define RECORD_LOAD_COPY(T) \
+    cRecord* NewCopy() const override { return new T(*this); } \
+    void TakeLoaded(cRecord& loaded) override { *this = std::move(static_cast<T&>(loaded)); }

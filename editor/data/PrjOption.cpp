@@ -190,6 +190,9 @@ void cEdPrjOption::Read(FILE* fp)
     if (!HasValidSources()) {
         DataMarkDamaged(fp, "inheritance source");
     }
+    if (DataIsFailed(fp)) {
+        return;
+    }
     if (nVersion < DATA_VERSION) {
         UpgradeFlagLists(nVersion, bRead);
         if (nVersion < 142) {

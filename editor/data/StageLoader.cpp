@@ -7,6 +7,7 @@
 #include "framework/FileUtil.h"
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
+#include "framework/ScopedHandle.h"
 #include "framework/Thread.h"
 
 #include <memory>
@@ -19,6 +20,9 @@ cThread s_Loader;
 const std::function<void()>* s_lpRead = nullptr;
 std::atomic<BOOL> s_bAbandoned(FALSE);
 std::atomic<BOOL> s_bFinished(FALSE);
+// Set when the reader has finished, so that the waiting thread sleeps until
+// either it is set or a message arrives.
+HANDLE s_hFinished = nullptr;
 
 unsigned __stdcall StageLoaderProc(void*)
 {
@@ -26,6 +30,7 @@ unsigned __stdcall StageLoaderProc(void*)
         (*s_lpRead)();
     }
     s_bFinished = TRUE;
+    SetEvent(s_hFinished);
     return 0;
 }
 
@@ -33,6 +38,11 @@ unsigned __stdcall StageLoaderProc(void*)
 
 BOOL RunStageLoader(const std::function<void()>& read, int nMessages)
 {
+    cHandle finished(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    if (!finished) {
+        return TRUE;
+    }
+    s_hFinished = finished.Get();
     s_lpRead = &read;
     s_bAbandoned = FALSE;
     s_bFinished = FALSE;
@@ -40,8 +50,11 @@ BOOL RunStageLoader(const std::function<void()>& read, int nMessages)
         return TRUE;
     }
     MSG msg;
+    HANDLE hWait = finished.Get();
     while (!s_bFinished) {
         if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            // Nothing queued: sleep until the reader ends or a message comes.
+            MsgWaitForMultipleObjects(1, &hWait, FALSE, INFINITE, QS_ALLINPUT);
             continue;
         }
         if (msg.message == WM_QUIT) {

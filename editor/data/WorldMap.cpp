@@ -199,7 +199,7 @@ void cEdWorldMap::Validate()
     m_nStartY = std::max(0, std::min(m_nStartY, m_nHeight - 1));
     unsigned int nChips = (unsigned int)m_vChip.size();
     ForEachGridCell(*this, [&](int, int, int nIndex) {
-        if (nIndex < (int)m_vGrid.size() && (unsigned int)m_vGrid[nIndex] >= nChips) {
+        if (nIndex >= 0 && nIndex < (int)m_vGrid.size() && (unsigned int)m_vGrid[nIndex] >= nChips) {
             m_vGrid[nIndex] = 0;
         }
     });
@@ -213,6 +213,9 @@ BOOL cEdWorldMap::SetSize(int nWidth, int nHeight)
 {
     if (nWidth <= 0 || nHeight <= 0) {
         DebugErrorBox("SetSize()で 0 を指定しました！");
+        return FALSE;
+    }
+    if (nWidth > WORLD_MAX_WIDTH || nHeight > WORLD_MAX_HEIGHT) {
         return FALSE;
     }
     cVector<int> vOld;

@@ -7,6 +7,7 @@
 
 class cPlayStage : public cEdStage {
 public:
+    RECORD_LOAD_COPY(cPlayStage)
     cPlayStage();
 
     // The new-stage defaults with empty layers; the variable names stay.
