@@ -18,7 +18,11 @@ namespace {
 thread_local int t_nFileVersion = 0;
 std::atomic<int> s_nReadRules(0);
 
+// Writes are gathered and handed to the file in blocks of this size.
+const size_t WRITE_BLOCK = 1 << 20;
+
 struct DATAFILE {
+    FILE* fp = nullptr;
     bool bWrite = false;
     bool bFailed = false;
     // Reading: the whole file, read once when it was opened, and the place
@@ -29,6 +33,8 @@ struct DATAFILE {
     int nVersion = 0;
     bool bStripCR = false;
     int nReadRules = 0;
+    // Writing: what is not yet handed to the file.
+    std::vector<char> vPending;
     std::string strPath;
     std::string strTemp;
 };
@@ -39,11 +45,39 @@ struct DATAFILE {
 std::mutex s_Lock;
 std::map<FILE*, DATAFILE> s_Files;
 
+// The file looked up last, so that the many small reads of a record cost no
+// lock: its handle in the low half, its entry in the high half. Set and
+// cleared under the lock; an entry stays valid while its file is open, and a
+// file is used by one thread at a time.
+static_assert(sizeof(void*) == 4, "the last file is kept as two 32-bit halves");
+std::atomic<unsigned long long> s_LastFile(0);
+
 DATAFILE* Find(FILE* fp)
 {
+    unsigned long long nLast = s_LastFile.load(std::memory_order_acquire);
+    if (fp && (FILE*)(uintptr_t)(unsigned int)nLast == fp) {
+        return (DATAFILE*)(uintptr_t)(unsigned int)(nLast >> 32);
+    }
     std::lock_guard<std::mutex> lock(s_Lock);
     auto it = s_Files.find(fp);
-    return it == s_Files.end() ? nullptr : &it->second;
+    if (it == s_Files.end()) {
+        return nullptr;
+    }
+    s_LastFile.store((unsigned long long)(uintptr_t)fp | ((unsigned long long)(uintptr_t)&it->second << 32),
+                     std::memory_order_release);
+    return &it->second;
+}
+
+// Hands what a save gathered to its file; FALSE marks it failed.
+bool Flush(DATAFILE* lpFile)
+{
+    if (lpFile->vPending.empty()) {
+        return true;
+    }
+    size_t n = lpFile->vPending.size();
+    bool bOk = fwrite(lpFile->vPending.data(), 1, n, lpFile->fp) == n;
+    lpFile->vPending.clear();
+    return bOk;
 }
 
 BOOL MarkFailed(DATAFILE* lpFile, const char* lpWhy)
@@ -110,6 +144,7 @@ FILE* OpenLoad(const char* lpPath, int* lpVersion)
         WriteLog("File error : %s (read error)", lpPath);
         return nullptr;
     }
+    file.fp = fp;
     file.nVersion = nVersion;
     file.bStripCR = g_bStripCR != FALSE;
     file.nReadRules = s_nReadRules;
@@ -178,7 +213,9 @@ FILE* OpenSaveFile(const char* lpPath)
     }
     {
         DATAFILE file;
+        file.fp = fp;
         file.bWrite = true;
+        file.vPending.reserve(WRITE_BLOCK);
         file.strPath = lpPath;
         file.strTemp = strTemp;
         std::lock_guard<std::mutex> lock(s_Lock);
@@ -203,12 +240,20 @@ BOOL CloseDataFile(FILE* fp)
         }
         file = std::move(it->second);
         s_Files.erase(it);
+        if ((FILE*)(uintptr_t)(unsigned int)s_LastFile.load() == fp) {
+            s_LastFile.store(0);
+        }
     }
     if (!file.bWrite) {
         fclose(fp);
         return !file.bFailed;
     }
-    bool bOk = !file.bFailed && fflush(fp) == 0 && !ferror(fp);
+    bool bOk = !file.bFailed;
+    if (bOk && !Flush(&file)) {
+        WriteLog("File error : %s (write error)", file.strTemp.c_str());
+        bOk = false;
+    }
+    bOk = bOk && fflush(fp) == 0 && !ferror(fp);
     bOk = (fclose(fp) == 0) && bOk;
     // An internal error reported while writing refuses this save too.
     bOk = bOk && !g_bFatalError;
@@ -298,6 +343,31 @@ BOOL DataRead(FILE* fp, void* lpData, size_t nBytes)
     return TRUE;
 }
 
+BOOL DataReadFields(FILE* fp, void* lpBase, const DATAFIELD* lpFields, int nFields)
+{
+    DATAFILE* lpFile = Find(fp);
+    if (!lpFile || lpFile->bFailed) {
+        return FALSE;
+    }
+    if (lpFile->bWrite) {
+        return nFields == 0 || MarkFailed(lpFile, "read error");
+    }
+    const char* lpData = lpFile->spData.get();
+    long nPos = lpFile->nPos;
+    const long nSize = lpFile->nSize;
+    for (int i = 0; i < nFields; i++) {
+        const unsigned int nBytes = lpFields[i].nBytes;
+        if ((unsigned long)(nSize - nPos) < nBytes) {
+            lpFile->nPos = nPos;
+            return MarkFailed(lpFile, "short read");
+        }
+        memcpy((char*)lpBase + lpFields[i].nOffset, lpData + nPos, nBytes);
+        nPos += nBytes;
+    }
+    lpFile->nPos = nPos;
+    return TRUE;
+}
+
 BOOL DataReadInt(FILE* fp, int* lpValue)
 {
     int nValue = 0;
@@ -340,8 +410,36 @@ BOOL DataWrite(FILE* fp, const void* lpData, size_t nBytes)
     if (!lpFile || lpFile->bFailed) {
         return FALSE;
     }
-    if (nBytes && (!lpFile->bWrite || fwrite(lpData, 1, nBytes, fp) != nBytes)) {
+    if (nBytes == 0) {
+        return TRUE;
+    }
+    if (!lpFile->bWrite) {
         return MarkFailed(lpFile, "write error");
+    }
+    if (lpFile->vPending.size() + nBytes > WRITE_BLOCK && !Flush(lpFile)) {
+        return MarkFailed(lpFile, "write error");
+    }
+    if (nBytes >= WRITE_BLOCK) {
+        if (fwrite(lpData, 1, nBytes, fp) != nBytes) {
+            return MarkFailed(lpFile, "write error");
+        }
+        return TRUE;
+    }
+    const char* p = (const char*)lpData;
+    lpFile->vPending.insert(lpFile->vPending.end(), p, p + nBytes);
+    return TRUE;
+}
+
+BOOL DataWriteFields(FILE* fp, const void* lpBase, const DATAFIELD* lpFields, int nFields)
+{
+    DATAFILE* lpFile = Find(fp);
+    if (!lpFile || lpFile->bFailed) {
+        return FALSE;
+    }
+    for (int i = 0; i < nFields; i++) {
+        if (!DataWrite(fp, (const char*)lpBase + lpFields[i].nOffset, lpFields[i].nBytes)) {
+            return FALSE;
+        }
     }
     return TRUE;
 }
@@ -365,15 +463,17 @@ BOOL DataReadString(FILE* fp, std::string* lpStr)
         lpStr->clear();
         return TRUE;
     }
-    std::vector<char> buf(nLen);
-    if (!DataRead(fp, buf.data(), nLen)) {
+    DATAFILE* lpFile = FindReading(fp);
+    if (!lpFile) {
         return FALSE;
     }
-    if (buf[nLen - 1] != 0) {
+    const char* lpText = lpFile->spData.get() + lpFile->nPos;
+    lpFile->nPos += nLen;
+    if (lpText[nLen - 1] != 0) {
         // The writer always ends a text with a NUL.
-        return MarkFailed(Find(fp), "string end");
+        return MarkFailed(lpFile, "string end");
     }
-    lpStr->assign(buf.data());
+    lpStr->assign(lpText);
     return TRUE;
 }
 

@@ -9,6 +9,8 @@
 // with, whether carriage returns are stripped from its texts and the read
 // rules of the data layer, all taken when it was opened. A file is read and
 // written by one thread at a time; several threads may each have files open.
+// A file being loaded is read into memory whole when it is opened and parsed
+// from there; a save is gathered in memory and written in large blocks.
 #pragma once
 #include "framework/Base.h"
 
@@ -55,7 +57,15 @@ int DataFileVersion(FILE* fp);
 BOOL DataStripsCR(FILE* fp);
 int DataReadRules(FILE* fp);
 
+// One member of a record: where it lies from the record's start and its size.
+struct DATAFIELD {
+    unsigned int nOffset;
+    unsigned int nBytes;
+};
+
 BOOL DataRead(FILE* fp, void* lpData, size_t nBytes);
+// Reads nFields members in turn into the record at lpBase, each as DataRead.
+BOOL DataReadFields(FILE* fp, void* lpBase, const DATAFIELD* lpFields, int nFields);
 BOOL DataReadInt(FILE* fp, int* lpValue);
 // Reads an int32 count of elements of at least nMinBytes each. A count that
 // cannot fit in the rest of the file, or a negative one unless bNegativeOk,
@@ -65,6 +75,8 @@ BOOL DataReadCount(FILE* fp, int* lpCount, size_t nMinBytes, BOOL bNegativeOk);
 // goes on where it was. FALSE when the file is shorter.
 BOOL DataReadLastInt(FILE* fp, int* lpValue);
 BOOL DataWrite(FILE* fp, const void* lpData, size_t nBytes);
+// Writes nFields members of the record at lpBase in turn.
+BOOL DataWriteFields(FILE* fp, const void* lpBase, const DATAFIELD* lpFields, int nFields);
 BOOL DataWriteInt(FILE* fp, int nValue);
 // A stored text: int32 length + 1, then the text and its NUL unless empty. A
 // length of 0 or less, one past the end of the file, or a text without its

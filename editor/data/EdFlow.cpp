@@ -22,7 +22,6 @@ void Renumber(char& nTrigger, int nFrom, int nBy)
 
 cEdFlow::cEdFlow()
 {
-    DeclareFields(DATA_VERSION);
     ApplyDefaults();
 }
 

@@ -39,7 +39,6 @@ int SummonListOf(int nKind)
 
 cEdFlowCmd::cEdFlowCmd()
 {
-    DeclareFields(DATA_VERSION);
     ApplyDefaults();
 }
 

@@ -18,7 +18,6 @@ BOOL ComputePitch(int nWidth, int* lpPitch, int* lpShift)
 
 cEdStage::cEdStage()
 {
-    DeclareFields(DATA_VERSION);
     Reset();
 }
 

@@ -88,7 +88,6 @@ const cTextTable g_OldStageFilesTable = {
 
 cEdPrjOption::cEdPrjOption()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 

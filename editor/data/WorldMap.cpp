@@ -14,7 +14,6 @@ const int WORLD_IMPASSABLE_CHIPS = 5;
 
 cEdWorldChip::cEdWorldChip()
 {
-    DeclareFields(DATA_VERSION);
     Clear();
 }
 
@@ -30,7 +29,6 @@ void cEdWorldChip::DeclareFields(int nVersion)
 
 cEdWorldEventCmd::cEdWorldEventCmd()
 {
-    DeclareFields(DATA_VERSION);
     Clear();
     m_nVariationVar = 1;
 }
@@ -70,7 +68,6 @@ void cEdWorldEventCmd::Read(FILE* fp)
 
 cEdWorldEvent::cEdWorldEvent()
 {
-    DeclareFields(DATA_VERSION);
     Clear();
     m_vPage.Reset(1);
 }
@@ -97,7 +94,6 @@ void cEdWorldEvent::Write(FILE* fp)
 
 cEdWorldMap::cEdWorldMap()
 {
-    DeclareFields(DATA_VERSION);
     Reset();
 }
 
