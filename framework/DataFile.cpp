@@ -34,7 +34,8 @@ struct DATAFILE {
     bool bStripCR = false;
     int nReadRules = 0;
     // Writing: what is not yet handed to the file.
-    std::vector<char> vPending;
+    std::unique_ptr<char[]> spPending;
+    size_t nPending = 0;
     std::string strPath;
     std::string strTemp;
 };
@@ -68,16 +69,46 @@ DATAFILE* Find(FILE* fp)
     return &it->second;
 }
 
+// A copy of the few bytes of a field, without a call for the usual sizes.
+inline void CopyBytes(void* lpTo, const void* lpFrom, size_t nBytes)
+{
+    switch (nBytes) {
+    case 1: memcpy(lpTo, lpFrom, 1); break;
+    case 2: memcpy(lpTo, lpFrom, 2); break;
+    case 4: memcpy(lpTo, lpFrom, 4); break;
+    case 8: memcpy(lpTo, lpFrom, 8); break;
+    default: memcpy(lpTo, lpFrom, nBytes); break;
+    }
+}
+
+bool Flush(DATAFILE* lpFile);
+BOOL MarkFailed(DATAFILE* lpFile, const char* lpWhy);
+
+// Adds bytes to what a save has gathered, handing full blocks to the file.
+BOOL Gather(DATAFILE* lpFile, const void* lpData, size_t nBytes)
+{
+    if (lpFile->nPending + nBytes > WRITE_BLOCK) {
+        if (!Flush(lpFile)) {
+            return MarkFailed(lpFile, "write error");
+        }
+        if (nBytes >= WRITE_BLOCK) {
+            if (fwrite(lpData, 1, nBytes, lpFile->fp) != nBytes) {
+                return MarkFailed(lpFile, "write error");
+            }
+            return TRUE;
+        }
+    }
+    CopyBytes(lpFile->spPending.get() + lpFile->nPending, lpData, nBytes);
+    lpFile->nPending += nBytes;
+    return TRUE;
+}
+
 // Hands what a save gathered to its file; FALSE marks it failed.
 bool Flush(DATAFILE* lpFile)
 {
-    if (lpFile->vPending.empty()) {
-        return true;
-    }
-    size_t n = lpFile->vPending.size();
-    bool bOk = fwrite(lpFile->vPending.data(), 1, n, lpFile->fp) == n;
-    lpFile->vPending.clear();
-    return bOk;
+    size_t n = lpFile->nPending;
+    lpFile->nPending = 0;
+    return n == 0 || fwrite(lpFile->spPending.get(), 1, n, lpFile->fp) == n;
 }
 
 BOOL MarkFailed(DATAFILE* lpFile, const char* lpWhy)
@@ -215,7 +246,7 @@ FILE* OpenSaveFile(const char* lpPath)
         DATAFILE file;
         file.fp = fp;
         file.bWrite = true;
-        file.vPending.reserve(WRITE_BLOCK);
+        file.spPending.reset(new char[WRITE_BLOCK]);
         file.strPath = lpPath;
         file.strTemp = strTemp;
         std::lock_guard<std::mutex> lock(s_Lock);
@@ -338,7 +369,7 @@ BOOL DataRead(FILE* fp, void* lpData, size_t nBytes)
     if ((size_t)BytesLeft(lpFile) < nBytes) {
         return MarkFailed(lpFile, "short read");
     }
-    memcpy(lpData, lpFile->spData.get() + lpFile->nPos, nBytes);
+    CopyBytes(lpData, lpFile->spData.get() + lpFile->nPos, nBytes);
     lpFile->nPos += (long)nBytes;
     return TRUE;
 }
@@ -361,7 +392,7 @@ BOOL DataReadFields(FILE* fp, void* lpBase, const DATAFIELD* lpFields, int nFiel
             lpFile->nPos = nPos;
             return MarkFailed(lpFile, "short read");
         }
-        memcpy((char*)lpBase + lpFields[i].nOffset, lpData + nPos, nBytes);
+        CopyBytes((char*)lpBase + lpFields[i].nOffset, lpData + nPos, nBytes);
         nPos += nBytes;
     }
     lpFile->nPos = nPos;
@@ -416,18 +447,7 @@ BOOL DataWrite(FILE* fp, const void* lpData, size_t nBytes)
     if (!lpFile->bWrite) {
         return MarkFailed(lpFile, "write error");
     }
-    if (lpFile->vPending.size() + nBytes > WRITE_BLOCK && !Flush(lpFile)) {
-        return MarkFailed(lpFile, "write error");
-    }
-    if (nBytes >= WRITE_BLOCK) {
-        if (fwrite(lpData, 1, nBytes, fp) != nBytes) {
-            return MarkFailed(lpFile, "write error");
-        }
-        return TRUE;
-    }
-    const char* p = (const char*)lpData;
-    lpFile->vPending.insert(lpFile->vPending.end(), p, p + nBytes);
-    return TRUE;
+    return Gather(lpFile, lpData, nBytes);
 }
 
 BOOL DataWriteFields(FILE* fp, const void* lpBase, const DATAFIELD* lpFields, int nFields)
@@ -436,8 +456,11 @@ BOOL DataWriteFields(FILE* fp, const void* lpBase, const DATAFIELD* lpFields, in
     if (!lpFile || lpFile->bFailed) {
         return FALSE;
     }
+    if (!lpFile->bWrite) {
+        return nFields == 0 || MarkFailed(lpFile, "write error");
+    }
     for (int i = 0; i < nFields; i++) {
-        if (!DataWrite(fp, (const char*)lpBase + lpFields[i].nOffset, lpFields[i].nBytes)) {
+        if (!Gather(lpFile, (const char*)lpBase + lpFields[i].nOffset, lpFields[i].nBytes)) {
             return FALSE;
         }
     }

@@ -70,7 +70,9 @@ const cRecordLayout& cRecord::LayoutFor(int nVersion)
         p = BuildLayout(lpClass, nVersion);
     }
     m_lpLayout = p;
-    m_spDeclared.reset();
+    if (p != m_spDeclared.get()) {
+        m_spDeclared.reset();
+    }
     return *p;
 }
 
@@ -94,6 +96,21 @@ const cRecordLayout* cRecord::BuildLayout(const void* lpClass, int nVersion)
     DeclareFields(nVersion);
     t_lpDeclaring = lpWasDeclaring;
     t_lpBuilding = lpWasBuilding;
+    std::vector<DATAFIELD> vSorted = spNew->m_vFields;
+    std::sort(vSorted.begin(), vSorted.end(),
+              [](const DATAFIELD& a, const DATAFIELD& b) { return a.nOffset < b.nOffset; });
+    for (const DATAFIELD& f : vSorted) {
+        std::vector<DATAFIELD>& vRuns = spNew->m_vRuns;
+        if (!vRuns.empty() && vRuns.back().nOffset + vRuns.back().nBytes == f.nOffset) {
+            vRuns.back().nBytes += f.nBytes;
+        } else if (vRuns.empty() || vRuns.back().nOffset + vRuns.back().nBytes < f.nOffset) {
+            vRuns.push_back(f);
+        } else {
+            // Fields that overlap: cleared one by one, as declared.
+            vRuns = spNew->m_vFields;
+            break;
+        }
+    }
 
     std::lock_guard<std::mutex> lock(s_LayoutLock);
     if (const cRecordLayout* lpOther = FindLayout(lpClass, nVersion)) {
@@ -156,7 +173,7 @@ void cRecord::Clear()
 {
     const cRecordLayout& layout = LayoutFor(g_nDataVersion);
     char* lpBase = (char*)this;
-    for (const DATAFIELD& f : layout.m_vFields) {
+    for (const DATAFIELD& f : layout.m_vRuns) {
         memset(lpBase + f.nOffset, 0, f.nBytes);
     }
     for (unsigned int nOffset : layout.m_vStrings) {

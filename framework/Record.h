@@ -20,6 +20,8 @@ struct cRecordLayout {
     std::vector<DATAFIELD> m_vFields;     // offset from the record, bytes
     std::vector<unsigned char> m_vSizes;  // element size of each field
     std::vector<unsigned int> m_vStrings; // offset of each string
+    // The fields as runs of adjacent memory, for clearing in few steps.
+    std::vector<DATAFIELD> m_vRuns;
 };
 
 class cRecord {

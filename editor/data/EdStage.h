@@ -30,9 +30,30 @@ enum {
 };
 
 
+// For Load: a copy of the stage without its layers, which every read of a
+// stage file builds anew (the palettes and lists it replaces whole too, but
+// they are small); copying the layers of a large stage would only cost.
+template <class T>
+cRecord* NewStageCopyWithoutLayers(const T& stage)
+{
+    T& self = const_cast<T&>(stage);
+    cVector<cEdBlock> vBlocks;
+    cVector<cEdChara> vCharas;
+    cVector<cEdItem> vItems;
+    vBlocks.swap(self.m_vBlockCell);
+    vCharas.swap(self.m_vCharaCell);
+    vItems.swap(self.m_vItemCell);
+    T* lpCopy = new T(stage);
+    vBlocks.swap(self.m_vBlockCell);
+    vCharas.swap(self.m_vCharaCell);
+    vItems.swap(self.m_vItemCell);
+    return lpCopy;
+}
+
 class cEdStage : public cRecord {
 public:
-    RECORD_LOAD_COPY(cEdStage)
+    cRecord* NewCopy() const override { return NewStageCopyWithoutLayers(*this); }
+    void TakeLoaded(cRecord& loaded) override { *this = std::move(static_cast<cEdStage&>(loaded)); }
     cString m_strName;
     // Layers of m_nPitch x m_nHeight cells; cell (x, y) is x + (y << m_nPitchShift).
     // Under the game's read rules: the placed records only, in file order.

@@ -208,13 +208,35 @@ SIZE_T PeakPrivateBytes()
 
 // In a process of its own: what the load needs at its peak against what the
 // loaded stage keeps.
+// Wine's own peak figure follows the current one, so the peak is also
+// sampled every millisecond while the load runs.
+std::atomic<bool> s_bSampling(false);
+std::atomic<SIZE_T> s_nSampledPeak(0);
+
+DWORD WINAPI SampleProc(void*)
+{
+    while (s_bSampling) {
+        SIZE_T n = PrivateBytes();
+        if (n > s_nSampledPeak) {
+            s_nSampledPeak = n;
+        }
+        Sleep(1);
+    }
+    return 0;
+}
+
 int PeakChild(const char* lpPath)
 {
     SIZE_T nBefore = PrivateBytes();
     cEdStage s;
+    s_bSampling = true;
+    HANDLE hSampler = CreateThread(nullptr, 0, SampleProc, nullptr, 0, nullptr);
     BOOL bOk = LoadStage(s, lpPath, FALSE);
+    s_bSampling = false;
+    WaitForSingleObject(hSampler, INFINITE);
+    CloseHandle(hSampler);
     SIZE_T nAfter = PrivateBytes();
-    SIZE_T nPeak = PeakPrivateBytes();
+    SIZE_T nPeak = std::max(PeakPrivateBytes(), s_nSampledPeak.load());
     printf("%d %lu %lu\n", bOk, (unsigned long)(nAfter - nBefore), (unsigned long)(nPeak - nBefore));
     return bOk ? 0 : 1;
 }
@@ -276,12 +298,6 @@ int main(int argc, char** argv)
     printf("big stage %.1f MB, typical stage %.1f KB, database %.1f MB\n", FileSize(BIG_STAGE) / 1048576.0,
            FileSize(TYPICAL_STAGE) / 1024.0, DatabaseBytes() / 1048576.0);
 
-    printf("sizeof block %u chara %u item %u\n", (unsigned)sizeof(cEdBlock), (unsigned)sizeof(cEdChara), (unsigned)sizeof(cEdItem));
-    Report("(probe) 262144 blocks made and freed", TimeMs([] { cVector<cEdBlock> v(262144); }), 0, "-");
-    Report("(probe) 262144 charas made and freed", TimeMs([] { cVector<cEdChara> v(262144); }), 0, "-");
-    Report("(probe) 262144 items made and freed", TimeMs([] { cVector<cEdItem> v(262144); }), 0, "-");
-    Report("(probe) 786432 x 8 byte mallocs", TimeMs([] { std::vector<void*> v(786432); for (auto& p : v) p = malloc(8); for (auto p : v) free(p); }), 0, "-");
-    Report("(probe) 100 MB touched", TimeMs([] { std::vector<char> v(100 << 20); }), 0, "-");
     const double dBigRead = ReadFloorMs(BIG_STAGE);
     const double dBigWrite = WriteFloorMs(BIG_STAGE);
     const double dTypicalRead = ReadFloorMs(TYPICAL_STAGE);
