@@ -23,6 +23,7 @@ std::atomic<BOOL> s_bFinished(FALSE);
 // Set when the reader has finished, so that the waiting thread sleeps until
 // either it is set or a message arrives.
 HANDLE s_hFinished = nullptr;
+const int MAX_MESSAGES_A_ROUND = 1000;
 
 unsigned __stdcall StageLoaderProc(void*)
 {
@@ -51,25 +52,31 @@ BOOL RunStageLoader(const std::function<void()>& read, int nMessages)
     }
     MSG msg;
     HANDLE hWait = finished.Get();
-    while (!s_bFinished) {
-        if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            // Nothing queued: sleep until the reader ends or a message comes.
-            MsgWaitForMultipleObjects(1, &hWait, FALSE, INFINITE, QS_ALLINPUT);
-            continue;
+    for (;;) {
+        // What is queued is taken before the end is looked at, so a load
+        // shorter than its queue still takes the messages it found; a bound
+        // keeps a message that comes back at once (an unanswered paint) from
+        // holding the wait up.
+        for (int n = 0; n < MAX_MESSAGES_A_ROUND && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); n++) {
+            if (msg.message == WM_QUIT) {
+                WriteTraceF("msg.message == WM_QUIT");
+                s_bAbandoned = TRUE;
+                // The reader is left to finish rather than stopped from outside,
+                // which could leave the run-time's locks held; it reads a bounded file.
+                s_Loader.Wait();
+                PostQuitMessage((int)msg.wParam);
+                return FALSE;
+            }
+            if (nMessages == STAGE_LOAD_DISPATCH) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
         }
-        if (msg.message == WM_QUIT) {
-            WriteTraceF("msg.message == WM_QUIT");
-            s_bAbandoned = TRUE;
-            // The reader is left to finish rather than stopped from outside,
-            // which could leave the run-time's locks held; it reads a bounded file.
-            s_Loader.Wait();
-            PostQuitMessage((int)msg.wParam);
-            return FALSE;
+        if (s_bFinished) {
+            break;
         }
-        if (nMessages == STAGE_LOAD_DISPATCH) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
+        // Sleep until the reader ends or a message comes.
+        MsgWaitForMultipleObjects(1, &hWait, FALSE, INFINITE, QS_ALLINPUT);
     }
     s_Loader.Wait();
     return TRUE;
