@@ -90,47 +90,44 @@ BOOL DataIsFailed(FILE* fp);
 // Bytes not yet read of a file opened for loading.
 long DataBytesLeft(FILE* fp);
 
-// A record file open for reading, closed when it goes.
-class cLoadFile {
+// An open record file owned by a scope: cLoadFile or cSaveFile.
+class cRecordFile {
 public:
-    explicit cLoadFile(const char* lpPath) : m_fp(OpenLoadFile(lpPath)) {}
-    ~cLoadFile() { CloseDataFile(m_fp); }
-    cLoadFile(const cLoadFile&) = delete;
-    cLoadFile& operator=(const cLoadFile&) = delete;
+    cRecordFile(const cRecordFile&) = delete;
+    cRecordFile& operator=(const cRecordFile&) = delete;
 
     FILE* Get() const { return m_fp; }
     BOOL IsOpen() const { return m_fp != nullptr; }
-    // Closes it now: whether the whole file was read without damage.
-    BOOL Close()
+
+protected:
+    explicit cRecordFile(FILE* fp) : m_fp(fp) {}
+    ~cRecordFile() {}
+    // Closes it now as CloseDataFile does.
+    BOOL CloseNow()
     {
         FILE* fp = m_fp;
         m_fp = nullptr;
         return CloseDataFile(fp);
     }
 
-private:
     FILE* m_fp;
+};
+
+// A record file open for reading, closed when it goes.
+class cLoadFile : public cRecordFile {
+public:
+    explicit cLoadFile(const char* lpPath) : cRecordFile(OpenLoadFile(lpPath)) {}
+    ~cLoadFile() { CloseDataFile(m_fp); }
+    // Closes it now: whether the whole file was read without damage.
+    BOOL Close() { return CloseNow(); }
 };
 
 // A record file open for a save; unless Commit replaced the target with it,
 // the save is abandoned when it goes and the target keeps its contents.
-class cSaveFile {
+class cSaveFile : public cRecordFile {
 public:
-    explicit cSaveFile(const char* lpPath) : m_fp(OpenSaveFile(lpPath)) {}
+    explicit cSaveFile(const char* lpPath) : cRecordFile(OpenSaveFile(lpPath)) {}
     ~cSaveFile() { AbortDataFile(m_fp); }
-    cSaveFile(const cSaveFile&) = delete;
-    cSaveFile& operator=(const cSaveFile&) = delete;
-
-    FILE* Get() const { return m_fp; }
-    BOOL IsOpen() const { return m_fp != nullptr; }
     // Closes it and replaces the target: whether every write and the replace succeeded.
-    BOOL Commit()
-    {
-        FILE* fp = m_fp;
-        m_fp = nullptr;
-        return CloseDataFile(fp);
-    }
-
-private:
-    FILE* m_fp;
+    BOOL Commit() { return CloseNow(); }
 };
