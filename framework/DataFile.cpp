@@ -36,6 +36,7 @@ struct DATAFILE {
     // Writing: what is not yet handed to the file.
     std::unique_ptr<char[]> spPending;
     size_t nPending = 0;
+    long nWritten = 0; // handed to the file so far
     std::string strPath;
     std::string strTemp;
 };
@@ -92,6 +93,7 @@ BOOL Gather(DATAFILE* lpFile, const void* lpData, size_t nBytes)
             return MarkFailed(lpFile, "write error");
         }
         if (nBytes >= WRITE_BLOCK) {
+            lpFile->nWritten += (long)nBytes;
             if (fwrite(lpData, 1, nBytes, lpFile->fp) != nBytes) {
                 return MarkFailed(lpFile, "write error");
             }
@@ -108,6 +110,7 @@ bool Flush(DATAFILE* lpFile)
 {
     size_t n = lpFile->nPending;
     lpFile->nPending = 0;
+    lpFile->nWritten += (long)n;
     return n == 0 || fwrite(lpFile->spPending.get(), 1, n, lpFile->fp) == n;
 }
 
@@ -117,7 +120,8 @@ BOOL MarkFailed(DATAFILE* lpFile, const char* lpWhy)
         return FALSE;
     }
     lpFile->bFailed = true;
-    WriteLog("File error : %s (%s at %ld)", lpFile->strPath.c_str(), lpWhy, lpFile->nPos);
+    long nAt = lpFile->bWrite ? lpFile->nWritten + (long)lpFile->nPending : lpFile->nPos;
+    WriteLog("File error : %s (%s at %ld)", lpFile->strPath.c_str(), lpWhy, nAt);
     return FALSE;
 }
 
