@@ -28,7 +28,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineserver -w
 fi
 # Keeps the server alive between test processes, so each starts quickly.
-wineserver -p 30
+wineserver -p 30 || true  # a server already kept alive for this prefix is fine
 # Start Wine's background services now, detached from any test's output: a
 # service started by a test would hold that test's output pipe open.
 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
