@@ -2,6 +2,7 @@
 #include "framework/FileUtil.h"
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
+#include "framework/ScopedHandle.h"
 
 #include <shellapi.h>
 
@@ -67,15 +68,14 @@ BOOL ForEachEntry(const std::string& strPattern, F each)
         return FALSE;
     }
     WIN32_FIND_DATAA fd;
-    HANDLE hFind = FindFirstFileA(strPattern.c_str(), &fd);
-    if (hFind == INVALID_HANDLE_VALUE) {
+    cFindHandle hFind(FindFirstFileA(strPattern.c_str(), &fd));
+    if (!hFind.IsValid()) {
         return FALSE;
     }
     BOOL bOk = TRUE;
     do {
         bOk = each(fd);
-    } while (bOk && FindNextFileA(hFind, &fd));
-    FindClose(hFind);
+    } while (bOk && FindNextFileA(hFind.Get(), &fd));
     return bOk;
 }
 

@@ -29,12 +29,9 @@ eRunStep FillVertexBuffer(DDRUNBUFFERS& Buf, int nQuads)
     IDirect3DDevice9* lpDevice = g_DD.lpDevice;
     const UINT nBytes = (UINT)nQuads * DD_QUAD_BYTES;
     HRESULT hr = lpDevice->CreateVertexBuffer(nBytes, D3DUSAGE_WRITEONLY, DD_QUAD_FVF, D3DPOOL_MANAGED,
-                                              &Buf.lpVertexBuffer, nullptr);
+                                              Buf.lpVertexBuffer.Receive(), nullptr);
     if (Forced(DDRUNFAIL_CREATE_VERTEX, hr)) {
-        if (SUCCEEDED(hr)) {
-            Buf.lpVertexBuffer->Release();
-        }
-        Buf.lpVertexBuffer = nullptr;
+        Buf.lpVertexBuffer.Reset();
         WriteLogAndTrace("CreateVertexBuffer Err");
         return RUN_RETRY;
     }
@@ -57,12 +54,9 @@ eRunStep FillVertexBuffer(DDRUNBUFFERS& Buf, int nQuads)
 eRunStep FillIndexBuffer(DDRUNBUFFERS& Buf, int nQuads)
 {
     HRESULT hr = g_DD.lpDevice->CreateIndexBuffer((UINT)nQuads * 8, D3DUSAGE_WRITEONLY, D3DFMT_INDEX16,
-                                                  D3DPOOL_MANAGED, &Buf.lpIndexBuffer, nullptr);
+                                                  D3DPOOL_MANAGED, Buf.lpIndexBuffer.Receive(), nullptr);
     if (Forced(DDRUNFAIL_CREATE_INDEX, hr)) {
-        if (SUCCEEDED(hr)) {
-            Buf.lpIndexBuffer->Release();
-        }
-        Buf.lpIndexBuffer = nullptr;
+        Buf.lpIndexBuffer.Reset();
         WriteLogAndTrace("CreateIndexBuffer Err");
         return RUN_DROP;
     }
@@ -189,7 +183,7 @@ void SetupFillRun()
     lpDevice->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
     lpDevice->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
     lpDevice->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
-    lpDevice->SetTexture(0, WorkSD.lpDT ? WorkSD.lpDT->lpTexture : nullptr);
+    lpDevice->SetTexture(0, WorkSD.lpDT ? WorkSD.lpDT->lpTexture.Get() : nullptr);
 }
 
 int DrawFillItems(DDFILLBATCH& Fill)

@@ -12,7 +12,7 @@ namespace {
 
 IDirectDrawSurface7* DDSurfaceOf(DDSURFACEDATA* lpSD)
 {
-    return (lpSD && lpSD->lpDD) ? lpSD->lpDD->lpSurface : nullptr;
+    return (lpSD && lpSD->lpDD) ? lpSD->lpDD->lpSurface.Get() : nullptr;
 }
 
 int BltDirectDraw(DDSURFACEDATA* lpDst, int nDstX, int nDstY, int nDstW, int nDstH, DDSURFACEDATA* lpSrc, int nSrcX,
