@@ -4,6 +4,7 @@
 #include "framework/GraphicsState.h"
 #include "framework/Log.h"
 #include "game/media/DDLock.h"
+#include "game/media/DDQuadStream.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void ReleaseDirectDraw()
 
 void ReleaseDirect3D()
 {
+    DDReleaseQuadStream();
     ReleaseTableSurfaces();
     DDReleaseSurface(&WorkSD);
     DDReleaseSurface(&VirBackBuffer);

@@ -5,6 +5,7 @@
 #include "game/media/DDContext.h"
 #include "game/media/DDFont.h"
 #include "game/media/DDInit.h"
+#include "game/media/DDQuadStream.h"
 #include "game/media/DDScene.h"
 
 namespace {
@@ -41,6 +42,7 @@ void UnbindDevice()
 void ReleaseVideoMemory()
 {
     UnbindDevice();
+    DDReleaseQuadStream();
     for (DDSURFACEDATA* lpSD : DDRestoreList()) {
         if (lpSD->lpDT && lpSD->lpDT->nMemoryType != DTMEMORYTYPE_SYSTEM) {
             lpSD->lpDT->lpTexture.Reset();

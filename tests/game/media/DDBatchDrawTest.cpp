@@ -169,6 +169,32 @@ TEST_F(cDDBatchDrawTest, ARunDrawnAsOneListEqualsOneStripPerCopy)
     EXPECT_NE(std::vector<DWORD>(64 * 64, BLACK), vList);
 }
 
+// Copies outside a batch go through the layer's stream; more of them than it
+// holds wrap it round. They give the pixels of copies through each source's
+// own buffer.
+TEST_F(cDDBatchDrawTest, SingleCopiesFromTheStreamEqualCopiesThroughTheirOwnBuffers)
+{
+    DDSURFACEDATA* lpPicture = NewSurface(16, 16);
+    Paint(lpPicture, [](int x, int y) { return 0x80000000u | (DWORD)(x * 16) << 16 | (DWORD)(y * 16) << 8 | 0x33; });
+    auto draw = [&](BOOL bStream) {
+        DDSURFACEDATA* lpTarget = NewSurface(64, 64);
+        DDFillSurfaceColor(lpTarget, BLACK);
+        DDSetSingleCopyStream(bStream);
+        for (int i = 0; i < 2500; i++) {
+            DDSURFACEDATA* lpSrc = i % 3 == 0 ? lpPicture : i % 3 == 1 ? A : C;
+            DDStretchBlt(lpTarget, (i * 7) % 60, (i * 5) % 60, 1 + i % 6, 1 + i % 5, lpSrc, i % 4, i % 3, 1 + i % 5,
+                         1 + i % 4, 0);
+        }
+        DDSetSingleCopyStream(TRUE);
+        return ReadAll(lpTarget);
+    };
+    std::vector<DWORD> vOwn = draw(FALSE);
+    std::vector<DWORD> vStream = draw(TRUE);
+    ASSERT_EQ(64u * 64u, vStream.size());
+    EXPECT_EQ(vOwn, vStream);
+    EXPECT_NE(std::vector<DWORD>(64 * 64, BLACK), vStream);
+}
+
 TEST_F(cDDBatchDrawTest, RegistrationOfAMirroredRecordOrdersItsLinkedSheet)
 {
     DDSURFACEDATA* lpMirror = NewMirrorLink(B, 8);
