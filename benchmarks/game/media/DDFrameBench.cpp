@@ -1,11 +1,15 @@
 // Times a typical play frame in each drawing mode: a 640×480 background,
 // 1,500 keyed 32×32 copies from 8 sprite sheets, 200 glyph-sized copies and the
-// present, over 600 frames; prints the median and the 99th percentile.
+// present, over 600 frames; prints the median and the 99th percentile beside
+// the frame a 60 fps game has (16.7 ms) as a ratio. Direct3D runs both ways a
+// batch run can be drawn and both ways a single copy can; a last run reads a
+// 640×480 render target back each frame, as a screen transition does.
 #include "framework/Base.h"
 #include "framework/Log.h"
 #include "game/media/DDBatchDraw.h"
 #include "game/media/DDBlit.h"
 #include "game/media/DDInit.h"
+#include "game/media/DDLock.h"
 
 #include <memory>
 
@@ -16,6 +20,18 @@ const int WARMUP = 30;
 const int SPRITES = 1500;
 const int SHEETS = 8;
 const int GLYPHS = 200;
+// The frame of a 60 fps game, the floor every frame must stay under.
+const double FRAME_FLOOR_MS = 1000.0 / 60.0;
+
+struct BENCHMODE {
+    const char* lpName;
+    bool bDirect3D;
+    bool bBatchGlyphs;
+    int nDDMemory;
+    int nRunDraw;      // DDRUNDRAW_LIST or DDRUNDRAW_STRIPS
+    BOOL bStream;      // single copies from the layer's stream
+    bool bReadBack;    // the background target read back every frame
+};
 
 struct BENCHSET {
     DDSURFACEDATA Background;
@@ -104,26 +120,50 @@ void Report(const char* lpName, std::vector<double>& vMs)
     std::sort(vMs.begin(), vMs.end());
     double dMedian = vMs[vMs.size() / 2];
     double dP99 = vMs[(vMs.size() * 99 + 99) / 100 - 1];
-    printf("%-34s median %7.3f ms   p99 %7.3f ms   (%d frames)\n", lpName, dMedian, dP99, (int)vMs.size());
+    printf("%-44s median %7.3f ms (%.2f of %.1f ms)   p99 %7.3f ms (%.2f)   (%d frames)\n", lpName, dMedian,
+           dMedian / FRAME_FLOOR_MS, FRAME_FLOOR_MS, dP99, dP99 / FRAME_FLOOR_MS, (int)vMs.size());
     fflush(stdout);
 }
 
-bool RunMode(HWND hWnd, bool bDirect3D, bool bBatchGlyphs, int nDDMemory, const char* lpName)
+// Every pixel of the surface read through the lock guard (a render target
+// comes back from the device).
+DWORD ReadBack(DDSURFACEDATA* lpSD)
 {
+    cSurfaceLock lock;
+    DWORD dwSum = 0;
+    if (lock.Lock(lpSD)) {
+        for (int y = 0; y < lpSD->nHeight; y += 16) {
+            dwSum += lock.Pixel(y % lpSD->nWidth, y);
+        }
+    }
+    return dwSum;
+}
+
+bool RunMode(HWND hWnd, const BENCHMODE& m)
+{
+    const bool bDirect3D = m.bDirect3D;
+    const char* lpName = m.lpName;
     if (!DDInit(bDirect3D ? 1 : 0, hWnd, 640, 480, 32, 0, 1, 1, 60, 0, nullptr, nullptr, 0)) {
         printf("%s: start-up failed\n", lpName);
         return false;
     }
     DDSetTransmit(255, 0, 255);
     auto sp = std::make_unique<BENCHSET>();
-    bool bOk = Create(*sp, bDirect3D, nDDMemory);
+    bool bOk = Create(*sp, bDirect3D, m.nDDMemory);
+    DDSetRunDrawMode(m.nRunDraw);
+    DDSetSingleCopyStream(m.bStream);
+    volatile DWORD dwSink = 0;
     if (bOk) {
         LARGE_INTEGER f, t0, t1;
         QueryPerformanceFrequency(&f);
         std::vector<double> vMs;
         for (int n = 0; n < WARMUP + FRAMES; n++) {
             QueryPerformanceCounter(&t0);
-            DrawFrame(*sp, n, bBatchGlyphs);
+            DrawFrame(*sp, n, m.bBatchGlyphs);
+            if (m.bReadBack) {
+                DDFillRectColor(&sp->Background, n % 600, 0, 40, 40, 0xFF102030);
+                dwSink = dwSink + ReadBack(&sp->Background);
+            }
             bDirect3D ? (void)DDPresent(60, 0, nullptr) : PresentDirectDraw(hWnd);
             QueryPerformanceCounter(&t1);
             MSG msg;
@@ -138,6 +178,8 @@ bool RunMode(HWND hWnd, bool bDirect3D, bool bBatchGlyphs, int nDDMemory, const 
     } else {
         printf("%s: surfaces could not be made\n", lpName);
     }
+    DDSetRunDrawMode(DDRUNDRAW_LIST);
+    DDSetSingleCopyStream(TRUE);
     sp.reset();
     DDReleaseAll();
     return bOk;
@@ -150,10 +192,19 @@ int main()
     SetTraceFile(0, "trace.txt");
     SetLogFile("bench_log.txt");
     HWND hWnd = CreateBenchWindow();
-    bool bOk = RunMode(hWnd, true, true, 0, "Direct3D 9, glyphs batched");
-    bOk = RunMode(hWnd, true, false, 0, "Direct3D 9, glyphs one by one") && bOk;
-    bOk = RunMode(hWnd, false, false, 0, "DirectDraw 7, video memory") && bOk;
-    bOk = RunMode(hWnd, false, false, 1, "DirectDraw 7, system memory") && bOk;
+    const BENCHMODE modes[] = {
+        {"Direct3D 9, glyphs batched, one call a run", true, true, 0, DDRUNDRAW_LIST, TRUE, false},
+        {"Direct3D 9, glyphs batched, a call a copy", true, true, 0, DDRUNDRAW_STRIPS, TRUE, false},
+        {"Direct3D 9, glyphs one by one, streamed", true, false, 0, DDRUNDRAW_LIST, TRUE, false},
+        {"Direct3D 9, glyphs one by one, own buffers", true, false, 0, DDRUNDRAW_LIST, FALSE, false},
+        {"Direct3D 9, render target read back", true, true, 0, DDRUNDRAW_LIST, TRUE, true},
+        {"DirectDraw 7, video memory", false, false, 0, DDRUNDRAW_LIST, TRUE, false},
+        {"DirectDraw 7, system memory", false, false, 1, DDRUNDRAW_LIST, TRUE, false},
+    };
+    bool bOk = true;
+    for (const BENCHMODE& m : modes) {
+        bOk = RunMode(hWnd, m) && bOk;
+    }
     DestroyWindow(hWnd);
     return bOk ? 0 : 1;
 }
