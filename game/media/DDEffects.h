@@ -1,0 +1,46 @@
+// Effects of the DD graphics layer: palette steps, the fades of the whole
+// screen, the blend table of the 8-bit loops and the disc copy.
+#pragma once
+#include "framework/Base.h"
+#include "game/media/DDContext.h"
+
+// Entries first … last of source blended toward (red, green, blue) by level
+// (256: the source, 0: the colour) into palette; the rest is not touched.
+// first, last and level are clamped to the palette and to 0 … 256.
+void DDBlendPalette(PALETTEENTRY* lpPalette, int nFirst, int nLast, int nLevel, int nRed, int nGreen, int nBlue,
+                    const PALETTEENTRY* lpSource);
+// The whole source into palette with entries first … last turned by count:
+// direction 0 up (the last count wrap to first), 1 down; another direction
+// only copies. first, last and count are clamped to the run.
+void DDRotatePalette(PALETTEENTRY* lpPalette, int nFirst, int nLast, int nCount, int nDirection,
+                     const PALETTEENTRY* lpSource);
+
+// One step of the fade of the screen to (out) or from (in) the colour, dStep
+// degrees of a quarter sine a call; true when this call completed the fade.
+// bFinish completes it at once.
+bool DDFadeOut(PALETTEENTRY* lpPalette, int nFirst, int nLast, int nRed, int nGreen, int nBlue, double dStep,
+               const PALETTEENTRY* lpSource, BYTE bFinish);
+bool DDFadeIn(PALETTEENTRY* lpPalette, int nFirst, int nLast, int nRed, int nGreen, int nBlue, double dStep,
+              const PALETTEENTRY* lpSource, BYTE bFinish);
+
+// DirectDraw 16 and 32 bits: dst = src blended toward the colour by level
+// (0 … 256, clamped). 1 when done, 0 when a lock failed; Direct3D: 1, nothing done.
+int DDFade_UnPal(DDSURFACEDATA* lpDst, int nLevel, int nRed, int nGreen, int nBlue, DDSURFACEDATA* lpSrc);
+// The pixel loop of DDFade_UnPal over plain memory: nWidth × nHeight pixels of
+// nBytes bytes (2 or 4), rows nDstPitch and nSrcPitch pixels apart; 16-bit
+// pixels in format f.
+void DDFadeKernel(BYTE* lpDst, int nDstPitch, const BYTE* lpSrc, int nSrcPitch, int nWidth, int nHeight, int nBytes,
+                  const DDPIXELFORMAT_INFO& f, int nLevel, int nRed, int nGreen, int nBlue);
+
+// The colour blend table of the 8-bit loops: 256 rows of 256 palette indices.
+const int DD_BLEND_TABLE_SIZE = 65536;
+// Reads the table from a file of exactly 65,536 bytes (another size, or a
+// failed read, leaves the table as it was and gives false). Direct3D: true,
+// nothing read.
+bool DDReadBlendTable(BYTE* lpTable, const char* lpPath);
+
+// Copies a disc of radius around (srcCx, srcCy) to (cx, cy) in bands of
+// nBandHeight rows, within nHalfWidth × nHalfHeight of the centre. 0 when
+// nothing can be drawn, else the result of closing its draw batch.
+int DDCircleBlt(DDSURFACEDATA* lpDst, int cx, int cy, int nHalfWidth, int nHalfHeight, int nRadius, int nBandHeight,
+                DDSURFACEDATA* lpSrc, int nSrcCx, int nSrcCy, int nKeyFlag);
