@@ -37,9 +37,14 @@ void CopySpan(const DISCCOPY& d, int i, int s, int nRows)
     if (nStart + nWidth >= d.nSrcRight) {
         nWidth = d.nSrcRight - nStart;
     }
-    if (nWidth > 0) {
+    if (nWidth <= 0) {
+        return;
+    }
+    if (lpDTCon) {
         DDStretchBlt(d.lpDst, nDstX, d.cy + i, nWidth, nRows, d.lpSrc, nStart, d.nSrcCy + i, nWidth, nRows,
                      d.nKeyFlag);
+    } else {
+        DDBltFast(d.lpDst, nDstX, d.cy + i, nWidth, nRows, d.lpSrc, nStart, d.nSrcCy + i, d.nKeyFlag);
     }
 }
 

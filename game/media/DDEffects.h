@@ -39,6 +39,18 @@ const int DD_BLEND_TABLE_SIZE = 65536;
 // nothing read.
 bool DDReadBlendTable(BYTE* lpTable, const char* lpPath);
 
+// Copies the source rectangle (srcX, srcY, w, h) turned by nAngle degrees
+// (clockwise on screen) about its point (pivotX, pivotY), which lands on (x, y).
+bool DDRotateBlt(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, int nPivotX, int nPivotY, int nAngle,
+                 DDSURFACEDATA* lpSrc, int nSrcX, int nSrcY, int nKeyFlag);
+// The Direct3D texture path of DDRotateBlt (surfaces already redirected).
+void DDRotateQuadDirect3D(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, int nPivotX, int nPivotY,
+                          int nAngle, DDSURFACEDATA* lpSrc, int nSrcX, int nSrcY, int nSrcW, int nSrcH);
+// Copies a disc of radius around (srcCx, srcCy) magnified like a convex lens
+// (a smaller depth magnifies more); false when radius and depth give no lens.
+bool DDLensBlt(DDSURFACEDATA* lpDst, int cx, int cy, int nRadius, int nDepth, DDSURFACEDATA* lpSrc, int nSrcCx,
+               int nSrcCy, int nKeyFlag, int bClearOutside, const int* lpColorPair);
+
 // Copies a disc of radius around (srcCx, srcCy) to (cx, cy) in bands of
 // nBandHeight rows, within nHalfWidth × nHalfHeight of the centre. 0 when
 // nothing can be drawn, else the result of closing its draw batch.

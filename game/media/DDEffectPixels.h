@@ -1,0 +1,44 @@
+// The pixel rules every software loop of the effect blitters follows, over
+// plain memory: which source pixels are transparent, the colour pair, and how
+// a result is written into the destination's format.
+#pragma once
+#include "framework/Base.h"
+#include "game/media/DDContext.h"
+
+// One locked surface: nWidth × nHeight pixels of nBytes bytes, rows nPitch
+// pixels apart.
+struct DDPIXELS {
+    BYTE* lpBits;
+    int nPitch;
+    int nWidth;
+    int nHeight;
+    int nBytes;
+};
+
+struct DDPIXELRULES {
+    bool bDirect3D;
+    // Direct3D 16 bits: the destination is the full-screen back buffer, whose
+    // memory is in lpBack's format.
+    bool bBackBuffer;
+    DDPIXELFORMAT_INFO Surface;
+    DDPIXELFORMAT_INFO Back;
+    DWORD dwTransparent;      // DirectDraw's transparent value
+    const int* lpColorPair;   // {draw colour, colour operation} or null
+};
+
+// The rules of the current layer for a destination surface.
+DDPIXELRULES DDCurrentPixelRules(DDSURFACEDATA* lpDst, const int* lpColorPair);
+
+DWORD DDReadPixel(const DDPIXELS& p, int x, int y);
+bool DDIsTransparentPixel(const DDPIXELRULES& r, int nBytes, DWORD dwPixel);
+// Copies a source pixel to the destination: the colour pair first (Direct3D),
+// then the destination's format.
+void DDPutPixel(const DDPIXELRULES& r, const DDPIXELS& dst, int x, int y, DWORD dwPixel);
+
+// The rotation's software loop: the source rectangle (srcX, srcY, w, h)
+// turned by nAngle degrees about (pivotX, pivotY), which lands on (x, y).
+void DDRotateKernel(const DDPIXELRULES& r, const DDPIXELS& dst, int x, int y, int w, int h, int nPivotX, int nPivotY,
+                    int nAngle, const DDPIXELS& src, int nSrcX, int nSrcY, bool bKeyed);
+// The lens's software loop; false when the radius and depth give no lens.
+bool DDLensKernel(const DDPIXELRULES& r, const DDPIXELS& dst, int cx, int cy, int nRadius, int nDepth,
+                  const DDPIXELS& src, int nSrcCx, int nSrcCy, bool bKeyed, bool bClearOutside);
