@@ -42,3 +42,12 @@ void DDRotateKernel(const DDPIXELRULES& r, const DDPIXELS& dst, int x, int y, in
 // The lens's software loop; false when the radius and depth give no lens.
 bool DDLensKernel(const DDPIXELRULES& r, const DDPIXELS& dst, int cx, int cy, int nRadius, int nDepth,
                   const DDPIXELS& src, int nSrcCx, int nSrcCy, bool bKeyed, bool bClearOutside);
+
+// The blur's loop: each pixel of the w × h rectangle the average of the box
+// reaching radius pixels up and left and radius − 1 down and right.
+void DDBlurKernel(const DDPIXELRULES& r, const DDPIXELS& dst, int x, int y, int w, int h, int nRadiusX, int nRadiusY,
+                  const DDPIXELS& src, int nSrcX, int nSrcY, bool bKeyed);
+// The mosaic's loop: cells of nCell × nCell pixels, each of one colour (its
+// top-left sample in Direct3D and 8 bits, its average in DirectDraw 16/32).
+void DDMosaicKernel(const DDPIXELRULES& r, const DDPIXELS& dst, int x, int y, int w, int h, int nCell,
+                    const DDPIXELS& src, int nSrcX, int nSrcY, bool bKeyed);

@@ -46,6 +46,15 @@ bool DDRotateBlt(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, in
 // The Direct3D texture path of DDRotateBlt (surfaces already redirected).
 void DDRotateQuadDirect3D(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, int nPivotX, int nPivotY,
                           int nAngle, DDSURFACEDATA* lpSrc, int nSrcX, int nSrcY, int nSrcW, int nSrcH);
+// The w × h rectangle at (srcX, srcY) blurred onto (x, y); a radius of 0
+// draws nothing. True unless a lock failed.
+bool DDBlurBlt(DDSURFACEDATA* lpDst, int x, int y, int w, int h, int nRadiusX, int nRadiusY, DDSURFACEDATA* lpSrc,
+               int nSrcX, int nSrcY, int nKeyFlag, const int* lpColorPair);
+// The rectangle drawn as cells of nCell × nCell pixels; a cell size of 0 or
+// less draws nothing. True unless a lock failed.
+bool DDMosaicBlt(DDSURFACEDATA* lpDst, int x, int y, int w, int h, int nCell, DDSURFACEDATA* lpSrc, int nSrcX,
+                 int nSrcY, int nKeyFlag, const int* lpColorPair);
+
 // Copies a disc of radius around (srcCx, srcCy) magnified like a convex lens
 // (a smaller depth magnifies more); false when radius and depth give no lens.
 bool DDLensBlt(DDSURFACEDATA* lpDst, int cx, int cy, int nRadius, int nDepth, DDSURFACEDATA* lpSrc, int nSrcCx,

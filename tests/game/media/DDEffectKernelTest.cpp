@@ -132,3 +132,83 @@ TEST_F(cDDRotateBltTest, ARotationByZeroCopiesInBothModes)
         DDReleaseAll();
     }
 }
+
+namespace {
+
+DDPIXELRULES Direct3D32Rules()
+{
+    DDPIXELRULES r = DirectDrawRules(0);
+    r.bDirect3D = true;
+    return r;
+}
+
+} // namespace
+
+TEST(cDDBlurMosaicKernelTest, BlurOfRadius1AveragesThePixelWithItsUpperAndLeftNeighbours)
+{
+    cPixels32 src(3, 3, 0), dst(3, 3, 0x77000000);
+    const DWORD values[9] = { 10, 20, 30, 40, 50, 60, 70, 80, 90 };
+    for (int i = 0; i < 9; i++) {
+        src.v[i] = 0xFF000000u | values[i] << 16 | values[i] << 8 | values[i];
+    }
+    DDBlurKernel(DirectDrawRules(1), dst.Pixels(), 0, 0, 3, 3, 1, 1, src.Pixels(), 0, 0, false);
+    // (1, 1): (10 + 20 + 40 + 50) / 4 = 30; (0, 0) alone: 10; (2, 0): (20 + 30) / 2 = 25.
+    EXPECT_EQ(0x771E1E1Eu, dst.At(1, 1));
+    EXPECT_EQ(0x770A0A0Au, dst.At(0, 0));
+    EXPECT_EQ(0x77191919u, dst.At(2, 0));
+    // Direct3D writes an opaque alpha byte.
+    DDBlurKernel(Direct3D32Rules(), dst.Pixels(), 0, 0, 3, 3, 1, 1, src.Pixels(), 0, 0, false);
+    EXPECT_EQ(0xFF1E1E1Eu, dst.At(1, 1));
+    // A radius of 0 draws nothing.
+    cPixels32 untouched(3, 3, 5);
+    DDBlurKernel(DirectDrawRules(1), untouched.Pixels(), 0, 0, 3, 3, 0, 1, src.Pixels(), 0, 0, false);
+    EXPECT_EQ(std::vector<DWORD>(9, 5), untouched.v);
+}
+
+TEST(cDDBlurMosaicKernelTest, KeyedBlurSkipsTransparentCentresAndNeighbours)
+{
+    cPixels32 src(2, 2, 0xFF404040), dst(2, 2, 9);
+    src.At(0, 0) = 0x00FFFFFF;  // transparent in Direct3D: alpha 0
+    DDBlurKernel(Direct3D32Rules(), dst.Pixels(), 0, 0, 2, 2, 1, 1, src.Pixels(), 0, 0, true);
+    EXPECT_EQ(9u, dst.At(0, 0));
+    EXPECT_EQ(0xFF404040u, dst.At(1, 1));
+}
+
+TEST(cDDBlurMosaicKernelTest, MosaicCellsAreCutAtTheRectangle)
+{
+    cPixels32 src(20, 20, 0), dst(20, 20, 0);
+    for (int y = 0; y < 20; y++) {
+        for (int x = 0; x < 20; x++) {
+            src.At(x, y) = 0x01000000u | (DWORD)x << 8 | (DWORD)y;
+        }
+    }
+    // Direct3D: each cell takes its top-left pixel, opaque.
+    DDMosaicKernel(Direct3D32Rules(), dst.Pixels(), 0, 0, 20, 20, 8, src.Pixels(), 0, 0, false);
+    const int starts[3] = { 0, 8, 16 }, sizes[3] = { 8, 8, 4 };
+    for (int cy = 0; cy < 3; cy++) {
+        for (int cx = 0; cx < 3; cx++) {
+            DWORD dwExpect = 0xFF000000u | (DWORD)starts[cx] << 8 | (DWORD)starts[cy];
+            for (int a = 0; a < sizes[cy]; a++) {
+                for (int b = 0; b < sizes[cx]; b++) {
+                    ASSERT_EQ(dwExpect, dst.At(starts[cx] + b, starts[cy] + a)) << cx << "," << cy;
+                }
+            }
+        }
+    }
+    // DirectDraw: each cell the average of its pixels; the corner cell of 4 × 4
+    // averages x 16..19 and y 16..19 to 17; alpha bytes kept.
+    DDMosaicKernel(DirectDrawRules(0x00FF00FF), dst.Pixels(), 0, 0, 20, 20, 8, src.Pixels(), 0, 0, false);
+    EXPECT_EQ(0xFF001111u, dst.At(19, 19));
+    EXPECT_EQ(0xFF000303u, dst.At(0, 0));  // 0..7 average to 3
+    // A cell size of 0 draws nothing.
+    cPixels32 untouched(4, 4, 5);
+    DDMosaicKernel(DirectDrawRules(1), untouched.Pixels(), 0, 0, 4, 4, 0, src.Pixels(), 0, 0, false);
+    EXPECT_EQ(std::vector<DWORD>(16, 5), untouched.v);
+}
+
+TEST(cDDBlurMosaicKernelTest, AKeyedCellThatIsAllTransparentDrawsNothingInDirectDraw)
+{
+    cPixels32 src(4, 4, 0x00FF00FF), dst(4, 4, 3);
+    DDMosaicKernel(DirectDrawRules(0x00FF00FF), dst.Pixels(), 0, 0, 4, 4, 2, src.Pixels(), 0, 0, true);
+    EXPECT_EQ(std::vector<DWORD>(16, 3), dst.v);
+}
