@@ -39,6 +39,31 @@ const int DD_BLEND_TABLE_SIZE = 65536;
 // nothing read.
 bool DDReadBlendTable(BYTE* lpTable, const char* lpPath);
 
+// A decimal number from a strip of ten digit cells (no sign, no leading
+// zeros; minDigits pads on the left, halved when centred).
+void DDDrawNumber(DDSURFACEDATA* lpDst, int x, int y, int nCellW, int nCellH, DDSURFACEDATA* lpDigits, int nSheetX,
+                  int nSheetY, int nKeyFlag, int nValue, int nMinDigits, int bCentre);
+// Single-byte text from a 16-cell-wide character sheet; the batch result.
+int DDDrawSheetText(DDSURFACEDATA* lpDst, int x, int y, int nCellW, int nCellH, DDSURFACEDATA* lpSheet,
+                    const char* lpText);
+int DDDrawSheetTextF(DDSURFACEDATA* lpDst, int x, int y, int nCellW, int nCellH, DDSURFACEDATA* lpSheet,
+                     const char* lpFormat, ...) __attribute__((format(printf, 7, 8)));
+// The picture in strips offset along a sine (columns up and down when
+// vertical, rows left and right otherwise); a strip of 0 or less draws nothing.
+void DDWaveBlt(DDSURFACEDATA* lpDst, int x, int y, int w, int h, int nFrequency, double dAmplitude, int nPhase,
+               int nStrip, DDSURFACEDATA* lpSrc, int nSrcX, int nSrcY, int nKeyFlag, int bVertical);
+// The picture in strips moving apart in alternate directions by nOffset.
+int DDSplitBlt(DDSURFACEDATA* lpDst, int x, int y, int w, int h, int nStrip, int nOffset, DDSURFACEDATA* lpSrc,
+               int nSrcX, int nSrcY, int nKeyFlag, int bVertical);
+// A card turning about its vertical (mode 0) or horizontal (mode 1) axis,
+// showing srcA and srcB in turn; another mode draws nothing and gives mode − 1.
+int DDFlipBlt(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrcA, int nSrcAX, int nSrcAY,
+              DDSURFACEDATA* lpSrcB, int nSrcBX, int nSrcBY, int nSrcW, int nSrcH, int nKeyFlag, int nFrame,
+              int nMode);
+// The four quarters of the picture moved apart diagonally by nSpread.
+void DDQuarterBlt(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int nSrcX, int nSrcY,
+                  int nSpread, int nKeyFlag);
+
 // Copies the source rectangle (srcX, srcY, w, h) turned by nAngle degrees
 // (clockwise on screen) about its point (pivotX, pivotY), which lands on (x, y).
 bool DDRotateBlt(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, int nPivotX, int nPivotY, int nAngle,
