@@ -51,3 +51,6 @@ void DDBlurKernel(const DDPIXELRULES& r, const DDPIXELS& dst, int x, int y, int 
 // top-left sample in Direct3D and 8 bits, its average in DirectDraw 16/32).
 void DDMosaicKernel(const DDPIXELRULES& r, const DDPIXELS& dst, int x, int y, int w, int h, int nCell,
                     const DDPIXELS& src, int nSrcX, int nSrcY, bool bKeyed);
+// The half-and-half loop of DDAlphaBlt and DDHalfBlt.
+void DDHalfKernel(const DDPIXELRULES& r, const DDPIXELS& dst, int x, int y, int w, int h, const DDPIXELS& src,
+                  int nSrcX, int nSrcY, bool bKeyed, const BYTE* lpBlendTable);

@@ -64,6 +64,23 @@ int DDFlipBlt(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* l
 void DDQuarterBlt(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int nSrcX, int nSrcY,
                   int nSpread, int nKeyFlag);
 
+// The source copied half-transparent over the destination: alpha (0-255)
+// weighs the texture path; the software loops mix half and half (8 bits
+// through the blend table). False when a lock failed.
+bool DDAlphaBlt(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int nSrcX,
+                int nSrcY, int nKeyFlag, const BYTE* lpBlendTable, int nAlpha);
+bool DDHalfBlt(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int nSrcX,
+               int nSrcY, int nKeyFlag, const BYTE* lpBlendTable);
+// Direct3D: a quad of the translucent colour over the whole destination
+// (DirectDraw: traced, nothing drawn). Returns 1.
+int DDChangeColor(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int nAlpha,
+                  BYTE bRed, BYTE bGreen, BYTE bBlue);
+int DDChangeColor(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, int nAlpha, BYTE bRed, BYTE bGreen,
+                  BYTE bBlue);
+// The palette of the non-palettized modes from the 16 × 16 block of a palette
+// picture at (0, 8). Returns 1.
+int DDSetPalette_UnPal(PALETTEENTRY* lpPalette, DDSURFACEDATA* lpSD);
+
 // Copies the source rectangle (srcX, srcY, w, h) turned by nAngle degrees
 // (clockwise on screen) about its point (pivotX, pivotY), which lands on (x, y).
 bool DDRotateBlt(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, int nPivotX, int nPivotY, int nAngle,

@@ -2,8 +2,7 @@
 #include "framework/Base.h"
 #include "game/media/DDEffects.h"
 
-#include "game/media/DDBatch.h"
-#include "game/media/DDScene.h"
+#include "game/media/DDEffectQuad.h"
 
 #include <cmath>
 
@@ -27,25 +26,12 @@ void DDRotateQuadDirect3D(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nH
         aQuad[k] = DDQUADVERTEX{ (float)x + dx * c - dy * s - 0.5f, (float)y + dx * s + dy * c - 0.5f, 0.0f, 1.0f,
                                  lpDTCon->dwDrawColor, corners[k][0] ? fU1 : fU0, corners[k][1] ? fV1 : fV0 };
     }
-    void* lpData = nullptr;
-    if (FAILED(lpDT->lpVertexBuffer->Lock(0, sizeof(aQuad), &lpData, 0)) || !lpData) {
-        return;
-    }
-    memcpy(lpData, aQuad, sizeof(aQuad));
-    lpDT->lpVertexBuffer->Unlock();
-    if (!DDBeginScene() || !DDSetRenderTarget(lpDst)) {
-        return;
-    }
-    IDirect3DDevice9* lpDevice = g_DD.lpDevice;
-    lpDevice->SetTextureStageState(0, D3DTSS_COLOROP, lpDTCon->dwColorOp);
-    lpDevice->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-    lpDevice->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-    lpDevice->SetTextureStageState(0, D3DTSS_ALPHAOP, lpDTCon->dwAlphaOp);
-    lpDevice->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-    lpDevice->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
-    lpDevice->SetTexture(0, lpDT->lpTexture);
-    lpDevice->SetStreamSource(0, lpDT->lpVertexBuffer, 0, sizeof(DDQUADVERTEX));
-    lpDevice->SetFVF(DD_QUAD_FVF);
-    lpDevice->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
-    DDSetRenderTarget(lpDTCon->lpTarget);
+    DDDrawEffectQuad(lpDst, lpSrc, aQuad, [](IDirect3DDevice9* lpDevice) {
+        lpDevice->SetTextureStageState(0, D3DTSS_COLOROP, lpDTCon->dwColorOp);
+        lpDevice->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+        lpDevice->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+        lpDevice->SetTextureStageState(0, D3DTSS_ALPHAOP, lpDTCon->dwAlphaOp);
+        lpDevice->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+        lpDevice->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+    });
 }

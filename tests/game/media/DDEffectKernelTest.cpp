@@ -212,3 +212,74 @@ TEST(cDDBlurMosaicKernelTest, AKeyedCellThatIsAllTransparentDrawsNothingInDirect
     DDMosaicKernel(DirectDrawRules(0x00FF00FF), dst.Pixels(), 0, 0, 4, 4, 2, src.Pixels(), 0, 0, true);
     EXPECT_EQ(std::vector<DWORD>(16, 3), dst.v);
 }
+
+TEST(cDDHalfKernelTest, HalfGivesTheMeanOfSourceAndDestination)
+{
+    // Direct3D 32 bits: (s + d) >> 1 per byte, alpha opaque.
+    cPixels32 src(2, 1, 0xFF102030), dst(2, 1, 0xFF314151);
+    src.At(1, 0) = 0x00FFFFFF;  // transparent: skipped in a keyed copy
+    DDHalfKernel(Direct3D32Rules(), dst.Pixels(), 0, 0, 2, 1, src.Pixels(), 0, 0, true, nullptr);
+    EXPECT_EQ(0xFF203040u, dst.At(0, 0));
+    EXPECT_EQ(0xFF314151u, dst.At(1, 0));
+    // DirectDraw 32 bits: a destination of the transparent value takes the
+    // source; byte 3 is kept.
+    cPixels32 src2(2, 1, 0xAA102030), dst2(2, 1, 0x11314151);
+    dst2.At(1, 0) = 0x00FF00FF;
+    DDHalfKernel(DirectDrawRules(0x00FF00FF), dst2.Pixels(), 0, 0, 2, 1, src2.Pixels(), 0, 0, false, nullptr);
+    EXPECT_EQ(0x11203040u, dst2.At(0, 0));
+    EXPECT_EQ(0x00102030u, dst2.At(1, 0));
+}
+
+TEST(cDDHalfKernelTest, EightBitsMixThroughTheBlendTable)
+{
+    std::vector<BYTE> table(DD_BLEND_TABLE_SIZE);
+    for (int a = 0; a < 256; a++) {
+        for (int b = 0; b < 256; b++) {
+            table[a * 256 + b] = (BYTE)(a ^ b);
+        }
+    }
+    BYTE src[3] = { 5, 0, 9 }, dst[3] = { 3, 7, 0 };
+    DDPIXELS s = { src, 3, 3, 1, 1 }, d = { dst, 3, 3, 1, 1 };
+    DDHalfKernel(DirectDrawRules(0), d, 0, 0, 3, 1, s, 0, 0, true, table.data());
+    // 3 mixed with 5 by the table; source 0 skipped when keyed; destination 0 takes the source.
+    EXPECT_EQ(3 ^ 5, dst[0]);
+    EXPECT_EQ(7, dst[1]);
+    EXPECT_EQ(9, dst[2]);
+}
+
+namespace {
+class cDDColorEffectsTest : public cDDDrawFixture {};
+}
+
+TEST_F(cDDColorEffectsTest, HalfBltMixesOnTheDeviceAndInSystemMemory)
+{
+    ASSERT_TRUE(Start(true));
+    for (int nDTMemory : { DTMEMORYTYPE_VIDEO_RT, DTMEMORYTYPE_SYSTEM }) {
+        SCOPED_TRACE(nDTMemory);
+        DDSURFACEDATA* lpSrc = NewSurface(8, 8, 0, nDTMemory);
+        DDSURFACEDATA* lpDst = NewSurface(8, 8, 0, DTMEMORYTYPE_VIDEO_RT);
+        Paint(lpSrc, [](int, int) { return 0xFFC08040u; });
+        Paint(lpDst, [](int, int) { return 0xFF4080C0u; });
+        EXPECT_TRUE(DDHalfBlt(lpDst, 0, 0, 8, 8, lpSrc, 0, 0, 0, nullptr));
+        DWORD dw = Rgb(At(lpDst, 4, 4));
+        // The device weighs 127 / 255 against exactly half in the loop: within one step.
+        EXPECT_NEAR(0x80, (int)(dw >> 16 & 0xFF), 1);
+        EXPECT_NEAR(0x80, (int)(dw >> 8 & 0xFF), 1);
+        EXPECT_NEAR(0x80, (int)(dw & 0xFF), 1);
+    }
+}
+
+TEST_F(cDDColorEffectsTest, PaletteFromAPicturesBlockTakesOnlyOpaquePixelsInDirect3D)
+{
+    ASSERT_TRUE(Start(true));
+    DDSURFACEDATA* lpPicture = NewSurface(16, 24, 0, DTMEMORYTYPE_SYSTEM);
+    Paint(lpPicture, [](int x, int y) {
+        return y < 8 ? 0xFFFFFFFFu : (x == 3 && y == 9) ? 0x00FFFFFFu : 0xFF000000u | (DWORD)(y * 16 + x);
+    });
+    std::vector<PALETTEENTRY> pal(256, PALETTEENTRY{ 1, 2, 3, 4 });
+    EXPECT_EQ(1, DDSetPalette_UnPal(pal.data(), lpPicture));
+    EXPECT_EQ(8 * 16 + 5, pal[5].peBlue);  // row 0, column 5: pixel (5, 8)
+    EXPECT_EQ(0xFF, pal[5].peFlags);
+    EXPECT_EQ(3, pal[19].peBlue);         // (3, 9) has alpha 0: the entry stays
+    EXPECT_EQ(4, pal[19].peFlags);
+}
