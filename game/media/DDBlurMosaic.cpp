@@ -13,11 +13,6 @@ struct RGB3 {
     int c[3];
 };
 
-bool InsideSurface(const DDPIXELS& p, int x, int y)
-{
-    return x >= 0 && y >= 0 && x < p.nWidth && y < p.nHeight;
-}
-
 // Red, green, blue of a pixel: 32-bit bytes, 16-bit raw channels.
 RGB3 Channels(const DDPIXELRULES& r, int nBytes, DWORD dw)
 {
@@ -50,30 +45,13 @@ void AddPair(const DDPIXELRULES& r, int nBytes, RGB3& v)
     }
 }
 
-DWORD ReadAt(const DDPIXELS& p, int x, int y)
-{
-    return DDReadPixel(p, x, y);
-}
-
-void WriteRaw(const DDPIXELS& p, int x, int y, DWORD dw)
-{
-    BYTE* lp = p.lpBits + ((size_t)y * p.nPitch + x) * p.nBytes;
-    if (p.nBytes == 4) {
-        *(DWORD*)lp = dw;
-    } else if (p.nBytes == 2) {
-        *(WORD*)lp = (WORD)dw;
-    } else {
-        *lp = (BYTE)dw;
-    }
-}
-
 // Channels written into the destination as the blur writes them.
 void WriteChannels(const DDPIXELRULES& r, const DDPIXELS& dst, int x, int y, const RGB3& v)
 {
     const DDPIXELFORMAT_INFO& f = r.Surface;
     DWORD dw;
     if (dst.nBytes == 4) {
-        DWORD dwAlpha = r.bDirect3D ? 0xFF000000 : ReadAt(dst, x, y) & 0xFF000000;
+        DWORD dwAlpha = r.bDirect3D ? 0xFF000000 : DDReadPixel(dst, x, y) & 0xFF000000;
         dw = dwAlpha | (DWORD)v.c[0] << 16 | (DWORD)v.c[1] << 8 | (DWORD)v.c[2];
     } else if (r.bDirect3D && r.bBackBuffer) {
         const DDPIXELFORMAT_INFO& b = r.Back;
@@ -85,7 +63,7 @@ void WriteChannels(const DDPIXELRULES& r, const DDPIXELS& dst, int x, int y, con
             dw |= (DWORD)1 << f.nAShift;
         }
     }
-    WriteRaw(dst, x, y, dw);
+    DDWritePixel(dst, x, y, dw);
 }
 
 // The box average of (c, r) within the rectangle; false when nothing was summed.
@@ -110,10 +88,10 @@ bool BoxAverage(const DDPIXELRULES& r, const DDPIXELS& src, int nSrcX, int nSrcY
             if (xx >= w) {
                 break;
             }
-            if (!InsideSurface(src, nSrcX + xx, nSrcY + yy)) {
+            if (!DDIsInside(src, nSrcX + xx, nSrcY + yy)) {
                 continue;
             }
-            DWORD dw = ReadAt(src, nSrcX + xx, nSrcY + yy);
+            DWORD dw = DDReadPixel(src, nSrcX + xx, nSrcY + yy);
             if (bKeyed && DDIsTransparentPixel(r, src.nBytes, dw)) {
                 continue;
             }
@@ -138,8 +116,8 @@ void FillCell(const DDPIXELS& dst, int x0, int y0, int nCellW, int nCellH, DWORD
 {
     for (int a = 0; a < nCellH; a++) {
         for (int b = 0; b < nCellW; b++) {
-            if (InsideSurface(dst, x0 + b, y0 + a)) {
-                WriteRaw(dst, x0 + b, y0 + a, dw);
+            if (DDIsInside(dst, x0 + b, y0 + a)) {
+                DDWritePixel(dst, x0 + b, y0 + a, dw);
             }
         }
     }
@@ -148,10 +126,10 @@ void FillCell(const DDPIXELS& dst, int x0, int y0, int nCellW, int nCellH, DWORD
 // The sample of a cell as Direct3D and 8-bit DirectDraw draw it; false when skipped.
 bool SampleCell(const DDPIXELRULES& r, const DDPIXELS& src, int sx, int sy, bool bKeyed, DWORD* lpOut)
 {
-    if (!InsideSurface(src, sx, sy)) {
+    if (!DDIsInside(src, sx, sy)) {
         return false;
     }
-    DWORD dw = ReadAt(src, sx, sy);
+    DWORD dw = DDReadPixel(src, sx, sy);
     if (bKeyed && DDIsTransparentPixel(r, src.nBytes, dw)) {
         return false;
     }
@@ -188,10 +166,10 @@ bool AverageCell(const DDPIXELRULES& r, const DDPIXELS& src, int sx, int sy, int
     int nCount = 0;
     for (int a = 0; a < nCellH; a++) {
         for (int b = 0; b < nCellW; b++) {
-            if (!InsideSurface(src, sx + b, sy + a)) {
+            if (!DDIsInside(src, sx + b, sy + a)) {
                 continue;
             }
-            DWORD dw = ReadAt(src, sx + b, sy + a);
+            DWORD dw = DDReadPixel(src, sx + b, sy + a);
             if (bKeyed && dw == r.dwTransparent) {
                 continue;
             }
@@ -236,10 +214,10 @@ void DDBlurKernel(const DDPIXELRULES& r, const DDPIXELS& dst, int x, int y, int 
     }
     for (int row = 0; row < h; row++) {
         for (int c = 0; c < w; c++) {
-            if (!InsideSurface(dst, x + c, y + row) || !InsideSurface(src, nSrcX + c, nSrcY + row)) {
+            if (!DDIsInside(dst, x + c, y + row) || !DDIsInside(src, nSrcX + c, nSrcY + row)) {
                 continue;
             }
-            if (bKeyed && DDIsTransparentPixel(r, src.nBytes, ReadAt(src, nSrcX + c, nSrcY + row))) {
+            if (bKeyed && DDIsTransparentPixel(r, src.nBytes, DDReadPixel(src, nSrcX + c, nSrcY + row))) {
                 continue;
             }
             RGB3 v;
@@ -275,9 +253,9 @@ void DDMosaicKernel(const DDPIXELRULES& r, const DDPIXELS& dst, int x, int y, in
                 // The alpha byte of each pixel keeps its value.
                 for (int a = 0; a < nCellH; a++) {
                     for (int b = 0; b < nCellW; b++) {
-                        if (InsideSurface(dst, x + j + b, y + i + a)) {
-                            DWORD dwOld = ReadAt(dst, x + j + b, y + i + a);
-                            WriteRaw(dst, x + j + b, y + i + a, (dwOld & 0xFF000000) | dw);
+                        if (DDIsInside(dst, x + j + b, y + i + a)) {
+                            DWORD dwOld = DDReadPixel(dst, x + j + b, y + i + a);
+                            DDWritePixel(dst, x + j + b, y + i + a, (dwOld & 0xFF000000) | dw);
                         }
                     }
                 }
@@ -293,19 +271,12 @@ namespace {
 template <class Kernel>
 bool RunLocked(DDSURFACEDATA* lpDst, DDSURFACEDATA* lpSrc, Kernel kernel)
 {
-    if (lpDTCon) {
-        DDFollowLink(&lpDst);
-        DDFollowLink(&lpSrc);
-        DDRedirectBackBuffer(&lpDst);
-        DDRedirectBackBuffer(&lpSrc);
-    }
-    cSurfaceLock dst, src;
-    if (!dst.Lock(lpDst) || !src.Lock(lpSrc)) {
+    DDRedirectEffectPair(&lpDst, &lpSrc);
+    cEffectLock lock;
+    if (!lock.Lock(lpDst, lpSrc)) {
         return false;
     }
-    DDPIXELS d = { dst.Bits(), dst.Pitch(), lpDst->nWidth, lpDst->nHeight, dst.BytesPerPixel() };
-    DDPIXELS s = { src.Bits(), src.Pitch(), lpSrc->nWidth, lpSrc->nHeight, src.BytesPerPixel() };
-    kernel(lpDst, d, s);
+    kernel(lpDst, lock.Dst(), lock.Src());
     return true;
 }
 

@@ -74,21 +74,15 @@ bool HalfPixel(const DDPIXELRULES& r, int nBytes, DWORD s, DWORD d, bool bKeyed,
     return true;
 }
 
-void WriteAt(const DDPIXELS& p, int x, int y, DWORD dw)
+// Colour and alpha both texture × diffuse.
+void SetModulateStage(IDirect3DDevice9* lpDevice)
 {
-    BYTE* lp = p.lpBits + ((size_t)y * p.nPitch + x) * p.nBytes;
-    if (p.nBytes == 4) {
-        *(DWORD*)lp = dw;
-    } else if (p.nBytes == 2) {
-        *(WORD*)lp = (WORD)dw;
-    } else {
-        *lp = (BYTE)dw;
-    }
-}
-
-bool Inside(const DDPIXELS& p, int x, int y)
-{
-    return x >= 0 && y >= 0 && x < p.nWidth && y < p.nHeight;
+    lpDevice->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    lpDevice->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    lpDevice->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    lpDevice->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
+    lpDevice->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    lpDevice->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
 }
 
 } // namespace
@@ -101,13 +95,13 @@ void DDHalfKernel(const DDPIXELRULES& r, const DDPIXELS& dst, int x, int y, int 
     }
     for (int row = 0; row < h; row++) {
         for (int c = 0; c < w; c++) {
-            if (!Inside(dst, x + c, y + row) || !Inside(src, nSrcX + c, nSrcY + row)) {
+            if (!DDIsInside(dst, x + c, y + row) || !DDIsInside(src, nSrcX + c, nSrcY + row)) {
                 continue;
             }
             DWORD dwOut;
             if (HalfPixel(r, dst.nBytes, DDReadPixel(src, nSrcX + c, nSrcY + row), DDReadPixel(dst, x + c, y + row),
                           bKeyed, lpBlendTable, &dwOut)) {
-                WriteAt(dst, x + c, y + row, dwOut);
+                DDWritePixel(dst, x + c, y + row, dwOut);
             }
         }
     }
@@ -122,22 +116,12 @@ bool DDAlphaBlt(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, DDS
     if (lpDTCon) {
         int nSrcW = nWidth, nSrcH = nHeight;
         DDAdjustMirrorRect(lpSrc, &nSrcX, &nSrcY, &nSrcW, &nSrcH);
-        DDFollowLink(&lpDst);
-        DDFollowLink(&lpSrc);
-        DDRedirectBackBuffer(&lpDst);
-        DDRedirectBackBuffer(&lpSrc);
+        DDRedirectEffectPair(&lpDst, &lpSrc);
         if (DDHasTexturePath(lpDst, lpSrc)) {
             DDQUADVERTEX aQuad[4];
             DDEffectRectQuad(aQuad, lpSrc, x, y, nWidth, nHeight, nSrcX, nSrcY, nSrcW, nSrcH,
                              (DWORD)(255 - (BYTE)nAlpha) << 24 | 0xFFFFFF);
-            bool bDrawn = DDDrawEffectQuad(lpDst, lpSrc, aQuad, [](IDirect3DDevice9* lpDevice) {
-                lpDevice->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-                lpDevice->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-                lpDevice->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-                lpDevice->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-                lpDevice->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-                lpDevice->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
-            });
+            bool bDrawn = DDDrawEffectQuad(lpDst, lpSrc, aQuad, SetModulateStage);
             if (bDrawn) {
                 g_DD.lpDevice->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
                 g_DD.lpDevice->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
@@ -145,14 +129,12 @@ bool DDAlphaBlt(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, DDS
             return true;
         }
     }
-    cSurfaceLock dst, src;
-    if (!dst.Lock(lpDst) || !src.Lock(lpSrc)) {
+    cEffectLock lock;
+    if (!lock.Lock(lpDst, lpSrc)) {
         return false;
     }
-    DDPIXELS d = { dst.Bits(), dst.Pitch(), lpDst->nWidth, lpDst->nHeight, dst.BytesPerPixel() };
-    DDPIXELS s = { src.Bits(), src.Pitch(), lpSrc->nWidth, lpSrc->nHeight, src.BytesPerPixel() };
-    DDHalfKernel(DDCurrentPixelRules(lpDst, nullptr), d, x, y, nWidth, nHeight, s, nSrcX, nSrcY, nKeyFlag == 1,
-                 lpBlendTable);
+    DDHalfKernel(DDCurrentPixelRules(lpDst, nullptr), lock.Dst(), x, y, nWidth, nHeight, lock.Src(), nSrcX, nSrcY,
+                 nKeyFlag == 1, lpBlendTable);
     return true;
 }
 
@@ -173,10 +155,7 @@ int DDChangeColor(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, D
     if (!lpDst || !lpSrc) {
         return 1;
     }
-    DDFollowLink(&lpDst);
-    DDFollowLink(&lpSrc);
-    DDRedirectBackBuffer(&lpDst);
-    DDRedirectBackBuffer(&lpSrc);
+    DDRedirectEffectPair(&lpDst, &lpSrc);
     if (!lpDst->lpDT || !lpSrc->lpDT) {
         return 1;
     }
@@ -184,14 +163,7 @@ int DDChangeColor(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, D
     DDQUADVERTEX aQuad[4];
     DDEffectRectQuad(aQuad, lpSrc, 0, 0, lpDst->nWidth, lpDst->nHeight, 0, 0, lpDst->nWidth, lpDst->nHeight,
                      (DWORD)(255 - (BYTE)nAlpha) << 24 | (DWORD)bRed << 16 | (DWORD)bGreen << 8 | bBlue);
-    DDDrawEffectQuad(lpDst, lpSrc, aQuad, [](IDirect3DDevice9* lpDevice) {
-        lpDevice->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-        lpDevice->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-        lpDevice->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-        lpDevice->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-        lpDevice->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-        lpDevice->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
-    });
+    DDDrawEffectQuad(lpDst, lpSrc, aQuad, SetModulateStage);
     return 1;
 }
 

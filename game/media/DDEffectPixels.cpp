@@ -14,11 +14,6 @@ DWORD Channel(DWORD dwPixel, int nShift, int nMax)
     return (dwPixel >> nShift) & (DWORD)nMax;
 }
 
-bool Inside(const DDPIXELS& p, int x, int y)
-{
-    return x >= 0 && y >= 0 && x < p.nWidth && y < p.nHeight;
-}
-
 // The colour pair's add: each channel plus the draw colour's, at most full.
 DWORD AddColorPair(const DDPIXELRULES& r, int nBytes, DWORD dwPixel)
 {
@@ -50,17 +45,29 @@ DWORD ToBackBuffer(const DDPIXELRULES& r, DWORD dwPixel)
          | Channel(dwPixel, s.nBShift, s.nBMax) << b.nBShift;
 }
 
-void WritePixel(const DDPIXELS& p, int x, int y, DWORD dwPixel)
+} // namespace
+
+void DDRedirectEffectPair(DDSURFACEDATA** lplpDst, DDSURFACEDATA** lplpSrc)
 {
-    BYTE* lp = p.lpBits + ((size_t)y * p.nPitch + x) * p.nBytes;
-    switch (p.nBytes) {
-    case 1: *lp = (BYTE)dwPixel; break;
-    case 2: *(WORD*)lp = (WORD)dwPixel; break;
-    case 4: *(DWORD*)lp = dwPixel; break;
+    if (lpDTCon) {
+        DDFollowLink(lplpDst);
+        DDFollowLink(lplpSrc);
+        DDRedirectBackBuffer(lplpDst);
+        DDRedirectBackBuffer(lplpSrc);
     }
 }
 
-} // namespace
+bool cEffectLock::Lock(DDSURFACEDATA* lpDst, DDSURFACEDATA* lpSrc)
+{
+    m_lpDst = lpDst;
+    m_lpSrc = lpSrc;
+    return lpDst && lpSrc && m_Dst.Lock(lpDst) && m_Src.Lock(lpSrc);
+}
+
+DDPIXELS cEffectLock::Pixels(const cSurfaceLock& lock, DDSURFACEDATA* lpSD)
+{
+    return DDPIXELS{ lock.Bits(), lock.Pitch(), lpSD->nWidth, lpSD->nHeight, lock.BytesPerPixel() };
+}
 
 DDPIXELRULES DDCurrentPixelRules(DDSURFACEDATA* lpDst, const int* lpColorPair)
 {
@@ -72,6 +79,21 @@ DDPIXELRULES DDCurrentPixelRules(DDSURFACEDATA* lpDst, const int* lpColorPair)
     r.dwTransparent = g_DD.dwTransparent;
     r.lpColorPair = lpColorPair;
     return r;
+}
+
+bool DDIsInside(const DDPIXELS& p, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < p.nWidth && y < p.nHeight;
+}
+
+void DDWritePixel(const DDPIXELS& p, int x, int y, DWORD dwPixel)
+{
+    BYTE* lp = p.lpBits + ((size_t)y * p.nPitch + x) * p.nBytes;
+    switch (p.nBytes) {
+    case 1: *lp = (BYTE)dwPixel; break;
+    case 2: *(WORD*)lp = (WORD)dwPixel; break;
+    case 4: *(DWORD*)lp = dwPixel; break;
+    }
 }
 
 DWORD DDReadPixel(const DDPIXELS& p, int x, int y)
@@ -102,7 +124,7 @@ void DDPutPixel(const DDPIXELRULES& r, const DDPIXELS& dst, int x, int y, DWORD 
         // The add keeps the destination's alpha byte.
         dwOut = (dwOut & 0xFFFFFF) | (DDReadPixel(dst, x, y) & 0xFF000000);
     }
-    WritePixel(dst, x, y, dwOut);
+    DDWritePixel(dst, x, y, dwOut);
 }
 
 void DDRotateKernel(const DDPIXELRULES& r, const DDPIXELS& dst, int x, int y, int w, int h, int nPivotX, int nPivotY,
@@ -131,8 +153,8 @@ void DDRotateKernel(const DDPIXELRULES& r, const DDPIXELS& dst, int x, int y, in
             int sx = nPivotX + ((Ci * dx - Si * dy) >> 10);
             int sy = nPivotY + ((Si * dx + Ci * dy) >> 10);
             int nDstX = x - nPivotX + u, nDstY = y - nPivotY + v;
-            if (sx < 0 || sy < 0 || sx >= w || sy >= h || !Inside(src, nSrcX + sx, nSrcY + sy)
-                || !Inside(dst, nDstX, nDstY)) {
+            if (sx < 0 || sy < 0 || sx >= w || sy >= h || !DDIsInside(src, nSrcX + sx, nSrcY + sy)
+                || !DDIsInside(dst, nDstX, nDstY)) {
                 continue;
             }
             DWORD dwPixel = DDReadPixel(src, nSrcX + sx, nSrcY + sy);
@@ -159,12 +181,12 @@ bool DDLensKernel(const DDPIXELRULES& r, const DDPIXELS& dst, int cx, int cy, in
     for (int i = -nRadius; i <= nRadius; i++) {
         for (int j = -nRadius; j <= nRadius; j++) {
             const int nDstX = cx + j, nDstY = cy + i;
-            if (!Inside(dst, nDstX, nDstY)) {
+            if (!DDIsInside(dst, nDstX, nDstY)) {
                 continue;
             }
             if (i * i + j * j > nRadius * nRadius) {
                 if (bClear) {
-                    WritePixel(dst, nDstX, nDstY, 0);
+                    DDWritePixel(dst, nDstX, nDstY, 0);
                 }
                 continue;
             }
@@ -175,18 +197,18 @@ bool DDLensKernel(const DDPIXELRULES& r, const DDPIXELS& dst, int cx, int cy, in
                 ox = (int)(j * nDepth / q + 0.5);
             }
             const int sx = nSrcCx + ox, sy = nSrcCy + oy;
-            DWORD dwPixel = Inside(src, sx, sy) ? DDReadPixel(src, sx, sy) : 0;
+            DWORD dwPixel = DDIsInside(src, sx, sy) ? DDReadPixel(src, sx, sy) : 0;
             bool bSkip;
             if (!r.bDirect3D) {
-                bSkip = !Inside(src, sx, sy) || dwPixel == r.dwTransparent;
+                bSkip = !DDIsInside(src, sx, sy) || dwPixel == r.dwTransparent;
             } else if (dst.nBytes == 4) {
-                bSkip = !Inside(src, sx, sy) || (dwPixel >> 24) == 0;
+                bSkip = !DDIsInside(src, sx, sy) || (dwPixel >> 24) == 0;
             } else {
-                bSkip = !Inside(src, sx, sy) || (bKeyed && DDIsTransparentPixel(r, 2, dwPixel));
+                bSkip = !DDIsInside(src, sx, sy) || (bKeyed && DDIsTransparentPixel(r, 2, dwPixel));
             }
             if (bSkip) {
                 if (bClear) {
-                    WritePixel(dst, nDstX, nDstY, 0);
+                    DDWritePixel(dst, nDstX, nDstY, 0);
                 }
                 continue;
             }

@@ -26,10 +26,33 @@ struct DDPIXELRULES {
     const int* lpColorPair;   // {draw colour, colour operation} or null
 };
 
+// Direct3D: both surfaces of an effect blit follow their links and the
+// virtual back buffer (DirectDraw: left as they are).
+void DDRedirectEffectPair(DDSURFACEDATA** lplpDst, DDSURFACEDATA** lplpSrc);
+
+// The destination and then the source locked for a software loop, unlocked
+// in reverse order.
+class cEffectLock {
+public:
+    bool Lock(DDSURFACEDATA* lpDst, DDSURFACEDATA* lpSrc);
+    DDPIXELS Dst() const { return Pixels(m_Dst, m_lpDst); }
+    DDPIXELS Src() const { return Pixels(m_Src, m_lpSrc); }
+    int BytesPerPixel() const { return m_Dst.BytesPerPixel(); }
+
+private:
+    static DDPIXELS Pixels(const cSurfaceLock& lock, DDSURFACEDATA* lpSD);
+    cSurfaceLock m_Dst;
+    cSurfaceLock m_Src;
+    DDSURFACEDATA* m_lpDst = nullptr;
+    DDSURFACEDATA* m_lpSrc = nullptr;
+};
+
 // The rules of the current layer for a destination surface.
 DDPIXELRULES DDCurrentPixelRules(DDSURFACEDATA* lpDst, const int* lpColorPair);
 
 DWORD DDReadPixel(const DDPIXELS& p, int x, int y);
+void DDWritePixel(const DDPIXELS& p, int x, int y, DWORD dwPixel);
+bool DDIsInside(const DDPIXELS& p, int x, int y);
 bool DDIsTransparentPixel(const DDPIXELRULES& r, int nBytes, DWORD dwPixel);
 // Copies a source pixel to the destination: the colour pair first (Direct3D),
 // then the destination's format.

@@ -5,13 +5,9 @@
 
 #include "game/media/DDBlit.h"
 #include "game/media/DDEffectPixels.h"
+#include "game/media/DDEffectQuad.h"
 
 namespace {
-
-DDPIXELS PixelsOf(const cSurfaceLock& lock, DDSURFACEDATA* lpSD)
-{
-    return DDPIXELS{ lock.Bits(), lock.Pitch(), lpSD->nWidth, lpSD->nHeight, lock.BytesPerPixel() };
-}
 
 bool HasSoftwareLoop(int nBytes)
 {
@@ -29,24 +25,20 @@ bool DDRotateBlt(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, in
     if (lpDTCon) {
         int nSrcW = nWidth, nSrcH = nHeight;
         DDAdjustMirrorRect(lpSrc, &nSrcX, &nSrcY, &nSrcW, &nSrcH);
-        DDFollowLink(&lpDst);
-        DDFollowLink(&lpSrc);
-        DDRedirectBackBuffer(&lpDst);
-        DDRedirectBackBuffer(&lpSrc);
-        if (lpDst->lpDT && lpSrc->lpDT && lpDst->lpDT->bRenderTarget
-            && lpSrc->lpDT->nMemoryType != DTMEMORYTYPE_SYSTEM) {
+        DDRedirectEffectPair(&lpDst, &lpSrc);
+        if (DDHasTexturePath(lpDst, lpSrc)) {
             DDRotateQuadDirect3D(lpDst, x, y, nWidth, nHeight, nPivotX, nPivotY, nAngle, lpSrc, nSrcX, nSrcY, nSrcW,
                                  nSrcH);
             return true;
         }
     }
-    cSurfaceLock dst, src;
-    if (!dst.Lock(lpDst) || !src.Lock(lpSrc)) {
+    cEffectLock lock;
+    if (!lock.Lock(lpDst, lpSrc)) {
         return false;
     }
-    if (HasSoftwareLoop(dst.BytesPerPixel())) {
-        DDRotateKernel(DDCurrentPixelRules(lpDst, nullptr), PixelsOf(dst, lpDst), x, y, nWidth, nHeight, nPivotX,
-                       nPivotY, nAngle, PixelsOf(src, lpSrc), nSrcX, nSrcY, nKeyFlag == 1);
+    if (HasSoftwareLoop(lock.BytesPerPixel())) {
+        DDRotateKernel(DDCurrentPixelRules(lpDst, nullptr), lock.Dst(), x, y, nWidth, nHeight, nPivotX, nPivotY,
+                       nAngle, lock.Src(), nSrcX, nSrcY, nKeyFlag == 1);
     }
     return true;
 }
@@ -57,19 +49,14 @@ bool DDLensBlt(DDSURFACEDATA* lpDst, int cx, int cy, int nRadius, int nDepth, DD
     if (nDepth < 0 || nRadius < 0 || !lpDst || !lpSrc) {
         return false;
     }
-    if (lpDTCon) {
-        DDFollowLink(&lpDst);
-        DDFollowLink(&lpSrc);
-        DDRedirectBackBuffer(&lpDst);
-        DDRedirectBackBuffer(&lpSrc);
-    }
-    cSurfaceLock dst, src;
-    if (!dst.Lock(lpDst) || !src.Lock(lpSrc)) {
+    DDRedirectEffectPair(&lpDst, &lpSrc);
+    cEffectLock lock;
+    if (!lock.Lock(lpDst, lpSrc)) {
         return false;
     }
-    if (!HasSoftwareLoop(dst.BytesPerPixel())) {
+    if (!HasSoftwareLoop(lock.BytesPerPixel())) {
         return true;
     }
-    return DDLensKernel(DDCurrentPixelRules(lpDst, lpColorPair), PixelsOf(dst, lpDst), cx, cy, nRadius, nDepth,
-                        PixelsOf(src, lpSrc), nSrcCx, nSrcCy, nKeyFlag == 1, bClearOutside != 0);
+    return DDLensKernel(DDCurrentPixelRules(lpDst, lpColorPair), lock.Dst(), cx, cy, nRadius, nDepth, lock.Src(),
+                        nSrcCx, nSrcCy, nKeyFlag == 1, bClearOutside != 0);
 }

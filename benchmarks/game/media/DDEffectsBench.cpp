@@ -8,6 +8,7 @@
 #include "game/media/DDEffects.h"
 #include "game/media/DDInit.h"
 #include "game/media/DDLock.h"
+#include "benchmarks/game/media/BenchSupport.h"
 
 #include <functional>
 
@@ -15,18 +16,6 @@ namespace {
 
 const int FRAMES = 300;
 const int WARMUP = 10;
-const double FRAME_FLOOR_MS = 1000.0 / 60.0;
-
-HWND CreateBenchWindow()
-{
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "ZtDDEffectsBench";
-    RegisterClassA(&wc);
-    return CreateWindowExA(0, "ZtDDEffectsBench", "bench", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
-                           wc.hInstance, nullptr);
-}
 
 bool Paint(DDSURFACEDATA* lpSD)
 {
@@ -48,20 +37,7 @@ void Present(HWND hWnd)
         DDPresent(60, 0, nullptr);
         return;
     }
-    POINT pt = {0, 0};
-    ClientToScreen(hWnd, &pt);
-    RECT rc = {pt.x, pt.y, pt.x + 640, pt.y + 480};
-    PrimarySD.lpDD->lpSurface->Blt(&rc, BackBuffer.lpDD->lpSurface, nullptr, DDBLT_WAIT, nullptr);
-}
-
-void Report(const char* lpMode, const char* lpName, std::vector<double>& vMs)
-{
-    std::sort(vMs.begin(), vMs.end());
-    double dMedian = vMs[vMs.size() / 2];
-    double dP99 = vMs[(vMs.size() * 99 + 99) / 100 - 1];
-    printf("%-12s %-22s median %7.3f ms (%.2f of %.1f ms)   p99 %7.3f ms (%.2f)\n", lpMode, lpName, dMedian,
-           dMedian / FRAME_FLOOR_MS, FRAME_FLOOR_MS, dP99, dP99 / FRAME_FLOOR_MS);
-    fflush(stdout);
+    PresentDirectDraw(hWnd);
 }
 
 void Time(HWND hWnd, const char* lpMode, const char* lpName, const std::function<void(int)>& frame)
@@ -74,15 +50,13 @@ void Time(HWND hWnd, const char* lpMode, const char* lpName, const std::function
         frame(n);
         Present(hWnd);
         QueryPerformanceCounter(&t1);
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            DispatchMessageA(&msg);
-        }
+        PumpBenchMessages();
         if (n >= WARMUP) {
             vMs.push_back((double)(t1.QuadPart - t0.QuadPart) * 1000.0 / (double)f.QuadPart);
         }
     }
-    Report(lpMode, lpName, vMs);
+    std::string strName = std::string(lpMode) + ", " + lpName;
+    ReportFrames(strName.c_str(), vMs);
 }
 
 bool RunMode(HWND hWnd, bool bDirect3D, const char* lpMode)
@@ -130,7 +104,7 @@ int main()
 {
     SetTraceFile(0, "trace.txt");
     SetLogFile("bench_log.txt");
-    HWND hWnd = CreateBenchWindow();
+    HWND hWnd = CreateBenchWindow("ZtDDEffectsBench");
     bool bOk = RunMode(hWnd, true, "Direct3D 9");
     bOk = RunMode(hWnd, false, "DirectDraw 7") && bOk;
     DestroyWindow(hWnd);

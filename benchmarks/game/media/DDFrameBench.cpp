@@ -10,6 +10,7 @@
 #include "game/media/DDBlit.h"
 #include "game/media/DDInit.h"
 #include "game/media/DDLock.h"
+#include "benchmarks/game/media/BenchSupport.h"
 
 #include <memory>
 
@@ -20,8 +21,6 @@ const int WARMUP = 30;
 const int SPRITES = 1500;
 const int SHEETS = 8;
 const int GLYPHS = 200;
-// The frame of a 60 fps game, the floor every frame must stay under.
-const double FRAME_FLOOR_MS = 1000.0 / 60.0;
 
 struct BENCHMODE {
     const char* lpName;
@@ -38,17 +37,6 @@ struct BENCHSET {
     DDSURFACEDATA Sheets[SHEETS];
     DDSURFACEDATA Font;
 };
-
-HWND CreateBenchWindow()
-{
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "ZtDDBench";
-    RegisterClassA(&wc);
-    return CreateWindowExA(0, "ZtDDBench", "bench", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
-                           wc.hInstance, nullptr);
-}
 
 // Every pixel written through the lock guard; keyed sheets get a transparent border.
 bool Paint(DDSURFACEDATA* lpSD, DWORD dwKey, bool bKeyed)
@@ -79,15 +67,6 @@ bool Create(BENCHSET& s, bool bDirect3D, int nDDMemory)
     return bOk && DDCreateSurface(&s.Font, 256, 128, 1, nDDMemory, DTMEMORYTYPE_VIDEO_RT, 0, 0) && Paint(&s.Font, dwKey, true);
 }
 
-// The DirectDraw window's present: the back buffer onto the client area.
-void PresentDirectDraw(HWND hWnd)
-{
-    POINT pt = {0, 0};
-    ClientToScreen(hWnd, &pt);
-    RECT rc = {pt.x, pt.y, pt.x + 640, pt.y + 480};
-    PrimarySD.lpDD->lpSurface->Blt(&rc, BackBuffer.lpDD->lpSurface, nullptr, DDBLT_WAIT, nullptr);
-}
-
 void DrawFrame(BENCHSET& s, int nFrame, bool bBatchGlyphs)
 {
     DDBeginBatch(1);
@@ -113,16 +92,6 @@ void DrawFrame(BENCHSET& s, int nFrame, bool bBatchGlyphs)
     if (bBatchGlyphs) {
         DDEndBatch();
     }
-}
-
-void Report(const char* lpName, std::vector<double>& vMs)
-{
-    std::sort(vMs.begin(), vMs.end());
-    double dMedian = vMs[vMs.size() / 2];
-    double dP99 = vMs[(vMs.size() * 99 + 99) / 100 - 1];
-    printf("%-44s median %7.3f ms (%.2f of %.1f ms)   p99 %7.3f ms (%.2f)   (%d frames)\n", lpName, dMedian,
-           dMedian / FRAME_FLOOR_MS, FRAME_FLOOR_MS, dP99, dP99 / FRAME_FLOOR_MS, (int)vMs.size());
-    fflush(stdout);
 }
 
 // Every pixel of the surface read through the lock guard (a render target
@@ -166,15 +135,12 @@ bool RunMode(HWND hWnd, const BENCHMODE& m)
             }
             bDirect3D ? (void)DDPresent(60, 0, nullptr) : PresentDirectDraw(hWnd);
             QueryPerformanceCounter(&t1);
-            MSG msg;
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                DispatchMessageA(&msg);
-            }
+            PumpBenchMessages();
             if (n >= WARMUP) {
                 vMs.push_back((double)(t1.QuadPart - t0.QuadPart) * 1000.0 / (double)f.QuadPart);
             }
         }
-        Report(lpName, vMs);
+        ReportFrames(lpName, vMs);
     } else {
         printf("%s: surfaces could not be made\n", lpName);
     }
@@ -191,7 +157,7 @@ int main()
 {
     SetTraceFile(0, "trace.txt");
     SetLogFile("bench_log.txt");
-    HWND hWnd = CreateBenchWindow();
+    HWND hWnd = CreateBenchWindow("ZtDDBench");
     const BENCHMODE modes[] = {
         {"Direct3D 9, glyphs batched, one call a run", true, true, 0, DDRUNDRAW_LIST, TRUE, false},
         {"Direct3D 9, glyphs batched, a call a copy", true, true, 0, DDRUNDRAW_STRIPS, TRUE, false},
