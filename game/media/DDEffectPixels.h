@@ -77,3 +77,7 @@ void DDMosaicKernel(const DDPIXELRULES& r, const DDPIXELS& dst, int x, int y, in
 // The half-and-half loop of DDAlphaBlt and DDHalfBlt.
 void DDHalfKernel(const DDPIXELRULES& r, const DDPIXELS& dst, int x, int y, int w, int h, const DDPIXELS& src,
                   int nSrcX, int nSrcY, bool bKeyed, const BYTE* lpBlendTable);
+// The tint's loop (the colour pair first in Direct3D).
+void DDTintKernel(const DDPIXELRULES& r, const DDPIXELS& dst, int x, int y, int w, int h, const DDPIXELS& src,
+                  int nSrcX, int nSrcY, bool bKeyed, const PALETTEENTRY* lpPalette, const BYTE* lpBlendTable,
+                  int nColour, int nStrength);

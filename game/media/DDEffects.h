@@ -64,6 +64,13 @@ int DDFlipBlt(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* l
 void DDQuarterBlt(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int nSrcX, int nSrcY,
                   int nSpread, int nKeyFlag);
 
+// The source copied tinted toward palette colour (colour AND 255) by a
+// strength (Direct3D: 1 strongest … 4, others the plain colour; DirectDraw:
+// halved toward the colour strength times). True unless a lock failed.
+bool DDTintBlt(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int nSrcX,
+               int nSrcY, int nKeyFlag, const PALETTEENTRY* lpPalette, const BYTE* lpBlendTable, int nColour,
+               int nStrength, const int* lpColorPair);
+
 // The source copied half-transparent over the destination: alpha (0-255)
 // weighs the texture path; the software loops mix half and half (8 bits
 // through the blend table). False when a lock failed.

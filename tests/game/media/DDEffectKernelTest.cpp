@@ -283,3 +283,58 @@ TEST_F(cDDColorEffectsTest, PaletteFromAPicturesBlockTakesOnlyOpaquePixelsInDire
     EXPECT_EQ(3, pal[19].peBlue);         // (3, 9) has alpha 0: the entry stays
     EXPECT_EQ(4, pal[19].peFlags);
 }
+
+TEST(cDDTintKernelTest, StrengthsOfTheDirect3DLoops)
+{
+    std::vector<PALETTEENTRY> pal(256, PALETTEENTRY{ 0, 0, 0, 0 });
+    pal[9] = PALETTEENTRY{ 0xA0, 0x80, 0x60, 0 };
+    auto tint = [&](int nStrength) {
+        cPixels32 src(1, 1, 0xFF204061), dst(1, 1, 0);
+        DDTintKernel(Direct3D32Rules(), dst.Pixels(), 0, 0, 1, 1, src.Pixels(), 0, 0, false, pal.data(), nullptr,
+                     0x109, nStrength);
+        return dst.At(0, 0);
+    };
+    // 1: exactly half way; 2: 64/255 of the source; 5: the plain colour.
+    EXPECT_EQ(0xFF606060u, tint(1));
+    EXPECT_EQ(0xFF7F6F60u, tint(2));
+    EXPECT_EQ(0xFFA08060u, tint(5));
+}
+
+TEST(cDDTintKernelTest, DirectDrawHalvesTowardTheColourStrengthTimes)
+{
+    std::vector<PALETTEENTRY> pal(256, PALETTEENTRY{ 0xFF, 0xFF, 0xFF, 0 });
+    cPixels32 src(2, 1, 0x00000000), dst(2, 1, 0x44000000);
+    src.At(1, 0) = 0x00FF00FF;  // the transparent value, skipped when keyed
+    DDTintKernel(DirectDrawRules(0x00FF00FF), dst.Pixels(), 0, 0, 2, 1, src.Pixels(), 0, 0, true, pal.data(), nullptr,
+                 3, 2);
+    EXPECT_EQ(0x44BFBFBFu, dst.At(0, 0));  // 0 -> 127 -> 191, alpha kept
+    EXPECT_EQ(0x44000000u, dst.At(1, 0));
+    // 8 bits: the blend table strength times.
+    std::vector<BYTE> table(DD_BLEND_TABLE_SIZE);
+    for (int a = 0; a < 256; a++) {
+        for (int b = 0; b < 256; b++) {
+            table[a * 256 + b] = (BYTE)(a + b);
+        }
+    }
+    BYTE s8 = 5, d8 = 0;
+    DDPIXELS s = { &s8, 1, 1, 1, 1 }, d = { &d8, 1, 1, 1, 1 };
+    DDTintKernel(DirectDrawRules(0), d, 0, 0, 1, 1, s, 0, 0, false, pal.data(), table.data(), 2, 3);
+    EXPECT_EQ(11, d8);
+}
+
+TEST_F(cDDColorEffectsTest, TintOfStrength5DrawsThePlainColourOnTheDevice)
+{
+    ASSERT_TRUE(Start(true));
+    std::vector<PALETTEENTRY> pal(256, PALETTEENTRY{ 0, 0, 0, 0 });
+    pal[7] = PALETTEENTRY{ 0x20, 0xC0, 0x40, 0 };
+    DDSURFACEDATA* lpSrc = NewSurface(8, 8);
+    DDSURFACEDATA* lpDst = NewSurface(8, 8);
+    Paint(lpSrc, [](int, int) { return 0xFF808080u; });
+    DDFillSurfaceColor(lpDst, 0xFF000000);
+    EXPECT_TRUE(DDTintBlt(lpDst, 0, 0, 8, 8, lpSrc, 0, 0, 0, pal.data(), nullptr, 7, 5, nullptr));
+    EXPECT_EQ(0x20C040u, Rgb(At(lpDst, 4, 4)));
+    // Strength 0 draws nothing.
+    DDFillSurfaceColor(lpDst, 0xFF000000);
+    EXPECT_TRUE(DDTintBlt(lpDst, 0, 0, 8, 8, lpSrc, 0, 0, 0, pal.data(), nullptr, 7, 0, nullptr));
+    EXPECT_EQ(0u, Rgb(At(lpDst, 4, 4)));
+}
