@@ -28,7 +28,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineserver -w
 fi
 # Keeps the server alive between test processes, so each starts quickly.
-wineserver -p 30
+wineserver -p 30 || true  # a server already kept alive for this prefix is fine
 # Xvfb has no window manager: Wine would wait 2 s for one each time a managed
 # window is hidden (every box a test answers), so on our own Xvfb windows are
 # unmanaged. On a display of the user's, the window manager keeps them.
