@@ -3,6 +3,7 @@
 #include "editor/controls/CtrlEditVal.h"
 #include "editor/controls/CtrlEntry.h"
 #include "editor/controls/CtrlSimple.h"
+#include "editor/controls/CtrlTrack.h"
 #include "editor/controls/NumText.h"
 #include "editor/controls/PageCommand.h"
 #include "framework/CtrlEdit.h"
@@ -74,6 +75,7 @@ public:
             return;
         }
         cDialog::OnCommand(wParam, lParam);
+        m_vCommands.push_back(wParam);
         FinishPageCommand(this, wParam);
     }
     LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override
@@ -93,6 +95,7 @@ public:
     cVector<cCtrlEntry<cCtrlButton>> m_vButton;
     cVector<cCtrlEntry<cCtrlStatic>> m_vEmpty;
     int m_nAttached = 0;
+    std::vector<WPARAM> m_vCommands;
 };
 
 std::string Text(HWND hWnd)
@@ -413,6 +416,54 @@ TEST_F(cBoundControlsTest, PictureKeepsItsPlaceOrMovesAndHasABackBufferOfItsSize
     GetWindowRect(hPic, &rc);
     EXPECT_EQ(pt.x + 20 * rcUnits.left / 4, rc.left);
     EXPECT_EQ(pt.y + 16 * rcUnits.top / 8, rc.top);
+}
+
+TEST_F(cBoundControlsTest, TrackbarShowsTheClampedValueNotifiesOnItsScrollsAndStoresOnApply)
+{
+    int nVolume = 150;
+    cCtrlEntry<cCtrlTrack> entry;
+    entry.m_Param.Set(IDC_T_TRACK, &nVolume, 0, 100, 10, 1, IDC_T_TRACKVAL);
+    m_lpDlg->m_vCommands.clear();
+    m_lpDlg->AttachCtrl(entry);
+    cCtrlTrack& track = entry.m_Ctrl;
+    HWND hTrack = m_lpDlg->Item(IDC_T_TRACK);
+    EXPECT_EQ(100, track.GetPos());
+    EXPECT_EQ("100", Text(m_lpDlg->Item(IDC_T_TRACKVAL)));
+    EXPECT_EQ(150, nVolume);
+    EXPECT_EQ(10, SendMessageA(hTrack, TBM_GETPAGESIZE, 0, 0));
+    EXPECT_EQ(1, SendMessageA(hTrack, TBM_GETLINESIZE, 0, 0));
+    EXPECT_FALSE(m_lpDlg->m_vCommands.empty());
+    m_lpDlg->m_vCommands.clear();
+    SendMessageA(hTrack, TBM_SETPOS, TRUE, 30);
+    SendMessageA(m_lpDlg->GetHandle(), WM_HSCROLL, TB_THUMBTRACK, (LPARAM)hTrack);
+    SendMessageA(m_lpDlg->GetHandle(), WM_HSCROLL, TB_ENDTRACK, (LPARAM)hTrack);
+    SendMessageA(m_lpDlg->GetHandle(), WM_HSCROLL, SB_LINERIGHT, (LPARAM)m_lpDlg->Item(IDC_T_INT_UD));
+    // The display edit's own notices aside, one notice per scroll message.
+    std::vector<WPARAM> vTrack;
+    for (WPARAM w : m_lpDlg->m_vCommands) {
+        if (LOWORD(w) == IDC_T_TRACK) {
+            vTrack.push_back(w);
+        }
+    }
+    EXPECT_EQ((std::vector<WPARAM>{ IDC_T_TRACK, IDC_T_TRACK }), vTrack);
+    EXPECT_EQ("30", Text(m_lpDlg->Item(IDC_T_TRACKVAL)));
+    // A trackbar notice is a data change: the page stored the position.
+    EXPECT_EQ(30, nVolume);
+    SendMessageA(hTrack, TBM_SETPOS, TRUE, 45);
+    track.ControlToData();
+    EXPECT_EQ(45, nVolume);
+    track.Enable(FALSE);
+    EXPECT_FALSE(IsWindowEnabled(hTrack));
+    EXPECT_FALSE(IsWindowEnabled(m_lpDlg->Item(IDC_T_TRACKVAL)));
+    track.Enable(TRUE);
+    // Without a display item nothing is shown beside it.
+    int nOther = 20;
+    cCtrlEntry<cCtrlTrack> bare;
+    bare.m_Param.Set(IDC_T_TRACK, &nOther, 0, 100, 10, 1, 0);
+    m_lpDlg->AttachCtrl(bare);
+    bare.m_Ctrl.SetPos(60);
+    EXPECT_EQ(60, bare.m_Ctrl.GetPos());
+    EXPECT_EQ("30", Text(m_lpDlg->Item(IDC_T_TRACKVAL)));
 }
 
 TEST(cNumTextTest, NumberTextsAndClamping)

@@ -14,4 +14,6 @@
 #define IDC_T_COMBO 211
 #define IDC_T_PICTURE 212
 #define IDC_T_BUTTON 213
+#define IDC_T_TRACK 214
+#define IDC_T_TRACKVAL 215
 #define IDC_T_MISSING 299
