@@ -374,7 +374,8 @@ void cStagePlay::UpdateActivity()
         if (!c.m_nAppeared) {
             c.m_nAppeared = CheckActorAppearance(c) ? 1 : 0;
         }
-        c.UpdateDrawRect();
+        // The view test reads the box; the drawing rectangle follows for
+        // those that act (CheckActivation).
         c.m_nOnScreen = c.UpdateInView(m_Switches) ? 1 : 0;
     }
     for (cChara& c : m_Charas) {
