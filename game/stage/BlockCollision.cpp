@@ -123,76 +123,54 @@ int cStagePlay::FindCornerBlockCell(int l, int t, int r, int b, int nFaction)
     return nCell;
 }
 
-int cStagePlay::CollideBlockLeft(cActor& a)
+// One side wall: the edge probe, then the push back to the cell boundary
+// (with the fine steps while a corner still overlaps a solid block), the
+// contact and the events of that side.
+static int CollideSide(cStagePlay& s, cActor& a, BOOL bRight)
 {
     if (PassesBlocks(a)) {
         return 0;
     }
-    const int x = (int)a.m_dX;
-    const int v = ValueAt(*this, FindEdgeBlockCell(a, x, (int)a.m_dY, x, (int)a.m_dBottom), a.m_nFaction);
+    const int x = (int)(bRight ? a.m_dRight : a.m_dX);
+    const int v = ValueAt(s, s.FindEdgeBlockCell(a, x, (int)a.m_dY, x, (int)a.m_dBottom), a.m_nFaction);
     if (v == 0) {
         return 0;
     }
-    if (v == 2 && !IsComputer(a)) {
+    if ((v == 2 && !IsComputer(a)) || DiesOnBlocks(a)) {
         return PLAY_MISS;
     }
-    if (DiesOnBlocks(a)) {
-        return PLAY_MISS;
+    const BOOL bFine = v == 1 && !s.Compat(COMPAT_CRUSH_911);
+    if (bRight) {
+        a.m_nTouchRight = 1;
+        a.m_dTouchSpeedRight = 0;
+        a.m_dX -= ((int)a.m_dRight & 31) + (bFine ? 0 : 1);
+    } else {
+        a.m_nTouchLeft = 1;
+        a.m_dTouchSpeedLeft = 0;
+        a.m_dX += 32 - ((int)a.m_dX & 31);
     }
-    a.m_nTouchLeft = 1;
-    a.m_dTouchSpeedLeft = 0;
-    a.m_dX += 32 - ((int)a.m_dX & 31);
     a.ClampX();
-    if (v == 1 && !Compat(COMPAT_CRUSH_911)) {
-        for (int i = 0; i < 15 && a.IsInBlock(); i++) {
-            a.m_dX += 0.1;
-            a.ClampX();
-        }
+    for (int i = 0; bFine && i < 15 && a.IsInBlock(); i++) {
+        a.m_dX += bRight ? -0.1 : 0.1;
+        a.ClampX();
     }
     a.m_dMoveX = 0;
     a.ClampX();
-    a.m_nWallSide = 0;
+    a.m_nWallSide = bRight ? 1 : 0;
     a.RaiseEvent(TRIGGER_BLOCK);
     a.RaiseEvent(12);
-    a.RaiseEvent(13);
+    a.RaiseEvent(bRight ? 14 : 13);
     return 0;
+}
+
+int cStagePlay::CollideBlockLeft(cActor& a)
+{
+    return CollideSide(*this, a, FALSE);
 }
 
 int cStagePlay::CollideBlockRight(cActor& a)
 {
-    if (PassesBlocks(a)) {
-        return 0;
-    }
-    const int x = (int)a.m_dRight;
-    const int v = ValueAt(*this, FindEdgeBlockCell(a, x, (int)a.m_dY, x, (int)a.m_dBottom), a.m_nFaction);
-    if (v == 0) {
-        return 0;
-    }
-    if (v == 2 && !IsComputer(a)) {
-        return PLAY_MISS;
-    }
-    if (DiesOnBlocks(a)) {
-        return PLAY_MISS;
-    }
-    a.m_nTouchRight = 1;
-    a.m_dTouchSpeedRight = 0;
-    if (v == 1 && !Compat(COMPAT_CRUSH_911)) {
-        a.m_dX -= (int)a.m_dRight & 31;
-        a.ClampX();
-        for (int i = 0; i < 15 && a.IsInBlock(); i++) {
-            a.m_dX -= 0.1;
-            a.ClampX();
-        }
-    } else {
-        a.m_dX -= ((int)a.m_dRight & 31) + 1;
-    }
-    a.m_dMoveX = 0;
-    a.ClampX();
-    a.m_nWallSide = 1;
-    a.RaiseEvent(TRIGGER_BLOCK);
-    a.RaiseEvent(12);
-    a.RaiseEvent(14);
-    return 0;
+    return CollideSide(*this, a, TRUE);
 }
 
 int cStagePlay::CollideBlockTop(cActor& a)
@@ -220,14 +198,21 @@ static void SetGround(cStagePlay& s, cActor& a, int nEdgeCell)
     a.m_pLastGroundCell = a.m_pGroundCell;
 }
 
+// The probe along the bottom edge: the cell and its collision value.
+static int BottomEdge(cStagePlay& s, const cActor& a, int* lpCell)
+{
+    const int y = (int)a.m_dBottom;
+    *lpCell = s.FindEdgeBlockCell(a, (int)a.m_dX, y, (int)a.m_dRight, y);
+    return ValueAt(s, *lpCell, a.m_nFaction);
+}
+
 int cStagePlay::CollideBlockBottom(cActor& a)
 {
     if (PassesBlocks(a)) {
         return 0;
     }
-    const int y = (int)a.m_dBottom;
-    const int nCell = FindEdgeBlockCell(a, (int)a.m_dX, y, (int)a.m_dRight, y);
-    const int v = ValueAt(*this, nCell, a.m_nFaction);
+    int nCell = 0;
+    const int v = BottomEdge(*this, a, &nCell);
     a.m_pGroundCell = CellAt(nCell);
     if (v == 0) {
         a.m_pGroundCell = nullptr;
@@ -267,16 +252,22 @@ int cStagePlay::CollideBlockBottom(cActor& a)
     return 0;
 }
 
+// The two sides of an axis in the order of the movement (a flier stopped by
+// blocks always tests the far side first); the first death ends the pass.
+typedef int (cStagePlay::*tSideTest)(cActor&);
+static int SidesInOrder(cStagePlay& s, cActor& a, double dSpeed, tSideTest lpFar, tSideTest lpNear)
+{
+    const BOOL bFarFirst = (a.m_nFlying && a.m_cBlockMode == 1) || dSpeed > 0;
+    const tSideTest first = bFarFirst ? lpFar : lpNear, second = bFarFirst ? lpNear : lpFar;
+    return (s.*first)(a) == PLAY_MISS ? PLAY_MISS : (s.*second)(a);
+}
+
 int cStagePlay::CollideBlocksX(cActor& a)
 {
     if (PassesBlocks(a)) {
         return 0;
     }
-    const BOOL bRightFirst = (a.m_nFlying && a.m_cBlockMode == 1) || a.m_dSpeedX > 0;
-    if (bRightFirst) {
-        return CollideBlockRight(a) == PLAY_MISS ? PLAY_MISS : CollideBlockLeft(a);
-    }
-    return CollideBlockLeft(a) == PLAY_MISS ? PLAY_MISS : CollideBlockRight(a);
+    return SidesInOrder(*this, a, a.m_dSpeedX, &cStagePlay::CollideBlockRight, &cStagePlay::CollideBlockLeft);
 }
 
 int cStagePlay::CollideBlocksXBoth(cActor& a)
@@ -295,11 +286,7 @@ int cStagePlay::CollideBlocksY(cActor& a)
         return 0;
     }
     a.m_pGroundCell = nullptr;
-    const BOOL bBottomFirst = (a.m_nFlying && a.m_cBlockMode == 1) || a.m_dSpeedY > 0;
-    if (bBottomFirst) {
-        return CollideBlockBottom(a) == PLAY_MISS ? PLAY_MISS : CollideBlockTop(a);
-    }
-    return CollideBlockTop(a) == PLAY_MISS ? PLAY_MISS : CollideBlockBottom(a);
+    return SidesInOrder(*this, a, a.m_dSpeedY, &cStagePlay::CollideBlockBottom, &cStagePlay::CollideBlockTop);
 }
 
 int cStagePlay::CollideBlocksYBoth(cActor& a)
@@ -307,9 +294,8 @@ int cStagePlay::CollideBlocksYBoth(cActor& a)
     if (PassesBlocks(a)) {
         return 0;
     }
-    const int yb = (int)a.m_dBottom;
-    const int nCell = FindEdgeBlockCell(a, (int)a.m_dX, yb, (int)a.m_dRight, yb);
-    const int v = ValueAt(*this, nCell, a.m_nFaction);
+    int nCell = 0;
+    const int v = BottomEdge(*this, a, &nCell);
     if (v == 2 && !IsComputer(a)) {
         a.m_pGroundCell = CellAt(nCell);
         a.m_pLastGroundCell = a.m_pGroundCell;
@@ -328,6 +314,40 @@ int cStagePlay::CollideBlocksYBoth(cActor& a)
     return CollideBlockTop(a) == PLAY_MISS ? PLAY_MISS : 0;
 }
 
+namespace {
+
+// One axis of the view's hold on the player: the screen edges of its
+// drawing, its position, the scroll position and view size, and the two
+// contacts of that axis. 1 when it was held at the far edge.
+struct cViewAxis {
+    int nLow, nHigh, nOff, nSize, nView;
+    double& dPos;
+    double dScroll;
+    int& nTouchLow;
+    double& dSpeedLow;
+    int& nTouchHigh;
+    double& dSpeedHigh;
+};
+
+int HoldInView(const cViewAxis& v)
+{
+    if (v.nLow + v.nOff < 0) {
+        v.nTouchLow = 1;
+        v.dSpeedLow = 0;
+        v.dPos = v.dScroll;
+        return 0;
+    }
+    if (v.nHigh - v.nOff + 1 >= v.nView) {
+        v.nTouchHigh = 1;
+        v.dSpeedHigh = 0;
+        v.dPos = v.dScroll + v.nView - v.nSize - 1;
+        return 1;
+    }
+    return -1;
+}
+
+} // namespace
+
 void cStagePlay::KeepPlayerInViewX(cPlayer& p)
 {
     if (!m_ScrollX.m_bAuto && !p.m_nFlying) {
@@ -335,15 +355,9 @@ void cStagePlay::KeepPlayerInViewX(cPlayer& p)
     }
     p.UpdateDrawRect();
     const cDrawRect& r = p.m_Graphic.m_Rect;
-    if (r.m_nLeft + r.m_nOffX < 0) {
-        p.m_nTouchLeft = 1;
-        p.m_dTouchSpeedLeft = 0;
-        p.m_dX = m_ScrollX.m_dPos;
-        p.ClampX();
-    } else if (r.m_nRight - r.m_nOffX + 1 >= VIEW_WIDTH) {
-        p.m_nTouchRight = 1;
-        p.m_dTouchSpeedRight = 0;
-        p.m_dX = m_ScrollX.m_dPos + VIEW_WIDTH - p.m_nWidth - 1;
+    if (HoldInView({ r.m_nLeft, r.m_nRight, r.m_nOffX, p.m_nWidth, VIEW_WIDTH, p.m_dX, m_ScrollX.m_dPos, p.m_nTouchLeft,
+                     p.m_dTouchSpeedLeft, p.m_nTouchRight, p.m_dTouchSpeedRight })
+        >= 0) {
         p.ClampX();
     }
 }
@@ -355,21 +369,13 @@ int cStagePlay::KeepPlayerInViewY(cPlayer& p)
     }
     p.UpdateDrawRect();
     const cDrawRect& r = p.m_Graphic.m_Rect;
-    if (r.m_nTop + r.m_nOffY < 0) {
-        p.m_nTouchTop = 1;
-        p.m_dTouchSpeedTop = 0;
-        p.m_dY = m_ScrollY.m_dPos;
+    const int n = HoldInView({ r.m_nTop, r.m_nBottom, r.m_nOffY, p.m_nHeight, VIEW_HEIGHT, p.m_dY, m_ScrollY.m_dPos,
+                               p.m_nTouchTop, p.m_dTouchSpeedTop, p.m_nTouchBottom, p.m_dTouchSpeedBottom });
+    if (n >= 0) {
         p.ClampY();
-    } else if (r.m_nBottom - r.m_nOffY + 1 >= VIEW_HEIGHT) {
-        p.m_nTouchBottom = 1;
-        p.m_dTouchSpeedBottom = 0;
-        p.m_dY = m_ScrollY.m_dPos + VIEW_HEIGHT - p.m_nHeight - 1;
-        p.ClampY();
-        if (!p.m_nFlying) {
-            return PLAY_MISS;
-        }
     }
-    return 0;
+    // Held against the bottom of the view while walking: crushed.
+    return n == 1 && !p.m_nFlying ? PLAY_MISS : 0;
 }
 
 BOOL cStagePlay::IsCharaBlocked(const cActor& a)

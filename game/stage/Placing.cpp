@@ -216,32 +216,29 @@ int cStagePlay::FlagBlockOverlap(int nIndex, int nCol, int nRow, const cEdShot& 
         return 0;
     }
     const double l = nCol * 32.0, r = (nCol + 1) * 32.0 - 0.1, t = nRow * 32.0, b = (nRow + 1) * 32.0 - 0.1;
+    // Whether an object stands in the cell: it collides with the cell and
+    // overlaps it; it must let go of its position for two sub-steps.
+    auto standsIn = [&](cActor& a) {
+        if (a.m_nDead || GetCollision(*lpCell, a.m_nFaction) == 0) {
+            return FALSE;
+        }
+        if (!Compat(COMPAT_SUMMON_FAIL_FLIERS_836) && a.m_nFlying && a.m_cBlockMode == 0) {
+            return FALSE;
+        }
+        if (!BoxOverlaps(a, l, t, r, b)) {
+            return FALSE;
+        }
+        a.m_nSettleSteps = 2;
+        return TRUE;
+    };
     for (cPlayer& p : m_Players) {
-        if (p.m_nDead || GetCollision(*lpCell, p.m_nFaction) == 0) {
-            continue;
-        }
-        if (!Compat(COMPAT_SUMMON_FAIL_FLIERS_836) && p.m_nFlying && p.m_cBlockMode == 0) {
-            continue;
-        }
-        if (BoxOverlaps(p, l, t, r, b)) {
-            p.m_nSettleSteps = 2;
-            if (summon.m_bFailIfHero) {
-                return 1;
-            }
+        if (standsIn(p) && summon.m_bFailIfHero) {
+            return 1;
         }
     }
     for (cChara& c : m_Charas) {
-        if (c.m_nDead || !c.m_bActive || GetCollision(*lpCell, c.m_nFaction) == 0) {
-            continue;
-        }
-        if (!Compat(COMPAT_SUMMON_FAIL_FLIERS_836) && c.m_nFlying && c.m_cBlockMode == 0) {
-            continue;
-        }
-        if (BoxOverlaps(c, l, t, r, b)) {
-            c.m_nSettleSteps = 2;
-            if (summon.m_bFailIfEnemy) {
-                return 1;
-            }
+        if (c.m_bActive && standsIn(c) && summon.m_bFailIfEnemy) {
+            return 1;
         }
     }
     return 0;

@@ -52,6 +52,14 @@ cStagePlay::cStagePlay()
 
 cStagePlay::~cStagePlay()
 {
+    ClearLists();
+    if (&Stage() == this) {
+        SetStageServices(nullptr);
+    }
+}
+
+void cStagePlay::ClearLists()
+{
     // Links between actors are cleared before the lists go.
     for (cChara& c : m_Charas) {
         c.ClearLinks();
@@ -60,9 +68,10 @@ cStagePlay::~cStagePlay()
         p.ClearLinks();
     }
     m_Charas.clear();
+    m_Items.clear();
     m_Players.clear();
-    if (&Stage() == this) {
-        SetStageServices(nullptr);
+    for (auto& list : m_Factions) {
+        list.clear();
     }
 }
 
@@ -180,18 +189,7 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
     cString strWhy;
     // Everything of the last attempt goes first, so a refused stage leaves
     // nothing running.
-    for (cChara& c : m_Charas) {
-        c.ClearLinks();
-    }
-    for (cPlayer& p : m_Players) {
-        p.ClearLinks();
-    }
-    m_Charas.clear();
-    m_Items.clear();
-    m_Players.clear();
-    for (auto& list : m_Factions) {
-        list.clear();
-    }
+    ClearLists();
     m_nPlayFrames = 0;
     m_lpStage = &st;
 

@@ -200,6 +200,7 @@ public:
     void SetState(int nState);
 
 private:
+    void ClearLists();
     int CharaDeath(cChara& c);
     int MovePlayer(cPlayer& p);
     int MoveChara(cChara& c, BOOL bBlockPass);

@@ -4,6 +4,7 @@
 // player among them; median and 99th percentile against the frame budgets.
 #include "framework/Base.h"
 #include "framework/Log.h"
+#include "benchmarks/BenchFlows.h"
 #include "editor/data/EdStage.h"
 #include "game/stage/StagePlay.h"
 
@@ -19,24 +20,6 @@ const int WARMUP = 30;
 const int FRAMES = 300;
 const double FRAME_MS = 1000.0 / 60;
 const double LOGIC_MS = 4.0;
-
-cEdFlowCmd Cmd(int nKind, int nTime)
-{
-    cEdFlowCmd c;
-    c.m_nFamily = CMD_FAMILY_FLOW;
-    c.m_nKind = (char)nKind;
-    c.m_nTime = (short)nTime;
-    if (nKind >= 2 && nKind <= 7) {
-        c.m_move.Create();
-        c.m_move->m_nDirection = 0;
-        c.m_move->m_nSpeed = 15;
-    }
-    if (nKind == 9 || nKind == 10) {
-        c.m_vecParam.assign(5, 0);
-        c.m_vecParam[2] = 3;
-    }
-    return c;
-}
 
 cEdChara Walker(cLogicRandom& r, int x, int y)
 {
@@ -55,7 +38,7 @@ cEdChara Walker(cLogicRandom& r, int x, int y)
         flow.m_nTrigger = 0;
         flow.m_nGroup = (char)(f % 3);
         for (int c = 0; c < 3; c++) {
-            flow.m_vecCmd.push_back(Cmd(s_Kinds[r.Next() % 5], r.Next() % 4));
+            flow.m_vecCmd.push_back(BenchCmd(s_Kinds[r.Next() % 5], r.Next() % 4, FALSE));
         }
         def.m_vFlow.push_back(flow);
     }
@@ -113,9 +96,8 @@ void Run(int nCharas)
             vMs.push_back((double)(t1.QuadPart - t0.QuadPart) * 1000.0 / (double)f.QuadPart);
         }
     }
-    std::sort(vMs.begin(), vMs.end());
-    const double dMedian = vMs[vMs.size() / 2];
-    const double dP99 = vMs[(vMs.size() * 99 + 99) / 100 - 1];
+    double dMedian = 0, dP99 = 0;
+    BenchPercentiles(vMs, &dMedian, &dP99);
     printf("logic, %4d characters x 10 flows, %d sub-steps   median %8.3f ms (floor %.1f, ratio %.3f)   p99 %8.3f ms "
            "(floor %.2f, ratio %.3f)   %d left\n",
            nCharas, play.m_Constants.m_nSteps, dMedian, LOGIC_MS, dMedian / LOGIC_MS, dP99, FRAME_MS, dP99 / FRAME_MS,
