@@ -177,9 +177,7 @@ void cStagePlay::SetState(int nState)
         char sz[48];
         snprintf(sz, sizeof(sz), "state %d -> %d", m_nState, nState);
         m_StateLog.push_back(sz);
-        if (IsTraceEnabled()) {
-            WriteTraceF("stage play %s\n", sz);
-        }
+        WriteLog("stage play: %s", sz);
     }
     m_nState = nState;
 }

@@ -194,8 +194,8 @@ public:
     int m_nDeathDraws = 0;            // frames of the death display so far
     int m_nFrameRate = 60;
     int m_nRestarts = 0;
-    // A log of the state changes, one line each ("state 1 -> 2"), for tests
-    // and the trace.
+    // The state changes, one line each ("state 1 -> 2"), also written to the
+    // log ("stage play: state 1 -> 2"), where a test of the program reads them.
     std::vector<std::string> m_StateLog;
     void SetState(int nState);
 
