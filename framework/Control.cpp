@@ -162,6 +162,17 @@ void cCtrlScroll::Attach(cDialog* lpDialog, const cScrollParam* lpParam)
     SubclassItem(SCROLL_PROP, ScrollCtrlProc);
 }
 
+WNDPROC cControl::UnsubclassItem(HWND hItem, const char* lpProp)
+{
+    WNDPROC lpfnSaved = m_lpfnSavedProc;
+    if (hItem && lpfnSaved) {
+        SetWindowLongPtrA(hItem, GWLP_WNDPROC, (LONG_PTR)lpfnSaved);
+        RemovePropA(hItem, lpProp);
+    }
+    m_lpfnSavedProc = nullptr;
+    return lpfnSaved;
+}
+
 void cControl::SubclassItem(const char* lpProp, WNDPROC lpfnProc)
 {
     if (!m_hWnd) {
@@ -187,9 +198,7 @@ LRESULT CALLBACK cCtrlScroll::ScrollCtrlProc(HWND hWnd, UINT uMsg, WPARAM wParam
     WNDPROC lpfnSaved = lpCtrl->m_lpfnSavedProc;
     switch (uMsg) {
     case WM_DESTROY:
-        SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)lpfnSaved);
-        RemovePropA(hWnd, SCROLL_PROP);
-        lpCtrl->m_lpfnSavedProc = nullptr;
+        lpCtrl->UnsubclassItem(hWnd, SCROLL_PROP);
         break;
     case WM_RBUTTONUP:
         // The bar's own context menu never opens.

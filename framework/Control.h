@@ -66,6 +66,9 @@ protected:
     // Subclasses the item once: the property lpProp holds this control and the
     // item's own procedure is saved.
     void SubclassItem(const char* lpProp, WNDPROC lpfnProc);
+    // Undoes SubclassItem (on the item's WM_DESTROY); returns the item's own
+    // procedure, which gets the message next.
+    WNDPROC UnsubclassItem(HWND hItem, const char* lpProp);
 
     HWND m_hWnd;
     WNDPROC m_lpfnSavedProc;

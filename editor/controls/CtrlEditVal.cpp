@@ -127,9 +127,7 @@ LRESULT CALLBACK cCtrlEditValBase::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, 
     WNDPROC lpfnSaved = lpCtrl->m_lpfnSavedProc;
     switch (uMsg) {
     case WM_DESTROY:
-        SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)lpfnSaved);
-        RemovePropA(hWnd, EDITVAL_PROP);
-        lpCtrl->m_lpfnSavedProc = nullptr;
+        lpCtrl->UnsubclassItem(hWnd, EDITVAL_PROP);
         break;
     case WM_CHAR: {
         unsigned c = (unsigned)wParam;
