@@ -96,6 +96,13 @@ void cMenuScene::Leave(int nSceneId)
     m_nState = FadeOutStep();
 }
 
+void ReleasePictureSurfaces()
+{
+    DDReleaseSurfaces(g_vPictureSurfaces);
+    g_vPictureSurfaces.clear();
+    g_vPictureInfos.clear();
+}
+
 int GetShownCount(const cVector<cCmd>& vList)
 {
     int n = 0;

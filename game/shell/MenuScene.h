@@ -57,6 +57,9 @@ protected:
     int m_nButtonMask;
 };
 
+// Releases every picture surface and empties the picture lists.
+void ReleasePictureSurfaces();
+
 // Shown entries of a command list.
 int GetShownCount(const cVector<cCmd>& vList);
 // The list index of the n-th shown entry; 0 (with a debug message) when

@@ -84,8 +84,7 @@ cTitleScene::~cTitleScene()
     for (int i = 0; i < g_TitleSurfaceList.nCount; i++) {
         DDReleaseSurface(&g_BuiltinSurfaces[g_TitleSurfaceList.lpIndices[i]]);
     }
-    DDReleaseSurfaces(g_vPictureSurfaces);
-    g_vPictureInfos.clear();
+    ReleasePictureSurfaces();
 }
 
 void cTitleScene::Enter()
@@ -132,8 +131,7 @@ DDSURFACEDATA* cTitleScene::MenuSurface() const
 
 bool cTitleScene::BuildMenuSurface()
 {
-    DDReleaseSurfaces(g_vPictureSurfaces);
-    g_vPictureInfos.clear();
+    ReleasePictureSurfaces();
     int nWidth = g_SystemData.m_bTitleImage ? g_BuiltinSurfaces[GAME_MODE_SURFACE].nWidth + 32
                                             : LongestShownLabel(g_SystemData.m_vTitleMenu) * 32 + 34;
     int nHeight = m_nShownCount * 32 + 2;

@@ -6,6 +6,7 @@
 #include "game/media/DDFrame.h"
 #include "game/shell/InputDevices.h"
 #include "game/shell/ShellStandIns.h"
+#include "game/shell/TitleScene.h"
 
 #include "game/media/DDFont.h"
 
@@ -109,6 +110,8 @@ void ResetShellState()
     g_bSingleStage = 0;
     g_bOpeningMark = 0;
     g_PosStack.Reset();
+    g_nTitleMenuX = 192;
+    g_nTitleMenuY = 240;
     SetSceneFactory(nullptr);
 }
 
