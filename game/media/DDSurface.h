@@ -127,6 +127,14 @@ BOOL DDReloadBitmap(DDSURFACEDATA* lpSD, int nBpp);
 BOOL DDIsBitmapLarger(int* lpLarger, const char* lpPath, int nWidth, int nHeight);
 BOOL DDBuildIndexMap(BYTE** lpSlot, DDSURFACEDATA* lpSD);
 BOOL DDLoadPaletteFromFile(PALETTEENTRY* lpPalette, const char* lpPath);
+// Copies the source palette into lpPalette with entries nFirst..nLast turned
+// by nCount: direction 0 up (the last entries wrap to the start), 1 down,
+// any other a plain copy. In 8-, 16- and 32-bit modes; the caller sets the
+// device palette.
+void DDRotatePalette(PALETTEENTRY* lpPalette, int nFirst, int nLast, int nCount, int nDirection,
+                     const PALETTEENTRY* lpSource);
+// The colour table of the 8-bit mode (64 KB, one of "bmp\\hbt\\hbt%02d.dat").
+extern BYTE g_by8BitColorTable[65536];
 BOOL DDSetTransmit(const char* lpPath);
 void DDSetTransmit(BYTE cbRed, BYTE cbGreen, BYTE cbBlue);
 

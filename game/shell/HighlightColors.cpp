@@ -3,6 +3,9 @@
 
 #include "game/data/GameSystem.h"
 #include "game/media/DDContext.h"
+#include "game/media/DDSurface.h"
+
+#include <cstring>
 
 HIGHLIGHTCOLOR g_HighlightColors[10] = {};
 
@@ -60,12 +63,9 @@ void StepLevels(int nStep)
 void RotatePaletteGroups()
 {
     for (int g = 0; g < 8; g++) {
-        PALETTEENTRY* p = &g_DD.Palette[208 + 4 * g];
-        PALETTEENTRY last = p[3];
-        p[3] = p[2];
-        p[2] = p[1];
-        p[1] = p[0];
-        p[0] = last;
+        PALETTEENTRY src[256];
+        memcpy(src, g_DD.Palette, sizeof(src));
+        DDRotatePalette(g_DD.Palette, 208 + 4 * g, 211 + 4 * g, 1, 0, src);
     }
     if (g_DD.lpPalette) {
         g_DD.lpPalette->SetEntries(0, 208, 32, &g_DD.Palette[208]);
