@@ -2,6 +2,7 @@
 #include "game/media/DDFrame.h"
 
 #include "game/media/DDContext.h"
+#include "game/media/DDSheetText.h"
 
 #include <mmsystem.h>
 
@@ -16,7 +17,8 @@ FRAMETIMER InitialFrameTimer()
 }
 
 LPFRAMECLOCKFUNC s_lpClock = nullptr;
-LPFPSTEXTFUNC s_lpFpsText = nullptr;
+// The sheet text draws the FPS text unless a test puts another function in.
+LPFPSTEXTFUNC s_lpFpsText = DDDrawFpsSheetText;
 
 const int RING_SIZE = 16;
 
@@ -81,7 +83,7 @@ void ResetFrameTiming()
 
 void SetFpsTextFunc(LPFPSTEXTFUNC lpFunc)
 {
-    s_lpFpsText = lpFunc;
+    s_lpFpsText = lpFunc ? lpFunc : DDDrawFpsSheetText;
 }
 
 DWORD ResetFrameTimer()
