@@ -4,7 +4,8 @@
 #include <climits>
 #include <cstring>
 
-cVector<cInputState> g_vInputStates;
+// One player from the start, reset.
+cVector<cInputState> g_vInputStates(1);
 
 namespace {
 

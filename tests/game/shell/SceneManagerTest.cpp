@@ -233,38 +233,30 @@ protected:
     }
 };
 
-TEST_F(cFpsTextTest, ShowFpsTwoDrawsPlainTextWithTheFirstFontAtTheBottomRight)
+// "ShowFps" 2: plain text of the first font at (549, 469); any other value:
+// the text in a window of the second font at (495, 463). "FPS59( 0)" is nine
+// cells wide; the fallback face of a font may reach a pixel above its cell.
+TEST_F(cFpsTextTest, TheTextStandsWhereItsOptionPutsIt)
 {
     ASSERT_TRUE(StartWithFonts());
-    DDFillSurfaceColor(&BackBuffer, 0xFF000000);
-    g_nShowFpsOption = 2;
-    g_SceneManager.DrawFps(59, 0);
-    RECT rc = DrawnBox();
-    ASSERT_GE(rc.right, 0) << "nothing drawn";
-    // The fallback face of the 10-pixel font reaches a pixel above its cell.
-    EXPECT_GE(rc.left, 549);
-    EXPECT_GE(rc.top, 469 - 2);
-    EXPECT_LT(rc.top, 469 + 5);
-    // "FPS59( 0)": nine cells of the 10-pixel font.
-    EXPECT_LT(rc.left, 549 + 10);
-    EXPECT_GT(rc.right, 549 + 7 * 10);
-    EXPECT_LT(rc.right, 549 + 9 * 10);
-}
-
-TEST_F(cFpsTextTest, AnyOtherValueDrawsTheTextInAWindowOfTheSecondFont)
-{
-    ASSERT_TRUE(StartWithFonts());
-    DDFillSurfaceColor(&BackBuffer, 0xFF000000);
-    g_nShowFpsOption = 1;
-    g_SceneManager.DrawFps(60, 0);
-    RECT rc = DrawnBox();
-    ASSERT_GE(rc.right, 0) << "nothing drawn";
-    EXPECT_GE(rc.left, 495);
-    EXPECT_GE(rc.top, 463 - 2);
-    EXPECT_LT(rc.top, 463 + 5);
-    EXPECT_LT(rc.left, 495 + 16);
-    // Nine 16-pixel cells from 495 run past the screen's right edge.
-    EXPECT_GT(rc.right, 495 + 6 * 16);
+    const struct { int nOption, x, y, nCell, nCellsAtLeast; } cases[] = {
+        { 2, 549, 469, 10, 8 },
+        { 1, 495, 463, 16, 7 },
+        { 5, 495, 463, 16, 7 },
+    };
+    for (const auto& c : cases) {
+        DDFillSurfaceColor(&BackBuffer, 0xFF000000);
+        g_nShowFpsOption = c.nOption;
+        g_SceneManager.DrawFps(59, 0);
+        RECT rc = DrawnBox();
+        ASSERT_GE(rc.right, 0) << "nothing drawn " << c.nOption;
+        EXPECT_GE(rc.left, c.x) << c.nOption;
+        EXPECT_LT(rc.left, c.x + c.nCell) << c.nOption;
+        EXPECT_GE(rc.top, c.y - 2) << c.nOption;
+        EXPECT_LT(rc.top, c.y + 5) << c.nOption;
+        EXPECT_GT(rc.right, c.x + (c.nCellsAtLeast - 1) * c.nCell) << c.nOption;
+        EXPECT_LT(rc.right, c.x + 9 * c.nCell) << c.nOption;
+    }
 }
 
 } // namespace
