@@ -259,4 +259,28 @@ TEST_F(cFpsTextTest, TheTextStandsWhereItsOptionPutsIt)
     }
 }
 
+// The text is the Part's "FPS%2d(%2d)": the same font writing "FPS 7(12)"
+// elsewhere gives the same pixels.
+TEST_F(cFpsTextTest, TheTextReadsFramesPerSecondAndTheAverageInTwoDigitsEach)
+{
+    ASSERT_TRUE(StartWithFonts());
+    DDFillSurfaceColor(&BackBuffer, 0xFF000000);
+    g_nShowFpsOption = 2;
+    for (int i = 0; i < 16; i++) {
+        g_SceneManager.DrawFps(7, 12);
+    }
+    DDFillSurfaceColor(&BackBuffer, 0xFF000000);
+    g_SceneManager.DrawFps(7, 12);
+    g_GameFonts[0].DrawText(&BackBuffer, 549, 400, "FPS 7(12)", 0);
+    std::vector<DWORD> v = ReadAll(&BackBuffer);
+    int nLit = 0;
+    for (int y = 0; y < 11; y++) {
+        for (int x = 549; x < 640; x++) {
+            ASSERT_EQ(Rgb(v[(469 + y) * 640 + x]), Rgb(v[(400 + y) * 640 + x])) << x << "," << y;
+            nLit += Rgb(v[(400 + y) * 640 + x]) != 0;
+        }
+    }
+    EXPECT_GT(nLit, 30);
+}
+
 } // namespace
