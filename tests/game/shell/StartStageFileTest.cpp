@@ -1,0 +1,105 @@
+#include "framework/Base.h"
+#include "game/shell/TitleScene.h"
+
+#include "framework/Failure.h"
+#include "game/data/GameRules.h"
+#include "game/data/GameSystem.h"
+#include "game/data/GameWorldMap.h"
+#include "game/data/StageForPlay.h"
+#include "tests/game/shell/ShellTestSupport.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class cStartStageFileTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetFrameworkState();
+        ResetShellState();
+        UseGameDataRules();
+        g_hMainWnd = m_Window.Handle();
+        g_SystemData = cEdSystem();
+        g_SystemData.m_nnLives[2] = 3;
+        g_SystemData.m_nnInfiniteLives[2] = 0;
+        CreateDirectoryA("stg", nullptr);
+        cPlayStage stage;
+        stage.m_strName = "start";
+        stage.m_nWidth = 20;
+        stage.m_nHeight = 15;
+        cEdChara hero;
+        hero.m_sGraphic = 1;
+        hero.m_cControl = (char)CONTROL_PLAYER;
+        hero.m_nCarryItem = -1;
+        stage.m_vCharaCell.push_back(hero);
+        ASSERT_TRUE(stage.Save("stg\\s.stg4_962"));
+    }
+    void TearDown() override
+    {
+        g_PlayStage = cPlayStage();
+        g_StageHeader = cPlayStage();
+        g_SystemData = cEdSystem();
+        ResetShellState();
+        ResetFrameworkState();
+    }
+    cTestMainWindow m_Window;
+};
+
+TEST_F(cStartStageFileTest, AStartedStageIsStageOneOneWithTheLivesOfFreePlay)
+{
+    g_Progress.nStage = 7;
+    ASSERT_EQ(StartStageFile("stg\\s.stg4", 1), 1);
+    EXPECT_EQ(std::string(g_PlayStage.m_strName), "start");
+    EXPECT_EQ(g_Progress.nStage, 1);
+    EXPECT_EQ(g_Progress.nSubStage, 1);
+    EXPECT_EQ(g_Progress.nLives, 3);
+    EXPECT_EQ(g_Progress.nLivesLeft, 2);
+    EXPECT_EQ(std::string(g_Progress.strStage), "stg\\s.stg4");
+}
+
+TEST_F(cStartStageFileTest, ASingleStageOrUnlimitedFreePlayHasUnlimitedLives)
+{
+    const struct { int bSingle, bInfinite, nLives; } cases[] = { { 1, 0, 999999 }, { 0, 1, 999999 }, { 0, 0, 3 } };
+    for (const auto& c : cases) {
+        g_bSingleStage = c.bSingle;
+        g_SystemData.m_nnInfiniteLives[2] = c.bInfinite;
+        ASSERT_EQ(StartStageFile("stg\\s.stg4_962", 0), 1);
+        EXPECT_EQ(g_Progress.nLives, c.nLives);
+        EXPECT_EQ(g_Progress.nLivesLeft, c.nLives == 999999 ? 999999 : c.nLives - 1);
+    }
+}
+
+TEST_F(cStartStageFileTest, AStageThatDoesNotLoadIsNotStarted)
+{
+    EXPECT_EQ(StartStageFile("stg\\missing.stg4", 1), 0);
+    std::string strLong(300, 'a');
+    EXPECT_EQ(StartStageFile(strLong.c_str(), 0), 0);
+    EXPECT_FALSE(g_bFatalError);
+}
+
+TEST(StartNewGame, AFreshProgressAtTheWorldMapStartWithTheStoryLives)
+{
+    ResetShellState();
+    g_SystemData = cEdSystem();
+    g_SystemData.m_nnLives[0] = 5;
+    g_SystemData.m_nnInfiniteLives[0] = 0;
+    g_WorldMap.m_nStartX = 4;
+    g_WorldMap.m_nStartY = 9;
+    g_Progress.nStage = 3;
+    StartNewGame();
+    EXPECT_EQ(g_Progress.nStage, 0);
+    EXPECT_EQ(g_Progress.nMapX, 4);
+    EXPECT_EQ(g_Progress.nMapY, 9);
+    EXPECT_EQ(g_Progress.nLives, 5);
+    EXPECT_EQ(g_Progress.nLivesLeft, 4);
+    EXPECT_EQ(g_Progress.nSaveSlot, -1);
+    g_SystemData.m_nnInfiniteLives[0] = 1;
+    StartNewGame();
+    EXPECT_EQ(g_Progress.nLives, 999999);
+    g_SystemData = cEdSystem();
+    g_WorldMap = cEdWorldMap();
+}
+
+} // namespace
