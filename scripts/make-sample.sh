@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs the sample generator under the build's Wine prefix and lays the fresh
+# project over the program folder. Usage: make-sample.sh BUILD_DIR EXE PROJECT_DIR
+set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh" "$1"
+build="$ZT_BUILD_DIR"
+exe="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
+project="$3"
+mkdir -p "$HOME" "$WINEPREFIX"
+# A console program with no windows: no display, so nothing can wait for an
+# answer on one.
+unset DISPLAY
+fresh="$build/sample-project.new"
+rm -rf "$fresh"
+log="$build/sample-project.log"
+# Wine's services started by the first program would hold the build's output
+# pipe open: start them here, detached from it.
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+cd "$build"
+if ! wine "$exe" "Z:$fresh" </dev/null >"$log" 2>&1; then
+  cat "$log" >&2
+  [ -f "$build/zt_make_sample.log" ] && cat "$build/zt_make_sample.log" >&2
+  exit 1
+fi
+mkdir -p "$project"
+cp -R "$fresh/." "$project/"
+rm -rf "$fresh"

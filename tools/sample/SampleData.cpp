@@ -1,0 +1,225 @@
+#include "framework/Base.h"
+#include "tools/sample/SampleFiles.h"
+#include "tools/sample/SampleSounds.h"
+#include "tools/sample/SampleStage.h"
+#include "editor/data/CommonPalette.h"
+#include "editor/data/Database.h"
+#include "editor/data/EdStage.h"
+#include "editor/data/EdSystem.h"
+#include "editor/data/PrjOption.h"
+#include "editor/data/ProjectPaths.h"
+#include "editor/data/WorldMap.h"
+#include "framework/DataFile.h"
+#include "framework/Log.h"
+
+namespace {
+
+void AddFrames(cEdAnime& anime, std::initializer_list<int> frames, int nTime)
+{
+    for (int nFrame : frames) {
+        cEdAnimeFrame f;
+        f.m_nFrame = nFrame;
+        f.m_nTime = nTime;
+        anime.m_vFrames.push_back(f);
+    }
+}
+
+// The new-project database with the sample's entries: the basic animation
+// set of the character sheets (stand, walk, jump), the shot pose, a special
+// bitmap, an effect, a picture, three sounds and two tunes.
+void BuildDatabase(cEdDatabase& db)
+{
+    db.SetDefaults();
+    cEdAnimeSet& set = db.m_vAnimeSets[0];
+    set.m_strName = "基本";
+    set.m_vAnimes.clear();
+    set.m_vAnimes.resize(ANIMESET_SLOT_COUNT);
+    const char* const SLOT_NAMES[ANIMESET_SLOT_COUNT] = { "立ち", "歩き", "ジャンプ", "ジャンプ移動" };
+    for (int i = 0; i < ANIMESET_SLOT_COUNT; i++) {
+        set.m_vAnimes[i].m_strName = SLOT_NAMES[i];
+        set.m_vAnimes[i].m_vFrames.clear();
+    }
+    AddFrames(set.m_vAnimes[ANIMESET_STAND], { 0 }, 10);
+    AddFrames(set.m_vAnimes[ANIMESET_WALK], { 1, 0, 2, 0 }, 6);
+    AddFrames(set.m_vAnimes[ANIMESET_FLY], { 3 }, 10);
+    AddFrames(set.m_vAnimes[ANIMESET_FLY_MOVE], { 3 }, 10);
+
+    db.m_vAnimes[1].m_vFrames.clear();
+    AddFrames(db.m_vAnimes[1], { 4 }, 8);
+
+    cEdBmpCharaExc& special = db.m_vBmpCharaExcs[1];
+    special.m_strName = "主人公";
+    special.m_strPath = SAMPLE_SPECIAL_BITMAP;
+
+    cEdEffect& effect = db.m_vEffects[1];
+    effect.m_strName = "破裂";
+    effect.m_strPath = SAMPLE_EFFECT_FILE;
+    effect.m_vFrames.clear();
+    for (int f = 0; f < 4; f++) {
+        cEdEffectFrame frame;
+        frame.m_nFrame = f;
+        frame.m_nTime = 4;
+        effect.m_vFrames.push_back(frame);
+    }
+
+    cEdPicture& picture = db.m_vPictures[1];
+    picture.m_strName = "看板";
+    picture.m_strPath = SAMPLE_PICTURE_FILE;
+
+    const char* const SOUND_NAMES[] = { "ショット", "ジャンプ", "アイテム" };
+    const char* const SOUND_FILES[] = { SAMPLE_SOUND_SHOT, SAMPLE_SOUND_JUMP, SAMPLE_SOUND_ITEM };
+    db.m_vSounds.resize(1 + SAMPLE_DB_SOUND_COUNT);
+    for (int i = 0; i < SAMPLE_DB_SOUND_COUNT; i++) {
+        db.m_vSounds[1 + i].m_strName = SOUND_NAMES[i];
+        db.m_vSounds[1 + i].m_strPath = SOUND_FILES[i];
+    }
+
+    db.m_vBgms.resize(3);
+    db.m_vBgms[SAMPLE_BGM_STAGE_ENTRY].m_strName = "ステージ";
+    db.m_vBgms[SAMPLE_BGM_STAGE_ENTRY].m_strPath = SAMPLE_BGM_STAGE;
+    db.m_vBgms[SAMPLE_BGM_TITLE_ENTRY].m_strName = "タイトル";
+    db.m_vBgms[SAMPLE_BGM_TITLE_ENTRY].m_strPath = SAMPLE_BGM_TITLE;
+    db.ResetNoneEffects();
+}
+
+void BuildSystem(cEdSystem& system)
+{
+    system.m_strTitle = "Zantomir サンプル";
+    for (int i = 0; i < SYSTEM_SOUND_COUNT; i++) {
+        system.m_vstrSounds[i] = GetSystemSoundFile(i);
+    }
+    // Title music from the title tune, every other screen from the stage's.
+    for (int i = 0; i < SYSTEM_BGM_COUNT; i++) {
+        system.m_nnBgm[i] = i == 0 ? SAMPLE_BGM_TITLE_ENTRY : SAMPLE_BGM_STAGE_ENTRY;
+    }
+    // 256-colour pictures; the 24-bit transparent colour is the palette's key.
+    system.m_nBitmapFormat = 0;
+    system.m_byTransparentR = 255;
+    system.m_byTransparentG = 0;
+    system.m_byTransparentB = 255;
+    system.Validate();
+}
+
+void BuildWorldMap(cEdWorldMap& map)
+{
+    map.Reset();
+    struct CHIP {
+        const char* lpName;
+        int nImpassable;
+    };
+    const CHIP CHIPS[10] = { { "草原", 0 }, { "道", 0 },   { "水", 1 },   { "森", 0 },   { "山", 1 },
+                             { "砂", 0 },   { "橋", 0 },   { "城", 0 },   { "花畑", 0 }, { "岩", 1 } };
+    map.m_vChip.clear();
+    for (int i = 0; i < 10; i++) {
+        cEdWorldChip chip;
+        chip.m_nID = i;
+        chip.m_nGraphic = i;
+        chip.m_nImpassable = CHIPS[i].nImpassable;
+        chip.m_strName = CHIPS[i].lpName;
+        map.m_vChip.push_back(chip);
+    }
+    // Water around an island of grass with a road from the start to the
+    // world's event, a forest and a mountain range.
+    for (int y = 0; y < map.m_nHeight; y++) {
+        for (int x = 0; x < map.m_nWidth; x++) {
+            int nChip = (x < 2 || y < 2 || x >= map.m_nWidth - 2 || y >= map.m_nHeight - 2) ? 2 : 0;
+            if (nChip == 0 && y == 7 && x >= 4 && x <= 12) {
+                nChip = 1;
+            } else if (nChip == 0 && y >= 3 && y <= 4 && x >= 5 && x <= 14) {
+                nChip = 4;
+            } else if (nChip == 0 && y >= 10 && x >= 12 && x <= 16) {
+                nChip = 3;
+            } else if (nChip == 0 && (x + y) % 7 == 0 && y > 8) {
+                nChip = 8;
+            }
+            map.m_vGrid[map.GetCellIndex(x, y)] = nChip;
+        }
+    }
+    map.m_nStartX = 4;
+    map.m_nStartY = 7;
+    map.m_nBackColor = 16;
+    cEdWorldEvent event;
+    event.m_strName = "ワールド1";
+    cEdWorldEventCmd& page = event.m_vPage[0];
+    page.m_nType = WORLD_EVENT_WORLD;
+    page.m_nGraphic = 0;
+    page.m_nWorldNo = 1;
+    page.m_nReplayable = 1;
+    page.m_strWorldName = "はじまりの草原";
+    page.m_strStartStage = std::string(".\\") + SAMPLE_WORLD_STAGE_FILE;
+    map.PlaceEvent(event, 12, 7);
+    map.Validate();
+}
+
+// The data files, written under the folder of lpDataFolder's row kind:
+// bTemplate picks the "default\\" rows of the path table.
+BOOL SaveDataFiles(cEdDatabase& db, cEdSystem& system, cEdCommonPalette& palette, cEdPrjOption& option,
+                   cEdWorldMap& map, cVector<cEdVarName>& vNames, BOOL bTemplate)
+{
+    for (int n = 0; n < DBLIST_COUNT; n++) {
+        const char* lpPath = DatabasePath(n, bTemplate);
+        BOOL bOk = TRUE;
+        switch (n) {
+        case DBLIST_ANIMESET: bOk = SaveListFile(db.m_vAnimeSets, lpPath); break;
+        case DBLIST_ANIME: bOk = SaveListFile(db.m_vAnimes, lpPath); break;
+        case DBLIST_BMP_CHARAEXC: bOk = SaveListFile(db.m_vBmpCharaExcs, lpPath); break;
+        case DBLIST_SWORDTYPE: bOk = SaveListFile(db.m_vSwordTypes, lpPath); break;
+        case DBLIST_EFFECT: bOk = SaveListFile(db.m_vEffects, lpPath); break;
+        case DBLIST_CHARAEFFECT: bOk = SaveListFile(db.m_vCharaEffects, lpPath); break;
+        case DBLIST_SCREFFECT: bOk = SaveListFile(db.m_vScrEffects, lpPath); break;
+        case DBLIST_PICTURE: bOk = SaveListFile(db.m_vPictures, lpPath); break;
+        case DBLIST_SOUND: bOk = SaveListFile(db.m_vSounds, lpPath); break;
+        default: bOk = SaveListFile(db.m_vBgms, lpPath); break;
+        }
+        if (!bOk) {
+            WriteLog("%s の保存に失敗しました！", lpPath);
+            return FALSE;
+        }
+    }
+    const int k = bTemplate ? 1 : 0;
+    struct FILEROW {
+        cRecord* lpRecord;
+        int nPathRow;
+    };
+    const FILEROW ROWS[] = {
+        { &system, PATH_SYSTEM + k },
+        { &palette, PATH_COMMON_PALETTE + k },
+        { &option, PATH_PRJ_OPTION + k },
+        { &map, PATH_WORLD_MAP + k },
+    };
+    for (const FILEROW& row : ROWS) {
+        if (!row.lpRecord->Save(g_PathTable[row.nPathRow])) {
+            WriteLog("%s の保存に失敗しました！", g_PathTable[row.nPathRow]);
+            return FALSE;
+        }
+    }
+    const char* lpNames = g_PathTable[PATH_GVAL_INFO + k];
+    if (!SaveListFile(vNames, lpNames)) {
+        WriteLog("%s の保存に失敗しました！", lpNames);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace
+
+BOOL WriteSampleData()
+{
+    cEdDatabase db;
+    BuildDatabase(db);
+    cEdSystem system;
+    BuildSystem(system);
+    cEdPrjOption option;
+    cEdWorldMap map;
+    BuildWorldMap(map);
+    cVector<cEdVarName> vNames;
+    vNames.resize(STAGE_VAR_COUNT);
+    vNames[1].m_strName = "取った宝石";
+    cEdCommonPalette palette;
+    BuildSamplePalette(palette);
+    palette.RegisterAsCommon();
+
+    BOOL bOk = SaveDataFiles(db, system, palette, option, map, vNames, TRUE) &&
+               SaveDataFiles(db, system, palette, option, map, vNames, FALSE) && WriteSampleStages(palette);
+    return bOk;
+}

@@ -1,0 +1,25 @@
+// The sample project: a complete project folder written through the project's
+// own record classes, with generated pictures, sounds and music, so that both
+// programs have a project to start on.
+#pragma once
+#include "framework/Base.h"
+
+// Files the sample's records name, relative to the project folder.
+#define SAMPLE_STAGE_BACKGROUND "bmp\\back\\Sky.bmp"
+#define SAMPLE_PICTURE_FILE "bmp\\picture\\Sign.bmp"
+#define SAMPLE_EFFECT_FILE "bmp\\effect\\Burst.bmp"
+#define SAMPLE_SPECIAL_BITMAP "bmp\\chara_sp\\Hero.bmp"
+// The playable sample stage and the stage of the world map's first event.
+#define SAMPLE_STAGE_FILE "data\\stg4\\Sample.stg4_962"
+#define SAMPLE_WORLD_STAGE_FILE "data\\stg4\\World1-1.stg4_962"
+
+// Writes the whole project into lpFolder (created when missing; files the
+// sample writes are replaced, others left alone). The current directory is
+// the same afterwards. FALSE, with the failure logged, when a file could not
+// be written.
+BOOL WriteSampleProject(const char* lpFolder);
+
+// The parts, each writing into the current directory.
+BOOL WriteSamplePictures();
+BOOL WriteSampleSounds();
+BOOL WriteSampleData();

@@ -1,0 +1,182 @@
+#include "framework/Base.h"
+#include "tools/sample/SampleStage.h"
+#include "editor/data/EdChara.h"
+#include "editor/data/EdItem.h"
+#include "editor/data/FlowCmdKinds.h"
+#include "editor/data/FlowTables.h"
+#include "editor/data/KeyCond.h"
+
+namespace {
+
+// Command kinds of the character flows (family 0) the sample uses.
+enum {
+    KIND_STRAIGHT_MOVE = 2,  // "直線移動"
+    KIND_TURN = 9,           // "向き変更"
+    KIND_JUMP = 10,          // "ジャンプ"
+    KIND_SHOT = 11,          // "ショット"
+    KIND_STAGE_CLEAR = 17,   // "ステージクリア"
+    KIND_STATUS = 22,        // "ステータスの操作"
+};
+
+// Triggers (rows of the trigger table).
+enum {
+    TRIGGER_ALWAYS = 0,          // "常時"
+    TRIGGER_BLOCK_SIDES = 12,    // "自分の左右にブロックが当たった時"
+};
+
+// Rows of the option tables the parameters choose from.
+enum {
+    DIRECTION_FORWARD = 0,       // "前"
+    DIRECTION_INPUT = 12,        // "入力方向"
+    FACING_AWAY_FROM_BLOCK = 11, // "最後にブロックが当たった方の逆を向く"
+    JUMP_HEIGHT_BY_KEY = 1,      // "高さがキーで調節できる(主人公のみ有効)"
+    CLEAR_NEXT_STAGE = 0,        // "次のステージへ"
+    CLEAR_WORLD = 3,             // "ワールドクリア"
+    CLEAR_SAME_FACING = 2,       // "ステージクリア時の向きと同じ"
+    STATUS_SUBJECT_SYSTEM = 5,   // "システム"
+    SYSTEM_STATUS_SCORE = 3,     // "スコア"
+    CALC_ADD = 1,                // "＋"
+};
+
+// A command of a family with its kind's parameter count, all zero.
+cEdFlowCmd Command(int nFamily, int nFamily0Kind)
+{
+    cEdFlowCmd cmd;
+    cmd.m_nFamily = (char)nFamily;
+    cmd.m_nKind = (char)(nFamily == 1 ? nFamily0Kind - FLOW_CMD_KIND_OFFSET : nFamily0Kind);
+    const cCmdKindInfo* lpInfo = cmd.GetKindInfo();
+    cmd.m_vecParam.resize(lpInfo ? lpInfo->m_nParamCount : 0);
+    return cmd;
+}
+
+// A walk for nTime frames in a direction at nSpeed tenths of a dot a frame,
+// with the walking animation.
+cEdFlowCmd Walk(int nDirection, int nTime, int nSpeed)
+{
+    cEdFlowCmd cmd = Command(0, KIND_STRAIGHT_MOVE);
+    cmd.m_nTime = (short)nTime;
+    cmd.m_move.Create();
+    cmd.m_move->m_nDesignation = 0; // "方向で指定"
+    cmd.m_move->m_nDirection = (char)nDirection;
+    cmd.m_move->m_nTimeMode = 0;    // "時間と速度を指定"
+    cmd.m_move->m_nSpeed = (short)nSpeed;
+    cmd.m_move->m_nAnimeKind = 0;   // "移動アニメ"
+    return cmd;
+}
+
+cEdFlow Flow(const char* lpMemo, int nTrigger)
+{
+    cEdFlow flow;
+    flow.m_strMemo = lpMemo;
+    flow.m_nTrigger = (char)nTrigger;
+    return flow;
+}
+
+// A key condition on one key: pressed, for any time.
+cKeyCond KeyPressed(std::initializer_list<int> keys)
+{
+    cKeyCond cond;
+    for (int nKey : keys) {
+        cond.m_vKeyState.At(nKey) = KEYSTATE_PRESSED;
+    }
+    cond.m_cPressInfinite = 1;
+    cond.m_cJudge = 1; // "1つ以上のキーが真なら成立"
+    return cond;
+}
+
+cEdFlowCmd StageClear(int nDestination)
+{
+    cEdFlowCmd cmd = Command(1, KIND_STAGE_CLEAR);
+    cmd.m_vecParam[0] = nDestination;
+    cmd.m_vecParam[1] = 1;
+    cmd.m_vecParam[8] = CLEAR_SAME_FACING;
+    cmd.m_vecParam[10] = 1;
+    return cmd;
+}
+
+} // namespace
+
+void AddHeroFlows(cEdChara& hero)
+{
+    hero.m_vFlow.clear();
+    // Left and right walk in the direction held.
+    cEdFlow walk = Flow("左右キーで歩く", TRIGGER_ALWAYS);
+    walk.m_vecKeyCond.push_back(KeyPressed({ KEYCOND_LEFT, KEYCOND_RIGHT }));
+    walk.m_vecCmd.push_back(Walk(DIRECTION_INPUT, 1, 25));
+    hero.m_vFlow.push_back(walk);
+    // Z jumps, higher the longer it is held.
+    cEdFlow jump = Flow("Zキーでジャンプ", TRIGGER_ALWAYS);
+    jump.m_vecKeyCond.push_back(KeyPressed({ KEYCOND_Z }));
+    cEdFlowCmd cmdJump = Command(0, KIND_JUMP);
+    cmdJump.m_vecParam[0] = JUMP_HEIGHT_BY_KEY;
+    cmdJump.m_vecParam[1] = 0;
+    cmdJump.m_vecParam[2] = 5;
+    cmdJump.m_vecParam[3] = 0;
+    cmdJump.m_vecParam[4] = 5;
+    cmdJump.m_nSound = SAMPLE_SOUND_JUMP_ENTRY;
+    jump.m_vecCmd.push_back(cmdJump);
+    hero.m_vFlow.push_back(jump);
+    // X fires a shot forward, with the shot pose.
+    cEdFlow shot = Flow("Xキーでショット", TRIGGER_ALWAYS);
+    shot.m_vecKeyCond.push_back(KeyPressed({ KEYCOND_X }));
+    cEdFlowCmd cmdShot = Command(0, KIND_SHOT);
+    cmdShot.m_shot.Create();
+    cmdShot.m_shot->m_nCount = 1;
+    cmdShot.m_shot->m_nDirection = DIRECTION_FORWARD;
+    cmdShot.m_shot->m_nGraphic = 1;
+    cmdShot.m_shot->m_nSpeed = 60;
+    cmdShot.m_shot->m_nPower = 1;
+    cmdShot.m_shot->m_nOffsetX = 16;
+    cmdShot.m_nTime = 20;
+    cmdShot.m_nSound = SAMPLE_SOUND_SHOT_ENTRY;
+    cmdShot.m_nAnime = 1; // the database's shot pose
+    shot.m_vecCmd.push_back(cmdShot);
+    hero.m_vFlow.push_back(shot);
+    for (cEdFlow& flow : hero.m_vFlow) {
+        flow.Validate();
+    }
+}
+
+void AddWalkerFlows(cEdChara& walker)
+{
+    walker.m_vFlow.clear();
+    // Walks forward all the time...
+    cEdFlow walk = Flow("前に歩き続ける", TRIGGER_ALWAYS);
+    walk.m_vecCmd.push_back(Walk(DIRECTION_FORWARD, 60, 8));
+    walker.m_vFlow.push_back(walk);
+    // ...and turns round when a block meets its side.
+    cEdFlow turn = Flow("壁に当たったら振り向く", TRIGGER_BLOCK_SIDES);
+    cEdFlowCmd cmdTurn = Command(0, KIND_TURN);
+    cmdTurn.m_vecParam[0] = FACING_AWAY_FROM_BLOCK;
+    turn.m_vecCmd.push_back(cmdTurn);
+    walker.m_vFlow.push_back(turn);
+    for (cEdFlow& flow : walker.m_vFlow) {
+        flow.Validate();
+    }
+}
+
+void AddGemCommands(cEdItem& gem, BOOL bWorldStage)
+{
+    gem.m_vEffect.clear();
+    gem.m_vEffect.push_back(StageClear(bWorldStage ? CLEAR_WORLD : CLEAR_NEXT_STAGE));
+    for (cEdFlowCmd& cmd : gem.m_vEffect) {
+        cmd.Validate();
+    }
+}
+
+void AddCoinCommands(cEdItem& coin)
+{
+    // Score + 100.
+    cEdFlowCmd cmd = Command(1, KIND_STATUS);
+    cmd.m_vecParam[0] = 0; // "ステータス"
+    cmd.m_vecParam[3] = STATUS_SUBJECT_SYSTEM;
+    cmd.m_vecParam[4] = SYSTEM_STATUS_SCORE;
+    cmd.m_vecParam[5] = CALC_ADD;
+    cmd.m_vecParam[6] = 0; // "定数"
+    cmd.m_vecParam[7] = 100;
+    coin.m_vEffect.clear();
+    coin.m_vEffect.push_back(cmd);
+    for (cEdFlowCmd& c : coin.m_vEffect) {
+        c.Validate();
+    }
+}

@@ -1,0 +1,222 @@
+#include "framework/Base.h"
+#include "tools/sample/SampleStage.h"
+#include "tools/sample/SampleFiles.h"
+#include "editor/data/CommonPalette.h"
+#include "editor/data/EdStage.h"
+#include "editor/data/ProjectPaths.h"
+#include "editor/data/StageGrid.h"
+#include "framework/DataFile.h"
+#include "framework/Log.h"
+
+#include <string>
+
+namespace {
+
+template <class T>
+void SetAllInherit(T& def)
+{
+    for (size_t i = 0; i < def.m_bbInherit.size(); i++) {
+        def.m_bbInherit[i] = 1;
+    }
+}
+
+cEdBlock Block(const char* lpName, int nGraphic)
+{
+    cEdBlock block;
+    block.m_strName = lpName;
+    block.m_sGraphic = (short)nGraphic;
+    block.m_cBlockType = BLOCK_TYPE_SOLID;
+    return block;
+}
+
+cEdItem Item(const char* lpName, int nGraphic)
+{
+    cEdItem item;
+    item.m_strName = lpName;
+    item.m_sGraphic = (short)nGraphic;
+    return item;
+}
+
+// A placed definition: a copy of its palette entry that inherits every group.
+template <class T>
+T Placed(const cVector<T>& vPalette, int nEntry)
+{
+    T def = vPalette[nEntry];
+    def.m_cSrcKind = SRC_COMMON;
+    def.m_sSrcIndex = (short)nEntry;
+    SetAllInherit(def);
+    return def;
+}
+
+class cStageBuilder {
+public:
+    cStageBuilder(cEdCommonPalette& palette, const char* lpName, int nWidth, int nHeight) : m_Palette(palette)
+    {
+        m_Stage.m_strName = lpName;
+        m_Stage.SetSize(nWidth, nHeight, 0, 0);
+    }
+    void Block(int x, int y, int nEntry)
+    {
+        m_Stage.m_vBlockCell.At(m_Stage.GetCellIndex(x, y)) = Placed(m_Palette.m_vBlock, nEntry);
+    }
+    void BlockRow(int x, int y, int nCount, int nEntry)
+    {
+        for (int i = 0; i < nCount; i++) {
+            Block(x + i, y, nEntry);
+        }
+    }
+    void Chara(int x, int y, int nEntry)
+    {
+        m_Stage.PutCharaAt(m_Stage.GetCellIndex(x, y), Placed(m_Palette.m_vChara, nEntry));
+    }
+    void Item(int x, int y, int nEntry)
+    {
+        m_Stage.m_vItemCell.At(m_Stage.GetCellIndex(x, y)) = Placed(m_Palette.m_vItem, nEntry);
+    }
+    // Ground along the bottom two rows and a brick wall at both ends.
+    void Frame()
+    {
+        int w = m_Stage.m_nWidth, h = m_Stage.m_nHeight;
+        BlockRow(0, h - 2, w, SAMPLE_BLOCK_GROUND);
+        BlockRow(0, h - 1, w, SAMPLE_BLOCK_EARTH);
+        for (int y = 0; y < h - 2; y++) {
+            Block(0, y, SAMPLE_BLOCK_BRICK);
+            Block(w - 1, y, SAMPLE_BLOCK_BRICK);
+        }
+    }
+    void SkyBackground()
+    {
+        cEdBackground& back = m_Stage.m_vBackground[0];
+        back.m_nShowFromStart = 1;
+        back.m_nByColor = 0;
+        back.m_strPicture = SAMPLE_STAGE_BACKGROUND;
+        back.m_dScrollRateX = 0.5;
+        back.m_dScrollRateY = 0.5;
+    }
+    void TimeLimit(int nSeconds, int nWarning)
+    {
+        m_Stage.m_nTimeLimitOn = 1;
+        m_Stage.m_nTimeLimit = nSeconds;
+        m_Stage.m_nWarningStart = nWarning;
+    }
+    BOOL Save(const char* lpPath)
+    {
+        m_Stage.m_nBgm = SAMPLE_BGM_STAGE_ENTRY;
+        if (!m_Stage.Save(lpPath)) {
+            WriteLog("%s の保存に失敗しました！", lpPath);
+            return FALSE;
+        }
+        return TRUE;
+    }
+    cEdStage& Stage() { return m_Stage; }
+
+private:
+    cEdCommonPalette& m_Palette;
+    cEdStage m_Stage;
+};
+
+std::string DefaultStageName(const char* lpFolderRow)
+{
+    // "data\\stg4\\Default.stg4_***" with this program's version for the stars.
+    std::string strPath = lpFolderRow;
+    strPath.resize(strPath.size() - 3);
+    return strPath + std::to_string(DATA_VERSION);
+}
+
+} // namespace
+
+void BuildSamplePalette(cEdCommonPalette& palette)
+{
+    palette.SetDefaults();
+    palette.m_vBlock.resize(SAMPLE_BLOCK_COUNT);
+    palette.m_vBlock[SAMPLE_BLOCK_GROUND] = Block("地面", 1);
+    palette.m_vBlock[SAMPLE_BLOCK_BRICK] = Block("レンガ", 2);
+    palette.m_vBlock[SAMPLE_BLOCK_STONE] = Block("石", 3);
+    palette.m_vBlock[SAMPLE_BLOCK_PRIZE] = Block("星ブロック", 4);
+    palette.m_vBlock[SAMPLE_BLOCK_EARTH] = Block("土", 5);
+
+    palette.m_vChara.resize(SAMPLE_CHARA_COUNT);
+    cEdChara& hero = palette.m_vChara[SAMPLE_CHARA_HERO];
+    hero.m_strName = "主人公";
+    hero.m_sGraphic = 1;
+    hero.m_cControl = CONTROL_PLAYER;
+    hero.m_cForce = 0;
+    hero.m_cFaceRight = 1;
+    hero.m_nHp = 3;
+    AddHeroFlows(hero);
+    cEdChara& walker = palette.m_vChara[SAMPLE_CHARA_WALKER];
+    walker.m_strName = "歩く敵";
+    walker.m_sGraphic = 2;
+    walker.m_cControl = CONTROL_COMPUTER;
+    walker.m_nHp = 1;
+    walker.m_nBodyHitPower = 1;
+    walker.m_nScore = 100;
+    AddWalkerFlows(walker);
+
+    palette.m_vItem.resize(SAMPLE_ITEM_COUNT);
+    palette.m_vItem[SAMPLE_ITEM_GEM] = Item("クリアの宝石", 1);
+    palette.m_vItem[SAMPLE_ITEM_GEM].m_sSound = SAMPLE_SOUND_ITEM_ENTRY;
+    AddGemCommands(palette.m_vItem[SAMPLE_ITEM_GEM], FALSE);
+    palette.m_vItem[SAMPLE_ITEM_COIN] = Item("コイン", 2);
+    palette.m_vItem[SAMPLE_ITEM_COIN].m_sSound = SAMPLE_SOUND_ITEM_ENTRY;
+    AddCoinCommands(palette.m_vItem[SAMPLE_ITEM_COIN]);
+    palette.m_vItem[SAMPLE_ITEM_HEART] = Item("ハート", 3);
+    palette.m_vItem[SAMPLE_ITEM_WORLD_GEM] = Item("ワールドクリアの宝石", 1);
+    palette.m_vItem[SAMPLE_ITEM_WORLD_GEM].m_sSound = SAMPLE_SOUND_ITEM_ENTRY;
+    AddGemCommands(palette.m_vItem[SAMPLE_ITEM_WORLD_GEM], TRUE);
+}
+
+BOOL WriteSampleStages(cEdCommonPalette& palette)
+{
+    cPaletteScope common(SRC_COMMON, palette.GetPaletteLists());
+
+    // The new-stage template: a floor, the walls and the hero.
+    cStageBuilder blank(palette, "新しいステージ", 20, 15);
+    blank.Frame();
+    blank.Chara(2, 12, SAMPLE_CHARA_HERO);
+    if (!blank.Save(DefaultStageName(g_PathTable[PATH_DEF_DEFAULT_STAGE]).c_str()) ||
+        !blank.Save(DefaultStageName(g_PathTable[PATH_DEFAULT_STAGE]).c_str())) {
+        return FALSE;
+    }
+
+    // The sample level: the hero at the left, a walker that turns at the
+    // bricks around it, platforms with coins, and the gem that clears the
+    // stage at the far right, within a time limit.
+    cStageBuilder level(palette, "サンプルステージ", 40, 15);
+    level.Frame();
+    level.SkyBackground();
+    level.TimeLimit(120, 30);
+    level.Chara(2, 12, SAMPLE_CHARA_HERO);
+    level.Block(10, 12, SAMPLE_BLOCK_BRICK);
+    level.Block(20, 12, SAMPLE_BLOCK_BRICK);
+    level.Chara(15, 12, SAMPLE_CHARA_WALKER);
+    level.BlockRow(6, 9, 3, SAMPLE_BLOCK_STONE);
+    level.Block(7, 6, SAMPLE_BLOCK_PRIZE);
+    level.BlockRow(13, 8, 4, SAMPLE_BLOCK_STONE);
+    level.BlockRow(24, 9, 4, SAMPLE_BLOCK_STONE);
+    level.BlockRow(30, 7, 3, SAMPLE_BLOCK_STONE);
+    for (int x = 13; x < 17; x++) {
+        level.Item(x, 7, SAMPLE_ITEM_COIN);
+    }
+    level.Item(25, 8, SAMPLE_ITEM_HEART);
+    level.Block(32, 12, SAMPLE_BLOCK_BRICK);
+    level.Chara(28, 12, SAMPLE_CHARA_WALKER);
+    level.Item(36, 12, SAMPLE_ITEM_GEM);
+    if (!level.Save(SAMPLE_STAGE_FILE)) {
+        return FALSE;
+    }
+
+    // The world map's first stage: shorter, one walker, the gem on a ledge.
+    cStageBuilder world(palette, "ワールド1-1", 30, 15);
+    world.Frame();
+    world.SkyBackground();
+    world.TimeLimit(90, 20);
+    world.Chara(2, 12, SAMPLE_CHARA_HERO);
+    world.Block(8, 12, SAMPLE_BLOCK_BRICK);
+    world.Block(18, 12, SAMPLE_BLOCK_BRICK);
+    world.Chara(13, 12, SAMPLE_CHARA_WALKER);
+    world.BlockRow(22, 9, 5, SAMPLE_BLOCK_STONE);
+    world.Item(25, 8, SAMPLE_ITEM_WORLD_GEM);
+    world.Item(11, 9, SAMPLE_ITEM_COIN);
+    return world.Save(SAMPLE_WORLD_STAGE_FILE);
+}
