@@ -1,6 +1,7 @@
 #include "framework/Base.h"
 #include "game/shell/ShellStandIns.h"
 
+#include "framework/Failure.h"
 #include "framework/Log.h"
 #include <algorithm>
 #include "framework/PosStack.h"
@@ -44,7 +45,9 @@ bool RestoreDirectDrawSurfaces()
 
 void PlaySystemSe(int n)
 {
-    WriteLog("PlaySystemSe(%d)", n);
+    if (g_hMainWnd) {
+        SendMessageA(g_hMainWnd, WM_USER + 5, (WPARAM)n, 0);
+    }
 }
 
 void MoveCursorGrid(WORD wInput, int nOriginX, int nOriginY, int nStepX, int nStepY, int nColumns, int nRows)

@@ -23,8 +23,8 @@ bool SceneFadeOut(int nStep);
 // reloading their pictures); false when they cannot be restored.
 bool RestoreDirectDrawSurfaces();
 
-// System sound n through the window thread (1 decide, 2 cancel, 3 refusal,
-// ...): logged until the sound request is wired in.
+// System sound n (slot n) through the window thread's sound request
+// (1 decide, 2 cancel, 3 refusal, ...); belongs with the stage play.
 void PlaySystemSe(int n);
 
 // The menu cursor movers of the cursor stack's top entry {column, row,

@@ -129,6 +129,9 @@ TEST_F(cTitleSceneTest, TheCursorMovesWrapsAndDecidingFreePlayRequestsTheStageFi
     EXPECT_EQ(Pixel(x + 5, y + 32 * 3 + 5), LARGE_CURSOR);
 
     Frame({ 'Z' });
+    // The decide sound goes to the window thread as system sound 1.
+    EXPECT_EQ(m_Requests.Count(WM_USER + 5), 1);
+    EXPECT_EQ(m_Requests.LastWParam(WM_USER + 5), 1u);
     EXPECT_EQ(g_SceneManager.m_nPlayType, 3);
     EXPECT_EQ(g_SceneManager.m_nPlayMode, 2);
     EXPECT_EQ(g_SceneManager.m_bRanking, g_SystemData.m_vModeRankings[2].m_bOn);
@@ -232,6 +235,23 @@ TEST_F(cTitleSceneTest, TheNewGameSlotListIsRefusedForNoFreeSlotAndCancelGoesBac
     EXPECT_EQ(g_Progress.nSaveSlot, 0);
     EXPECT_EQ(g_Progress.bAutoSave, 1);
     EXPECT_EQ(g_SceneManager.m_nRequested, SCENE_WORLD_MAP);
+}
+
+TEST_F(cTitleSceneTest, ContinuingFromAFreeSlotIsRefusedWithSoundThree)
+{
+    ASSERT_TRUE(StartLayer());
+    Frame();
+    Frame();
+    Press(VK_DOWN);
+    Frame({ 'Z' });  // "つづきから"
+    Frame();
+    Frame({ 'Z' });  // slot 1 is free
+    EXPECT_EQ(m_Requests.LastWParam(WM_USER + 5), 3u);
+    EXPECT_EQ(g_SceneManager.m_lpScenes[SCENE_TITLE]->m_nState, cTitleScene::STEP_CONTINUE);
+    Frame();
+    Frame({ 'X' });
+    EXPECT_EQ(m_Requests.LastWParam(WM_USER + 5), 2u);
+    EXPECT_EQ(g_SceneManager.m_lpScenes[SCENE_TITLE]->m_nState, cTitleScene::STEP_MENU);
 }
 
 TEST_F(cTitleSceneTest, WithTheSaveSlotSwitchOffANewGameGoesStraightToTheWorldMap)
