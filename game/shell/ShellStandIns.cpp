@@ -40,7 +40,13 @@ bool SceneFadeOut(int nStep)
 
 bool RestoreDirectDrawSurfaces()
 {
-    return g_DD.lpDD && SUCCEEDED(g_DD.lpDD->RestoreAllSurfaces());
+    for (DDSURFACEDATA* lpSD : { &PrimarySD, &BackBuffer, &DDWorkSD }) {
+        IDirectDrawSurface7* lpSurface = lpSD->lpDD ? lpSD->lpDD->lpSurface : nullptr;
+        if (lpSurface && lpSurface->IsLost() == DDERR_SURFACELOST && FAILED(lpSurface->Restore())) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void PlaySystemSe(int n)

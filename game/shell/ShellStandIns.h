@@ -19,8 +19,8 @@ int IsBlitInsteadOfFlip();
 bool SceneFadeIn(int nStep);
 bool SceneFadeOut(int nStep);
 
-// DirectDraw: brings lost surfaces back (all of them at once, without
-// reloading their pictures); false when they cannot be restored.
+// DirectDraw: brings the screen surfaces (primary, back buffer, work
+// surface) back; false when they cannot be restored.
 bool RestoreDirectDrawSurfaces();
 
 // System sound n (slot n) through the window thread's sound request
