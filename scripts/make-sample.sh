@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Runs the sample generator under the build's Wine prefix and lays the fresh
+# Runs the sample generator under a Wine prefix of its own and lays the fresh
 # project over the program folder. Usage: make-sample.sh BUILD_DIR EXE PROJECT_DIR
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh" "$1"
 build="$ZT_BUILD_DIR"
 exe="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
 project="$3"
+# A prefix of its own: the tests' prefix, its server and its desktop (which
+# must belong to the tests' display) are never touched by the build.
+export WINEPREFIX="$ZT_BUILD_DIR/wine/sample-prefix"
 mkdir -p "$HOME" "$WINEPREFIX"
 # A console program with no windows: no display, so nothing can wait for an
 # answer on one.
@@ -25,3 +28,5 @@ fi
 mkdir -p "$project"
 cp -R "$fresh/." "$project/"
 rm -rf "$fresh"
+# Ends this prefix's server now rather than when it times out.
+wineserver -k >/dev/null 2>&1 || true

@@ -9,6 +9,8 @@
 #define SAMPLE_PICTURE_FILE "bmp\\picture\\Sign.bmp"
 #define SAMPLE_EFFECT_FILE "bmp\\effect\\Burst.bmp"
 #define SAMPLE_SPECIAL_BITMAP "bmp\\chara_sp\\Hero.bmp"
+// The colour blend table of 8-bit mode for colour scheme 0 (the default).
+#define SAMPLE_BLEND_TABLE "bmp\\hbt\\hbt00.dat"
 // The playable sample stage and the stage of the world map's first event.
 #define SAMPLE_STAGE_FILE "data\\stg4\\Sample.stg4_962"
 #define SAMPLE_WORLD_STAGE_FILE "data\\stg4\\World1-1.stg4_962"

@@ -76,6 +76,35 @@ void DrawHero(cCanvas& c, int x, int y, int nPose)
     c.Outline(x, y, CELL, CELL, C_BLACK);
 }
 
+// The hero seen from the front or from behind (the world map's walker),
+// stepping with the left or the right foot.
+void DrawHeroUpright(cCanvas& c, int x, int y, BOOL bBack, int nStep)
+{
+    c.Fill(x + 11, y + 24, 4, nStep == 0 ? 5 : 3, C_GREY);
+    c.Fill(x + 17, y + 24, 4, nStep == 1 ? 5 : 3, C_GREY);
+    c.Fill(x + 10, y + (nStep == 0 ? 28 : 26), 6, 3, C_DBROWN);
+    c.Fill(x + 16, y + (nStep == 1 ? 28 : 26), 6, 3, C_DBROWN);
+    c.Fill(x + 9, y + 15, 14, 9, C_GREEN);
+    c.Fill(x + 9, y + 20, 14, 2, C_DBROWN);
+    c.Fill(x + 6, y + 16, 3, 6, C_GREEN);
+    c.Fill(x + 23, y + 16, 3, 6, C_GREEN);
+    c.Fill(x + 6, y + 22, 3, 2, C_SKIN);
+    c.Fill(x + 23, y + 22, 3, 2, C_SKIN);
+    c.Fill(x + 10, y + 6, 12, 9, bBack ? C_DBROWN : C_SKIN);
+    c.Fill(x + 9, y + 2, 14, 5, C_DBROWN);
+    for (int i = 0; i < 4; i++) {
+        c.Fill(x + 9 + i * 4, y + 1, 2, 1, C_DBROWN);
+    }
+    c.Fill(x + 10, y + 6, 12, 2, C_BLUE);
+    if (bBack) {
+        c.Fill(x + 15, y + 8, 2, 5, C_BLUE);
+    } else {
+        c.Fill(x + 13, y + 9, 2, 3, C_BLACK);
+        c.Fill(x + 18, y + 9, 2, 3, C_BLACK);
+    }
+    c.Outline(x, y, CELL, CELL, C_BLACK);
+}
+
 // A round walker with feet that step in turn (frames 0 and 1), squashed in frame 2.
 void DrawWalker(cCanvas& c, int x, int y, int nFrame, unsigned char cBody, unsigned char cFeet)
 {
@@ -119,20 +148,19 @@ void DrawGround(cCanvas& c, int x, int y)
 
 void DrawBrick(cCanvas& c, int x, int y)
 {
-    c.Fill(x, y, CELL, CELL, C_LGREY);
+    // Drawn on a cell of its own, so the bricks of the offset rows are cut
+    // at the cell's edges.
+    cCanvas cell(CELL, CELL, C_LGREY);
     for (int row = 0; row < 4; row++) {
         int nOffset = row % 2 ? 8 : 0;
         for (int i = -8; i < CELL; i += 16) {
-            c.Fill(x + i + nOffset + 1, y + row * 8 + 1, 14, 6, C_ORANGE);
-            c.Fill(x + i + nOffset + 1, y + row * 8 + 6, 14, 1, C_DRED);
+            cell.Fill(i + nOffset + 1, row * 8 + 1, 14, 6, C_ORANGE);
+            cell.Fill(i + nOffset + 1, row * 8 + 6, 14, 1, C_DRED);
         }
     }
-    for (int i = 0; i < CELL; i++) {
-        c.Set(x + i, y + CELL - 1, C_DGREY);
-        c.Set(x + CELL - 1, y + i, C_DGREY);
-    }
-    // Bricks that ran past the cell's left edge are clipped back to it.
-    c.Fill(x - 8, y, 8, CELL, C_KEY);
+    cell.Fill(0, CELL - 1, CELL, 1, C_DGREY);
+    cell.Fill(CELL - 1, 0, 1, CELL, C_DGREY);
+    c.Copy(x, y, cell, 0, 0, CELL, CELL);
 }
 
 void DrawStone(cCanvas& c, int x, int y)
@@ -241,7 +269,10 @@ void ShadowText(cCanvas& c, int x, int y, const char* lpText, unsigned char cCol
 // One word of the banner sheet, centred in its w x 32 strip.
 void Word(cCanvas& c, int y, int w, const char* lpText, unsigned char cColor)
 {
-    int nScale = cCanvas::TextWidth(lpText, 4) <= w - 4 ? 4 : 3;
+    int nScale = 4;
+    while (nScale > 1 && cCanvas::TextWidth(lpText, nScale) > w - 4) {
+        nScale--;
+    }
     int x = (w - cCanvas::TextWidth(lpText, nScale)) / 2;
     ShadowText(c, x, y + (32 - 7 * nScale) / 2, lpText, cColor, nScale);
 }
@@ -372,7 +403,8 @@ cCanvas TitlePicture()
     return c;
 }
 
-const char* const GAME_MODE_LABELS[] = { "STORY", "CONTINUE", "CHALLENGE", "FREE PLAY", "REPLAY", "OPTION", "EXIT" };
+// The title menu's commands in the system data's order.
+const char* const GAME_MODE_LABELS[] = { "NEW GAME", "CONTINUE", "CHALLENGE", "FREE", "REPLAY", "OPTION", "EXIT" };
 
 cCanvas GameModePicture()
 {
@@ -421,11 +453,11 @@ cCanvas AccessorySheet()
         DrawHero(hero, 0, 0, POSE_STAND);
         c.Copy(0, 48, hero, 0, 0, 32, 32, TRUE);
     }
-    c.Text(17, 52, "N", C_ORANGE, 2);
+    c.Text(21, 52, "N", C_ORANGE, 1);
     // World-map walker: down (0, 64), up (64, 64), left (64, 96), right (0, 96), two frames each.
     for (int f = 0; f < 2; f++) {
-        DrawHero(c, f * 32, 64, f ? POSE_WALK1 : POSE_STAND);
-        DrawHero(c, 64 + f * 32, 64, f ? POSE_WALK2 : POSE_STAND);
+        DrawHeroUpright(c, f * 32, 64, FALSE, f);
+        DrawHeroUpright(c, 64 + f * 32, 64, TRUE, f);
         DrawHero(c, f * 32, 96, f ? POSE_WALK1 : POSE_STAND);
     }
     for (int f = 0; f < 2; f++) {
@@ -666,10 +698,42 @@ const PICTURE PICTURES[] = {
     { SAMPLE_SPECIAL_BITMAP, SpecialBitmap },
 };
 
+// The 8-bit mode's colour blend table: row a, column b holds the palette
+// entry nearest to the half-and-half mix of colours a and b (never the
+// transparent entry 0; ties go to the lower entry).
+std::vector<unsigned char> BlendTable()
+{
+    RGBQUAD aColors[256];
+    GetSamplePalette(aColors);
+    std::vector<unsigned char> v(256 * 256);
+    for (int a = 0; a < 256; a++) {
+        for (int b = a; b < 256; b++) {
+            int r = (aColors[a].rgbRed + aColors[b].rgbRed) / 2;
+            int g = (aColors[a].rgbGreen + aColors[b].rgbGreen) / 2;
+            int bl = (aColors[a].rgbBlue + aColors[b].rgbBlue) / 2;
+            int nBest = 1;
+            long nBestDistance = -1;
+            for (int i = 1; i < 256; i++) {
+                long dr = aColors[i].rgbRed - r, dg = aColors[i].rgbGreen - g, db = aColors[i].rgbBlue - bl;
+                long d = dr * dr + dg * dg + db * db;
+                if (nBestDistance < 0 || d < nBestDistance) {
+                    nBest = i;
+                    nBestDistance = d;
+                }
+            }
+            v[a * 256 + b] = v[b * 256 + a] = (unsigned char)nBest;
+        }
+    }
+    return v;
+}
+
 } // namespace
 
 BOOL WriteSamplePictures()
 {
+    if (!WriteWholeFile(SAMPLE_BLEND_TABLE, BlendTable())) {
+        return FALSE;
+    }
     for (const PICTURE& p : PICTURES) {
         if (!WriteWholeFile(p.lpPath, p.lpMake().ToBmp())) {
             return FALSE;

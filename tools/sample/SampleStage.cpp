@@ -142,6 +142,9 @@ void BuildSamplePalette(cEdCommonPalette& palette)
     hero.m_cControl = CONTROL_PLAYER;
     hero.m_cForce = 0;
     hero.m_cFaceRight = 1;
+    // Facing follows the walk; the walker keeps its fixed facing, which its
+    // turn command needs.
+    hero.m_cFixedDir = 0;
     hero.m_nHp = 3;
     AddHeroFlows(hero);
     cEdChara& walker = palette.m_vChara[SAMPLE_CHARA_WALKER];

@@ -28,6 +28,8 @@
 #include "game/media/DDSurface.h"
 #include "game/media/DSound.h"
 #include "game/media/WaveFile.h"
+#include "tests/editor/data/ProjectDirFixture.h"
+#include "tests/game/data/GameTestEnv.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/TestEnv.h"
 
@@ -38,47 +40,6 @@
 #include <string>
 
 namespace {
-
-// Every file below a folder ("sub\\name") with its bytes.
-void ReadTreeInto(std::map<std::string, std::string>& mOut, const std::string& strFolder, const std::string& strPrefix)
-{
-    WIN32_FIND_DATAA fd;
-    HANDLE hFind = FindFirstFileA((strFolder + "\\*").c_str(), &fd);
-    if (hFind == INVALID_HANDLE_VALUE) {
-        return;
-    }
-    do {
-        std::string strName = fd.cFileName;
-        if (strName == "." || strName == "..") {
-            continue;
-        }
-        std::string strPath = strFolder + "\\" + strName;
-        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            mOut[strPrefix + strName + "\\"] = "";
-            ReadTreeInto(mOut, strPath, strPrefix + strName + "\\");
-        } else {
-            FILE* fp = fopen(strPath.c_str(), "rb");
-            std::string strBytes;
-            char buf[65536];
-            size_t n;
-            while (fp && (n = fread(buf, 1, sizeof(buf), fp)) > 0) {
-                strBytes.append(buf, n);
-            }
-            if (fp) {
-                fclose(fp);
-            }
-            mOut[strPrefix + strName] = strBytes;
-        }
-    } while (FindNextFileA(hFind, &fd));
-    FindClose(hFind);
-}
-
-std::map<std::string, std::string> ReadTree(const std::string& strFolder)
-{
-    std::map<std::string, std::string> m;
-    ReadTreeInto(m, strFolder, "");
-    return m;
-}
 
 // The files of the tree whose names end in the extension.
 std::vector<std::string> FilesEndingIn(const std::map<std::string, std::string>& tree, const char* lpExt)
@@ -125,17 +86,6 @@ BMPSIZE BmpSize(const std::string& strBytes)
     return { le(18, 4), le(22, 4), le(28, 2) };
 }
 
-void ResetSharedState()
-{
-    ResetFrameworkState();
-    SetReadRules(READ_RULES_EDITOR);
-    SetTestPlayFlowsKept(FALSE);
-    cEdSystem::SetBgmCountSource(nullptr);
-    SetCmdRefSource(nullptr);
-    SetCommonPaletteLists(cEdPaletteLists());
-    SetStagePaletteLists(cEdPaletteLists());
-}
-
 const char* const STAGE_FILES[] = { SAMPLE_STAGE_FILE, SAMPLE_WORLD_STAGE_FILE, "data\\stg4\\Default.stg4_962",
                                     "default\\stg4\\Default.stg4_962" };
 
@@ -151,7 +101,7 @@ protected:
     }
     void SetUp() override
     {
-        ResetSharedState();
+        ResetGameDataState();
         ASSERT_TRUE(SetCurrentDirectoryA(s_strProject.c_str()));
     }
     void TearDown() override
@@ -159,7 +109,7 @@ protected:
         SetCurrentDirectoryA(s_strScratch.c_str());
         g_PlayStage = cPlayStage();
         g_StageHeader = cPlayStage();
-        ResetSharedState();
+        ResetGameDataState();
     }
     static std::string s_strScratch;
     static std::string s_strProject;
@@ -172,7 +122,7 @@ TEST_F(cSampleProjectTest, TwoRunsWriteTheSameBytes)
 {
     SetCurrentDirectoryA(s_strScratch.c_str());
     ASSERT_TRUE(WriteSampleProject("again"));
-    std::map<std::string, std::string> first = ReadTree(s_strProject), second = ReadTree("again");
+    std::map<std::string, std::string> first = ReadTree(s_strProject.c_str()), second = ReadTree("again");
     EXPECT_GT(first.size(), 90u);
     ASSERT_EQ(first.size(), second.size());
     for (const auto& entry : first) {
@@ -280,8 +230,10 @@ TEST_F(cSampleProjectTest, EveryNamedFileExists)
             vNames.push_back(strFile);
         }
     }
-    // The editor's palette pictures and sound preview, the game's music files.
-    for (const char* lpName : { "bmp\\plt\\Palette.bmp", "bmp\\plt\\Palette2.bmp", "wave\\free.wav" }) {
+    // The editor's palette pictures and sound preview, the 8-bit mode's blend
+    // table of the default colour scheme, the game's music files.
+    for (const char* lpName : { "bmp\\plt\\Palette.bmp", "bmp\\plt\\Palette2.bmp", "wave\\free.wav",
+                                "bmp\\hbt\\hbt00.dat" }) {
         vNames.push_back(lpName);
     }
     for (const char* lpName : { "Title", "WorldMap", "Challenge", "Free", "Replay", "Option", "Stage" }) {
@@ -367,6 +319,7 @@ TEST_F(cSampleProjectTest, TheSampleStageIsASmallLevel)
                 continue;
             }
             nWalkers++;
+            EXPECT_EQ(1, c.m_cFixedDir) << "a turn command turns only a character of fixed facing";
             ASSERT_EQ(2u, c.m_vFlow.size());
             const cEdFlow& walk = c.m_vFlow[0];
             EXPECT_EQ("常時", std::string(g_TriggerTable[(int)walk.m_nTrigger].CStr()));
@@ -415,6 +368,7 @@ TEST_F(cSampleProjectTest, TheSampleStageIsASmallLevel)
         vKinds.push_back(KindName(flow.m_vecCmd[0]));
     }
     EXPECT_EQ((std::vector<std::string>{ "直線移動", "ジャンプ", "ショット" }), vKinds);
+    EXPECT_EQ(0, player.m_cFixedDir) << "the hero faces the way it walks";
     EXPECT_EQ("入力方向", std::string(g_DirectionTable[player.m_vFlow[0].m_vecCmd[0].m_move->m_nDirection]));
 }
 
@@ -479,6 +433,34 @@ TEST_F(cSampleProjectTest, PicturesHaveTheirSheetSizes)
     EXPECT_EQ(0, strPalette[nTopRow]);
     const std::string& strBlock = tree["bmp\\Block.bmp"];
     EXPECT_EQ(0, strBlock[nPixels + 256 * 479]) << "graphic 0 is an empty cell";
+}
+
+// The 8-bit mode's blend table for the default colour scheme: 256 rows of 256
+// entries, row a column b the mix of a and b.
+TEST_F(cSampleProjectTest, TheBlendTableMixesThePaletteColours)
+{
+    std::map<std::string, std::string> tree = ReadTree(".");
+    const std::string& strTable = tree["bmp\\hbt\\hbt00.dat"];
+    ASSERT_EQ(65536u, strTable.size());
+    const std::string& strPalette = tree["bmp\\plt\\Palette.bmp"];
+    ASSERT_GT(strPalette.size(), 54u + 1024u);
+    auto rgb = [&](int i) {
+        const unsigned char* q = (const unsigned char*)strPalette.data() + 54 + 4 * i;
+        return (q[2] << 16) | (q[1] << 8) | q[0];
+    };
+    auto at = [&](int a, int b) { return (unsigned char)strTable[a * 256 + b]; };
+    for (int a = 1; a < 256; a++) {
+        EXPECT_EQ(rgb(a), rgb(at(a, a))) << a << ": a colour mixed with itself stays";
+        for (int b = 0; b < 256; b += 17) {
+            EXPECT_EQ(at(a, b), at(b, a)) << a << ", " << b;
+            EXPECT_NE(0, at(a, b)) << "never the transparent entry";
+        }
+    }
+    // Black and white give a middle grey.
+    int nGrey = rgb(at(1, 5));
+    EXPECT_NEAR(128, nGrey >> 16, 16);
+    EXPECT_EQ(nGrey >> 16, (nGrey >> 8) & 0xFF);
+    EXPECT_EQ(nGrey >> 16, nGrey & 0xFF);
 }
 
 TEST_F(cSampleProjectTest, EveryPictureLoadsThroughBothReaders)
