@@ -43,32 +43,13 @@ WORD RunValueBack(const INPUTRUN* lpRing, int nIndex, int nFramesBack)
     return (WORD)lpRing[nSlot].nValue;
 }
 
-// One press / release list, newest entry first.
-void UpdateEdge(cVector<INPUTEDGE>& vList, bool bPressed)
-{
-    if (vList.empty()) {
-        vList.assign(INPUT_EDGE_SIZE, INPUTEDGE{ 0, 0 });
-    }
-    int nState = bPressed ? 1 : 0;
-    if (vList.front().nState == nState) {
-        AddFrame(vList.front().nFrames);
-        return;
-    }
-    vList.pop_back();
-    vList.insert(vList.begin(), INPUTEDGE{ nState, 1 });
-}
-
-// The direction words that the direction lists 0-8 test for equality.
-const WORD s_wDirectionEdgeWords[INPUT_DIRECTION_EDGE_LISTS - 1] = { 0, 1, 2, 4, 8, 5, 9, 6, 10 };
-
 void CopyControls(cInputState& to, const cInputState& from)
 {
     to.m_wDirection = from.m_wDirection;
     to.m_wButtons = from.m_wButtons;
     to.m_nKeypad = from.m_nKeypad;
     to.m_wPrevDirections = from.m_wPrevDirections;
-    to.m_vDirectionEdges = from.m_vDirectionEdges;
-    to.m_vButtonEdges = from.m_vButtonEdges;
+    to.m_Edges = from.m_Edges;
     to.m_nRepeatH = from.m_nRepeatH;
     to.m_nRepeatV = from.m_nRepeatV;
     to.m_bOneShotLock = from.m_bOneShotLock;
@@ -97,8 +78,6 @@ void cInputState::Reset()
 {
     ClearHistory();
     m_wPrevDirections = 0;
-    m_vDirectionEdges.resize(INPUT_DIRECTION_EDGE_LISTS);
-    m_vButtonEdges.resize(INPUT_BUTTON_EDGE_LISTS);
     m_nRepeatH = 0;
     m_nRepeatV = 0;
     m_bOneShotLock = 0;
@@ -183,27 +162,12 @@ void cInputState::ClearHistory()
 
 void cInputState::ResetEdgeLists()
 {
-    for (auto& v : m_vDirectionEdges) {
-        v.assign(INPUT_EDGE_SIZE, INPUTEDGE{ 0, 0 });
-    }
-    for (auto& v : m_vButtonEdges) {
-        v.assign(INPUT_EDGE_SIZE, INPUTEDGE{ 0, 0 });
-    }
+    m_Edges.Reset();
 }
 
 void cInputState::UpdateEdgeLists()
 {
-    int nLists = (int)m_vDirectionEdges.size();
-    for (int i = 0; i < nLists && i < INPUT_DIRECTION_EDGE_LISTS; i++) {
-        bool bOn = i < INPUT_DIRECTION_EDGE_LISTS - 1 ? m_wDirection == s_wDirectionEdgeWords[i]
-                                                      : (m_wDirection & 15) != 0;
-        UpdateEdge(m_vDirectionEdges[i], bOn);
-    }
-    nLists = (int)m_vButtonEdges.size();
-    for (int i = 0; i < nLists && i < INPUT_BUTTON_EDGE_LISTS; i++) {
-        bool bOn = i == 0 ? m_wButtons == 0 : (m_wButtons & (1 << (i - 1))) != 0;
-        UpdateEdge(m_vButtonEdges[i], bOn);
-    }
+    m_Edges.Update(m_wDirection, m_wButtons);
 }
 
 void cInputState::ClearDirection()

@@ -4,6 +4,7 @@
 #pragma once
 #include "framework/Base.h"
 #include "framework/Containers.h"
+#include "game/actors/ActorInput.h"
 
 #include <xinput.h>
 
@@ -20,15 +21,6 @@ enum {
     INPUT_DOWN = 8,
     INPUT_BUTTON_COUNT = 8,
     INPUT_HISTORY_SIZE = 32,
-    INPUT_EDGE_SIZE = 32,
-    INPUT_DIRECTION_EDGE_LISTS = 10,
-    INPUT_BUTTON_EDGE_LISTS = 9,
-};
-
-// One entry of a press / release list.
-struct INPUTEDGE {
-    int nState;   // 1 pressed, 0 released
-    int nFrames;  // frames in that state, stopping at INT_MAX
 };
 
 // One run of the history ring: a word's value and how many frames it lasted.
@@ -54,7 +46,8 @@ public:
     int GetHistory(int nWord, int nFramesBack) const;
     void ClearHistory();
 
-    // Press / release lists of the key conditions.
+    // Press / release lists of the key conditions: the 10 direction and 9
+    // button lists that the actors' key conditions read.
     void ResetEdgeLists();
     void UpdateEdgeLists();
 
@@ -74,8 +67,7 @@ public:
     INPUTRUN m_ButtonHistory[INPUT_HISTORY_SIZE];
     int m_nDirectionIndex;
     int m_nButtonIndex;
-    cVector<cVector<INPUTEDGE>> m_vDirectionEdges;
-    cVector<cVector<INPUTEDGE>> m_vButtonEdges;
+    cActorInput m_Edges;
     int m_nKeypad;
     int m_nRepeatH;
     int m_nRepeatV;

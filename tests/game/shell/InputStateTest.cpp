@@ -132,21 +132,20 @@ TEST(InputEdges, ListsCountFramesInEachStateNewestFirst)
         s.m_wButtons = (WORD)(w ? 1 : 0);
         s.UpdateEdgeLists();
     }
+    const cActorInput& e = s.m_Edges;
     // List 1 (exactly left): pressed 2 frames, then released 2 frames.
-    const cVector<INPUTEDGE>& left = s.m_vDirectionEdges[1];
-    ASSERT_EQ(left.size(), 32u);
-    EXPECT_EQ(left[0].nState, 0);
-    EXPECT_EQ(left[0].nFrames, 2);
-    EXPECT_EQ(left[1].nState, 1);
-    EXPECT_EQ(left[1].nFrames, 2);
+    EXPECT_EQ(e.GetRun(1, 0).m_nState, 0);
+    EXPECT_EQ(e.GetRun(1, 0).m_nFrames, 2);
+    EXPECT_EQ(e.GetRun(1, 1).m_nState, 1);
+    EXPECT_EQ(e.GetRun(1, 1).m_nFrames, 2);
     // List 5 (up-left): one frame pressed.
-    EXPECT_EQ(s.m_vDirectionEdges[5][1].nState, 1);
-    EXPECT_EQ(s.m_vDirectionEdges[5][1].nFrames, 1);
+    EXPECT_EQ(e.GetRun(5, 1).m_nState, 1);
+    EXPECT_EQ(e.GetRun(5, 1).m_nFrames, 1);
     // List 9 (any direction): pressed three frames.
-    EXPECT_EQ(s.m_vDirectionEdges[9][1].nFrames, 3);
-    // Button list 0 (no button) and list 1 (button 1).
-    EXPECT_EQ(s.m_vButtonEdges[0][0].nState, 1);
-    EXPECT_EQ(s.m_vButtonEdges[1][1].nFrames, 3);
+    EXPECT_EQ(e.GetRun(9, 1).m_nFrames, 3);
+    // Button list 0 (no button, entry 10) and button 1 (entry 11).
+    EXPECT_EQ(e.GetRun(10, 0).m_nState, 1);
+    EXPECT_EQ(e.GetRun(11, 1).m_nFrames, 3);
 }
 
 TEST(InputState, SaveToAndRestoreFromCopyTheControlsOneWayAndTheRingsTheOther)
