@@ -19,8 +19,6 @@ const char* const g_FullCacheGlyphs =
     "カキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワヲンガギグゲゴザジズゼゾダヂヅデト"
     "バビブベボヴパピプペポァィゥェォッャュョ□■☆★％＆＜＞：";
 
-Font g_GameFonts[3];
-
 namespace {
 
 const int D3D_CACHE_SIZE = 1024;

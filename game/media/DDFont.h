@@ -72,10 +72,6 @@ private:
 // whatever the order in which the program's globals are destroyed.
 cList<Font*>& GetFontList();
 
-// The game's three fonts (small 10x10, menu 16x16, large 30x32), built by the
-// start-up from the font table.
-extern Font g_GameFonts[3];
-
 int CreateFonts(Font* lpFonts, DDFONTINFO* lpInfo, int nCount);
 int CreateDigitSurfaces(DDSURFACEDATA* lpRecords, const DDSURFACEINFO* lpInfo, int nCount, Font* lpFonts,
                         const DDFONTINFO* lpFontInfo);

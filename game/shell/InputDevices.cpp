@@ -275,6 +275,18 @@ int InitInput(HWND hWnd, int bDirectInput)
     return 1;
 }
 
+BOOL StartInput(HWND hWnd)
+{
+    if (!InitInput(hWnd, 1)) {
+        return FALSE;
+    }
+    for (cInputState& s : g_vInputStates) {
+        s.SetDefaultButtonMasks();
+    }
+    ReadKeyConfig(g_lpKeyConfigPath, &g_KeyConfig);
+    return TRUE;
+}
+
 void ReleaseInput()
 {
     for (cInputState& s : g_vInputStates) {

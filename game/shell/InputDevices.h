@@ -45,6 +45,10 @@ cInputApi& GetInputApi();
 // logging when it cannot be created.
 int InitInput(HWND hWnd, int bDirectInput);
 int InitDirectInput(HWND hWnd);
+// Start-up: DirectInput, every player's XInput button masks and the key
+// table ("user_data\\KeyConfig.dat" or the default keys). FALSE when
+// DirectInput cannot be created.
+BOOL StartInput(HWND hWnd);
 // Releases every controller and the DirectInput object.
 void ReleaseInput();
 

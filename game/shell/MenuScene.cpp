@@ -8,7 +8,7 @@
 #include "game/media/BuiltinSurfaces.h"
 #include "game/media/DDBlit.h"
 #include "game/media/DDContext.h"
-#include "game/media/DDFont.h"
+#include "game/data/GameFonts.h"
 #include "game/shell/SceneManager.h"
 
 #include <algorithm>

@@ -8,10 +8,12 @@
 #include "game/media/BuiltinSurfaces.h"
 #include "game/media/DDBlit.h"
 #include "game/media/DDContext.h"
-#include "game/media/DDFont.h"
+#include "game/data/GameFonts.h"
 #include "game/media/DDFrame.h"
 #include "game/shell/InputDevices.h"
+#include "game/shell/IniSettings.h"
 #include "game/shell/ShellStandIns.h"
+#include "game/data/ShellState.h"
 
 #include <new>
 
@@ -87,11 +89,48 @@ int cScene::RunSteps()
     return m_lpSteps[m_nState](this);
 }
 
-cSceneManager::cSceneManager()
-    : m_lpScenes(), m_nCurrent(SCENE_TITLE), m_nRequested(SCENE_TITLE), m_nPrevious(SCENE_TITLE),
-      m_nPlayType(0), m_nPlayMode(0), m_nStageSelect(), m_bRanking(0), m_nFrameRate(60), m_nFadeStep(10),
-      m_nLastMusic(0), m_nLastMusicLoop(0), m_nFpsCount(0), m_bFirstInput(1), m_nLoggedBadId(-1)
+cSceneManager::cSceneManager() : m_lpScenes(), m_nCurrent(SCENE_TITLE)
 {
+    Reset();
+}
+
+void cSceneManager::Reset()
+{
+    for (cScene*& lpScene : m_lpScenes) {
+        lpScene = nullptr;
+    }
+    m_nCurrent = SCENE_TITLE;
+    m_nRequested = SCENE_TITLE;
+    m_nPrevious = SCENE_TITLE;
+    m_nPlayType = 0;
+    m_nPlayMode = 0;
+    m_nStageSelect[0] = 0;
+    m_nStageSelect[1] = 0;
+    m_bRanking = 0;
+    m_nFrameRate = 60;
+    m_nFadeStep = 10;
+    m_nLastMusic = 0;
+    m_nLastMusicLoop = 0;
+    m_nFpsCount = 0;
+    m_bFirstInput = 1;
+    m_nLoggedBadId = -1;
+}
+
+void SetSceneDefaults(int nFrameRate, int nFadeStep, int nRepeatDelay, int nRepeatInterval)
+{
+    g_SceneManager.m_nFrameRate = nFrameRate;
+    g_SceneManager.m_nFadeStep = nFadeStep;
+    for (cInputState& s : g_vInputStates) {
+        s.SetRepeat(nRepeatDelay, nRepeatInterval);
+    }
+}
+
+void EnterSingleStage()
+{
+    g_SceneManager.m_nPlayMode = 2;
+    g_SceneManager.m_nPlayType = PLAYTYPE_FREE;
+    g_SceneManager.m_nCurrent = SCENE_STAGE_PLAY;
+    g_SceneManager.m_nPrevious = SCENE_TITLE;
 }
 
 void SetSceneFactory(LPSCENEFACTORY lpFactory)
@@ -116,10 +155,11 @@ void WaitNextFrame()
 
 cScene* cSceneManager::Current() const
 {
-    if (m_nCurrent < 0 || m_nCurrent >= SCENE_COUNT) {
+    int nId = m_nCurrent;
+    if (nId < 0 || nId >= SCENE_COUNT) {
         return nullptr;
     }
-    return m_lpScenes[m_nCurrent];
+    return m_lpScenes[nId];
 }
 
 int cSceneManager::Tick()
@@ -143,7 +183,7 @@ int cSceneManager::Tick()
     int nFps = (int)CountFps(TRUE);
     DWORD dwWork = GetWorkTime(TRUE);
     m_nFpsCount = nFps;
-    if (GetShowFpsOption()) {
+    if (g_IniSettings.ShowFps) {
         DrawFps(nFps, dwWork);
     }
     Present();
@@ -163,7 +203,7 @@ void cSceneManager::DrawFps(int nFps, DWORD dwWorkTime)
         }
         r.dwAverage = dwSum >> 4;
     }
-    if (GetShowFpsOption() == 2) {
+    if (g_IniSettings.ShowFps == 2) {
         g_GameFonts[0].DrawTextF(&BackBuffer, 549, 469, "FPS%2d(%2d)", nFps, (int)r.dwAverage);
     } else {
         g_GameFonts[1].DrawTextBoxF(&BackBuffer, 495, 463, 0, 0, "FPS%2d(%2d)", nFps, (int)r.dwAverage);
@@ -230,7 +270,7 @@ void cSceneManager::RequestMusic(int nMusic, int bLoop, int nSlot)
     m_nLastMusic = nMusic;
     m_nLastMusicLoop = bLoop;
     if (g_hMainWnd) {
-        SendMessageA(g_hMainWnd, WM_GAME_MUSIC, (WPARAM)nSlot, 0);
+        SendToWindowThread(WM_GAME_MUSIC, (WPARAM)nSlot, 0);
     }
 }
 
@@ -238,7 +278,7 @@ void cSceneManager::Present()
 {
     if (IsDirect3D()) {
         if (!DDPresent(m_nFrameRate, 0, nullptr) && g_hMainWnd) {
-            SendMessageA(g_hMainWnd, WM_GAME_RESET_DEVICE, 0, 0);
+            SendToWindowThread(WM_GAME_RESTORE_DEVICE, 0, 0);
         }
         return;
     }

@@ -4,6 +4,8 @@
 #pragma once
 #include "framework/Base.h"
 #include "framework/Containers.h"
+
+#include <atomic>
 #include "game/shell/InputState.h"
 #include "game/shell/Scene.h"
 
@@ -30,15 +32,13 @@ enum ePlayType {
     PLAYTYPE_QUIT = 6,
 };
 
-// The window thread's requests that the manager sends.
-enum {
-    WM_GAME_MUSIC = WM_USER + 6,
-    WM_GAME_RESET_DEVICE = WM_USER + 100,
-};
-
 class cSceneManager {
 public:
     cSceneManager();
+    cSceneManager(const cSceneManager&) = delete;
+    cSceneManager& operator=(const cSceneManager&) = delete;
+    // Every field as at program start (the scene objects must be deleted first).
+    void Reset();
 
     int Tick();
     void SwitchScene(int nId);
@@ -50,7 +50,8 @@ public:
     cScene* Current() const;
 
     cScene* m_lpScenes[SCENE_COUNT];
-    int m_nCurrent;
+    // Read by the window thread (the quit question) while the game thread runs.
+    std::atomic<int> m_nCurrent;
     int m_nRequested;
     int m_nPrevious;
     int m_nPlayType;
@@ -74,6 +75,11 @@ private:
 };
 
 extern cSceneManager g_SceneManager;
+
+// Start-up: the frame rate and fade step, and every player's key repeat.
+void SetSceneDefaults(int nFrameRate, int nFadeStep, int nRepeatDelay, int nRepeatInterval);
+// A stage started directly plays in free-play mode as the current scene.
+void EnterSingleStage();
 // The stage-play scene while one exists, else null.
 extern cScene* g_lpStagePlayScene;
 

@@ -5,18 +5,10 @@
 #include "framework/Log.h"
 #include <algorithm>
 #include "framework/PosStack.h"
+#include "game/data/ShellState.h"
 #include "game/media/DDContext.h"
 
-int g_bSingleStage = 0;
-int g_bOpeningMark = 0;
 GAMEPROGRESS g_Progress = {};
-
-int g_nShowFpsOption = 0;
-
-int GetShowFpsOption()
-{
-    return g_nShowFpsOption;
-}
 
 int IsDetectEveryFrame()
 {
@@ -52,7 +44,7 @@ bool RestoreDirectDrawSurfaces()
 void PlaySystemSe(int n)
 {
     if (g_hMainWnd) {
-        SendMessageA(g_hMainWnd, WM_USER + 5, (WPARAM)n, 0);
+        SendToWindowThread(WM_GAME_SOUND, (WPARAM)n, 0);
     }
 }
 
@@ -161,16 +153,4 @@ int LoadProgressSlot(int nSlot)
 void ReadSaveSlotSummaries(cVector<SAVESLOTSUMMARY>& vSlots)
 {
     vSlots.assign(99, SAVESLOTSUMMARY());
-}
-
-int RequestStageFileDialog()
-{
-    WriteLog("RequestStageFileDialog : not wired yet");
-    return 0;
-}
-
-int RequestReplayFileDialog()
-{
-    WriteLog("RequestReplayFileDialog : not wired yet");
-    return 0;
 }

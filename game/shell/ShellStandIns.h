@@ -6,9 +6,6 @@
 #include "framework/Containers.h"
 #include "framework/String.h"
 
-// "ShowFps" of System.ini (the value below until the reader is wired in).
-extern int g_nShowFpsOption;
-int GetShowFpsOption();
 // The options record's detect-every-frame switch (off).
 int IsDetectEveryFrame();
 // The start-up's blit-instead-of-flip switch of full-screen DirectDraw (off).
@@ -32,11 +29,6 @@ void PlaySystemSe(int n);
 void MoveCursorGrid(WORD wInput, int nOriginX, int nOriginY, int nStepX, int nStepY, int nColumns, int nRows);
 void MoveCursorList(WORD wInput, int bVertical, int* lpTop, int nOrigin, int nStep, int nOther, int nVisible,
                     int nCount, int bPageJumps, int bWrap);
-
-// Start flags of the start-up: a stage was started directly (test play or
-// "FreeStage"), and that stage is the game's opening.
-extern int g_bSingleStage;
-extern int g_bOpeningMark;
 
 // The progress of a play: the stage being started, lives (999999 stands for
 // unlimited), the world-map position, the save slot and auto-save.
@@ -65,8 +57,3 @@ struct SAVESLOTSUMMARY {
 };
 // The 99 slots, all free until the slots are built.
 void ReadSaveSlotSummaries(cVector<SAVESLOTSUMMARY>& vSlots);
-
-// Asks the window thread for the open-stage / open-replay dialog and waits
-// for it; 1 when a file was opened and loaded (0: the dialogs are not wired).
-int RequestStageFileDialog();
-int RequestReplayFileDialog();

@@ -11,9 +11,10 @@
 #include "game/media/BuiltinSurfaces.h"
 #include "game/media/DDBlit.h"
 #include "game/media/DDContext.h"
-#include "game/media/DDFont.h"
+#include "game/data/GameFonts.h"
 #include "game/media/DDShape.h"
 #include "game/media/DSound.h"
+#include "game/data/ShellState.h"
 #include "game/shell/SceneManager.h"
 
 #include <algorithm>
@@ -103,8 +104,8 @@ void cTitleScene::Enter()
         m_nShown[i] = (unsigned int)vShown[i];
     }
     int nRow = 0;
-    if (g_bOpeningMark) {
-        g_bOpeningMark = 0;
+    if (g_bOpeningStage) {
+        g_bOpeningStage = 0;
         g_bSingleStage = 0;
     } else {
         for (int i = 0; i < m_nShownCount; i++) {
@@ -220,14 +221,14 @@ void cTitleScene::Decide(int nCommand)
     case PLAYTYPE_FREE:
         if (!sys.m_bOldFileDialog) {
             Leave(SCENE_STAGE_FILE);
-        } else if (RequestStageFileDialog()) {
+        } else if (AskWindowThread(g_Requests.bOpenStage)) {
             Leave(SCENE_STAGE_PLAY);
         }
         break;
     case PLAYTYPE_REPLAY:
         if (!sys.m_bOldFileDialog) {
             Leave(SCENE_REPLAY_LIST);
-        } else if (RequestReplayFileDialog()) {
+        } else if (AskWindowThread(g_Requests.bOpenReplay)) {
             Leave(SCENE_STAGE_PLAY);
         }
         break;
@@ -331,7 +332,7 @@ int StartStageFile(const char* lpPath, int bSearch)
     }
     g_Progress.nStage = 1;
     g_Progress.nSubStage = 1;
-    SetLives(2, g_bSingleStage != 0);
+    SetLives(2, g_bSingleStage.load() != 0);
     MakeRelativePath(szPath, FALSE);
     g_Progress.strStage = szPath;
     return 1;

@@ -2,7 +2,7 @@
 #include "game/shell/MenuScene.h"
 
 #include "game/data/GameSystem.h"
-#include "game/media/DDFont.h"
+#include "game/data/GameFonts.h"
 #include "tests/game/media/DDDrawFixture.h"
 #include "tests/game/shell/ShellTestSupport.h"
 

@@ -1,9 +1,10 @@
 #include "framework/Base.h"
 #include "game/shell/SceneManager.h"
+#include "game/shell/IniSettings.h"
 
 #include "framework/Failure.h"
 #include "game/data/GameSystem.h"
-#include "game/media/DDFont.h"
+#include "game/data/GameFonts.h"
 #include "game/media/DDFrame.h"
 #include "game/media/DDSurface.h"
 #include "game/shell/InputDevices.h"
@@ -246,7 +247,7 @@ TEST_F(cFpsTextTest, TheTextStandsWhereItsOptionPutsIt)
     };
     for (const auto& c : cases) {
         DDFillSurfaceColor(&BackBuffer, 0xFF000000);
-        g_nShowFpsOption = c.nOption;
+        g_IniSettings.ShowFps = c.nOption;
         g_SceneManager.DrawFps(59, 0);
         RECT rc = DrawnBox();
         ASSERT_GE(rc.right, 0) << "nothing drawn " << c.nOption;
@@ -265,7 +266,7 @@ TEST_F(cFpsTextTest, TheTextReadsFramesPerSecondAndTheAverageInTwoDigitsEach)
 {
     ASSERT_TRUE(StartWithFonts());
     DDFillSurfaceColor(&BackBuffer, 0xFF000000);
-    g_nShowFpsOption = 2;
+    g_IniSettings.ShowFps = 2;
     for (int i = 0; i < 16; i++) {
         g_SceneManager.DrawFps(7, 12);
     }

@@ -2,13 +2,15 @@
 #include "tests/game/shell/ShellTestSupport.h"
 
 #include "framework/Failure.h"
+#include "game/data/ShellState.h"
 #include "framework/PosStack.h"
 #include "game/media/DDFrame.h"
 #include "game/shell/InputDevices.h"
+#include "game/shell/IniSettings.h"
 #include "game/shell/ShellStandIns.h"
 #include "game/shell/TitleScene.h"
 
-#include "game/media/DDFont.h"
+#include "game/data/GameFonts.h"
 
 #include <map>
 #include <new>
@@ -99,16 +101,16 @@ cScene* CreateCountingScene(int nId)
 void ResetShellState()
 {
     g_SceneManager.DeleteScenes();
-    g_SceneManager = cSceneManager();
+    g_SceneManager.Reset();
     g_vInputStates.assign(1, cInputState());
     g_vInputStates[0].SetDefaultButtonMasks();
     DefaultKeyConfig(&g_KeyConfig);
     ResetDeviceDetection();
     g_SceneCounts = SCENECOUNTS();
     g_FpsRing = FPSRING();
-    g_nShowFpsOption = 0;
+    g_IniSettings.ShowFps = 0;
     g_bSingleStage = 0;
-    g_bOpeningMark = 0;
+    g_bOpeningStage = 0;
     g_PosStack.Reset();
     g_nTitleMenuX = 192;
     g_nTitleMenuY = 240;

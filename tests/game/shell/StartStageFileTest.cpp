@@ -2,6 +2,7 @@
 #include "game/shell/TitleScene.h"
 
 #include "framework/Failure.h"
+#include "game/data/ShellState.h"
 #include "game/data/GameRules.h"
 #include "game/data/GameSystem.h"
 #include "game/data/GameWorldMap.h"

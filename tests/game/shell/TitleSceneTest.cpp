@@ -2,12 +2,14 @@
 #include "game/shell/TitleScene.h"
 
 #include "framework/Failure.h"
+#include "game/data/ShellState.h"
 #include "framework/PosStack.h"
 #include "game/data/GameSystem.h"
 #include "game/media/BuiltinSurfaces.h"
-#include "game/media/DDFont.h"
+#include "game/data/GameFonts.h"
 #include "game/shell/SceneManager.h"
 #include "tests/game/media/DDDrawFixture.h"
+#include "tests/support/TestBitmaps.h"
 #include "tests/game/shell/FakeInput.h"
 #include "tests/game/shell/ShellTestSupport.h"
 #include "tests/support/TestEnv.h"
@@ -270,12 +272,12 @@ TEST_F(cTitleSceneTest, WithTheSaveSlotSwitchOffANewGameGoesStraightToTheWorldMa
 TEST_F(cTitleSceneTest, TheOpeningMarkPutsTheCursorOnTheFirstRowAndEndsTheSingleStage)
 {
     ASSERT_TRUE(StartLayer());
-    g_bOpeningMark = 1;
+    g_bOpeningStage = 1;
     g_bSingleStage = 1;
     g_SceneManager.m_nPlayType = 3;
     Frame();
     Frame();
-    EXPECT_EQ(g_bOpeningMark, 0);
+    EXPECT_EQ(g_bOpeningStage, 0);
     EXPECT_EQ(g_bSingleStage, 0);
     EXPECT_EQ(Pixel(224 + 5, 240 + 5), LARGE_CURSOR);
 }
