@@ -10,6 +10,7 @@
 #include "framework/ScopedHandle.h"
 #include "game/data/GameRules.h"
 #include "game/data/PlayStage.h"
+#include "tests/game/shell/GameProcess.h"
 #include "tests/support/TestBitmaps.h"
 #include "tests/support/TestEnv.h"
 
@@ -67,25 +68,6 @@ struct GAMEBOX {
     std::string strText;
 };
 
-struct BOXSEARCH {
-    DWORD nProcessId;
-    HWND hBox;
-};
-
-BOOL CALLBACK FindBoxProc(HWND hWnd, LPARAM lParam)
-{
-    BOXSEARCH* s = (BOXSEARCH*)lParam;
-    DWORD nPid = 0;
-    GetWindowThreadProcessId(hWnd, &nPid);
-    char szClass[64] = {};
-    GetClassNameA(hWnd, szClass, sizeof(szClass));
-    if (nPid == s->nProcessId && strcmp(szClass, "#32770") == 0 && IsWindowVisible(hWnd)) {
-        s->hBox = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 BOOL CALLBACK CollectStaticText(HWND hWnd, LPARAM lParam)
 {
     char szClass[64] = {};
@@ -100,88 +82,6 @@ BOOL CALLBACK CollectStaticText(HWND hWnd, LPARAM lParam)
         }
     }
     return TRUE;
-}
-
-// The game process, started with a show command and a command line in a folder.
-class cGameProcess {
-public:
-    BOOL Start(const std::string& strFolder, int nShow, const std::string& strArgs)
-    {
-        std::string strCmd = std::string("\"") + ZT_GAME_EXE + "\"" + (strArgs.empty() ? "" : " " + strArgs);
-        std::vector<char> cmd(strCmd.begin(), strCmd.end());
-        cmd.push_back('\0');
-        STARTUPINFOA si = {};
-        si.cb = sizeof(si);
-        si.dwFlags = STARTF_USESHOWWINDOW;
-        si.wShowWindow = (WORD)nShow;
-        PROCESS_INFORMATION pi = {};
-        if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, strFolder.c_str(), &si, &pi)) {
-            return FALSE;
-        }
-        m_hProcess.Reset(pi.hProcess);
-        CloseHandle(pi.hThread);
-        m_nProcessId = pi.dwProcessId;
-        return TRUE;
-    }
-    HANDLE Handle() const { return m_hProcess.Get(); }
-    DWORD Id() const { return m_nProcessId; }
-    bool HasEnded() const { return WaitForSingleObject(m_hProcess.Get(), 0) == WAIT_OBJECT_0; }
-    DWORD ExitCode() const
-    {
-        DWORD n = 0;
-        GetExitCodeProcess(m_hProcess.Get(), &n);
-        return n;
-    }
-    // The visible game window of this process (class "Zantomir"), or null.
-    HWND FindGameWindow() const
-    {
-        HWND h = nullptr;
-        while ((h = FindWindowExA(nullptr, h, "Zantomir", nullptr)) != nullptr) {
-            DWORD nPid = 0;
-            GetWindowThreadProcessId(h, &nPid);
-            if (nPid == m_nProcessId) {
-                return h;
-            }
-        }
-        return nullptr;
-    }
-    // A dialog box of the process, or null.
-    HWND FindBox() const
-    {
-        BOXSEARCH s = {m_nProcessId, nullptr};
-        EnumWindows(FindBoxProc, (LPARAM)&s);
-        return s.hBox;
-    }
-    ~cGameProcess()
-    {
-        if (m_hProcess && !HasEnded()) {
-            TerminateProcess(m_hProcess.Get(), 1);
-            WaitForSingleObject(m_hProcess.Get(), 5000);
-        }
-    }
-
-private:
-    cHandle m_hProcess;
-    DWORD m_nProcessId = 0;
-};
-
-// Dispatches this thread's messages (the notices arrive as sent messages)
-// until done() or the time is up; true when done.
-template <class F>
-bool PumpUntil(F done, DWORD nMs)
-{
-    DWORD nStart = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - nStart >= nMs) {
-            return false;
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            DispatchMessageA(&msg);
-        }
-    }
-    return true;
 }
 
 GAMEBOX ReadBox(HWND hBox)
@@ -205,16 +105,6 @@ void WriteText(const std::string& strPath, const std::string& strText)
     ASSERT_TRUE(fp);
     fwrite(strText.data(), 1, strText.size(), fp);
     fclose(fp);
-}
-
-bool LogHas(const std::string& strLog, const char* lpText)
-{
-    for (const std::string& l : ReadLines(strLog.c_str())) {
-        if (l.find(lpText) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // A stage with its hero, written through the game's stage record (under the
