@@ -14,11 +14,10 @@ bash scripts/build.sh
 # The build prepares the program folder: the sample project's folders with the
 # programs beside them.
 project="$build/project"
-if [ ! -d "$project/data" ]; then
-  echo "run: the build prepared no sample project in $project" >&2
+if [ ! -f "$project/Zantomir_Game.exe" ] || [ ! -d "$project/data" ]; then
+  echo "run: the build prepared no program folder in $project" >&2
   exit 1
 fi
-cp -f "$build/programs/Zantomir_Game.exe" "$project/"
 
 . scripts/wine-setup.sh "$build"
 trap zt_wine_cleanup EXIT

@@ -113,6 +113,7 @@ void cSceneManager::Reset()
     m_nLastMusicLoop = 0;
     m_nFpsCount = 0;
     m_bFirstInput = 1;
+    m_bTicked = 0;
     m_nLoggedBadId = -1;
 }
 
@@ -164,6 +165,11 @@ cScene* cSceneManager::Current() const
 
 int cSceneManager::Tick()
 {
+    if (!m_bTicked) {
+        // The log shows that frames run (the game loop waits for activation).
+        m_bTicked = 1;
+        WriteLog("cSceneManager::Tick : first frame");
+    }
     WaitNextFrame();
     ResetFrameTimer();
     if (!IsDirect3D() && !RestoreLostSurfaces()) {

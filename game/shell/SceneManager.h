@@ -71,6 +71,7 @@ public:
     void DrawFps(int nFps, DWORD dwWorkTime);
 
 private:
+    int m_bTicked;
     int m_nLoggedBadId;
 };
 

@@ -51,6 +51,17 @@ TEST(WorkerPauseTest, WorkersStopAtTheirSafePointsUntilResumed)
     EXPECT_FALSE(t.IsRunning());
 }
 
+// A hidden window of this thread with its own class and procedure.
+HWND CreateTargetWindow(const char* lpClass, WNDPROC lpProc)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = lpProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = lpClass;
+    RegisterClassA(&wc);
+    return CreateWindowA(lpClass, "", 0, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+}
+
 // A worker blocked in SendMessage to the pausing thread counts as paused, and
 // the pausing thread answers it meanwhile.
 HWND s_hTarget = nullptr;
@@ -81,12 +92,7 @@ LRESULT CALLBACK AnswerProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 
 TEST(WorkerPauseTest, AWorkerWaitingForTheWindowThreadCountsAsPaused)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = AnswerProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "WorkerPauseTarget";
-    RegisterClassA(&wc);
-    s_hTarget = CreateWindowA("WorkerPauseTarget", "", 0, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+    s_hTarget = CreateTargetWindow("WorkerPauseTarget", AnswerProc);
     s_nSteps = 0;
     s_nAnswered = 0;
     cThread t;
@@ -123,12 +129,7 @@ LRESULT CALLBACK PlainProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 
 TEST(WorkerPauseTest, ExitAnswersAThreadSendingToTheStopper)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = PlainProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "ExitPumpTarget";
-    RegisterClassA(&wc);
-    s_hTarget = CreateWindowA("ExitPumpTarget", "", 0, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+    s_hTarget = CreateTargetWindow("ExitPumpTarget", PlainProc);
     cThread t;
     ASSERT_TRUE(t.StartWithQueue(SendThenQuitWorker, nullptr));
     // The worker is now (or soon) blocked in SendMessage to this thread.

@@ -274,6 +274,34 @@ TEST_F(cGameProgramTest, FailedStartUpsEndTheTestPlay)
     }
 }
 
+// The program folder the build prepares: the game started as a player starts
+// it, its window shown, frames run, and a clean end on the close request.
+TEST(GameProgramFolderTest, RunsOnTheSampleProject)
+{
+    std::string strFolder = ZT_PROJECT_DIR;
+    std::replace(strFolder.begin(), strFolder.end(), '/', '\\');
+    std::string strLog = strFolder + "\\Report_Game.txt";
+    DeleteFileA(strLog.c_str());
+    cGameProcess game;
+    ASSERT_TRUE(game.Start(strFolder, SW_SHOWNORMAL, ""));
+    HWND hGame = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (hGame = game.FindGameWindow()) != nullptr || game.HasEnded(); }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "cSceneManager::Tick") || game.HasEnded(); }, 30000))
+        << "the game loop never ran a frame";
+    ASSERT_FALSE(game.HasEnded());
+    EXPECT_TRUE(IsWindowVisible(hGame));
+    EXPECT_FALSE(game.FindBox()) << "no box on a good project";
+    DWORD nClose = GetTickCount();
+    PostMessageA(hGame, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return game.HasEnded(); }, 10000));
+    EXPECT_LT(GetTickCount() - nClose, 2000u);
+    EXPECT_EQ(0u, game.ExitCode());
+    std::vector<std::string> lines = ReadLines(strLog.c_str());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ("App : ver 962", lines[0]);
+    EXPECT_FALSE(LogHas(strLog, "terminated"));
+}
+
 TEST_F(cGameProgramTest, SecondStartEndsTheFirst)
 {
     cGameProcess first;

@@ -119,22 +119,17 @@ TEST(IniSettingsTest, IntegerOptionsAsATable)
     }
 }
 
-TEST(IniSettingsTest, NulByteEndsTheFileWithSuccess)
+TEST(IniSettingsTest, NulBytes)
 {
-    const char text[] = "Bpp=16\n\0Bpp=32\n";
-    int nResult = -1;
-    INISETTINGS s = ReadText(std::string(text, sizeof(text) - 1), &nResult);
-    EXPECT_EQ(1, nResult);
-    EXPECT_EQ(16, s.Bpp);
-}
-
-TEST(IniSettingsTest, NulByteEndsAValue)
-{
-    const char text[] = "Bpp=16\0Exit\n";
-    int nResult = -1;
-    INISETTINGS s = ReadText(std::string(text, sizeof(text) - 1), &nResult);
-    EXPECT_EQ(1, nResult);
-    EXPECT_EQ(16, s.Bpp);
+    // In a key a NUL ends the file with success; in a value it ends the value.
+    const char inKey[] = "Bpp=16\n\0Bpp=32\n";
+    const char inValue[] = "Bpp=16\0Exit\n";
+    for (const std::string& strText : {std::string(inKey, sizeof(inKey) - 1), std::string(inValue, sizeof(inValue) - 1)}) {
+        int nResult = -1;
+        INISETTINGS s = ReadText(strText, &nResult);
+        EXPECT_EQ(1, nResult);
+        EXPECT_EQ(16, s.Bpp);
+    }
 }
 
 struct FREESTAGECASE {
