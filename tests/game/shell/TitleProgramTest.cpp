@@ -100,8 +100,12 @@ void SendKey(WORD wVk, bool bUp)
 
 // A key held for a few frames, then released long enough for the menu to
 // show the move (well below the 18-frame repeat delay).
-void Tap(WORD wVk)
+void Tap(HWND hWnd, WORD wVk)
 {
+    if (GetForegroundWindow() != hWnd) {
+        SetForegroundWindow(hWnd);
+        PumpUntil([] { return false; }, 50);
+    }
     SendKey(wVk, false);
     PumpUntil([] { return false; }, 80);
     SendKey(wVk, true);
@@ -131,7 +135,14 @@ protected:
             return false;
         }
         PumpUntil([&] { return (m_hWnd = m_Game.FindGameWindow()) != nullptr || m_Game.HasEnded(); }, 30000);
-        return m_hWnd != nullptr;
+        if (!m_hWnd) {
+            return false;
+        }
+        // Other test programs share the display: the game's window stays on
+        // top, so the screen shows it, and active, so its frames run.
+        SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetForegroundWindow(m_hWnd);
+        return true;
     }
     void TearDown() override
     {
@@ -204,18 +215,18 @@ TEST_F(cTitleProgramTest, TheTitleMenuAppearsAndFollowsTheArrowAndDecideKeys)
     for (int k = 0; k < 7; k++) {
         EXPECT_GT(CountDifferent(screen, title, m_nMenuX + 32, 240 + 32 * k, modes.nWidth, 32), 20) << k;
     }
-    Tap(VK_DOWN);
+    Tap(m_hWnd, VK_DOWN);
     EXPECT_EQ(CursorRow(title, 1), 1);
-    Tap(VK_UP);
-    Tap(VK_UP);
+    Tap(m_hWnd, VK_UP);
+    Tap(m_hWnd, VK_UP);
     EXPECT_EQ(CursorRow(title, 6), 6) << "up from the first row wraps to the last";
     for (int i = 0; i < 4; i++) {
-        Tap(VK_DOWN);
+        Tap(m_hWnd, VK_DOWN);
     }
     ASSERT_EQ(CursorRow(title, 3), 3);
     // Free play: the stage-file scene is requested; until it exists the game
     // logs the request and the title comes back on the same command.
-    Tap('Z');
+    Tap(m_hWnd, 'Z');
     std::string strLog = m_strFolder + "\\Report_Game.txt";
     EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 4 is not built yet"); }, 5000));
     EXPECT_EQ(CursorRow(title, 3), 3);
