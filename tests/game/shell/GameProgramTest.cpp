@@ -8,9 +8,8 @@
 #include "editor/data/WorldMap.h"
 #include "framework/DataFile.h"
 #include "framework/ScopedHandle.h"
-#include "game/data/GameRules.h"
-#include "game/data/PlayStage.h"
 #include "tests/game/shell/GameProcess.h"
+#include "tests/game/shell/ShellTestSupport.h"
 #include "tests/support/TestBitmaps.h"
 #include "tests/support/TestEnv.h"
 
@@ -107,23 +106,6 @@ void WriteText(const std::string& strPath, const std::string& strText)
     fclose(fp);
 }
 
-// A stage with its hero, written through the game's stage record (under the
-// game's rules, as the game reads it).
-void WriteTestStage(const std::string& strPath)
-{
-    UseGameDataRules();
-    cPlayStage stage;
-    stage.m_strName = "test";
-    stage.m_nWidth = 20;
-    stage.m_nHeight = 15;
-    cEdChara hero;
-    hero.m_sGraphic = 1;
-    hero.m_cControl = (char)CONTROL_PLAYER;
-    hero.m_nCarryItem = -1;
-    stage.m_vCharaCell.push_back(hero);
-    ASSERT_TRUE(stage.Save(strPath.c_str()));
-}
-
 class cGameProgramTest : public testing::Test {
 protected:
     // A small project made through the record classes in a folder of its own:
@@ -170,7 +152,7 @@ protected:
 
 TEST_F(cGameProgramTest, TestPlayNoticesAndACleanEnd)
 {
-    WriteTestStage(Path("data\\stg4\\test.stg4_001"));
+    ASSERT_TRUE(WriteHeroStage(Path("data\\stg4\\test.stg4_001").c_str()));
     cEditorHost host;
     cGameProcess game;
     ASSERT_TRUE(game.Start(m_strFolder, SW_SHOW, "data\\stg4\\test.stg4"));

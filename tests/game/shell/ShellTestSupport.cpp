@@ -11,6 +11,8 @@
 #include "game/shell/TitleScene.h"
 
 #include "game/data/GameFonts.h"
+#include "game/data/GameRules.h"
+#include "game/data/PlayStage.h"
 
 #include <map>
 #include <new>
@@ -162,4 +164,19 @@ void ReleaseGameFonts()
         f.~Font();
         new (&f) Font();
     }
+}
+
+bool WriteHeroStage(const char* lpPath)
+{
+    UseGameDataRules();
+    cPlayStage stage;
+    stage.m_strName = "test";
+    stage.m_nWidth = 20;
+    stage.m_nHeight = 15;
+    cEdChara hero;
+    hero.m_sGraphic = 1;
+    hero.m_cControl = (char)CONTROL_PLAYER;
+    hero.m_nCarryItem = -1;
+    stage.m_vCharaCell.push_back(hero);
+    return stage.Save(lpPath) != FALSE;
 }

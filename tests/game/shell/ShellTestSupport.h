@@ -54,5 +54,9 @@ private:
     HWND m_hWnd;
 };
 
+// A 20 x 15 stage with its hero, written through the game's stage record
+// under the game's rules (as the game reads it).
+bool WriteHeroStage(const char* lpPath);
+
 // Gives the game's fonts back (before the graphics layer is released).
 void ReleaseGameFonts();

@@ -26,16 +26,7 @@ protected:
         g_SystemData.m_nnLives[2] = 3;
         g_SystemData.m_nnInfiniteLives[2] = 0;
         CreateDirectoryA("stg", nullptr);
-        cPlayStage stage;
-        stage.m_strName = "start";
-        stage.m_nWidth = 20;
-        stage.m_nHeight = 15;
-        cEdChara hero;
-        hero.m_sGraphic = 1;
-        hero.m_cControl = (char)CONTROL_PLAYER;
-        hero.m_nCarryItem = -1;
-        stage.m_vCharaCell.push_back(hero);
-        ASSERT_TRUE(stage.Save("stg\\s.stg4_962"));
+        ASSERT_TRUE(WriteHeroStage("stg\\s.stg4_962"));
     }
     void TearDown() override
     {
@@ -52,7 +43,7 @@ TEST_F(cStartStageFileTest, AStartedStageIsStageOneOneWithTheLivesOfFreePlay)
 {
     g_Progress.nStage = 7;
     ASSERT_EQ(StartStageFile("stg\\s.stg4", 1), 1);
-    EXPECT_EQ(std::string(g_PlayStage.m_strName), "start");
+    EXPECT_EQ(std::string(g_PlayStage.m_strName), "test");
     EXPECT_EQ(g_Progress.nStage, 1);
     EXPECT_EQ(g_Progress.nSubStage, 1);
     EXPECT_EQ(g_Progress.nLives, 3);
