@@ -92,8 +92,8 @@ BOOL CreateMainWindow(HINSTANCE hInstance)
         return FALSE;
     }
     const DWORD nStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-    g_GameWindow.SetLayout(640, 480, 100, 100, 640, 480, nStyle);
-    if (!g_GameWindow.Create(hInstance)) {
+    g_GameWindow.SetLayout(640, 480, 100, 100, 640, 480, nStyle, FALSE, FALSE, FALSE, 0, 0);
+    if (!g_GameWindow.CreateMain(hInstance)) {
         ErrorBoxText("ウインドウが生成出来ません！");
         return FALSE;
     }

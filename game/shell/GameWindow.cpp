@@ -70,35 +70,13 @@ BOOL RegisterGameWindowClass(HINSTANCE hInstance)
     return RegisterClassExA(&wc) != 0;
 }
 
-cGameWindow::cGameWindow()
-    : m_hInstance(nullptr), m_hWnd(nullptr), m_rcScreenClient(), m_szClient(), m_szMinClient(), m_szMaxClient(),
-      m_nStyle(0), m_bInitialised(FALSE), m_bZoomMenuBuilt(FALSE)
-{
-}
+cGameWindow::cGameWindow() : m_rcScreenClient(), m_bZoomMenuBuilt(FALSE) {}
 
-void cGameWindow::SetLayout(int nWidth, int nHeight, int nMinWidth, int nMinHeight, int nMaxWidth, int nMaxHeight,
-                            DWORD nStyle)
-{
-    m_szClient = {nWidth, nHeight};
-    m_szMinClient = {nMinWidth, nMinHeight};
-    m_szMaxClient = {nMaxWidth, nMaxHeight};
-    m_nStyle = nStyle;
-}
-
-SIZE cGameWindow::OuterSize(int nClientWidth, int nClientHeight) const
-{
-    RECT rc = {0, 0, nClientWidth, nClientHeight};
-    AdjustWindowRectEx(&rc, m_nStyle, FALSE, 0);
-    return SIZE{rc.right - rc.left, rc.bottom - rc.top};
-}
-
-BOOL cGameWindow::Create(HINSTANCE hInstance)
+BOOL cGameWindow::CreateMain(HINSTANCE hInstance)
 {
     m_hInstance = hInstance;
-    SIZE outer = OuterSize(m_szClient.cx, m_szClient.cy);
-    m_hWnd = CreateWindowExA(0, g_lpGameWindowClass, "", m_nStyle, 100, 100, outer.cx, outer.cy, nullptr, nullptr,
-                             hInstance, nullptr);
-    return m_hWnd != nullptr;
+    return Create(0, g_lpGameWindowClass, "", m_nStyle, 100, 100, m_rcOuter.right - m_rcOuter.left,
+                  m_rcOuter.bottom - m_rcOuter.top, nullptr) != nullptr;
 }
 
 void cGameWindow::CenterOnDesktop()
@@ -106,40 +84,13 @@ void cGameWindow::CenterOnDesktop()
     RECT rcDesk, rcWnd;
     GetWindowRect(GetDesktopWindow(), &rcDesk);
     GetWindowRect(m_hWnd, &rcWnd);
-    int w = rcWnd.right - rcWnd.left;
-    int h = rcWnd.bottom - rcWnd.top;
-    SetWindowPos(m_hWnd, nullptr, (rcDesk.right - w) / 2, (rcDesk.bottom - h) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    MoveTo((rcDesk.right - (rcWnd.right - rcWnd.left)) / 2, (rcDesk.bottom - (rcWnd.bottom - rcWnd.top)) / 2);
 }
 
 void cGameWindow::Init()
 {
-    // The window already runs MainWndProc, the class's procedure; the object is bound by being the one global.
-    SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, (LONG_PTR)MainWndProc);
-}
-
-void cGameWindow::AddStyle(DWORD nBits)
-{
-    m_nStyle |= nBits;
-    SetWindowLongA(m_hWnd, GWL_STYLE, (LONG)(GetWindowLongA(m_hWnd, GWL_STYLE) | nBits));
-    SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-}
-
-void cGameWindow::MoveTo(int x, int y)
-{
-    SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void cGameWindow::SetClientRect(int x, int y, int nWidth, int nHeight)
-{
-    SIZE outer = OuterSize(nWidth, nHeight);
-    SetWindowPos(m_hWnd, nullptr, x, y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void cGameWindow::SetClientSize(int nWidth, int nHeight)
-{
-    SIZE outer = OuterSize(nWidth, nHeight);
-    SetWindowPos(m_hWnd, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    cFrameWindow::Init(0, nullptr, nullptr);
+    SetProcedure(MainWndProc);
 }
 
 LRESULT cGameWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
@@ -147,13 +98,18 @@ LRESULT cGameWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
     if (!m_bZoomMenuBuilt && g_DD.bInitialized && g_DD.bDirect3D && g_DD.nWindowMode != 0) {
         BuildZoomMenu();
     }
+    // The messages of the window's creation arrive before Create has returned.
+    if (!m_hWnd && uMsg != WM_DESTROY && uMsg != WM_NCDESTROY) {
+        m_hWnd = hWnd;
+    }
+    UpdateMouse(FALSE, 7);
     LRESULT lResult = 0;
     if (HandleWindowRequest(hWnd, uMsg, wParam, lParam, &lResult)) {
         return lResult;
     }
     switch (uMsg) {
     case WM_CREATE:
-        m_bInitialised = TRUE;
+        SetInitialised(TRUE);
         return 0;
     case WM_DESTROY:
         return OnDestroy();
@@ -161,6 +117,7 @@ LRESULT cGameWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
         OnMove();
         return 0;
     case WM_SIZE:
+        UpdateMetrics();
         OnMove();
         return 0;
     case WM_PAINT:
@@ -171,11 +128,7 @@ LRESULT cGameWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
         return OnActivateApp(wParam);
     case WM_GETMINMAXINFO:
         if (g_DD.bInitialized && !g_DD.bDirect3D) {
-            MINMAXINFO* lpInfo = (MINMAXINFO*)lParam;
-            SIZE szMin = OuterSize(m_szMinClient.cx, m_szMinClient.cy);
-            SIZE szMax = OuterSize(m_szMaxClient.cx, m_szMaxClient.cy);
-            lpInfo->ptMinTrackSize = POINT{szMin.cx, szMin.cy};
-            lpInfo->ptMaxTrackSize = POINT{szMax.cx, szMax.cy};
+            OnGetMinMaxInfo((MINMAXINFO*)lParam);
             return 0;
         }
         break;

@@ -3,31 +3,26 @@
 // the Direct3D device; the other threads ask for these with messages.
 #pragma once
 #include "framework/Base.h"
+#include "framework/FrameWindow.h"
 
 extern const char* const g_lpGameWindowClass; // "Zantomir"
 
-class cGameWindow {
+// The window runs MainWndProc, the class's procedure (not the framework's
+// frame procedure), so WindowProc returns each message's own result.
+class cGameWindow : public cFrameWindow {
 public:
     cGameWindow();
-    cGameWindow(const cGameWindow&) = delete;
-    cGameWindow& operator=(const cGameWindow&) = delete;
 
-    // The 640 × 480 client area, its limits and style; gives the outer size.
-    void SetLayout(int nWidth, int nHeight, int nMinWidth, int nMinHeight, int nMaxWidth, int nMaxHeight, DWORD nStyle);
     // Creates the hidden window at (100, 100) with the outer size of the layout.
-    BOOL Create(HINSTANCE hInstance);
+    BOOL CreateMain(HINSTANCE hInstance);
     void CenterOnDesktop();
-    // Binds the object to its window before the window is first shown.
+    // Binds the object to its window list and makes MainWndProc its procedure,
+    // before the window is first shown.
     void Init();
-    LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+    LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
 
-    HWND GetHandle() const { return m_hWnd; }
     // The client area in screen coordinates, where the windowed present draws.
     const RECT& GetScreenClient() const { return m_rcScreenClient; }
-    void AddStyle(DWORD nBits);
-    void MoveTo(int x, int y);
-    void SetClientRect(int x, int y, int nWidth, int nHeight);
-    void SetClientSize(int nWidth, int nHeight);
 
 private:
     void BuildZoomMenu();
@@ -40,16 +35,8 @@ private:
     void OnMove();
     void OnZoom(int n);
     void SaveWindowPlacement();
-    SIZE OuterSize(int nClientWidth, int nClientHeight) const;
 
-    HINSTANCE m_hInstance;
-    HWND m_hWnd;
     RECT m_rcScreenClient;
-    SIZE m_szClient;
-    SIZE m_szMinClient;
-    SIZE m_szMaxClient;
-    DWORD m_nStyle;
-    BOOL m_bInitialised;
     BOOL m_bZoomMenuBuilt;
 };
 
