@@ -4,6 +4,7 @@
 #pragma once
 #include "framework/Base.h"
 #include "framework/Containers.h"
+#include "framework/PosStack.h"
 #include "game/actors/ActorInput.h"
 
 #include <xinput.h>
@@ -12,13 +13,10 @@
 
 class cInputDevice;
 
-// Direction word bits and keypad directions (5 neutral; 1 2 3 / 4 5 6 /
-// 7 8 9 as on screen from the top-left).
+// Direction word bits are the framework's INPUT_LEFT, INPUT_RIGHT, INPUT_UP
+// and INPUT_DOWN; keypad directions: 5 neutral, 1 2 3 / 4 5 6 / 7 8 9 as on
+// screen from the top-left.
 enum {
-    INPUT_LEFT = 1,
-    INPUT_RIGHT = 2,
-    INPUT_UP = 4,
-    INPUT_DOWN = 8,
     INPUT_BUTTON_COUNT = 8,
     INPUT_HISTORY_SIZE = 32,
 };

@@ -189,8 +189,7 @@ void DrawTextMenu(int x, int y, int nFirst, int nCount, int bCursorColumn)
     MenuFont().DrawTextBoxF(&BackBuffer, x, y, nWidth, nCount * 16, "%s", strText.c_str());
 }
 
-void DrawSaveSlotList(DDSURFACEDATA* lpDst, int x, int y, const cVector<SAVESLOTSUMMARY>& vSlots, int nFirst,
-                      int nRows)
+void DrawSaveSlotList(DDSURFACEDATA* lpDst, int x, int y, const cVector<cSaveSlotInfo>& vSlots, int nFirst, int nRows)
 {
     MenuFont().DrawWindow(lpDst, x, y, 320, nRows * 16);
     for (int i = 0; i < nRows; i++) {
@@ -203,10 +202,9 @@ void DrawSaveSlotList(DDSURFACEDATA* lpDst, int x, int y, const cVector<SAVESLOT
             break;
         }
         MenuFont().DrawTextF(lpDst, x + 16, nTop, "%d", nSlot + 1);
-        const SAVESLOTSUMMARY& s = vSlots[nSlot];
-        if (s.bUsed) {
-            MenuFont().DrawTextF(lpDst, x + 64, nTop, "%04d/%02d/%02d %02d:%02d\n", s.Time.wYear, s.Time.wMonth,
-                                 s.Time.wDay, s.Time.wHour, s.Time.wMinute);
+        const cSaveSlotInfo& s = vSlots[nSlot];
+        if (s.m_bUsed) {
+            s.DrawTime(lpDst, x + 64, nTop, MenuFont());
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "editor/data/SystemItems.h"
 #include "game/media/DDSurface.h"
 #include "game/shell/InputState.h"
+#include "game/data/Progress.h"
 #include "game/shell/Scene.h"
 #include "game/shell/ShellStandIns.h"
 
@@ -75,5 +76,4 @@ void DrawCmdWindow(DDSURFACEDATA* lpDst, int x, int y, const cVector<cCmd>& vLis
 int CenterCmdWindow(int x, const cVector<cCmd>& vList);
 int GetMenuLeftX(int x, int nFirst, int nCount, int bCursorColumn);
 void DrawTextMenu(int x, int y, int nFirst, int nCount, int bCursorColumn);
-void DrawSaveSlotList(DDSURFACEDATA* lpDst, int x, int y, const cVector<SAVESLOTSUMMARY>& vSlots, int nFirst,
-                      int nRows);
+void DrawSaveSlotList(DDSURFACEDATA* lpDst, int x, int y, const cVector<cSaveSlotInfo>& vSlots, int nFirst, int nRows);

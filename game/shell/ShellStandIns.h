@@ -24,36 +24,3 @@ bool RestoreDirectDrawSurfaces();
 // (1 decide, 2 cancel, 3 refusal, ...); belongs with the stage play.
 void PlaySystemSe(int n);
 
-// The menu cursor movers of the cursor stack's top entry {column, row,
-// screen x, screen y}.
-void MoveCursorGrid(WORD wInput, int nOriginX, int nOriginY, int nStepX, int nStepY, int nColumns, int nRows);
-void MoveCursorList(WORD wInput, int bVertical, int* lpTop, int nOrigin, int nStep, int nOther, int nVisible,
-                    int nCount, int bPageJumps, int bWrap);
-
-// The progress of a play: the stage being started, lives (999999 stands for
-// unlimited), the world-map position, the save slot and auto-save.
-struct GAMEPROGRESS {
-    int nStage;
-    int nSubStage;
-    int nLives;
-    int nLivesLeft;
-    int nMapX;
-    int nMapY;
-    int nSaveSlot;
-    int bAutoSave;
-    int bStageInProgress;
-    cString strStage;
-};
-extern GAMEPROGRESS g_Progress;
-void ResetProgress(int nStageCount);
-// Challenge progress and story slots: nothing is stored yet, so both fail.
-int LoadChallengeProgress();
-int LoadProgressSlot(int nSlot);
-
-// One story save slot's summary: used, and when it was saved.
-struct SAVESLOTSUMMARY {
-    int bUsed;
-    SYSTEMTIME Time;
-};
-// The 99 slots, all free until the slots are built.
-void ReadSaveSlotSummaries(cVector<SAVESLOTSUMMARY>& vSlots);

@@ -54,12 +54,12 @@ void SetLives(int nMode, bool bUnlimited)
     const cEdSystem& sys = g_SystemData;
     bool bInfinite = bUnlimited || (nMode < (int)sys.m_nnInfiniteLives.size() && sys.m_nnInfiniteLives[nMode]);
     if (bInfinite) {
-        g_Progress.nLives = UNLIMITED_LIVES;
-        g_Progress.nLivesLeft = UNLIMITED_LIVES;
+        g_Progress.m_nLivesOnContinue = UNLIMITED_LIVES;
+        g_Progress.m_nLives = UNLIMITED_LIVES;
         return;
     }
-    g_Progress.nLives = nMode < (int)sys.m_nnLives.size() ? sys.m_nnLives[nMode] : 0;
-    g_Progress.nLivesLeft = g_Progress.nLives - 1;
+    g_Progress.m_nLivesOnContinue = nMode < (int)sys.m_nnLives.size() ? sys.m_nnLives[nMode] : 0;
+    g_Progress.m_nLives = g_Progress.m_nLivesOnContinue - 1;
 }
 
 int MusicOfScreen(int nScreen, int* lpLoop)
@@ -185,7 +185,7 @@ int cTitleScene::MenuStep(cScene* lpScene)
 {
     cTitleScene* p = static_cast<cTitleScene*>(lpScene);
     cInputState& input = Input();
-    MoveCursorGrid(input.m_wDirection, g_nTitleMenuX, g_nTitleMenuY, 0, 32, 1, p->m_nShownCount);
+    g_PosStack.MoveGrid(input.m_wDirection, g_nTitleMenuX, g_nTitleMenuY, 0, 32, 1, p->m_nShownCount);
     PlayCursorSound(&input, 2, 0);
     if (!(input.m_wButtons & MENU_DECIDE)) {
         p->DrawScreen();
@@ -213,8 +213,8 @@ void cTitleScene::Decide(int nCommand)
         m_nState = nCommand == PLAYTYPE_NEW_STORY ? STEP_NEW_GAME : STEP_CONTINUE;
         break;
     case PLAYTYPE_CHALLENGE:
-        if (!LoadChallengeProgress()) {
-            ResetProgress(sys.m_nChallengeWorlds);
+        if (!g_Progress.LoadChallenge()) {
+            g_Progress.Reset(sys.m_nChallengeWorlds);
         }
         Leave(SCENE_STAGE_SELECT);
         break;
@@ -255,7 +255,7 @@ int cTitleScene::ContinueStep(cScene* lpScene)
 
 void cTitleScene::OpenSlotList(bool bNewGame)
 {
-    ReadSaveSlotSummaries(m_vSlots);
+    ReadSaveSlotInfos(g_vSaveSlots);
     Cursor() = POSENTRY();
     m_nSlotTop = 0;
     m_nSubStep = 1;
@@ -272,13 +272,14 @@ int cTitleScene::SlotStep(bool bNewGame)
         OpenSlotList(bNewGame);
     }
     cInputState& input = Input();
-    int nCount = (int)m_vSlots.size();
+    int nCount = (int)g_vSaveSlots.size();
     m_nSlotRows = std::min(nCount, SLOT_ROWS_MAX);
-    MoveCursorList(input.m_wDirection, 1, &m_nSlotTop, SLOT_LIST_Y, 16, SLOT_LIST_X, m_nSlotRows, nCount, 1, 0);
+    g_PosStack.MoveList(input.m_wDirection, TRUE, m_nSlotTop, SLOT_LIST_Y, 16, SLOT_LIST_X, m_nSlotRows, nCount, TRUE,
+                        FALSE);
     PlayCursorSound(&input, 3, 0);
     int nSlot = Cursor().n[1];
     if ((input.m_wButtons & MENU_DECIDE) && nSlot >= 0 && nSlot < nCount) {
-        bool bUsed = m_vSlots[nSlot].bUsed != 0;
+        bool bUsed = g_vSaveSlots[nSlot].m_bUsed != 0;
         if (bUsed == bNewGame) {
             PlaySystemSe(3);
             return 0;
@@ -286,12 +287,12 @@ int cTitleScene::SlotStep(bool bNewGame)
         PlaySystemSe(1);
         if (bNewGame) {
             StartNewGame();
-            g_Progress.nSaveSlot = nSlot;
-            g_Progress.bAutoSave = 1;
+            g_Progress.m_nSlot = nSlot;
+            g_Progress.m_bAutoSave = 1;
             Leave(SCENE_WORLD_MAP);
         } else {
-            LoadProgressSlot(nSlot);
-            Leave(g_Progress.bStageInProgress ? SCENE_STAGE_PLAY : SCENE_WORLD_MAP);
+            g_Progress.LoadFromSlot(nSlot);
+            Leave(g_Progress.m_bInStage ? SCENE_STAGE_PLAY : SCENE_WORLD_MAP);
         }
         return 0;
     }
@@ -304,7 +305,7 @@ int cTitleScene::SlotStep(bool bNewGame)
     }
     DDBltFast(&BackBuffer, 0, 0, 640, 480, &g_BuiltinSurfaces[TITLE_SURFACE], 0, 0, 0);
     UpdateHighlightColors();
-    DrawSaveSlotList(&BackBuffer, SLOT_LIST_X, SLOT_LIST_Y, m_vSlots, m_nSlotTop, m_nSlotRows);
+    DrawSaveSlotList(&BackBuffer, SLOT_LIST_X, SLOT_LIST_Y, g_vSaveSlots, m_nSlotTop, m_nSlotRows);
     DrawMenuImage(g_SmallCursor, Cursor().n[2], Cursor().n[3]);
     return 0;
 }
@@ -312,9 +313,11 @@ int cTitleScene::SlotStep(bool bNewGame)
 void StartNewGame()
 {
     const cEdSystem& sys = g_SystemData;
-    ResetProgress(sys.m_nChallengeWorlds);
-    g_Progress.nMapX = g_WorldMap.m_nStartX;
-    g_Progress.nMapY = g_WorldMap.m_nStartY;
+    g_Progress.Reset(sys.m_nChallengeWorlds);
+    g_Progress.m_nMapX = g_WorldMap.m_nStartX;
+    g_Progress.m_nMapY = g_WorldMap.m_nStartY;
+    // The value after the common variables: no stage in progress.
+    g_Progress.m_bInStage = 0;
     SetLives(0, false);
 }
 
@@ -326,14 +329,14 @@ int StartStageFile(const char* lpPath, int bSearch)
         return 0;
     }
     strcpy(szPath, lpPath);
-    ResetProgress(g_SystemData.m_nChallengeWorlds);
+    g_Progress.Reset(g_SystemData.m_nChallengeWorlds);
     if (!LoadStageForPlay(szPath, bSearch, &g_StageHeader, &g_PlayerRecord)) {
         return 0;
     }
-    g_Progress.nStage = 1;
-    g_Progress.nSubStage = 1;
+    g_Progress.m_nStageNo = 1;
+    g_Progress.m_nSubStage = 1;
     SetLives(2, g_bSingleStage.load() != 0);
     MakeRelativePath(szPath, FALSE);
-    g_Progress.strStage = szPath;
+    g_Progress.SetStage(szPath, 0, 0, 0);
     return 1;
 }

@@ -33,7 +33,6 @@ private:
     bool BuildMenuSurface();
     DDSURFACEDATA* MenuSurface() const;
 
-    cVector<SAVESLOTSUMMARY> m_vSlots;
 };
 
 // The title screen's layout: the menu at (192, 240) unless the picture menu

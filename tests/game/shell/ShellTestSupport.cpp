@@ -13,6 +13,7 @@
 #include "game/data/GameFonts.h"
 #include "game/data/GameRules.h"
 #include "game/data/PlayStage.h"
+#include "game/data/Progress.h"
 
 #include <map>
 #include <new>
@@ -111,6 +112,7 @@ void ResetShellState()
     g_SceneCounts = SCENECOUNTS();
     g_FpsRing = FPSRING();
     g_IniSettings.ShowFps = 0;
+    g_Progress.Reset(0);
     g_bSingleStage = 0;
     g_bOpeningStage = 0;
     g_PosStack.Reset();

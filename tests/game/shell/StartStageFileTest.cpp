@@ -6,6 +6,7 @@
 #include "game/data/GameRules.h"
 #include "game/data/GameSystem.h"
 #include "game/data/GameWorldMap.h"
+#include "game/data/Progress.h"
 #include "game/data/StageForPlay.h"
 #include "tests/game/shell/ShellTestSupport.h"
 #include "tests/support/TestEnv.h"
@@ -41,14 +42,15 @@ protected:
 
 TEST_F(cStartStageFileTest, AStartedStageIsStageOneOneWithTheLivesOfFreePlay)
 {
-    g_Progress.nStage = 7;
+    g_Progress.m_nStageNo = 7;
     ASSERT_EQ(StartStageFile("stg\\s.stg4", 1), 1);
     EXPECT_EQ(std::string(g_PlayStage.m_strName), "test");
-    EXPECT_EQ(g_Progress.nStage, 1);
-    EXPECT_EQ(g_Progress.nSubStage, 1);
-    EXPECT_EQ(g_Progress.nLives, 3);
-    EXPECT_EQ(g_Progress.nLivesLeft, 2);
-    EXPECT_EQ(std::string(g_Progress.strStage), "stg\\s.stg4");
+    EXPECT_EQ(g_Progress.m_nStageNo, 1);
+    EXPECT_EQ(g_Progress.m_nSubStage, 1);
+    EXPECT_EQ(g_Progress.m_nLivesOnContinue, 3);
+    EXPECT_EQ(g_Progress.m_nLives, 2);
+    // The started stage is recorded by its key: the path cut after the dot.
+    EXPECT_EQ(std::string(g_Progress.m_strStagePath), "stg\\s.");
 }
 
 TEST_F(cStartStageFileTest, ASingleStageOrUnlimitedFreePlayHasUnlimitedLives)
@@ -58,8 +60,8 @@ TEST_F(cStartStageFileTest, ASingleStageOrUnlimitedFreePlayHasUnlimitedLives)
         g_bSingleStage = c.bSingle;
         g_SystemData.m_nnInfiniteLives[2] = c.bInfinite;
         ASSERT_EQ(StartStageFile("stg\\s.stg4_962", 0), 1);
-        EXPECT_EQ(g_Progress.nLives, c.nLives);
-        EXPECT_EQ(g_Progress.nLivesLeft, c.nLives == 999999 ? 999999 : c.nLives - 1);
+        EXPECT_EQ(g_Progress.m_nLivesOnContinue, c.nLives);
+        EXPECT_EQ(g_Progress.m_nLives, c.nLives == 999999 ? 999999 : c.nLives - 1);
     }
 }
 
@@ -79,17 +81,17 @@ TEST(StartNewGame, AFreshProgressAtTheWorldMapStartWithTheStoryLives)
     g_SystemData.m_nnInfiniteLives[0] = 0;
     g_WorldMap.m_nStartX = 4;
     g_WorldMap.m_nStartY = 9;
-    g_Progress.nStage = 3;
+    g_Progress.m_nStageNo = 3;
     StartNewGame();
-    EXPECT_EQ(g_Progress.nStage, 0);
-    EXPECT_EQ(g_Progress.nMapX, 4);
-    EXPECT_EQ(g_Progress.nMapY, 9);
-    EXPECT_EQ(g_Progress.nLives, 5);
-    EXPECT_EQ(g_Progress.nLivesLeft, 4);
-    EXPECT_EQ(g_Progress.nSaveSlot, -1);
+    EXPECT_EQ(g_Progress.m_nStageNo, 0);
+    EXPECT_EQ(g_Progress.m_nMapX, 4);
+    EXPECT_EQ(g_Progress.m_nMapY, 9);
+    EXPECT_EQ(g_Progress.m_nLivesOnContinue, 5);
+    EXPECT_EQ(g_Progress.m_nLives, 4);
+    EXPECT_EQ(g_Progress.m_nSlot, -1);
     g_SystemData.m_nnInfiniteLives[0] = 1;
     StartNewGame();
-    EXPECT_EQ(g_Progress.nLives, 999999);
+    EXPECT_EQ(g_Progress.m_nLivesOnContinue, 999999);
     g_SystemData = cEdSystem();
     g_WorldMap = cEdWorldMap();
 }

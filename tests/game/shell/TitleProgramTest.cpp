@@ -154,7 +154,7 @@ protected:
     // The row on which the large cursor's coloured pixels (those neither black
     // nor the transparent magenta of "bmp\\Accessory.bmp") stand in the
     // cursor column; -1 while it stands on none or on several.
-    int ShownCursorRow(const IMAGE32&)
+    int ShownCursorRow()
     {
         IMAGE32 screen = CaptureClient(m_hWnd);
         int nRow = -1;
@@ -177,11 +177,25 @@ protected:
         }
         return nRow == 99 ? -1 : nRow;
     }
+    // Holds the arrow key until the cursor stands on the row (frames may be
+    // slow on a loaded machine), then lets it go; the row it stands on.
+    int Move(WORD wVk, int nWant)
+    {
+        if (GetForegroundWindow() != m_hWnd) {
+            SetForegroundWindow(m_hWnd);
+        }
+        SendKey(wVk, false);
+        int nRow = -1;
+        PumpUntil([&] { return (nRow = ShownCursorRow()) == nWant; }, 5000);
+        SendKey(wVk, true);
+        PumpUntil([] { return false; }, 60);
+        return nRow;
+    }
     // Waits for the cursor to stand on the row; the row it stands on.
     int CursorRow(const IMAGE32& title, int nWant)
     {
         int nRow = -1;
-        PumpUntil([&] { return (nRow = ShownCursorRow(title)) == nWant; }, 5000);
+        PumpUntil([&] { return (nRow = ShownCursorRow()) == nWant; }, 5000);
         return nRow;
     }
     std::string m_strFolder;
@@ -215,15 +229,13 @@ TEST_F(cTitleProgramTest, TheTitleMenuAppearsAndFollowsTheArrowAndDecideKeys)
     for (int k = 0; k < 7; k++) {
         EXPECT_GT(CountDifferent(screen, title, m_nMenuX + 32, 240 + 32 * k, modes.nWidth, 32), 20) << k;
     }
-    Tap(m_hWnd, VK_DOWN);
-    EXPECT_EQ(CursorRow(title, 1), 1);
-    Tap(m_hWnd, VK_UP);
-    Tap(m_hWnd, VK_UP);
-    EXPECT_EQ(CursorRow(title, 6), 6) << "up from the first row wraps to the last";
-    for (int i = 0; i < 4; i++) {
-        Tap(m_hWnd, VK_DOWN);
+    EXPECT_EQ(Move(VK_DOWN, 1), 1);
+    EXPECT_EQ(Move(VK_UP, 0), 0);
+    EXPECT_EQ(Move(VK_UP, 6), 6) << "up from the first row wraps to the last";
+    EXPECT_EQ(Move(VK_DOWN, 0), 0) << "and down from the last to the first";
+    for (int r = 1; r <= 3; r++) {
+        ASSERT_EQ(Move(VK_DOWN, r), r);
     }
-    ASSERT_EQ(CursorRow(title, 3), 3);
     // Free play: the stage-file scene is requested; until it exists the game
     // logs the request and the title comes back on the same command.
     Tap(m_hWnd, 'Z');

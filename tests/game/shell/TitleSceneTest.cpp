@@ -5,6 +5,7 @@
 #include "game/data/ShellState.h"
 #include "framework/PosStack.h"
 #include "game/data/GameSystem.h"
+#include "game/data/Progress.h"
 #include "game/media/BuiltinSurfaces.h"
 #include "game/data/GameFonts.h"
 #include "game/shell/SceneManager.h"
@@ -234,8 +235,8 @@ TEST_F(cTitleSceneTest, TheNewGameSlotListIsRefusedForNoFreeSlotAndCancelGoesBac
     Frame();
     // A free slot starts a new game with auto-save on that slot.
     Frame({ 'Z' });
-    EXPECT_EQ(g_Progress.nSaveSlot, 0);
-    EXPECT_EQ(g_Progress.bAutoSave, 1);
+    EXPECT_EQ(g_Progress.m_nSlot, 0);
+    EXPECT_EQ(g_Progress.m_bAutoSave, 1);
     EXPECT_EQ(g_SceneManager.m_nRequested, SCENE_WORLD_MAP);
 }
 
@@ -265,7 +266,7 @@ TEST_F(cTitleSceneTest, WithTheSaveSlotSwitchOffANewGameGoesStraightToTheWorldMa
     Frame({ 'Z' });
     Frame();
     EXPECT_EQ(g_SceneManager.m_nRequested, SCENE_WORLD_MAP);
-    EXPECT_EQ(g_Progress.nSaveSlot, -1);
+    EXPECT_EQ(g_Progress.m_nSlot, -1);
     EXPECT_EQ(g_SceneManager.m_nPlayMode, 0);
 }
 
