@@ -1,6 +1,7 @@
 #include "framework/Base.h"
 #include "framework/Dialog.h"
 #include "framework/MessageBox.h"
+#include "framework/Report.h"
 #include "framework/WindowList.h"
 
 #include <prsht.h>

@@ -2,7 +2,7 @@
 #include "game/media/DDFrame.h"
 
 #include "game/media/DDContext.h"
-#include "game/media/DDSheetText.h"
+#include "game/media/DDEffects.h"
 
 #include <mmsystem.h>
 
@@ -17,6 +17,13 @@ FRAMETIMER InitialFrameTimer()
 }
 
 LPFRAMECLOCKFUNC s_lpClock = nullptr;
+
+// The frame gate's FPS text: 8 x 16 cells of the sheet on the back buffer.
+void DDDrawFpsSheetText(DDSURFACEDATA* lpSheet, int x, int y, const char* lpText)
+{
+    DDDrawSheetText(&BackBuffer, x, y, 8, 16, lpSheet, lpText);
+}
+
 // The sheet text draws the FPS text unless a test puts another function in.
 LPFPSTEXTFUNC s_lpFpsText = DDDrawFpsSheetText;
 

@@ -3,6 +3,7 @@
 #include "game/media/DDSurface.h"
 
 #include "framework/Log.h"
+#include "framework/Report.h"
 #include <cstring>
 #include "game/media/DDBitmapFile.h"
 #include "game/media/DDContext.h"
@@ -178,32 +179,3 @@ void DDSetTransmit(BYTE cbRed, BYTE cbGreen, BYTE cbBlue)
 
 BYTE g_by8BitColorTable[65536];
 
-void DDRotatePalette(PALETTEENTRY* lpPalette, int nFirst, int nLast, int nCount, int nDirection,
-                     const PALETTEENTRY* lpSource)
-{
-    if (g_DD.nBpp == 24) {
-        return;
-    }
-    PALETTEENTRY src[256];
-    memcpy(src, lpSource, sizeof(src));
-    memcpy(lpPalette, src, sizeof(src));
-    // A run or count outside the palette is a plain copy, never a write past it.
-    if (nFirst < 0 || nLast > 255 || nFirst > nLast || nCount < 0 || nCount > nLast - nFirst + 1) {
-        return;
-    }
-    if (nDirection == 0) {
-        for (int i = nFirst; i <= nLast - nCount; i++) {
-            lpPalette[i + nCount] = src[i];
-        }
-        for (int k = 0; k < nCount; k++) {
-            lpPalette[nFirst + k] = src[nLast - nCount + 1 + k];
-        }
-    } else if (nDirection == 1) {
-        for (int i = nFirst; i <= nLast - nCount; i++) {
-            lpPalette[i] = src[i + nCount];
-        }
-        for (int k = 0; k < nCount; k++) {
-            lpPalette[nLast - nCount + 1 + k] = src[nFirst + k];
-        }
-    }
-}

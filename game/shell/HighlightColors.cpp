@@ -3,7 +3,7 @@
 
 #include "game/data/GameSystem.h"
 #include "game/media/DDContext.h"
-#include "game/media/DDSurface.h"
+#include "game/media/DDEffects.h"
 
 #include <cstring>
 

@@ -8,6 +8,7 @@
 #include "game/media/BuiltinSurfaces.h"
 #include "game/media/DDBlit.h"
 #include "game/media/DDContext.h"
+#include "game/media/DDEffects.h"
 #include "game/data/GameFonts.h"
 #include "game/shell/SceneManager.h"
 
@@ -72,7 +73,7 @@ int cMenuScene::FadeIn()
         RenderList();
     }
     DrawScreen();
-    if (SceneFadeIn(g_SceneManager.m_nFadeStep)) {
+    if (DDFadeIn(g_DD.WorkPalette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeStep, g_DD.Palette, 0)) {
         m_nState = 1;
     }
     return 0;
@@ -80,7 +81,7 @@ int cMenuScene::FadeIn()
 
 int cMenuScene::FadeOut()
 {
-    if (!SceneFadeOut(g_SceneManager.m_nFadeStep)) {
+    if (!DDFadeOut(g_DD.WorkPalette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeStep, g_DD.Palette, 0)) {
         return 0;
     }
     DDFillSurface(&BackBuffer, MENU_CLEAR_COLOR);

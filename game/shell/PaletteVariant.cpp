@@ -6,6 +6,7 @@
 #include "framework/ScopedHandle.h"
 #include "game/media/BuiltinSurfaces.h"
 #include "game/media/DDContext.h"
+#include "game/media/DDEffects.h"
 #include "game/media/DDSurface.h"
 
 #include <cstdio>
@@ -13,24 +14,6 @@
 
 namespace {
 
-const int COLOR_TABLE_SIZE = 65536;
-
-// The whole table or nothing: a short or longer file is not the table.
-bool ReadColorTable(const char* lpPath)
-{
-    cHandle hFile(CreateFileA(lpPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-    LARGE_INTEGER size = {};
-    if (!hFile || !GetFileSizeEx(hFile.Get(), &size) || size.QuadPart != COLOR_TABLE_SIZE) {
-        return false;
-    }
-    static BYTE s_byTable[COLOR_TABLE_SIZE];
-    DWORD dwRead = 0;
-    if (!ReadFile(hFile.Get(), s_byTable, COLOR_TABLE_SIZE, &dwRead, nullptr) || dwRead != COLOR_TABLE_SIZE) {
-        return false;
-    }
-    memcpy(g_by8BitColorTable, s_byTable, COLOR_TABLE_SIZE);
-    return true;
-}
 
 } // namespace
 
@@ -63,7 +46,7 @@ bool LoadPaletteVariant(int nVariant)
     }
     char szPath[MAX_PATH];
     snprintf(szPath, sizeof(szPath), "bmp\\hbt\\hbt%02d.dat", nVariant);
-    if (!ReadColorTable(szPath)) {
+    if (!DDReadBlendTable(g_by8BitColorTable, szPath)) {
         ErrorBox("%s の読み込みに失敗！", szPath);
         return false;
     }

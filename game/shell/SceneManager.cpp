@@ -1,4 +1,5 @@
 #include "framework/Base.h"
+#include "framework/Report.h"
 #include "game/shell/SceneManager.h"
 
 #include "framework/Failure.h"
@@ -10,6 +11,7 @@
 #include "game/media/DDContext.h"
 #include "game/data/GameFonts.h"
 #include "game/media/DDFrame.h"
+#include "game/media/DDRestore.h"
 #include "game/shell/InputDevices.h"
 #include "game/shell/IniSettings.h"
 #include "game/shell/ShellStandIns.h"
@@ -313,7 +315,7 @@ bool cSceneManager::RestoreLostSurfaces()
     if (PrimarySD.lpDD->lpSurface->IsLost() != DDERR_SURFACELOST) {
         return true;
     }
-    if (!RestoreDirectDrawSurfaces()) {
+    if (!DDRestore()) {
         return false;
     }
     bool bOk = true;

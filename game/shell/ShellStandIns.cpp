@@ -19,27 +19,6 @@ int IsBlitInsteadOfFlip()
     return 0;
 }
 
-bool SceneFadeIn(int nStep)
-{
-    return true;
-}
-
-bool SceneFadeOut(int nStep)
-{
-    return true;
-}
-
-bool RestoreDirectDrawSurfaces()
-{
-    for (DDSURFACEDATA* lpSD : { &PrimarySD, &BackBuffer, &DDWorkSD }) {
-        IDirectDrawSurface7* lpSurface = lpSD->lpDD ? lpSD->lpDD->lpSurface : nullptr;
-        if (lpSurface && lpSurface->IsLost() == DDERR_SURFACELOST && FAILED(lpSurface->Restore())) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void PlaySystemSe(int n)
 {
     if (g_hMainWnd) {

@@ -11,15 +11,6 @@ int IsDetectEveryFrame();
 // The start-up's blit-instead-of-flip switch of full-screen DirectDraw (off).
 int IsBlitInsteadOfFlip();
 
-// One step of the screen fade to and from black; true when it has finished
-// (the fades are not built: they finish at once).
-bool SceneFadeIn(int nStep);
-bool SceneFadeOut(int nStep);
-
-// DirectDraw: brings the screen surfaces (primary, back buffer, work
-// surface) back; false when they cannot be restored.
-bool RestoreDirectDrawSurfaces();
-
 // System sound n (slot n) through the window thread's sound request
 // (1 decide, 2 cancel, 3 refusal, ...); belongs with the stage play.
 void PlaySystemSe(int n);

@@ -78,6 +78,27 @@ protected:
         EXPECT_EQ(g_SceneManager.Tick(), 1);
         m_Input.m_Keys.clear();
     }
+    // Frames until the title's menu step runs (the fade in takes several),
+    // then one frame of it.
+    void EnterMenu()
+    {
+        for (int i = 0; i < 100; i++) {
+            Frame();
+            cScene* lpTitle = g_SceneManager.m_lpScenes[SCENE_TITLE];
+            if (lpTitle && lpTitle->m_nState == cTitleScene::STEP_MENU) {
+                break;
+            }
+        }
+        Frame();
+    }
+    // Frames until the fade out has made another scene current.
+    void FadeOut()
+    {
+        int nFrom = g_SceneManager.m_nCurrent;
+        for (int i = 0; i < 100 && g_SceneManager.m_nCurrent == nFrom; i++) {
+            Frame();
+        }
+    }
     // A key pressed for one frame and released for one.
     void Press(int nKey)
     {
@@ -94,8 +115,7 @@ protected:
 TEST_F(cTitleSceneTest, ThePictureMenuShowsEachCommandsStripWithTheCursorOnTheFirstRow)
 {
     ASSERT_TRUE(StartLayer());
-    Frame();  // Enter and the fade in
-    Frame();  // the menu
+    EnterMenu();
     ASSERT_FALSE(g_bFatalError);
     // The picture menu is centred on 288: x = 288 - 128 / 2.
     const int x = 224, y = 240;
@@ -115,8 +135,7 @@ TEST_F(cTitleSceneTest, ThePictureMenuShowsEachCommandsStripWithTheCursorOnTheFi
 TEST_F(cTitleSceneTest, TheCursorMovesWrapsAndDecidingFreePlayRequestsTheStageFileScene)
 {
     ASSERT_TRUE(StartLayer());
-    Frame();
-    Frame();
+    EnterMenu();
     const int x = 224, y = 240;
     Press(VK_DOWN);
     EXPECT_EQ(Pixel(x + 5, y + 32 + 5), LARGE_CURSOR);
@@ -139,7 +158,7 @@ TEST_F(cTitleSceneTest, TheCursorMovesWrapsAndDecidingFreePlayRequestsTheStageFi
     EXPECT_EQ(g_SceneManager.m_nPlayMode, 2);
     EXPECT_EQ(g_SceneManager.m_bRanking, g_SystemData.m_vModeRankings[2].m_bOn);
     EXPECT_EQ(g_SceneManager.m_nRequested, SCENE_STAGE_FILE);
-    Frame();  // the fade out hands over
+    FadeOut();  // the fade out hands over
     EXPECT_EQ(g_SceneManager.m_nCurrent, SCENE_STAGE_FILE);
     EXPECT_EQ(g_SceneManager.m_nPrevious, SCENE_TITLE);
     // The stage-file scene is not built yet: the request is logged and the
@@ -147,9 +166,7 @@ TEST_F(cTitleSceneTest, TheCursorMovesWrapsAndDecidingFreePlayRequestsTheStageFi
     Frame();
     EXPECT_EQ(g_SceneManager.m_lpScenes[SCENE_TITLE], nullptr);
     EXPECT_TRUE(FileHasLine("TestLog.txt", "Scene 4 is not built yet"));
-    Frame();
-    Frame();
-    Frame();
+    EnterMenu();
     EXPECT_EQ(g_SceneManager.m_nCurrent, SCENE_TITLE);
     EXPECT_EQ(Pixel(x + 5, y + 32 * 3 + 5), LARGE_CURSOR);
     EXPECT_EQ(Pixel(x + 5, y + 5), TITLE);
@@ -161,8 +178,7 @@ TEST_F(cTitleSceneTest, HiddenCommandsAreLeftOutAndTheQuitCommandClosesTheWindow
     g_SystemData.m_vTitleMenu[1].m_bShown = 0;
     g_SystemData.m_vTitleMenu[2].m_bShown = 0;
     g_SceneManager.m_nPlayType = 4;  // "リプレイ", now on row 2
-    Frame();
-    Frame();
+    EnterMenu();
     const int x = 224, y = 240;
     // One picture surface: the menu of five rows.
     ASSERT_EQ(g_vPictureSurfaces.size(), 1u);
@@ -187,8 +203,7 @@ TEST_F(cTitleSceneTest, TheTextMenuIsAFramedWindowOfTheLabelsInTheLargeFont)
     static char s_szFace[] = "ＭＳ ゴシック";
     g_GameFonts[2].Create(s_szFace, 0, 30, 32, 32, 241, nullptr, 1, 240, nullptr, 0);
     g_SystemData.m_bTitleImage = 0;
-    Frame();
-    Frame();
+    EnterMenu();
     const int x = 192, y = 240;
     // Longest label "しゅうりょう": 6 x 32 + 34 wide, 7 x 32 + 2 high; the
     // window picture from (1, 1) inside a frame of colour 240 on the edge.
@@ -216,8 +231,7 @@ TEST_F(cTitleSceneTest, TheNewGameSlotListIsRefusedForNoFreeSlotAndCancelGoesBac
     ASSERT_TRUE(StartLayer());
     static char s_szFace[] = "ＭＳ ゴシック";
     g_GameFonts[1].Create(s_szFace, 0, 16, 16, 16, 241, nullptr, 1, 240, nullptr, 0);
-    Frame();
-    Frame();
+    EnterMenu();
     Frame({ 'Z' });  // "はじめから": the slot list (every slot free until slots are built)
     Frame();
     EXPECT_EQ(g_SceneManager.m_lpScenes[SCENE_TITLE]->m_nState, cTitleScene::STEP_NEW_GAME);
@@ -243,8 +257,7 @@ TEST_F(cTitleSceneTest, TheNewGameSlotListIsRefusedForNoFreeSlotAndCancelGoesBac
 TEST_F(cTitleSceneTest, ContinuingFromAFreeSlotIsRefusedWithSoundThree)
 {
     ASSERT_TRUE(StartLayer());
-    Frame();
-    Frame();
+    EnterMenu();
     Press(VK_DOWN);
     Frame({ 'Z' });  // "つづきから"
     Frame();
@@ -261,8 +274,7 @@ TEST_F(cTitleSceneTest, WithTheSaveSlotSwitchOffANewGameGoesStraightToTheWorldMa
 {
     ASSERT_TRUE(StartLayer());
     g_SystemData.m_bNewGameChoosesFile = 0;
-    Frame();
-    Frame();
+    EnterMenu();
     Frame({ 'Z' });
     Frame();
     EXPECT_EQ(g_SceneManager.m_nRequested, SCENE_WORLD_MAP);
@@ -276,8 +288,7 @@ TEST_F(cTitleSceneTest, TheOpeningMarkPutsTheCursorOnTheFirstRowAndEndsTheSingle
     g_bOpeningStage = 1;
     g_bSingleStage = 1;
     g_SceneManager.m_nPlayType = 3;
-    Frame();
-    Frame();
+    EnterMenu();
     EXPECT_EQ(g_bOpeningStage, 0);
     EXPECT_EQ(g_bSingleStage, 0);
     EXPECT_EQ(Pixel(224 + 5, 240 + 5), LARGE_CURSOR);
