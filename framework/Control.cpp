@@ -35,10 +35,11 @@ void cControl::UpdatePos()
     }
     m_ptScreen = POINT{ rc.left, rc.top };
     if (m_hDialog && IsWindow(m_hDialog)) {
-        RECT rcDialog;
-        GetWindowRect(m_hDialog, &rcDialog);
-        const WINDOWMETRICS& m = m_lpDialog->GetMetrics();
-        m_ptDialog = POINT{ m_ptScreen.x - rcDialog.left - m.nLeft, m_ptScreen.y - rcDialog.top - m.nTop };
+        // The position in the dialog's client coordinates: the screen position
+        // less the dialog's corner and its left frame and top extra.
+        POINT pt = m_ptScreen;
+        ScreenToClient(m_hDialog, &pt);
+        m_ptDialog = pt;
     }
 }
 
@@ -158,16 +159,33 @@ void cCtrlScroll::Attach(cDialog* lpDialog, const cScrollParam* lpParam)
     int nBar;
     HWND hBar = BarWindow(&nBar);
     SetScrollInfo(hBar, nBar, &si, m_bRedraw);
-    // Attached again to the same item: it is subclassed already.
-    if (m_hWnd && !GetPropA(m_hWnd, SCROLL_PROP)) {
-        SetPropA(m_hWnd, SCROLL_PROP, this);
-        m_lpfnSavedProc = (WNDPROC)SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, (LONG_PTR)ScrollCtrlProc);
-    } else if (m_hWnd) {
-        cCtrlScroll* lpOld = (cCtrlScroll*)GetPropA(m_hWnd, SCROLL_PROP);
-        if (lpOld != this) {
-            m_lpfnSavedProc = lpOld->m_lpfnSavedProc;
-            SetPropA(m_hWnd, SCROLL_PROP, this);
-        }
+    SubclassItem(SCROLL_PROP, ScrollCtrlProc);
+}
+
+WNDPROC cControl::UnsubclassItem(HWND hItem, const char* lpProp)
+{
+    WNDPROC lpfnSaved = m_lpfnSavedProc;
+    if (hItem && lpfnSaved) {
+        SetWindowLongPtrA(hItem, GWLP_WNDPROC, (LONG_PTR)lpfnSaved);
+        RemovePropA(hItem, lpProp);
+    }
+    m_lpfnSavedProc = nullptr;
+    return lpfnSaved;
+}
+
+void cControl::SubclassItem(const char* lpProp, WNDPROC lpfnProc)
+{
+    if (!m_hWnd) {
+        return;
+    }
+    cControl* lpOld = (cControl*)GetPropA(m_hWnd, lpProp);
+    if (!lpOld) {
+        SetPropA(m_hWnd, lpProp, this);
+        m_lpfnSavedProc = (WNDPROC)SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, (LONG_PTR)lpfnProc);
+    } else if (lpOld != this) {
+        // Attached again to an item another object subclassed: take its place.
+        m_lpfnSavedProc = lpOld->m_lpfnSavedProc;
+        SetPropA(m_hWnd, lpProp, this);
     }
 }
 
@@ -180,9 +198,7 @@ LRESULT CALLBACK cCtrlScroll::ScrollCtrlProc(HWND hWnd, UINT uMsg, WPARAM wParam
     WNDPROC lpfnSaved = lpCtrl->m_lpfnSavedProc;
     switch (uMsg) {
     case WM_DESTROY:
-        SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)lpfnSaved);
-        RemovePropA(hWnd, SCROLL_PROP);
-        lpCtrl->m_lpfnSavedProc = nullptr;
+        lpCtrl->UnsubclassItem(hWnd, SCROLL_PROP);
         break;
     case WM_RBUTTONUP:
         // The bar's own context menu never opens.

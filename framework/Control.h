@@ -63,6 +63,13 @@ public:
     BOOL IsDialogUpdating() const;
 
 protected:
+    // Subclasses the item once: the property lpProp holds this control and the
+    // item's own procedure is saved.
+    void SubclassItem(const char* lpProp, WNDPROC lpfnProc);
+    // Undoes SubclassItem (on the item's WM_DESTROY); returns the item's own
+    // procedure, which gets the message next.
+    WNDPROC UnsubclassItem(HWND hItem, const char* lpProp);
+
     HWND m_hWnd;
     WNDPROC m_lpfnSavedProc;
     cDialog* m_lpDialog;
@@ -98,6 +105,7 @@ struct cScrollParam {
 
 class cCtrlScroll : public cControl {
 public:
+    typedef cScrollParam Param;
     cCtrlScroll();
     void Attach(cDialog* lpDialog, const cScrollParam* lpParam);
     // Moves by nDelta; returns the new position, clamped by the system.

@@ -135,7 +135,8 @@ void cCtrlEdit::DataToControl()
 
 void cCtrlEdit::ControlToData()
 {
-    if (m_lpText && !IsDialogUpdating()) {
+    // A control whose item the dialog lacks leaves its variable alone.
+    if (m_lpText && m_hWnd && !IsDialogUpdating()) {
         ReadItem(*m_lpText);
     }
 }

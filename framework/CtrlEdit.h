@@ -13,6 +13,17 @@ struct cEditParam {
     int nLineCount;   // 0: 32
     BOOL bDbcs;       // lengths count characters
 
+    // A multi-line edit: at most nLineLength per line (characters with
+    // bDoubleByte), at most nLines lines.
+    void SetMultiLine(WORD nItemId, std::string* lpBound, BOOL bDoubleByte, int nLineLength_, int nLines)
+    {
+        nId = nItemId;
+        lpText = lpBound;
+        nReadLimit = 0;
+        nLineLength = nLineLength_;
+        nLineCount = nLines;
+        bDbcs = bDoubleByte;
+    }
     // A single-line edit of nLength bytes, or characters with bDbcs.
     void Set(WORD nItemId, std::string* lpBound, int nLength, BOOL bDoubleByte)
     {
@@ -27,6 +38,7 @@ struct cEditParam {
 
 class cCtrlEdit : public cCtrlEditBase {
 public:
+    typedef cEditParam Param;
     cCtrlEdit();
 
     void DataToControl() override;

@@ -231,7 +231,12 @@ LRESULT cDialog::BaseProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_NOTIFY:
         for (size_t i = 0; i < m_vControls.size(); i++) {
-            if (m_vControls[i]->OnNotify(wParam, lParam)) {
+            LRESULT nHandled = m_vControls[i]->OnNotify(wParam, lParam);
+            if (nHandled) {
+                // The sender sees the control's answer: a handled up-down step
+                // then leaves the up-down's own position and buddy text alone.
+                SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, nHandled);
+                nResult = 1;
                 break;
             }
         }

@@ -3,6 +3,7 @@
 // own scroll bars and the keyboard hook's registration.
 #pragma once
 #include "framework/Base.h"
+#include "framework/Containers.h"
 #include "framework/Control.h"
 #include "framework/Hook.h"
 #include "framework/Window.h"
@@ -62,6 +63,33 @@ public:
 
     // Appends an attached control to the control list.
     void AddControl(cControl* lpControl) { m_vControls.push_back(lpControl); }
+    // Control tables: entries of a control (m_Ctrl) and its binding (m_Param).
+    // Attaches every entry in index order and appends its control; returns the
+    // table's size.
+    template <class E>
+    int AttachCtrls(cVector<E>& vTable)
+    {
+        for (int i = 0; i < (int)vTable.size(); i++) {
+            AttachCtrl(vTable.At(i));
+        }
+        return (int)vTable.size();
+    }
+    template <class E>
+    void AttachCtrl(E& entry)
+    {
+        entry.m_Ctrl.Attach(this, &entry.m_Param);
+        AddControl(&entry.m_Ctrl);
+    }
+    // Attaches a rebuilt table again without appending its controls.
+    template <class E>
+    int ReattachCtrls(cVector<E>& vTable)
+    {
+        for (int i = 0; i < (int)vTable.size(); i++) {
+            E& entry = vTable.At(i);
+            entry.m_Ctrl.Attach(this, &entry.m_Param);
+        }
+        return (int)vTable.size();
+    }
     const std::vector<cControl*>& GetControls() const { return m_vControls; }
     // The preview picture control of dialogs that show one.
     void SetPicture(cControl* lpPicture) { m_lpPicture = lpPicture; }

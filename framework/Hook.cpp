@@ -3,7 +3,7 @@
 #include "framework/Hook.h"
 #include "framework/MessageBox.h"
 
-#include <imm.h>
+#include "framework/ImeContext.h"
 
 namespace {
 
@@ -12,26 +12,6 @@ const char HOOK_PROP[] = "cHook";
 // Window thread only.
 HHOOK s_hHook = nullptr;
 BOOL s_bCtrlHeld = FALSE;
-
-// The input context of a window, released when it goes.
-class cImeContext {
-public:
-    explicit cImeContext(HWND hWnd) : m_hWnd(hWnd), m_hImc(ImmGetContext(hWnd)) {}
-    ~cImeContext()
-    {
-        if (m_hImc) {
-            ImmReleaseContext(m_hWnd, m_hImc);
-        }
-    }
-    cImeContext(const cImeContext&) = delete;
-    cImeContext& operator=(const cImeContext&) = delete;
-    BOOL IsValid() const { return m_hImc != nullptr; }
-    BOOL IsComposing() const { return m_hImc && ImmGetCompositionStringA(m_hImc, GCS_COMPSTR, nullptr, 0) > 0; }
-
-private:
-    HWND m_hWnd;
-    HIMC m_hImc;
-};
 
 // Copies a pressed key to the dialog unless it is modeless and Ctrl is held.
 // Enter and Escape go as the hot-key message, which the dialog handles at once:

@@ -5,6 +5,7 @@
 #include "framework/Failure.h"
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
+#include "framework/Report.h"
 #include "framework/WindowList.h"
 
 #include <commctrl.h>

@@ -30,10 +30,16 @@ void PressKey(WORD nKey)
 
 BOOL FocusWindow(HWND hTop, HWND hFocus)
 {
+    // Activation under a loaded display can take a while: try for up to 2 s.
     ShowWindow(hTop, SW_SHOW);
-    SetForegroundWindow(hTop);
-    SetActiveWindow(hTop);
-    SetFocus(hFocus);
-    PumpFor(100);
-    return GetActiveWindow() == hTop && GetFocus() == hFocus;
+    for (int nTry = 0; nTry < 20; nTry++) {
+        SetForegroundWindow(hTop);
+        SetActiveWindow(hTop);
+        SetFocus(hFocus);
+        PumpFor(100);
+        if (GetActiveWindow() == hTop && GetFocus() == hFocus) {
+            return TRUE;
+        }
+    }
+    return FALSE;
 }

@@ -16,6 +16,9 @@ std::vector<HHOOK> s_vHooks;
 // hook, and how long an answered box may stay before it is answered again.
 const DWORD LOOK_INTERVAL_MS = 50;
 const DWORD ANSWER_AGAIN_MS = 1000;
+// How long a destroyed box's handle stays marked gone, for threads whose
+// creations the hook does not see.
+const DWORD GONE_FOR_MS = 2000;
 
 bool IsDialog(HWND hWnd)
 {
@@ -50,6 +53,12 @@ LRESULT CALLBACK BoxHookProc(int nCode, WPARAM wParam, LPARAM lParam)
     HWND hWnd = (HWND)wParam;
     if (nCode == HCBT_CREATEWND && IsDialog(hWnd)
         && !(((CBT_CREATEWNDA*)lParam)->lpcs->style & WS_CHILD)) {
+        {
+            std::lock_guard<std::recursive_mutex> lock(s_HookLock);
+            for (cBoxAnswerer* lpAnswerer : s_vAnswerers) {
+                lpAnswerer->Created(hWnd);
+            }
+        }
         LONG_PTR lpOriginal = GetWindowLongPtrA(hWnd, GWLP_WNDPROC);
         if (SetPropA(hWnd, ORIGINAL_PROC_PROP, (HANDLE)lpOriginal)) {
             SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)AnsweringProc);
@@ -168,7 +177,8 @@ void cBoxAnswerer::Look()
                 std::lock_guard<std::mutex> lock(m_Lock);
                 HANDLED* lpHandled = FindHandled(hWnd);
                 // A box answered a while ago and still open lost its answer.
-                bDue = !lpHandled || GetTickCount() - lpHandled->nAnsweredAt >= ANSWER_AGAIN_MS;
+                bDue = !lpHandled
+                    || (!lpHandled->bGone && GetTickCount() - lpHandled->nAnsweredAt >= ANSWER_AGAIN_MS);
             }
             if (bDue) {
                 Answer(hWnd);
@@ -181,6 +191,9 @@ cBoxAnswerer::HANDLED* cBoxAnswerer::FindHandled(HWND hWnd)
 {
     for (HANDLED& h : m_vHandled) {
         if (h.hWnd == hWnd) {
+            if (h.bGone) {
+                return GetTickCount() - h.nAnsweredAt < GONE_FOR_MS ? &h : nullptr;
+            }
             // A handle seen before belongs to a new box once the old one is gone.
             return IsWindow(hWnd) ? &h : nullptr;
         }
@@ -189,6 +202,17 @@ cBoxAnswerer::HANDLED* cBoxAnswerer::FindHandled(HWND hWnd)
 }
 
 void cBoxAnswerer::Forget(HWND hWnd)
+{
+    std::lock_guard<std::mutex> lock(m_Lock);
+    for (HANDLED& h : m_vHandled) {
+        if (h.hWnd == hWnd) {
+            h.bGone = true;
+            h.nAnsweredAt = GetTickCount();
+        }
+    }
+}
+
+void cBoxAnswerer::Created(HWND hWnd)
 {
     std::lock_guard<std::mutex> lock(m_Lock);
     m_vHandled.erase(std::remove_if(m_vHandled.begin(), m_vHandled.end(),
@@ -202,6 +226,9 @@ void cBoxAnswerer::Answer(HWND hWnd)
     {
         std::lock_guard<std::mutex> lock(m_Lock);
         if (HANDLED* lpHandled = FindHandled(hWnd)) {
+            if (lpHandled->bGone) {
+                return;
+            }
             lpHandled->nAnsweredAt = GetTickCount();
         } else {
             // A handle left from a box that is gone.
@@ -214,7 +241,7 @@ void cBoxAnswerer::Answer(HWND hWnd)
             seen.strCaption = szCaption;
             EnumChildWindows(hWnd, CollectStatics, (LPARAM)&seen.strText);
             m_vSeen.push_back(seen);
-            m_vHandled.push_back(HANDLED{ hWnd, GetTickCount() });
+            m_vHandled.push_back(HANDLED{ hWnd, GetTickCount(), false });
         }
         strFileName = m_strFileName;
     }

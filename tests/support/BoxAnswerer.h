@@ -34,14 +34,18 @@ public:
     bool WaitFor(size_t nCount, DWORD nMs = 3000);
 
     // What the hook and the look call: records the box hWnd when it is new
-    // and answers it; forgets a destroyed one (its handle may come back).
+    // and answers it; marks a destroyed one gone, so a look that found it just
+    // before it went cannot count it again; a created one starts afresh (its
+    // handle may come back).
     void Answer(HWND hWnd);
     void Forget(HWND hWnd);
+    void Created(HWND hWnd);
 
 private:
     struct HANDLED {
         HWND hWnd;
         DWORD nAnsweredAt;
+        bool bGone;
     };
     void Look();
     HANDLED* FindHandled(HWND hWnd);
