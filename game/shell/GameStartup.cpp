@@ -7,6 +7,7 @@
 #include "framework/FileUtil.h"
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
+#include "framework/Report.h"
 #include "framework/SystemReport.h"
 #include "game/data/GameCommonPalette.h"
 #include "game/data/GameDatabase.h"

@@ -3,6 +3,7 @@
 #include "framework/Failure.h"
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
+#include "framework/WindowCenter.h"
 #include "game/data/GameThreads.h"
 #include "game/data/ShellState.h"
 #include "game/media/DDContext.h"
@@ -81,10 +82,10 @@ BOOL cGameWindow::CreateMain(HINSTANCE hInstance)
 
 void cGameWindow::CenterOnDesktop()
 {
-    RECT rcDesk, rcWnd;
-    GetWindowRect(GetDesktopWindow(), &rcDesk);
-    GetWindowRect(m_hWnd, &rcWnd);
-    MoveTo((rcDesk.right - (rcWnd.right - rcWnd.left)) / 2, (rcDesk.bottom - (rcWnd.bottom - rcWnd.top)) / 2);
+    POINT pt;
+    if (GetDesktopCentredPosOf(m_hWnd, &pt)) {
+        MoveTo(pt.x, pt.y);
+    }
 }
 
 void cGameWindow::Init()

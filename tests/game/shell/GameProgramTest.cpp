@@ -175,6 +175,12 @@ TEST_F(cGameProgramTest, TestPlayNoticesAndACleanEnd)
     GetClientRect(hGame, &rc);
     EXPECT_EQ(640, rc.right);
     EXPECT_EQ(480, rc.bottom);
+    // Centred on the desktop (no placement saved yet in this folder).
+    RECT rcWnd = {}, rcDesk = {};
+    GetWindowRect(hGame, &rcWnd);
+    GetWindowRect(GetDesktopWindow(), &rcDesk);
+    EXPECT_EQ((rcDesk.right - (rcWnd.right - rcWnd.left)) / 2, rcWnd.left);
+    EXPECT_EQ((rcDesk.bottom - (rcWnd.bottom - rcWnd.top)) / 2, rcWnd.top);
     char szTitle[256] = {};
     GetWindowTextA(hGame, szTitle, sizeof(szTitle));
     EXPECT_STREQ("テストゲーム", szTitle);
