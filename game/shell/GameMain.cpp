@@ -16,6 +16,7 @@
 #include "game/shell/GameStartup.h"
 #include "game/shell/GameWindow.h"
 #include "game/shell/PendingParts.h"
+#include "game/shell/SceneManager.h"
 
 const char* const g_lpGameMutexName = "ゲーム";
 
@@ -137,7 +138,7 @@ int GameLoopBody()
             Sleep(1);
             continue;
         }
-        if (!PendingSceneTick()) {
+        if (!g_SceneManager.Tick()) {
             PostMessageA(g_hMainWnd.load(), WM_CLOSE, 0, 0);
             return 1;
         }

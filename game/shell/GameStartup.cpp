@@ -1,4 +1,5 @@
 #include "framework/Base.h"
+#include "framework/Report.h"
 #include "game/shell/GameStartup.h"
 #include "editor/data/ProjectFolders.h"
 #include "framework/DataFile.h"
@@ -24,6 +25,10 @@
 #include "game/shell/GameWindow.h"
 #include "game/shell/IniSettings.h"
 #include "game/shell/PendingParts.h"
+#include "game/shell/InputDevices.h"
+#include "game/shell/PaletteVariant.h"
+#include "game/shell/SceneManager.h"
+#include "game/shell/TitleScene.h"
 #include "game/shell/StartupDialog.h"
 #include "game/shell/UserSettings.h"
 
@@ -213,7 +218,7 @@ BOOL SetUpPalette()
 
 BOOL LoadStartupSurfaces()
 {
-    PendingShowLoadingScreen();
+    ShowLoadingScreen();
     return DDLoadTableSurfaces(g_BuiltinSurfaces, g_StartupSurfaceList.lpIndices, g_StartupSurfaceList.nCount);
 }
 
@@ -278,14 +283,15 @@ BOOL StartSingleStage()
     g_bSingleStage = 1;
     if (g_SystemData.m_bFreeStageToTitle && !g_bTestPlay) {
         g_bOpeningStage = 1;
-        PendingSetRankingSwitch(0);
+        g_SceneManager.m_bRanking = 0;
     } else {
-        PendingSetRankingSwitch(1);
+        g_SceneManager.m_bRanking = 1;
     }
-    if (!PendingStartStageFile(g_IniSettings.FreeStage, TRUE)) {
+    if (!StartStageFile(g_IniSettings.FreeStage, TRUE)) {
         return FALSE;
     }
     PendingEnterSingleStage();
+    EnterSingleStage();
     return TRUE;
 }
 
@@ -351,7 +357,7 @@ BOOL GameStartup(HWND hWnd, const char* lpCmdLine, int nCmdShow)
         return FALSE;
     }
     ApplyTestPlayStage(g_bTestPlay ? lpCmdLine : "");
-    PendingSceneDefaults(60, 10, 18, 6);
+    SetSceneDefaults(60, 10, 18, 6);
     SCREENFACTS facts = {DesktopBpp(), g_SystemData.m_nD3DAutoBpp, g_SystemData.m_nDDAutoBpp,
                          g_SystemData.m_nBitmapFormat != 0, !IsWindowsVersionOrLater(6, 0)};
     if (const char* lpError = DecideScreenMode(g_IniSettings, g_IniSettings.Direct3D, facts, &g_ScreenMode)) {
@@ -375,7 +381,7 @@ BOOL GameStartup(HWND hWnd, const char* lpCmdLine, int nCmdShow)
     if (!LoadStartupSurfaces() || !CreateGameFonts()) {
         return FALSE;
     }
-    if (!PendingInitInput(hWnd)) {
+    if (!StartInput(hWnd)) {
         return FALSE;
     }
     PendingLoadUserRecords();
@@ -390,7 +396,8 @@ BOOL GameStartup(HWND hWnd, const char* lpCmdLine, int nCmdShow)
             g_SystemData.m_vOptionMenu.At(6 + i).m_bShown = 1;
         }
     }
-    if (!g_ScreenMode.bDirect3D && g_ScreenMode.nBpp == 8 && !PendingLoadPaletteVariant()) {
+    // The options record's colour scheme is 0 until the options are loaded.
+    if (!g_ScreenMode.bDirect3D && g_ScreenMode.nBpp == 8 && !LoadPaletteVariant(0)) {
         return FALSE;
     }
     if (!g_ScreenMode.bWindowed) {
@@ -427,7 +434,8 @@ void GameShutdown()
     }
     DS_Release();
     PendingBgmRelease();
-    PendingDeleteScenes();
+    g_SceneManager.DeleteScenes();
+    ReleaseInput();
     // A font releases its GDI or Direct3D objects only in its destructor: each
     // is destroyed and made anew, empty, before the device goes.
     for (Font& font : g_GameFonts) {

@@ -11,6 +11,7 @@
 #include "game/shell/GameRequests.h"
 #include "game/shell/IniSettings.h"
 #include "game/shell/PendingParts.h"
+#include "game/shell/SceneManager.h"
 #include "game/shell/UserSettings.h"
 
 const char* const g_lpGameWindowClass = "Zantomir";
@@ -228,7 +229,7 @@ LRESULT cGameWindow::OnClose()
 {
     // The quit question: only in a window, outside the title, outside a
     // directly started stage or a test play, and not on the way out of an error.
-    if (!g_bSingleStage && !g_bTestPlay && g_IniSettings.WindowMode != 0 && PendingCurrentSceneId() != 0 &&
+    if (!g_bSingleStage && !g_bTestPlay && g_IniSettings.WindowMode != 0 && g_SceneManager.m_nCurrent != SCENE_TITLE &&
         !g_bFatalError) {
         SuspendWorkerThreads();
         BOOL bQuit = ConfirmQuit(m_hWnd, g_IniSettings.English);

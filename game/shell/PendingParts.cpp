@@ -22,28 +22,11 @@ void Pending(const char* lpName)
 
 void PendingInitCmdParamDefs() { Pending("InitCmdParamDefs"); }
 
-void PendingSceneDefaults(int nFrameRate, int nFadeStep, int nRepeatDelay, int nRepeatInterval)
-{
-    Pending("cSceneManager defaults");
-}
-
-void PendingShowLoadingScreen() { Pending("ShowLoadingScreen"); }
-
-BOOL PendingInitInput(HWND hWnd)
-{
-    Pending("Input start-up");
-    return TRUE;
-}
 
 void PendingLoadUserRecords() { Pending("Loading Free.dat, Replay.dat, Option.dat"); }
 void PendingSaveUserRecords() { Pending("Saving Replay.dat, Free.dat"); }
 void PendingApplyReplayOptions() { Pending("Replay options of the options record"); }
 
-BOOL PendingLoadPaletteVariant()
-{
-    Pending("LoadPaletteVariant");
-    return TRUE;
-}
 
 BOOL PendingMusicEnabled()
 {
@@ -69,29 +52,8 @@ void PendingBgmPlay(int nChannel, int nIndex, int nLoop, int nVolume, BOOL bForc
 
 void PendingResetProgress() { Pending("cProgress::Reset"); }
 
-BOOL PendingStartStageFile(const char* lpPath, BOOL bNewest)
-{
-    Pending("StartStageFile");
-    WriteLog("Stage to start: %s", lpPath);
-    return TRUE;
-}
 
-void PendingEnterSingleStage() { Pending("cSceneManager single-stage play"); }
-void PendingSetRankingSwitch(int nOn) {}
-
-int PendingSceneTick()
-{
-    Pending("cSceneManager::Tick");
-    Sleep(16);
-    return 1;
-}
-
-void PendingDeleteScenes() {}
-
-int PendingCurrentSceneId()
-{
-    return 0;
-}
+void PendingEnterSingleStage() { Pending("The progress's challenge-start flag"); }
 
 void PendingSetStagePlayCloseRequest(int bOn) { Pending("The stage-play scene's close request"); }
 

@@ -10,22 +10,12 @@
 
 // The command-parameter definitions (InitCmdParamDefs).
 void PendingInitCmdParamDefs();
-// Scene-manager defaults (frame rate, fade step) and every player input
-// state's key repeat (delay, interval in frames).
-void PendingSceneDefaults(int nFrameRate, int nFadeStep, int nRepeatDelay, int nRepeatInterval);
-// The loading picture shown (ShowLoadingScreen).
-void PendingShowLoadingScreen();
-// DirectInput started, the XInput button masks and the key table (KeyConfig.dat
-// or the default table). FALSE fails start-up.
-BOOL PendingInitInput(HWND hWnd);
 // "user_data\\Free.dat", "Replay.dat", "Option.dat" loaded (defaults when
 // unreadable); at shutdown "Replay.dat" and "Free.dat" saved.
 void PendingLoadUserRecords();
 void PendingSaveUserRecords();
 // The three replay options of System.ini given to the options record.
 void PendingApplyReplayOptions();
-// The 8-bit palette variant of the options (LoadPaletteVariant). FALSE fails start-up.
-BOOL PendingLoadPaletteVariant();
 // The options record's music switch and sound volume step (0-10).
 BOOL PendingMusicEnabled();
 int PendingSoundVolumeStep();
@@ -39,19 +29,9 @@ void PendingBgmPlay(int nChannel, int nIndex, int nLoop, int nVolume, BOOL bForc
 // The play progress reset for a new game (cProgress::Reset) and the last
 // ranking name emptied.
 void PendingResetProgress();
-// A stage file started directly (StartStageFile). FALSE fails start-up.
-BOOL PendingStartStageFile(const char* lpPath, BOOL bNewest);
-// After a directly started stage: the progress's challenge-start flag cleared,
-// the scene manager's play mode 2, play type 3, current scene 6, previous 0.
+// After a directly started stage: the progress's challenge-start flag cleared
+// (the scene manager's part is EnterSingleStage).
 void PendingEnterSingleStage();
-// The scene manager's ranking switch.
-void PendingSetRankingSwitch(int nOn);
-// One frame of the scene manager (cSceneManager::Tick): 0 ends the game.
-int PendingSceneTick();
-// The scenes deleted at shutdown (cSceneManager::DeleteScenes).
-void PendingDeleteScenes();
-// The current scene id (0 = title).
-int PendingCurrentSceneId();
 // The stage-play scene's close request: set, it closes the window again once
 // its nested loop has ended; cleared when the player declines to quit.
 void PendingSetStagePlayCloseRequest(int bOn);

@@ -1,4 +1,5 @@
 #include "framework/Base.h"
+#include "framework/Report.h"
 #include "game/shell/StartupDialog.h"
 #include "framework/Failure.h"
 #include "framework/Log.h"

@@ -8,6 +8,8 @@
 #include "editor/data/WorldMap.h"
 #include "framework/DataFile.h"
 #include "framework/ScopedHandle.h"
+#include "tests/game/shell/GameProcess.h"
+#include "tests/game/shell/ShellTestSupport.h"
 #include "tests/support/TestBitmaps.h"
 #include "tests/support/TestEnv.h"
 
@@ -65,25 +67,6 @@ struct GAMEBOX {
     std::string strText;
 };
 
-struct BOXSEARCH {
-    DWORD nProcessId;
-    HWND hBox;
-};
-
-BOOL CALLBACK FindBoxProc(HWND hWnd, LPARAM lParam)
-{
-    BOXSEARCH* s = (BOXSEARCH*)lParam;
-    DWORD nPid = 0;
-    GetWindowThreadProcessId(hWnd, &nPid);
-    char szClass[64] = {};
-    GetClassNameA(hWnd, szClass, sizeof(szClass));
-    if (nPid == s->nProcessId && strcmp(szClass, "#32770") == 0 && IsWindowVisible(hWnd)) {
-        s->hBox = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 BOOL CALLBACK CollectStaticText(HWND hWnd, LPARAM lParam)
 {
     char szClass[64] = {};
@@ -98,88 +81,6 @@ BOOL CALLBACK CollectStaticText(HWND hWnd, LPARAM lParam)
         }
     }
     return TRUE;
-}
-
-// The game process, started with a show command and a command line in a folder.
-class cGameProcess {
-public:
-    BOOL Start(const std::string& strFolder, int nShow, const std::string& strArgs)
-    {
-        std::string strCmd = std::string("\"") + ZT_GAME_EXE + "\"" + (strArgs.empty() ? "" : " " + strArgs);
-        std::vector<char> cmd(strCmd.begin(), strCmd.end());
-        cmd.push_back('\0');
-        STARTUPINFOA si = {};
-        si.cb = sizeof(si);
-        si.dwFlags = STARTF_USESHOWWINDOW;
-        si.wShowWindow = (WORD)nShow;
-        PROCESS_INFORMATION pi = {};
-        if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, strFolder.c_str(), &si, &pi)) {
-            return FALSE;
-        }
-        m_hProcess.Reset(pi.hProcess);
-        CloseHandle(pi.hThread);
-        m_nProcessId = pi.dwProcessId;
-        return TRUE;
-    }
-    HANDLE Handle() const { return m_hProcess.Get(); }
-    DWORD Id() const { return m_nProcessId; }
-    bool HasEnded() const { return WaitForSingleObject(m_hProcess.Get(), 0) == WAIT_OBJECT_0; }
-    DWORD ExitCode() const
-    {
-        DWORD n = 0;
-        GetExitCodeProcess(m_hProcess.Get(), &n);
-        return n;
-    }
-    // The visible game window of this process (class "Zantomir"), or null.
-    HWND FindGameWindow() const
-    {
-        HWND h = nullptr;
-        while ((h = FindWindowExA(nullptr, h, "Zantomir", nullptr)) != nullptr) {
-            DWORD nPid = 0;
-            GetWindowThreadProcessId(h, &nPid);
-            if (nPid == m_nProcessId) {
-                return h;
-            }
-        }
-        return nullptr;
-    }
-    // A dialog box of the process, or null.
-    HWND FindBox() const
-    {
-        BOXSEARCH s = {m_nProcessId, nullptr};
-        EnumWindows(FindBoxProc, (LPARAM)&s);
-        return s.hBox;
-    }
-    ~cGameProcess()
-    {
-        if (m_hProcess && !HasEnded()) {
-            TerminateProcess(m_hProcess.Get(), 1);
-            WaitForSingleObject(m_hProcess.Get(), 5000);
-        }
-    }
-
-private:
-    cHandle m_hProcess;
-    DWORD m_nProcessId = 0;
-};
-
-// Dispatches this thread's messages (the notices arrive as sent messages)
-// until done() or the time is up; true when done.
-template <class F>
-bool PumpUntil(F done, DWORD nMs)
-{
-    DWORD nStart = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - nStart >= nMs) {
-            return false;
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            DispatchMessageA(&msg);
-        }
-    }
-    return true;
 }
 
 GAMEBOX ReadBox(HWND hBox)
@@ -203,16 +104,6 @@ void WriteText(const std::string& strPath, const std::string& strText)
     ASSERT_TRUE(fp);
     fwrite(strText.data(), 1, strText.size(), fp);
     fclose(fp);
-}
-
-bool LogHas(const std::string& strLog, const char* lpText)
-{
-    for (const std::string& l : ReadLines(strLog.c_str())) {
-        if (l.find(lpText) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
 }
 
 class cGameProgramTest : public testing::Test {
@@ -261,7 +152,7 @@ protected:
 
 TEST_F(cGameProgramTest, TestPlayNoticesAndACleanEnd)
 {
-    WriteText(Path("data\\stg4\\test.stg4_001"), "");
+    ASSERT_TRUE(WriteHeroStage(Path("data\\stg4\\test.stg4_001").c_str()));
     cEditorHost host;
     cGameProcess game;
     ASSERT_TRUE(game.Start(m_strFolder, SW_SHOW, "data\\stg4\\test.stg4"));
@@ -274,9 +165,10 @@ TEST_F(cGameProgramTest, TestPlayNoticesAndACleanEnd)
     EXPECT_EQ(game.FindGameWindow(), hGame);
 
     // The game loop runs only while the application is active: its first frame
-    // is logged, so the line shows that the window became active.
+    // switches to the stage-play scene, which logs that it is not built yet,
+    // so the line shows that the window became active.
     std::string strLog = Path("Report_Game.txt");
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "cSceneManager::Tick") || game.HasEnded(); }, 20000))
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 6 is not built yet") || game.HasEnded(); }, 20000))
         << "the game loop never ran a frame";
     EXPECT_TRUE(IsWindowVisible(hGame));
     RECT rc = {};
@@ -308,7 +200,6 @@ TEST_F(cGameProgramTest, TestPlayNoticesAndACleanEnd)
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ("App : ver 962", lines[0]);
     EXPECT_GT(lines.size(), 3u) << "the system report follows";
-    EXPECT_TRUE(LogHas(strLog, "Stage to start: data\\stg4\\test.stg4")) << "the test-play stage is started";
     EXPECT_FALSE(LogHas(strLog, "terminated")) << "no thread was terminated";
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(Path("RI_Voda.txt").c_str())) << "the trace stays off";
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(Path("user_data\\Window.dat").c_str()))
