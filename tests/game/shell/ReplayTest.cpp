@@ -3,6 +3,9 @@
 #include "framework/DataFile.h"
 #include "framework/Failure.h"
 #include "framework/PathUtil.h"
+#include "game/data/GameRules.h"
+#include "game/data/PlayStage.h"
+#include "game/data/Progress.h"
 #include "tests/support/ByteBuilder.h"
 #include "tests/support/TestEnv.h"
 
@@ -187,6 +190,33 @@ TEST_F(cReplayTest, SavedFileHasItsBytesIsReadOnlyAndLoadsBack)
     // A read-only replay is never replaced.
     EXPECT_FALSE(r.SaveFile(REPLAY, stage, progress));
     EXPECT_EQ(expect.Data(), ReadWholeFile(REPLAY));
+}
+
+TEST_F(cReplayTest, TheGamesStageAndProgressRoundTripAroundTheRecord)
+{
+    // The game writes and reads stages by its own rules.
+    UseGameDataRules();
+    struct cRulesBack {
+        ~cRulesBack() { UseSharedDataRules(); }
+    } back_rules;
+    cReplay r;
+    RecordExample(r);
+    r.m_nSeed = -7;
+    cPlayStage stage;
+    stage.Reset();
+    stage.m_strName = "森のステージ";
+    cProgress progress;
+    progress.m_strStagePath = "stage1.";
+    ASSERT_TRUE(r.SaveFile(REPLAY, stage, progress));
+    cReplay back;
+    cPlayStage stageBack;
+    cProgress progressBack;
+    ASSERT_TRUE(back.LoadFile(REPLAY, stageBack, progressBack));
+    EXPECT_EQ("森のステージ", stageBack.m_strName);
+    EXPECT_EQ(stage.m_nWidth, stageBack.m_nWidth);
+    EXPECT_EQ("stage1.", progressBack.m_strStagePath);
+    EXPECT_EQ(-7, back.m_nSeed);
+    EXPECT_EQ(r.m_vButtonRuns, back.m_vButtonRuns);
 }
 
 TEST_F(cReplayTest, ASaveUnderTheErrorFlagOrIntoAMissingFolderWritesNothing)
