@@ -22,7 +22,15 @@ public:
     cFlagList() {}
     cFlagList(size_t n, BYTE value) { assign(n, value); }
     cFlagList(const std::vector<BYTE>& v) { Adopt(v.data(), v.size()); }
-    cFlagList(const cFlagList& other) { Adopt(other.m_lpData, other.m_nSize); }
+    cFlagList(const cFlagList& other)
+    {
+        if (other.IsConstant()) {
+            m_lpData = other.m_lpData;
+            m_nSize = other.m_nSize;
+        } else {
+            Adopt(other.m_lpData, other.m_nSize);
+        }
+    }
     cFlagList(cFlagList&& other) noexcept : m_lpData(other.m_lpData), m_nSize(other.m_nSize)
     {
         other.m_lpData = Constant(0);
@@ -31,7 +39,14 @@ public:
     ~cFlagList() { Release(); }
     cFlagList& operator=(const cFlagList& other)
     {
-        if (this != &other) {
+        if (this == &other) {
+            return *this;
+        }
+        if (other.IsConstant()) {
+            Release();
+            m_lpData = other.m_lpData;
+            m_nSize = other.m_nSize;
+        } else {
             Adopt(other.m_lpData, other.m_nSize);
         }
         return *this;
