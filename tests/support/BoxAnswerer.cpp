@@ -222,6 +222,12 @@ void cBoxAnswerer::Created(HWND hWnd)
 
 void cBoxAnswerer::Answer(HWND hWnd)
 {
+    // Window handles are shared by every process of the display: a handle
+    // found a moment ago may name another test program's dialog by now.
+    DWORD nPid = 0;
+    if (!GetWindowThreadProcessId(hWnd, &nPid) || nPid != GetCurrentProcessId() || !IsDialog(hWnd)) {
+        return;
+    }
     std::string strFileName;
     {
         std::lock_guard<std::mutex> lock(m_Lock);
