@@ -29,6 +29,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 # Keeps the server alive between test processes, so each starts quickly.
 wineserver -p 30 || true  # a server already kept alive for this prefix is fine
+# Xvfb has no window manager: Wine would wait 2 s for one each time a managed
+# window is hidden (every box a test answers), so on our own Xvfb windows are
+# unmanaged. On a display of the user's, the window manager keeps them.
+if [ -n "$ZT_XVFB_PID" ]; then zt_managed=N; else zt_managed=Y; fi
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d "$zt_managed" /f </dev/null >/dev/null 2>&1 || true
 # Start Wine's background services now, detached from any test's output: a
 # service started by a test would hold that test's output pipe open.
 wine cmd /c exit </dev/null >/dev/null 2>&1 || true

@@ -3,6 +3,7 @@
 #include "editor/data/LoadError.h"
 #include "framework/Failure.h"
 #include "framework/Log.h"
+#include "framework/Report.h"
 
 const char* const g_DatabaseFileTable[DBLIST_COUNT] = {
     "data\\database\\AnimeSet.dat",
@@ -50,7 +51,6 @@ void ResetNoneEntry(cVector<T>& v)
 
 cEdDatabase::cEdDatabase()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 
