@@ -211,7 +211,7 @@ public:
         }
     }
 
-    int Random(int a, int b) override { return CodeRandomRange(a, b, m_Stage.Random().Next()); }
+    int Random(int a, int b) override { return m_Stage.Random().Range(a, b); }
 
     void Error(const char* lpText) override
     {
