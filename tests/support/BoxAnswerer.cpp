@@ -215,8 +215,11 @@ void cBoxAnswerer::Forget(HWND hWnd)
 void cBoxAnswerer::Created(HWND hWnd)
 {
     std::lock_guard<std::mutex> lock(m_Lock);
+    // Only a box that is gone leaves its handle to the new one: the look
+    // thread may already have found and counted this very box while it was
+    // being created, and forgetting that would count it again.
     m_vHandled.erase(std::remove_if(m_vHandled.begin(), m_vHandled.end(),
-                                    [hWnd](const HANDLED& h) { return h.hWnd == hWnd; }),
+                                    [hWnd](const HANDLED& h) { return h.hWnd == hWnd && h.bGone; }),
                      m_vHandled.end());
 }
 
