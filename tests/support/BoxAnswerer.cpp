@@ -20,8 +20,15 @@ const DWORD ANSWER_AGAIN_MS = 1000;
 // creations the hook does not see.
 const DWORD GONE_FOR_MS = 2000;
 
+// A dialog of this process. Tests run side by side under one wineserver,
+// whose hooks can report another process's boxes: those are not ours.
 bool IsDialog(HWND hWnd)
 {
+    DWORD nPid = 0;
+    GetWindowThreadProcessId(hWnd, &nPid);
+    if (nPid != GetCurrentProcessId()) {
+        return false;
+    }
     char szClass[64];
     return GetClassNameA(hWnd, szClass, sizeof(szClass)) && strcmp(szClass, "#32770") == 0;
 }
