@@ -232,10 +232,8 @@ void cBoxAnswerer::Created(HWND hWnd)
 
 void cBoxAnswerer::Answer(HWND hWnd)
 {
-    // Window handles are shared by every process of the display: a handle
-    // found a moment ago may name another test program's dialog by now.
-    DWORD nPid = 0;
-    if (!GetWindowThreadProcessId(hWnd, &nPid) || nPid != GetCurrentProcessId() || !IsDialog(hWnd)) {
+    // A handle found a moment ago may name another program's dialog by now.
+    if (!IsDialog(hWnd)) {
         return;
     }
     std::string strFileName;
