@@ -1,0 +1,39 @@
+#include "framework/Base.h"
+#include "tests/framework/WindowTestUtil.h"
+
+void PumpFor(DWORD nMs, cWindowList* lpList)
+{
+    DWORD nStart = GetTickCount();
+    MSG msg;
+    while (GetTickCount() - nStart < nMs) {
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (lpList && lpList->PreTranslateMessage(&msg)) {
+                continue;
+            }
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        } else {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+    }
+}
+
+void PressKey(WORD nKey)
+{
+    INPUT in[2] = {};
+    in[0].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = nKey;
+    in[1] = in[0];
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+BOOL FocusWindow(HWND hTop, HWND hFocus)
+{
+    ShowWindow(hTop, SW_SHOW);
+    SetForegroundWindow(hTop);
+    SetActiveWindow(hTop);
+    SetFocus(hFocus);
+    PumpFor(100);
+    return GetActiveWindow() == hTop && GetFocus() == hFocus;
+}
