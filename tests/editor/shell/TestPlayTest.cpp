@@ -1,0 +1,119 @@
+#include "framework/MessageBox.h"
+#include "editor/data/PrjOption.h"
+#include "editor/shell/EditBuffer.h"
+#include "editor/shell/EditorData.h"
+#include "editor/shell/HostWindow.h"
+#include "editor/shell/ProjectLoad.h"
+#include "editor/shell/StageFileCommands.h"
+#include "tests/editor/shell/ShellTestEnv.h"
+#include "tests/support/BoxAnswerer.h"
+#include "tests/support/TestEnv.h"
+
+#include <functional>
+
+namespace {
+
+// Dispatches this thread's messages until the condition holds (or 20 s).
+bool PumpUntil(const std::function<bool()>& done)
+{
+    DWORD nStart = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - nStart > 20000) {
+            return false;
+        }
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(5);
+    }
+    return true;
+}
+
+LRESULT SendNotice(HWND hFrom, ULONG_PTR nCode, int nValue, DWORD nBytes = 4)
+{
+    COPYDATASTRUCT cds = { nCode, nBytes, &nValue };
+    return SendMessageA(g_HostWindow.GetHandle(), WM_COPYDATA, (WPARAM)hFrom, (LPARAM)&cds);
+}
+
+class cTestPlayTest : public cProjectTest {
+protected:
+    void SetUp() override
+    {
+        cProjectTest::SetUp();
+        cBoxAnswerer boxes;
+        ASSERT_TRUE(LoadProject());
+        ASSERT_TRUE(LoadLastStage("data\\stg4\\Sample.stg4_962"));
+        ASSERT_TRUE(g_HostWindow.CreateHost());
+        g_EdPrjOption.m_bAutoFindGame = 1;
+    }
+    void TearDown() override
+    {
+        EndTestPlay();
+        DestroyWindow(g_HostWindow.GetHandle());
+        // The host's end posts WM_QUIT for the editor's loop; a test has none.
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+        cProjectTest::TearDown();
+    }
+};
+
+TEST_F(cTestPlayTest, GameIsStartedWithTheSavedStageAndItsNoticesAreTaken)
+{
+    cBoxAnswerer boxes;
+    ASSERT_TRUE(CopyFileA(WinPath(ZT_STANDIN_GAME).c_str(), "Game.exe", FALSE));
+    g_EdStage.m_vBlockCell[0].m_sGraphic = 5;
+    g_EditBuffer.m_bStageChanged = 1;
+    int nStarted = g_HostWindow.GetStartedCount();
+    int nEnded = g_HostWindow.GetEndedCount();
+    ASSERT_TRUE(StartTestPlay(g_HostWindow.GetHandle()));
+    // Saved before the game started.
+    EXPECT_EQ(0, g_EditBuffer.m_bStageChanged);
+    ASSERT_TRUE(PumpUntil([&] { return g_HostWindow.GetStartedCount() == nStarted + 1; }));
+    std::vector<std::string> vLines = ReadLines("standin.txt");
+    ASSERT_EQ(2u, vLines.size());
+    EXPECT_EQ("data\\stg4\\Sample.stg4_962", vLines[0]);
+    EXPECT_EQ("5", vLines[1]); // SW_SHOW
+    // A notice from any other window is not the game's.
+    cTestMainWindow other;
+    EXPECT_EQ(0, SendNotice(other.Handle(), 0, 1));
+    EXPECT_EQ(nEnded, g_HostWindow.GetEndedCount());
+    g_EditBuffer.m_nSelX = 4;
+    HWND hGame = FindWindowA("ZtStandinGame", nullptr);
+    ASSERT_TRUE(hGame);
+    PostMessageA(hGame, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return g_HostWindow.GetEndedCount() == nEnded + 1; }));
+    EXPECT_EQ(1, g_HostWindow.GetLastEndValue());
+    EXPECT_EQ(nullptr, GetTestPlayProcess());
+    // The edit state starts afresh on the same open stage.
+    EXPECT_EQ(-1, g_EditBuffer.m_nSelX);
+    EXPECT_EQ("data\\stg4\\Sample.stg4_962", g_EditBuffer.m_strStagePath);
+    EXPECT_EQ(1, g_EditBuffer.m_bStageOpen);
+    for (const BOXSEEN& box : MessageBoxes(boxes)) {
+        ADD_FAILURE() << box.strText;
+    }
+}
+
+TEST_F(cTestPlayTest, NoticesOutsideATestPlayOrMalformedAreRefused)
+{
+    cTestMainWindow other;
+    int nEnded = g_HostWindow.GetEndedCount();
+    EXPECT_EQ(0, SendNotice(other.Handle(), 0, 1));
+    EXPECT_EQ(0, SendNotice(other.Handle(), 1, 1, 2));
+    EXPECT_EQ(0, SendNotice(other.Handle(), 7, 1));
+    EXPECT_EQ(nEnded, g_HostWindow.GetEndedCount());
+}
+
+TEST_F(cTestPlayTest, MissingGameProgramIsSaidAndNothingStarts)
+{
+    cBoxAnswerer boxes;
+    EXPECT_FALSE(StartTestPlay(g_HostWindow.GetHandle()));
+    boxes.WaitFor(1 + 1, 1000);
+    ASSERT_GE(MessageBoxes(boxes).size(), 1u);
+    EXPECT_EQ("ゲームプログラムが見つかりません！", MessageBoxes(boxes)[0].strText);
+    EXPECT_EQ(nullptr, GetTestPlayProcess());
+}
+
+} // namespace
