@@ -4,30 +4,17 @@
 
 namespace {
 
-// Every row a step can land on must lead to a frame in one step: row 0 is a
-// frame, a hold follows a frame, a jump names an existing pattern, and the
-// last row is a control row so no step runs past the end.
+// A step only ever moves from a frame to the next row, so the last row must
+// be a control row; a jump must name an existing pattern. A pattern may begin
+// with a control row: the sequencer rests on a control row it cannot act on.
 BOOL IsValidPattern(const cAnimPatternRows& rows, int nPatternCount)
 {
     int nCount = (int)rows.size();
-    if (nCount < 2 || rows[0].m_nValue < 0 || rows[nCount - 1].m_nValue >= 0) {
+    if (nCount < 1 || rows[nCount - 1].m_nValue >= 0) {
         return FALSE;
     }
-    for (int i = 1; i < nCount; i++) {
-        const cAnimPatternRow& row = rows[i];
-        if (row.m_nValue >= 0) {
-            continue;
-        }
-        switch (row.m_nValue) {
-        case cAnimPatternRow::HOLD:
-            if (rows[i - 1].m_nValue < 0) return FALSE;
-            break;
-        case cAnimPatternRow::RESTART:
-            break;
-        case cAnimPatternRow::JUMP:
-            if (row.m_nDuration < 0 || row.m_nDuration >= nPatternCount) return FALSE;
-            break;
-        default:
+    for (const cAnimPatternRow& row : rows) {
+        if (row.m_nValue == cAnimPatternRow::JUMP && (row.m_nDuration < 0 || row.m_nDuration >= nPatternCount)) {
             return FALSE;
         }
     }
@@ -67,8 +54,7 @@ BOOL cAnimPattern::Assign(const cAnimPatternTable& table)
     for (size_t i = 0; i < table.size(); i++) {
         m_vPatterns[i] = table[i];
     }
-    if (m_nPattern >= (int)m_vPatterns.size() || m_nRow >= (int)m_vPatterns[m_nPattern].size()
-        || m_vPatterns[m_nPattern][m_nRow].m_nValue < 0) {
+    if (m_nPattern >= (int)m_vPatterns.size() || m_nRow >= (int)m_vPatterns[m_nPattern].size()) {
         m_nPattern = m_nRow = m_nTick = 0;
     }
     return TRUE;
@@ -93,6 +79,11 @@ int cAnimPattern::Tick()
     if (m_vPatterns.empty()) {
         return 0;
     }
+    // A pattern resting on a control row (its end mark, or a control row at
+    // its start) has stopped: stepping on would leave the pattern.
+    if (CurrentRow().m_nValue < 0) {
+        return CurrentRow().m_nValue;
+    }
     m_nTick++;
     if (m_nTick >= CurrentRow().m_nDuration) {
         m_nTick = 0;
@@ -107,6 +98,34 @@ int cAnimPattern::Tick()
         }
     }
     return CurrentRow().m_nValue;
+}
+
+BOOL cAnimPattern::SetRowArrays(const ANIMPATTERNROW* const* lpTable)
+{
+    if (!lpTable) {
+        return FALSE;
+    }
+    cAnimPatternTable table;
+    for (int i = 0; lpTable[i]; i++) {
+        cAnimPatternRows rows;
+        const ANIMPATTERNROW* lpRow = lpTable[i];
+        for (;; lpRow++) {
+            rows.push_back(cAnimPatternRow(lpRow->nValue, lpRow->nDuration, lpRow->byFlag));
+            if (lpRow->nValue < 0) {
+                break;
+            }
+        }
+        table.push_back(rows);
+    }
+    return SetPatterns(table);
+}
+
+BOOL cAnimPattern::Change(int nPattern, BOOL bForce)
+{
+    if (nPattern == m_nPattern && !m_vPatterns.empty()) {
+        return TRUE;
+    }
+    return Select(nPattern, bForce);
 }
 
 int cAnimPattern::GetValue()

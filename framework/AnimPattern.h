@@ -11,6 +11,8 @@ public:
         HOLD = -1,      // back to the previous row, which stays shown
         RESTART = -2,   // row 0 of the same pattern
         JUMP = -3,      // another pattern (m_nDuration), forced
+        // Any other negative value (the game's end mark -4) stops the pattern
+        // there and is returned as the current value.
     };
     cAnimPatternRow() : m_nValue(0), m_nDuration(0), m_nFlag(0) {}
     cAnimPatternRow(int nValue, int nDuration, int nFlag) : m_nValue(nValue), m_nDuration(nDuration), m_nFlag(nFlag) {}
@@ -21,6 +23,15 @@ public:
 };
 
 typedef cVector<cAnimPatternRow> cAnimPatternRows;
+
+// A row as the game's object tables hold it: the flag is one byte.
+#pragma pack(push, 1)
+struct ANIMPATTERNROW {
+    int nValue;
+    int nDuration;
+    unsigned char byFlag;
+};
+#pragma pack(pop)
 typedef cVector<cAnimPatternRows> cAnimPatternTable;
 
 class cAnimPattern {
@@ -28,12 +39,17 @@ public:
     cAnimPattern() : m_nPattern(0), m_nRow(0), m_nTick(0) {}
 
     // Empties the sequencer, then takes the table. A table that could step
-    // out of a pattern, jump out of range or never reach a frame is refused
-    // (the sequencer then stays empty) and 0 returned.
+    // past a pattern's end or jump out of range is refused (the sequencer
+    // then stays empty) and 0 returned.
     BOOL SetPatterns(const cAnimPatternTable& table);
     BOOL Assign(const cAnimPatternTable& table);
     // 1 when switched; refused while an uninterruptible row is current unless forced.
     BOOL Select(int nPattern, BOOL bForce);
+    // Replaces the patterns by a null-terminated table of row arrays, each
+    // ending with its first negative row; a null table changes nothing.
+    BOOL SetRowArrays(const ANIMPATTERNROW* const* lpTable);
+    // Like Select, but switching to the current pattern keeps it running.
+    BOOL Change(int nPattern, BOOL bForce);
     int Tick();
     int GetValue();
     cAnimPatternRows& GetPattern(int nIndex) { return m_vPatterns.At(nIndex); }

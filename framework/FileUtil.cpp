@@ -2,6 +2,7 @@
 #include "framework/FileUtil.h"
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
+#include "framework/ScopedHandle.h"
 
 #include <shellapi.h>
 
@@ -247,4 +248,47 @@ BOOL CopyTree(HWND hOwner, const char* lpDest, const char* lpSource)
         DeleteOrReport(strOld);
     }
     return TRUE;
+}
+
+BOOL FileExists(const char* lpPath)
+{
+    return GetFileAttributesA(lpPath) != INVALID_FILE_ATTRIBUTES;
+}
+
+BOOL GetFileTimes(const char* lpPath, FILETIME* lpCreation, FILETIME* lpLastAccess, FILETIME* lpLastWrite)
+{
+    cHandle hFile(CreateFileA(lpPath, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!hFile) {
+        return FALSE;
+    }
+    return GetFileTime(hFile.Get(), lpCreation, lpLastAccess, lpLastWrite);
+}
+
+void OpenExplorerSelect(const char* lpPath, HWND hOwner)
+{
+    char szWindows[MAX_PATH];
+    UINT nLen = GetWindowsDirectoryA(szWindows, MAX_PATH);
+    if (nLen == 0 || nLen >= MAX_PATH) {
+        return;
+    }
+    char szExplorer[MAX_PATH];
+    char szFolder[MAX_PATH];
+    char szName[MAX_PATH];
+    char szParams[MAX_PATH + 16];
+    snprintf(szExplorer, sizeof(szExplorer), "%s\\EXPLORER.EXE", szWindows);
+    lstrcpynA(szFolder, lpPath, MAX_PATH);
+    StripFileName(szFolder);
+    lstrcpynA(szName, lpPath, MAX_PATH);
+    StripDirectory(szName);
+    // Quoted, so a name with commas or spaces selects that one file.
+    snprintf(szParams, sizeof(szParams), "/select,\"%s\"", szName);
+    SHELLEXECUTEINFOA info = {};
+    info.cbSize = sizeof(info);
+    info.hwnd = hOwner;
+    info.lpVerb = "open";
+    info.lpFile = szExplorer;
+    info.lpParameters = szParams;
+    info.lpDirectory = szFolder;
+    info.nShow = SW_SHOWNORMAL;
+    ShellExecuteExA(&info);
 }

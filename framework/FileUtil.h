@@ -18,3 +18,11 @@ BOOL DeleteTree(const char* lpFolder);
 // trailing backslash). The copy is made beside the destination and swapped in
 // only when it has succeeded: on failure the old destination stays as it was.
 BOOL CopyTree(HWND hOwner, const char* lpDest, const char* lpSource);
+
+// The file's attributes can be read.
+BOOL FileExists(const char* lpPath);
+// The three file times of an existing file opened without sharing; 0 when it
+// is missing or open elsewhere.
+BOOL GetFileTimes(const char* lpPath, FILETIME* lpCreation, FILETIME* lpLastAccess, FILETIME* lpLastWrite);
+// Starts Explorer with the file selected; a failure is not reported.
+void OpenExplorerSelect(const char* lpPath, HWND hOwner);

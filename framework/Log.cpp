@@ -92,6 +92,11 @@ BOOL WriteLogStr(const char* lpText)
     return bOk;
 }
 
+BOOL WriteLogLine(const char* lpText)
+{
+    return AppendLogLine(lpText ? lpText : "");
+}
+
 BOOL AppendLogText(const char* lpText)
 {
     return AppendLog(lpText ? lpText : "", "");

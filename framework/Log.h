@@ -6,6 +6,9 @@ BOOL SetLogFile(const char* lpPath);
 const char* GetLogFile();
 BOOL WriteLog(const char* lpFormat, ...) __attribute__((format(printf, 1, 2)));
 BOOL WriteLogStr(const char* lpText);
+// Appends the text as it is and a line end, with no trace copy; 0 when the log
+// cannot be opened.
+BOOL WriteLogLine(const char* lpText);
 // Appends a ready text as it is, with no line end added.
 BOOL AppendLogText(const char* lpText);
 BOOL WriteLogAndTrace(const char* lpFormat, ...) __attribute__((format(printf, 1, 2)));

@@ -137,3 +137,37 @@ BOOL HasExtension(const char* lpPath, const char* lpExt)
     char szExt[MAX_PATH];
     return GetExtension(szExt, lpPath) && strcmp(szExt, lpExt) == 0;
 }
+
+BOOL MakeFullPathStr(std::string& strPath)
+{
+    char szPath[MAX_PATH];
+    if (!CopyIfFits(szPath, strPath.c_str())) {
+        return FALSE;
+    }
+    BOOL bOk = MakeFullPath(szPath);
+    strPath = szPath;
+    return bOk;
+}
+
+BOOL MakeNumberedFileName(char* lpOut, const char* lpPath, int nNumber)
+{
+    if (!CopyIfFits(lpOut, lpPath)) {
+        lpOut[0] = 0;
+        return FALSE;
+    }
+    // A dot in a folder name is no extension.
+    const char* lpSep = FindLastSeparator(lpPath);
+    const char* lpName = lpSep ? lpSep + 1 : lpPath;
+    const char* lpDot = strrchr(lpName, '.');
+    if (!lpDot) {
+        return FALSE;
+    }
+    char szNumbered[MAX_PATH];
+    int n = snprintf(szNumbered, sizeof(szNumbered), "%.*s (%d).%s", (int)(lpDot - lpPath), lpPath, nNumber,
+                     lpDot + 1);
+    if (n < 0 || n >= (int)sizeof(szNumbered)) {
+        return FALSE;
+    }
+    strcpy(lpOut, szNumbered);
+    return TRUE;
+}

@@ -27,3 +27,10 @@ BOOL StripExtensionStr(std::string& strPath);
 BOOL GetExtension(char* lpOut, const char* lpPath);
 // 1 when the path's extension is lpExt (case-sensitive).
 BOOL HasExtension(const char* lpPath, const char* lpExt);
+
+// MakeFullPath on a string (at most 259 characters); its result.
+BOOL MakeFullPathStr(std::string& strPath);
+// "name (n).ext" of a path "name.ext" into lpOut (260 bytes). The extension is
+// looked for in the file name only; 0 (lpOut = the path) when it has none or
+// the result would not fit.
+BOOL MakeNumberedFileName(char* lpOut, const char* lpPath, int nNumber);

@@ -199,3 +199,28 @@ TEST_F(cFileUtilTest, AFailedCopyKeepsTheDestinationAndLeavesNoTemporary)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FileTimesTest, ExistsAndTimes)
+{
+    const char* lpPath = "times.txt";
+    DeleteFileA(lpPath);
+    EXPECT_FALSE(FileExists(lpPath));
+    FILETIME c, a, w;
+    EXPECT_FALSE(GetFileTimes(lpPath, &c, &a, &w));
+    HANDLE h = CreateFileA(lpPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, h);
+    FILETIME set = { 0x12345678, 0x01D00000 };
+    ASSERT_TRUE(SetFileTime(h, nullptr, nullptr, &set));
+    EXPECT_TRUE(FileExists(lpPath));
+    EXPECT_FALSE(GetFileTimes(lpPath, &c, &a, &w)) << "open elsewhere without sharing";
+    CloseHandle(h);
+    ASSERT_TRUE(GetFileTimes(lpPath, &c, &a, &w));
+    EXPECT_EQ(set.dwLowDateTime, w.dwLowDateTime);
+    EXPECT_EQ(set.dwHighDateTime, w.dwHighDateTime);
+    EXPECT_TRUE(FileExists("."));
+    DeleteFileA(lpPath);
+}
+
+} // namespace

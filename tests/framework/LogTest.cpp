@@ -51,6 +51,16 @@ TEST_F(LogTest, ReadyTextsKeepPercentSigns)
     EXPECT_EQ((std::vector<std::string>{ "100%s done" }), ReadLines(m_strPath.c_str()));
 }
 
+TEST_F(LogTest, WriteLogLineWritesTheTextAsItIsWithoutTracing)
+{
+    SetTraceFile(1, "trace_logline.txt");
+    DeleteFileA("trace_logline.txt");
+    EXPECT_TRUE(WriteLogLine("free 100%s %d"));
+    EXPECT_EQ("free 100%s %d", ReadLines(GetLogFile()).back());
+    EXPECT_FALSE(FileExists("trace_logline.txt"));
+    SetTraceFile(0, "trace.txt");
+}
+
 TEST_F(LogTest, DeletedLogLosesLinesQuietly)
 {
     DeleteFileA(m_strPath.c_str());

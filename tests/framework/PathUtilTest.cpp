@@ -152,6 +152,50 @@ TEST_F(cPathUtilTest, ExtensionHelpers)
     EXPECT_FALSE(HasExtension("a", "ogg"));
 }
 
+TEST_F(cPathUtilTest, NumberedFileNames)
+{
+    struct CASE {
+        const char* lpPath;
+        int nNumber;
+        BOOL bOk;
+        const char* lpExpect;
+    };
+    const CASE cases[] = {
+        { "name.ext", 3, TRUE, "name (3).ext" },
+        { "user_data\\rpl4\\a.b.rpl4_962", 12, TRUE, "user_data\\rpl4\\a.b (12).rpl4_962" },
+        { "noext", 2, FALSE, "noext" },
+        { "my.folder\\noext", 2, FALSE, "my.folder\\noext" },
+        { "my.folder\\r.rpl4", 999, TRUE, "my.folder\\r (999).rpl4" },
+        { "\x95\x5C.x\\name", 2, FALSE, "\x95\x5C.x\\name" },
+        { "表.rpl4", 2, TRUE, "表 (2).rpl4" },
+    };
+    for (const CASE& c : cases) {
+        char szOut[MAX_PATH] = "junk";
+        EXPECT_EQ(c.bOk, MakeNumberedFileName(szOut, c.lpPath, c.nNumber)) << c.lpPath;
+        EXPECT_STREQ(c.lpExpect, szOut) << c.lpPath;
+    }
+    // A result that would not fit in 260 bytes is refused.
+    std::string strLong(250, 'a');
+    strLong += ".ext";
+    char szOut[MAX_PATH];
+    EXPECT_FALSE(MakeNumberedFileName(szOut, strLong.c_str(), 100));
+}
+
+TEST_F(cPathUtilTest, MakeFullPathStrOnStrings)
+{
+    char szCurrent[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, szCurrent);
+    std::string str = "sub\\file.txt";
+    EXPECT_TRUE(MakeFullPathStr(str));
+    EXPECT_EQ(std::string(szCurrent) + "\\sub\\file.txt", str);
+    std::string strAbs = "C:\\x\\y.txt";
+    EXPECT_TRUE(MakeFullPathStr(strAbs));
+    EXPECT_EQ("C:\\x\\y.txt", strAbs);
+    std::string strLong(300, 'a');
+    EXPECT_FALSE(MakeFullPathStr(strLong));
+    EXPECT_EQ(std::string(300, 'a'), strLong);
+}
+
 TEST_F(cPathUtilTest, DoubleByteTests)
 {
     EXPECT_TRUE(IsDbcsPair(HYOU));

@@ -133,6 +133,75 @@ TEST(PosStackTest, PushPopModes)
     EXPECT_EQ(0, s.GetTop()->n[2]);
 }
 
+TEST(PosStackTest, MoveGridWrapsAndPlaces)
+{
+    struct CASE {
+        int nColumn, nRow, nInput, nColumns, nRows;
+        int nExpectColumn, nExpectRow;
+    };
+    const CASE cases[] = {
+        { 0, 0, INPUT_LEFT, 4, 3, 3, 0 },
+        { 3, 2, INPUT_RIGHT | INPUT_DOWN, 4, 3, 0, 0 },
+        { 1, 0, INPUT_UP, 4, 3, 1, 2 },
+        { 1, 1, INPUT_LEFT | INPUT_RIGHT | INPUT_UP | INPUT_DOWN, 4, 3, 0, 0 },
+        { 0, 0, INPUT_LEFT, 0, 0, -1, 0 },
+        { 0, 0, 0, 0, 0, 0, 0 },
+        { 2, 2, INPUT_LEFT, -1, 3, 2, 2 },
+    };
+    for (const CASE& c : cases) {
+        cPosStack stack;
+        CURSORPOS& pos = *stack.GetTop();
+        pos = CURSORPOS{ { c.nColumn, c.nRow, 7, 7 } };
+        stack.MoveGrid(c.nInput, 100, 50, 20, 30, c.nColumns, c.nRows);
+        EXPECT_EQ(c.nExpectColumn, pos.n[CURSOR_COLUMN]) << c.nColumn << " " << c.nInput;
+        EXPECT_EQ(c.nExpectRow, pos.n[CURSOR_ROW]) << c.nRow << " " << c.nInput;
+        if (c.nColumns >= 0) {
+            EXPECT_EQ(100 + 20 * c.nExpectColumn, pos.n[CURSOR_X]);
+            EXPECT_EQ(50 + 30 * c.nExpectRow, pos.n[CURSOR_Y]);
+        } else {
+            EXPECT_EQ(7, pos.n[CURSOR_X]);
+        }
+    }
+}
+
+TEST(PosStackTest, MoveListScrollsPagesAndWraps)
+{
+    struct CASE {
+        int nIndex, nTop, nInput, nItems, bPage, bWrap;
+        int nExpectIndex, nExpectTop;
+    };
+    const CASE cases[] = {
+        { 7, 0, INPUT_DOWN, 20, 0, 0, 8, 1 },
+        { 3, 0, INPUT_DOWN, 20, 0, 0, 4, 0 },
+        { 5, 5, INPUT_UP, 20, 0, 0, 4, 4 },
+        { 15, 12, INPUT_RIGHT, 20, 1, 0, 19, 12 },
+        { 2, 0, INPUT_RIGHT, 20, 1, 0, 9, 7 },
+        { 9, 7, INPUT_LEFT, 20, 1, 0, 2, 0 },
+        { 4, 0, INPUT_LEFT, 20, 1, 0, 0, 0 },
+        { 4, 0, INPUT_RIGHT, 20, 0, 0, 4, 0 },
+        { 19, 12, INPUT_DOWN, 20, 0, 1, 0, 0 },
+        { 0, 0, INPUT_UP, 20, 0, 1, 19, 12 },
+        { 19, 12, INPUT_DOWN, 20, 0, 0, 19, 12 },
+        { 0, 0, INPUT_UP, 20, 0, 0, 0, 0 },
+        { 4, 0, INPUT_DOWN, 5, 0, 0, 4, 0 },
+        { 0, 0, INPUT_DOWN, 0, 0, 1, 0, 0 },
+    };
+    for (const CASE& c : cases) {
+        for (BOOL bVertical : { TRUE, FALSE }) {
+            cPosStack stack;
+            CURSORPOS& pos = *stack.GetTop();
+            pos = CURSORPOS{ { 0, 0, 0, 0 } };
+            pos.n[bVertical ? CURSOR_ROW : CURSOR_COLUMN] = c.nIndex;
+            int nTop = c.nTop;
+            stack.MoveList(c.nInput, bVertical, nTop, 40, 16, 300, 8, c.nItems, c.bPage, c.bWrap);
+            EXPECT_EQ(c.nExpectIndex, pos.n[bVertical ? CURSOR_ROW : CURSOR_COLUMN]) << c.nIndex << " " << c.nInput;
+            EXPECT_EQ(c.nExpectTop, nTop) << c.nIndex << " " << c.nInput;
+            EXPECT_EQ(40 + (c.nExpectIndex - c.nExpectTop) * 16, pos.n[bVertical ? CURSOR_Y : CURSOR_X]);
+            EXPECT_EQ(300, pos.n[bVertical ? CURSOR_X : CURSOR_Y]);
+        }
+    }
+}
+
 TEST(GridStepTest, StepTowardCases)
 {
     double x = 0.0, y = 0.0;

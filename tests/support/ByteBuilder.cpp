@@ -32,7 +32,3 @@ bool WriteWholeFile(const char* lpPath, const std::vector<unsigned char>& data)
     return fclose(fp) == 0 && bOk;
 }
 
-bool FileExists(const char* lpPath)
-{
-    return GetFileAttributesA(lpPath) != INVALID_FILE_ATTRIBUTES;
-}

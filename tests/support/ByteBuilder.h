@@ -2,6 +2,8 @@
 // under test, so that a fixture shows what the format is.
 #pragma once
 #include "framework/Base.h"
+// FileExists, which the tests use too.
+#include "framework/FileUtil.h"
 
 class cByteBuilder {
 public:
@@ -49,4 +51,3 @@ private:
 
 std::vector<unsigned char> ReadWholeFile(const char* lpPath);
 bool WriteWholeFile(const char* lpPath, const std::vector<unsigned char>& data);
-bool FileExists(const char* lpPath);

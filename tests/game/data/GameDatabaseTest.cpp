@@ -185,6 +185,31 @@ TEST_F(cGameDatabaseTest, AnimePatterns)
     EXPECT_EQ((std::vector<ROW>{ { -4, 0, 0 } }), Rows(table[5]));
 }
 
+// The sequencer takes the game's tables whole and stops on their end marks.
+TEST_F(cGameDatabaseTest, TheSequencerPlaysTheGameTables)
+{
+    g_Database.m_vAnimes.resize(3);
+    SetFrames(g_Database.m_vAnimes[0], {});
+    SetFrames(g_Database.m_vAnimes[1], { { 10, 1, 0 }, { 11, 2, 0 } });
+    SetFrames(g_Database.m_vAnimes[2], {});
+    cAnimPatternTable table;
+    BuildAnimePatternTable(table);
+    cAnimPattern anim;
+    ASSERT_TRUE(anim.SetPatterns(table));
+    ASSERT_TRUE(anim.Select(1, TRUE));
+    std::vector<int> vGot;
+    for (int i = 0; i < 22; i++) vGot.push_back(anim.Tick());
+    std::vector<int> vExpect(5, 10);
+    vExpect.resize(17, 11);
+    vExpect.resize(22, ANIME_END_MARK);
+    EXPECT_EQ(vExpect, vGot);
+    ASSERT_TRUE(anim.Select(2, TRUE));
+    EXPECT_EQ(ANIME_END_MARK, anim.Tick());
+    ASSERT_TRUE(anim.Select(0, TRUE));
+    EXPECT_EQ(cAnimPatternRow::RESTART, anim.Tick());
+    EXPECT_FALSE(g_bFatalError);
+}
+
 TEST_F(cGameDatabaseTest, EffectPatterns)
 {
     g_Database.m_vEffects.resize(3);

@@ -1,0 +1,55 @@
+// The player character: steered by its input, followed by the view, with a
+// key-driven jump, a box against items and the item command lists it runs.
+#pragma once
+#include "game/actors/Actor.h"
+#include "game/actors/Item.h"
+#include "game/actors/StageServices.h"
+
+class cPlayer : public cActor {
+public:
+    cPlayer() {}
+
+    // Stage-start set-up; input reads the player's input words.
+    void Init(int nNumber, const cEdChara* lpDef, double x, double y, cActor* lpSummoner);
+    void SetMoveType(int nType, BOOL bScale, BOOL bSave, BOOL bRestore);
+    void GetBlockBox(int* lpX, int* lpY, int* lpW, int* lpH) const;
+    BOOL RestoreSavedPosition();
+    void SaveGroundBlock() { m_pPrevGroundCell = m_pLastGroundCell; }
+    BOOL IsNotTouching(int nItem) const;
+    void EndTouch(int nItem);
+    // Runs an item's command list: 0, a command's non-zero result, or 2 when
+    // the player's HP is gone.
+    int RunCommandList(const cVector<cEdFlowCmd>& cmds);
+    // The 640 x 480 window of a W x H darkness mask that the overlay shows.
+    RECT SightMaskWindow(int W, int H) const;
+    void UpdateDrawRect();
+
+    void OnScale(int nFactor) override;
+    void UpdateBoxesX() override;
+    void UpdateBoxesY() override;
+    int ClampX() override;
+    int ClampY() override;
+    int MoveX() override;
+    int MoveY() override;
+    int UpdateFlows(int bDeathPass) override;
+    void Jump(cFlowCmdRun* lpCmd) override;
+    cVector<cEdFlowCmd>* PendingFlowCmds() override { return &m_PendingFlowCmds; }
+
+    const cActorInput& Input() const { return Stage().Input(m_Def.m_cPlayerNo); }
+    int& JumpTimer() { return m_nDerived2; }
+
+    int m_bJumpReady = 1;
+    int m_bNoJump = 0;
+    double m_dInertiaUnit = 4;
+    int m_bJumpHandled = 0;
+    int m_bPosSaved = 0;
+    cRectD m_SavedPos;
+    int m_bRestorePending = 0;
+    cList<int> m_TouchedItems;
+    int m_nBlockEffect = 0;
+    double m_dBlockFactor = 0;
+    int m_nBlockSteps = 0;
+    int m_nBlockItemPause = 0;
+    cRectD2 m_ItemBox;
+    cVector<cEdFlowCmd> m_PendingFlowCmds;
+};

@@ -1,0 +1,208 @@
+// What actors need of the stage being played: its play constants, the two
+// scroll axes, the block map's cells and their collision values, the
+// compatibility switches, the logic random generator, the players' input, the
+// animation lists, the flow-condition test, the record of what is being run
+// and the error reporter. The stage-play scene implements it; tests use a
+// small fake.
+#pragma once
+#include "framework/Base.h"
+#include "framework/AnimPattern.h"
+#include "framework/String.h"
+#include "editor/data/EdBlock.h"
+#include "game/actors/ActorInput.h"
+#include "game/actors/ActorReport.h"
+#include "game/actors/LogicRandom.h"
+
+class cActor;
+class cFlowRun;
+class cFlowCmdRun;
+class cEdSystem;
+class cItem;
+struct cRectD;
+
+const int MAP_MARGIN_CELLS = 10;
+const int CELL_SIZE = 32;
+const int VIEW_WIDTH = 640;
+const int VIEW_HEIGHT = 480;
+const int FACTION_COUNT = 8;
+
+// The play constants of the running stage, fixed at set-up.
+struct cPlayConstants {
+    int m_nSteps = 1;            // sub-steps per frame S
+    double m_dSteps = 1.0;       // S as a double
+    double m_dTime = 1.0;        // time factor T
+    double m_dFrictionScale = 1.0;
+    double m_dGravity = 0.4;
+    double m_dMaxSpeed = 32.0;
+    int m_nGroundFactor = 1;
+    int m_nnInvincible[4] = { 0, 0, 0, 0 }; // 1/60 s: player any, player per attacker, computer any, computer per attacker
+    double m_dStageGravity = 0.4;
+    int m_nAirSteps = 0;
+
+    // TRUE when S >= 1, T > 0, gravity > 0 and the friction scale > 0 (all
+    // finite); otherwise FALSE with the first bad constant named.
+    BOOL Validate(cString* lpWhy) const;
+};
+
+// One scroll axis of the stage-play scene.
+struct cScroll {
+    double m_dPos = 0;       // map coordinate of the view's left (top) edge
+    int m_bAtLimit = 0;
+    int m_nAxis = 0;         // 0 horizontal, 1 vertical
+    int m_nViewSize = VIEW_WIDTH;
+    int m_nLower = 0;        // scroll range in map pixels
+    int m_nUpper = 0;
+    int m_nDefaultLower = MAP_MARGIN_CELLS * CELL_SIZE; // the stage extent
+    int m_nDefaultUpper = 0;
+    int m_nMargin = MAP_MARGIN_CELLS;
+    int m_nExtent = 0;       // map size in pixels
+    int m_nCells = 0;
+    int m_nStride = 0;
+    double m_dAutoSpeed = 0;
+
+    // An axis over a stage of nStageCells cells with the default limits.
+    void SetUp(int nAxis, int nStageCells);
+};
+
+// One cell of the block map: a block and the latch of its conditions.
+class cBlockCell : public cEdBlock {
+public:
+    BYTE m_bLatched = 0;
+};
+
+// The compatibility switches actors read, by the number of their system-data
+// field (each restores the named release's behaviour).
+enum {
+    COMPAT_AUTOSCROLL_AIM_212 = 1,
+    COMPAT_FLYER_START_260 = 2,
+    COMPAT_CONDITIONS_523 = 3,
+    COMPAT_DISTANCE_VERTICAL_732 = 13,
+    COMPAT_KEYCOND_668 = 6,
+    COMPAT_NEGATIVE_SPEED_694 = 8,
+    COMPAT_CHARGE_ANGLE_722 = 12,
+    COMPAT_CONTINUOUS_FLOW_734 = 14,
+    COMPAT_COMPUTER_JUMP_747 = 15,
+    COMPAT_HEAD_BUMP_780 = 21,
+    COMPAT_WARP_SCROLL_781 = 22,
+    COMPAT_LINEAR_NO_MOVE_772 = 20,
+    COMPAT_LINEAR_TARGET_782 = 23,
+    COMPAT_GROUND_TURN_804 = 25,
+    COMPAT_INFINITE_LIVES_818 = 29,
+    COMPAT_HERO_STANDING_817 = 28,
+    COMPAT_GIANT_FLYER_829 = 32,
+    COMPAT_IMPACT_SHOTS_840 = 36,
+    COMPAT_HERO_SHORT_JUMP_844 = 37,
+    COMPAT_ENEMY_JUMP_844 = 38,
+    COMPAT_HERO_JUMP_844 = 39,
+    COMPAT_MOMENTARY_860 = 41,
+    COMPAT_KEY_LATCH_873 = 42,
+    COMPAT_IMPACT_WALKER_896 = 46,
+    COMPAT_PAUSE_ANIMS_903 = 47,
+    COMPAT_CRUSH_911 = 48,
+};
+// Switch n (1..49) of the system data; 0 outside.
+BOOL ReadCompatSwitch(const cEdSystem& system, int n);
+
+// The play values that conditions read of the stage and the progress.
+struct cPlayStatus {
+    int m_nTime = 999;          // remaining seconds
+    int m_bNoTimeLimit = 1;
+    int m_nScrollSpeedX = 0;    // automatic-scroll speed settings
+    int m_nScrollSpeedY = 0;
+    int m_bAutoScrollX = 0;     // automatic scrolling switched on
+    int m_bAutoScrollY = 0;
+    int m_nScore = 0;
+    int m_nLives = 0;           // 999999 = infinite
+    int m_nReplayVersion = 0;   // data version of the replay being played back, 0 when none
+};
+
+const int INFINITE_LIVES = 999999;
+
+// One hit range of the system settings: a size and whether it sits on the
+// bottom of the 32 x 32 image (else centred).
+struct cHitRange {
+    int m_nWidth = 32;
+    int m_nHeight = 32;
+    int m_bBottom = 0;
+};
+
+// The system settings' hit ranges.
+struct cHitRanges {
+    cHitRange m_HeroWalkBlock, m_HeroFlyBlock, m_HeroWalkChara, m_HeroFlyChara, m_HeroShot, m_HeroItem;
+    cHitRange m_EnemyWalkBlock, m_EnemyFlyBlock, m_EnemyWalkChara, m_EnemyFlyChara, m_EnemyShot;
+    cHitRange m_ItemChara;
+    cHitRange m_HeroShotChara, m_HeroShotShot, m_EnemyShotChara, m_EnemyShotShot;
+};
+
+class cStageServices {
+public:
+    virtual ~cStageServices() {}
+
+    virtual const cPlayConstants& Constants() = 0;
+    virtual cScroll& ScrollX() = 0;
+    virtual cScroll& ScrollY() = 0;
+    virtual BOOL Compat(int nSwitch) = 0;
+    virtual cLogicRandom& Random() = 0;
+    virtual cErrorReporter& Errors() = 0;
+
+    // The block map: the row shift and the cell at an index, null outside.
+    virtual int MapShift() = 0;
+    virtual cBlockCell* CellAt(int nIndex) = 0;
+    // The cell at a map pixel or at a column and row; null outside the map
+    // (a column past the row stride is outside too).
+    cBlockCell* CellAtPixel(double x, double y);
+    cBlockCell* CellAtColRow(int nCol, int nRow);
+    // Whether a cell's block exists now (its appearance conditions).
+    virtual BOOL IsBlockEnabled(cBlockCell& cell) = 0;
+
+    // The start-condition test of a flow for the current actor.
+    virtual BOOL CheckFlowConditions(cActor& actor, cFlowRun& run) = 0;
+    // Player nPlayer's input; an unknown player reads an idle input.
+    virtual const cActorInput& Input(int nPlayer) = 0;
+    // 6 x the display tenths of animation nAnime before its end mark, and
+    // its pattern table (null when none).
+    virtual int AnimeLength(int nAnime) = 0;
+    virtual const cAnimPatternTable* AnimePatterns(int nAnime) = 0;
+
+    // Variables and play values: common variables (1..1000), stage
+    // variables, and the status values.
+    virtual cVector<int>& CommonVars() = 0;
+    virtual cVector<int>& StageVars() = 0;
+    virtual cPlayStatus& Status() = 0;
+    // The first player character, or null; the character list of a faction
+    // (0..7; another faction gives an empty list).
+    virtual cActor* FirstPlayer() = 0;
+    virtual cVector<cActor*>& FactionList(int nFaction) = 0;
+    // The living character of the stage with an object id, or null.
+    virtual cActor* FindCharaById(int nId) = 0;
+    // The player character with an object id, or null.
+    virtual cActor* FindPlayerById(int nId) = 0;
+    virtual const cHitRanges& HitRanges() = 0;
+    // The activation switches of the sub-step (60).
+    virtual cVector<char>& ActivationSwitches() = 0;
+    // 1-based number of the sub-step being run in the frame.
+    virtual int SubStep() = 0;
+    // The scene's flag that a message of the running command list was shown.
+    virtual int& ListMessageShown() = 0;
+    // The scene's end request: 0 none, 1 clear, 2 miss.
+    virtual int& EndCode() = 0;
+    // Gives an item to the first player character; 1 when that ends the stage.
+    virtual int ApplyItemToPlayer(cItem& item) = 0;
+    // A body-contact effect at the overlap of two boxes, at a scale.
+    virtual void AddContactEffect(int nEffect, const cRectD& a, const cRectD& b, int nScale) = 0;
+
+    // What the flow runner is running, for the handlers and evaluators.
+    cActor* m_pCurActor = nullptr;
+    cFlowRun* m_pCurRun = nullptr;
+    cFlowCmdRun* m_pCurCmd = nullptr;
+};
+
+// The services of the stage being played: the installed ones, or, while none
+// is installed, an inert stage without blocks so that nothing can crash.
+cStageServices& Stage();
+void SetStageServices(cStageServices* lpStage);
+
+// cBlockCell's collision value for an object of a faction: 0 when the cell's
+// block does not exist now or the faction passes it, else the block type
+// (signed 8-bit: 0 none, 1 collides, 2 kills the hero).
+int GetCollision(cBlockCell& cell, int nFaction);

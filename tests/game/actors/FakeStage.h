@@ -1,0 +1,26 @@
+// What the actors' tests share: the in-memory stage, an actor with the map
+// clamps of the derived classes, and builders for flows and commands.
+#pragma once
+#include "game/actors/Actor.h"
+#include "game/actors/SimpleStage.h"
+
+#include <vector>
+
+typedef cSimpleStage cFakeStage;
+
+// An actor whose clamps use the map edges, as the derived classes' do, and
+// whose flow update is the shared one.
+class cTestActor : public cActor {
+public:
+    int ClampX() override { return cObj::ClampX(CLAMP_MODE_MAP); }
+    int ClampY() override { return cObj::ClampY(CLAMP_MODE_MAP); }
+    int UpdateFlows(int nDeath) override { return StepFlowRuns(nDeath); }
+
+    // Placed at map pixel (x, y) with a w x h box; the flows of lpDef.
+    void Place(const cEdChara* lpDef, double x, double y, int w = 32, int h = 32);
+};
+
+// Builders for flows and commands.
+cEdFlowCmd MakeCmd(int nKind, int nTime, BOOL bParallel = FALSE);
+cEdFlowCmd MakeLoop(int nTimes, int nFollowing);
+cEdFlow MakeFlow(int nTrigger, const std::vector<cEdFlowCmd>& cmds, int nGroup = 0, int nId = 0);
