@@ -157,6 +157,7 @@ TEST_F(cLoadProjectTest, GameProgramIsFoundByItsGameStringOrByTheOptionsPath)
     cBoxAnswerer boxes;
     ASSERT_TRUE(LoadProject());
     char szGame[MAX_PATH];
+    ASSERT_TRUE(DeleteFileA("Zantomir_Game.exe"));
     g_EdPrjOption.m_bAutoFindGame = 1;
     EXPECT_FALSE(FindGameProgram(szGame));
     EXPECT_STREQ("", szGame);

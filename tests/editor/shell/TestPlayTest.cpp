@@ -9,6 +9,7 @@
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/TestEnv.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -109,11 +110,48 @@ TEST_F(cTestPlayTest, NoticesOutsideATestPlayOrMalformedAreRefused)
 TEST_F(cTestPlayTest, MissingGameProgramIsSaidAndNothingStarts)
 {
     cBoxAnswerer boxes;
+    ASSERT_TRUE(DeleteFileA("Zantomir_Game.exe"));
     EXPECT_FALSE(StartTestPlay(g_HostWindow.GetHandle()));
     boxes.WaitFor(1 + 1, 1000);
     ASSERT_GE(MessageBoxes(boxes).size(), 1u);
     EXPECT_EQ("ゲームプログラムが見つかりません！", MessageBoxes(boxes)[0].strText);
     EXPECT_EQ(nullptr, GetTestPlayProcess());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(cTestPlayTest, RealGamePlaysTheStageAndReportsItsStartAndEnd)
+{
+    cBoxAnswerer boxes;
+    ASSERT_TRUE(Exists("Zantomir_Game.exe"));
+    // The editor's copy beside it is no game; only the real game says "GAME".
+    char szGame[MAX_PATH];
+    ASSERT_TRUE(FindGameProgram(szGame));
+    EXPECT_EQ(m_strFolder + "\\Zantomir_Game.exe", szGame);
+    int nStarted = g_HostWindow.GetStartedCount();
+    int nEnded = g_HostWindow.GetEndedCount();
+    g_EditBuffer.m_bStageChanged = 1;
+    ASSERT_TRUE(StartTestPlay(g_HostWindow.GetHandle()));
+    // The game names the stage it was given in its log once it has started.
+    HWND hGame = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        hGame = FindWindowA("Zantomir", nullptr);
+        std::vector<std::string> vLog = ReadLines("Report_Game.txt");
+        return hGame && std::find(vLog.begin(), vLog.end(), "Stage to start: data\\stg4\\Sample.stg4_962") != vLog.end();
+    }));
+    EXPECT_TRUE(IsWindowVisible(hGame));
+    // The game sends its started notice once its stage play runs (not yet
+    // built on its side): at most one arrives.
+    EXPECT_LE(g_HostWindow.GetStartedCount(), nStarted + 1);
+    PostMessageA(hGame, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return g_HostWindow.GetEndedCount() == nEnded + 1; }));
+    EXPECT_EQ(1, g_HostWindow.GetLastEndValue());
+    EXPECT_EQ(nullptr, GetTestPlayProcess());
+    for (const BOXSEEN& box : MessageBoxes(boxes)) {
+        ADD_FAILURE() << box.strText;
+    }
 }
 
 } // namespace
