@@ -2,7 +2,9 @@
 #include "editor/data/PrjOption.h"
 #include "editor/shell/EditBuffer.h"
 #include "editor/shell/EditorData.h"
+#include "editor/shell/GraphicSheets.h"
 #include "editor/shell/HostWindow.h"
+#include "editor/shell/StageEditorWindow.h"
 #include "editor/shell/ProjectLoad.h"
 #include "editor/shell/StageFileCommands.h"
 #include "tests/editor/shell/ShellTestEnv.h"
@@ -152,6 +154,62 @@ TEST_F(cTestPlayTest, RealGamePlaysTheStageAndReportsItsStartAndEnd)
     for (const BOXSEEN& box : MessageBoxes(boxes)) {
         ADD_FAILURE() << box.strText;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The pixel of the back surface at (x, y) as 0xRRGGBB.
+DWORD PixelAt(const cDib& dib, int x, int y)
+{
+    COLORREF c = GetPixel(dib.GetDC(), x, y);
+    return (DWORD)GetRValue(c) << 16 | (DWORD)GetGValue(c) << 8 | GetBValue(c);
+}
+
+TEST_F(cTestPlayTest, StageEditorDrawsTheStageFromTheGraphicSheets)
+{
+    cBoxAnswerer boxes;
+    // The first placed block with a graphic, and an empty cell.
+    int nBlockX = -1, nBlockY = -1, nEmptyX = -1, nEmptyY = -1;
+    for (int y = 0; y < std::min(g_EdStage.m_nHeight, 15); y++) {
+        for (int x = 0; x < std::min(g_EdStage.m_nWidth, 20); x++) {
+            const cEdBlock& b = g_EdStage.m_vBlockCell[g_EdStage.GetCellIndex(x, y)];
+            const cEdChara& c = g_EdStage.m_vCharaCell[g_EdStage.GetCellIndex(x, y)];
+            const cEdItem& it = g_EdStage.m_vItemCell[g_EdStage.GetCellIndex(x, y)];
+            if (b.m_sGraphic != 0 && nBlockX < 0) {
+                nBlockX = x;
+                nBlockY = y;
+            }
+            if (b.m_sGraphic == 0 && c.m_sGraphic == 0 && it.m_sGraphic == 0 && nEmptyX < 0) {
+                nEmptyX = x;
+                nEmptyY = y;
+            }
+        }
+    }
+    ASSERT_GE(nBlockX, 0);
+    ASSERT_GE(nEmptyX, 0);
+    cStageEditorWindow* lpEditor = new cStageEditorWindow;
+    g_HostWindow.SetMainWindow(lpEditor);
+    ASSERT_TRUE(lpEditor->CreateEditor(g_HostWindow.GetHandle()));
+    const cDib& back = lpEditor->GetBackSurface();
+    ASSERT_TRUE(back.GetDC());
+    // An empty cell shows the stage's background colour inside its grid lines.
+    EXPECT_EQ(0x606080u, PixelAt(back, nEmptyX * 32 + 16, nEmptyY * 32 + 16));
+    // A block cell shows its picture: the cell is not the background alone.
+    SHEETCELL cell = g_GraphicSheets.GetCell(SHEET_BLOCK, g_EdStage.m_vBlockCell[g_EdStage.GetCellIndex(nBlockX, nBlockY)].m_sGraphic);
+    ASSERT_TRUE(cell.lpSrc);
+    int nDiffer = 0;
+    for (int dy = 1; dy < 31; dy++) {
+        for (int dx = 1; dx < 31; dx++) {
+            nDiffer += PixelAt(back, nBlockX * 32 + dx, nBlockY * 32 + dy) != 0x606080u;
+        }
+    }
+    EXPECT_GT(nDiffer, 100);
+    char szTitle[256];
+    GetWindowTextA(lpEditor->GetHandle(), szTitle, sizeof(szTitle));
+    EXPECT_STREQ("Zantomir - data\\stg4\\Sample.stg4_962", szTitle);
+    g_HostWindow.SetMainWindow(nullptr);
 }
 
 } // namespace
