@@ -77,37 +77,30 @@ public:
             return;
         }
         this->resize(n);
-        for (int i = 0; i < n && !DataIsFailed(fp); i++) {
-            ReadElement(fp, (*this)[i]);
+        if constexpr (std::is_arithmetic<T>::value) {
+            // Numbers in one block.
+            DataRead(fp, this->data(), (size_t)n * sizeof(T));
+        } else {
+            for (int i = 0; i < n && !DataIsFailed(fp); i++) {
+                (*this)[i].Read(fp);
+            }
         }
     }
     void Write(FILE* fp)
     {
         int n = (int)this->size();
         DataWriteInt(fp, n);
-        for (int i = 0; i < n; i++) {
-            WriteElement(fp, (*this)[i]);
+        if constexpr (std::is_arithmetic<T>::value) {
+            DataWrite(fp, this->data(), (size_t)n * sizeof(T));
+        } else {
+            for (int i = 0; i < n; i++) {
+                (*this)[i].Write(fp);
+            }
         }
     }
 
 private:
     static size_t ElementMinBytes() { return std::is_arithmetic<T>::value ? sizeof(T) : RECORD_MIN_BYTES; }
-    static void ReadElement(FILE* fp, T& elem)
-    {
-        if constexpr (std::is_arithmetic<T>::value) {
-            DataRead(fp, &elem, sizeof(T));
-        } else {
-            elem.Read(fp);
-        }
-    }
-    static void WriteElement(FILE* fp, T& elem)
-    {
-        if constexpr (std::is_arithmetic<T>::value) {
-            DataWrite(fp, &elem, sizeof(T));
-        } else {
-            elem.Write(fp);
-        }
-    }
 };
 
 template <class T>

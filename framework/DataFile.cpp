@@ -4,47 +4,124 @@
 #include "framework/Log.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
+#include <new>
 
 std::atomic<int> g_nDataVersion(DATA_VERSION);
-std::atomic<int> g_nFileVersion(0);
+cFileVersionMirror g_nFileVersion;
 std::atomic<BOOL> g_bFileTooNew(FALSE);
 std::atomic<BOOL> g_bStripCR(FALSE);
 
 namespace {
 
+thread_local int t_nFileVersion = 0;
+std::atomic<int> s_nReadRules(0);
+
+// Writes are gathered and handed to the file in blocks of this size.
+const size_t WRITE_BLOCK = 1 << 20;
+
 struct DATAFILE {
-    bool bWrite;
-    bool bFailed;
-    long nSize;
+    FILE* fp = nullptr;
+    bool bWrite = false;
+    bool bFailed = false;
+    // Reading: the whole file, read once when it was opened, and the place
+    // the next read starts at.
+    std::unique_ptr<char[]> spData;
+    long nSize = 0;
+    long nPos = 0;
+    int nVersion = 0;
+    bool bStripCR = false;
+    int nReadRules = 0;
+    // Writing: what is not yet handed to the file.
+    std::unique_ptr<char[]> spPending;
+    size_t nPending = 0;
+    long nWritten = 0; // handed to the file so far
     std::string strPath;
     std::string strTemp;
 };
 
 // The open record files. Files are few and short-lived; the lock lets a loader
-// thread read while the window thread saves something else.
+// thread read while the window thread saves something else. Entries of a map
+// stay where they are while others come and go.
 std::mutex s_Lock;
 std::map<FILE*, DATAFILE> s_Files;
 
+// The file looked up last, so that the many small reads of a record cost no
+// lock: its handle in the low half, its entry in the high half. Set and
+// cleared under the lock; an entry stays valid while its file is open, and a
+// file is used by one thread at a time.
+static_assert(sizeof(void*) == 4, "the last file is kept as two 32-bit halves");
+std::atomic<unsigned long long> s_LastFile(0);
+
 DATAFILE* Find(FILE* fp)
 {
+    unsigned long long nLast = s_LastFile.load(std::memory_order_acquire);
+    if (fp && (FILE*)(uintptr_t)(unsigned int)nLast == fp) {
+        return (DATAFILE*)(uintptr_t)(unsigned int)(nLast >> 32);
+    }
+    std::lock_guard<std::mutex> lock(s_Lock);
     auto it = s_Files.find(fp);
-    return it == s_Files.end() ? nullptr : &it->second;
+    if (it == s_Files.end()) {
+        return nullptr;
+    }
+    s_LastFile.store((unsigned long long)(uintptr_t)fp | ((unsigned long long)(uintptr_t)&it->second << 32),
+                     std::memory_order_release);
+    return &it->second;
 }
 
-BOOL MarkFailed(FILE* fp, const char* lpWhy)
+// A copy of the few bytes of a field, without a call for the usual sizes.
+inline void CopyBytes(void* lpTo, const void* lpFrom, size_t nBytes)
 {
-    std::string strPath;
-    {
-        std::lock_guard<std::mutex> lock(s_Lock);
-        DATAFILE* lpFile = Find(fp);
-        if (!lpFile || lpFile->bFailed) {
-            return FALSE;
-        }
-        lpFile->bFailed = true;
-        strPath = lpFile->strPath;
+    switch (nBytes) {
+    case 1: memcpy(lpTo, lpFrom, 1); break;
+    case 2: memcpy(lpTo, lpFrom, 2); break;
+    case 4: memcpy(lpTo, lpFrom, 4); break;
+    case 8: memcpy(lpTo, lpFrom, 8); break;
+    default: memcpy(lpTo, lpFrom, nBytes); break;
     }
-    WriteLog("File error : %s (%s at %ld)", strPath.c_str(), lpWhy, ftell(fp));
+}
+
+bool Flush(DATAFILE* lpFile);
+BOOL MarkFailed(DATAFILE* lpFile, const char* lpWhy);
+
+// Adds bytes to what a save has gathered, handing full blocks to the file.
+BOOL Gather(DATAFILE* lpFile, const void* lpData, size_t nBytes)
+{
+    if (lpFile->nPending + nBytes > WRITE_BLOCK) {
+        if (!Flush(lpFile)) {
+            return MarkFailed(lpFile, "write error");
+        }
+        if (nBytes >= WRITE_BLOCK) {
+            lpFile->nWritten += (long)nBytes;
+            if (fwrite(lpData, 1, nBytes, lpFile->fp) != nBytes) {
+                return MarkFailed(lpFile, "write error");
+            }
+            return TRUE;
+        }
+    }
+    CopyBytes(lpFile->spPending.get() + lpFile->nPending, lpData, nBytes);
+    lpFile->nPending += nBytes;
+    return TRUE;
+}
+
+// Hands what a save gathered to its file; FALSE marks it failed.
+bool Flush(DATAFILE* lpFile)
+{
+    size_t n = lpFile->nPending;
+    lpFile->nPending = 0;
+    lpFile->nWritten += (long)n;
+    return n == 0 || fwrite(lpFile->spPending.get(), 1, n, lpFile->fp) == n;
+}
+
+BOOL MarkFailed(DATAFILE* lpFile, const char* lpWhy)
+{
+    if (!lpFile || lpFile->bFailed) {
+        return FALSE;
+    }
+    lpFile->bFailed = true;
+    long nAt = lpFile->bWrite ? lpFile->nWritten + (long)lpFile->nPending : lpFile->nPos;
+    WriteLog("File error : %s (%s at %ld)", lpFile->strPath.c_str(), lpWhy, nAt);
     return FALSE;
 }
 
@@ -53,7 +130,88 @@ std::string MakeTempPath(const char* lpPath)
     return std::string(lpPath) + ".temp";
 }
 
+// The file opened for loading, its version read; null and g_bFileTooNew set
+// as OpenLoadFile describes. The thread's version mirror is not touched.
+FILE* OpenLoad(const char* lpPath, int* lpVersion)
+{
+    g_bFileTooNew = FALSE;
+    *lpVersion = 0;
+    if (!lpPath || !lpPath[0]) {
+        lpPath = "err";
+    }
+    if (strlen(lpPath) >= MAX_PATH) {
+        return nullptr;
+    }
+    FILE* fp = fopen(lpPath, "rb");
+    if (!fp) {
+        return nullptr;
+    }
+    long nSize = -1;
+    if (fseek(fp, 0, SEEK_END) == 0) {
+        nSize = ftell(fp);
+    }
+    int nVersion = 0;
+    if (nSize < 4 || fseek(fp, 0, SEEK_SET) != 0 || fread(&nVersion, 4, 1, fp) != 1) {
+        // Too short to hold a version: nothing can be read from it.
+        fclose(fp);
+        WriteLog("File error : %s (no version)", lpPath);
+        return nullptr;
+    }
+    *lpVersion = nVersion;
+    if (nVersion > g_nDataVersion) {
+        g_bFileTooNew = TRUE;
+        fclose(fp);
+        return nullptr;
+    }
+    // The rest is read in one step and parsed from memory.
+    DATAFILE file;
+    file.nSize = nSize;
+    file.nPos = 4;
+    file.spData.reset(new (std::nothrow) char[nSize]);
+    if (!file.spData) {
+        fclose(fp);
+        WriteLog("File error : %s (too large, %ld bytes)", lpPath, nSize);
+        return nullptr;
+    }
+    memcpy(file.spData.get(), &nVersion, 4);
+    if (fread(file.spData.get() + 4, 1, nSize - 4, fp) != (size_t)(nSize - 4)) {
+        fclose(fp);
+        WriteLog("File error : %s (read error)", lpPath);
+        return nullptr;
+    }
+    file.fp = fp;
+    file.nVersion = nVersion;
+    file.bStripCR = g_bStripCR != FALSE;
+    file.nReadRules = s_nReadRules;
+    file.strPath = lpPath;
+    std::lock_guard<std::mutex> lock(s_Lock);
+    s_Files[fp] = std::move(file);
+    return fp;
+}
+
+DATAFILE* FindReading(FILE* fp)
+{
+    DATAFILE* lpFile = Find(fp);
+    return lpFile && !lpFile->bWrite ? lpFile : nullptr;
+}
+
+long BytesLeft(const DATAFILE* lpFile)
+{
+    return lpFile->nPos < lpFile->nSize ? lpFile->nSize - lpFile->nPos : 0;
+}
+
 } // namespace
+
+cFileVersionMirror::operator int() const
+{
+    return t_nFileVersion;
+}
+
+cFileVersionMirror& cFileVersionMirror::operator=(int nVersion)
+{
+    t_nFileVersion = nVersion;
+    return *this;
+}
 
 void SetDataVersion(int nVersion, int nStripCR)
 {
@@ -62,40 +220,18 @@ void SetDataVersion(int nVersion, int nStripCR)
     g_bFileTooNew = FALSE;
 }
 
+void SetDataReadRules(int nRules)
+{
+    s_nReadRules = nRules;
+}
+
 FILE* OpenLoadFile(const char* lpPath)
 {
-    if (!lpPath || !lpPath[0]) {
-        lpPath = "err";
-    }
-    if (strlen(lpPath) >= MAX_PATH) {
-        g_bFileTooNew = FALSE;
-        return nullptr;
-    }
-    FILE* fp = fopen(lpPath, "rb");
-    if (!fp) {
-        g_bFileTooNew = FALSE;
-        return nullptr;
-    }
-    fseek(fp, 0, SEEK_END);
-    long nSize = ftell(fp);
-    fseek(fp, 0, SEEK_SET);
     int nVersion = 0;
-    if (nSize < 4 || fread(&nVersion, 4, 1, fp) != 1) {
-        // Too short to hold a version: nothing can be read from it.
-        fclose(fp);
-        g_bFileTooNew = FALSE;
-        WriteLog("File error : %s (no version)", lpPath);
-        return nullptr;
+    FILE* fp = OpenLoad(lpPath, &nVersion);
+    if (fp || g_bFileTooNew) {
+        g_nFileVersion = nVersion;
     }
-    g_nFileVersion = nVersion;
-    if (nVersion > g_nDataVersion) {
-        g_bFileTooNew = TRUE;
-        fclose(fp);
-        return nullptr;
-    }
-    g_bFileTooNew = FALSE;
-    std::lock_guard<std::mutex> lock(s_Lock);
-    s_Files[fp] = DATAFILE{ false, false, nSize, lpPath, std::string() };
     return fp;
 }
 
@@ -111,8 +247,14 @@ FILE* OpenSaveFile(const char* lpPath)
         return nullptr;
     }
     {
+        DATAFILE file;
+        file.fp = fp;
+        file.bWrite = true;
+        file.spPending.reset(new char[WRITE_BLOCK]);
+        file.strPath = lpPath;
+        file.strTemp = strTemp;
         std::lock_guard<std::mutex> lock(s_Lock);
-        s_Files[fp] = DATAFILE{ true, false, 0, lpPath, strTemp };
+        s_Files[fp] = std::move(file);
     }
     DataWriteInt(fp, g_nDataVersion);
     return fp;
@@ -126,19 +268,27 @@ BOOL CloseDataFile(FILE* fp)
     DATAFILE file;
     {
         std::lock_guard<std::mutex> lock(s_Lock);
-        DATAFILE* lpFile = Find(fp);
-        if (!lpFile) {
+        auto it = s_Files.find(fp);
+        if (it == s_Files.end()) {
             fclose(fp);
             return FALSE;
         }
-        file = *lpFile;
-        s_Files.erase(fp);
+        file = std::move(it->second);
+        s_Files.erase(it);
+        if ((FILE*)(uintptr_t)(unsigned int)s_LastFile.load() == fp) {
+            s_LastFile.store(0);
+        }
     }
     if (!file.bWrite) {
         fclose(fp);
         return !file.bFailed;
     }
-    bool bOk = !file.bFailed && fflush(fp) == 0 && !ferror(fp);
+    bool bOk = !file.bFailed;
+    if (bOk && !Flush(&file)) {
+        WriteLog("File error : %s (write error)", file.strTemp.c_str());
+        bOk = false;
+    }
+    bOk = bOk && fflush(fp) == 0 && !ferror(fp);
     bOk = (fclose(fp) == 0) && bOk;
     // An internal error reported while writing refuses this save too.
     bOk = bOk && !g_bFatalError;
@@ -158,61 +308,98 @@ void AbortDataFile(FILE* fp)
     if (!fp) {
         return;
     }
-    MarkFailed(fp, "aborted");
+    MarkFailed(Find(fp), "aborted");
     CloseDataFile(fp);
 }
 
 BOOL IsFileOlderThan(const char* lpPath, int nVersion)
 {
-    FILE* fp = OpenLoadFile(lpPath);
+    int nFileVersion = 0;
+    FILE* fp = OpenLoad(lpPath, &nFileVersion);
     if (!fp) {
         return FALSE;
     }
     CloseDataFile(fp);
-    return g_nFileVersion < nVersion;
+    return nFileVersion < nVersion;
+}
+
+int DataFileVersion(FILE* fp)
+{
+    DATAFILE* lpFile = FindReading(fp);
+    return lpFile ? lpFile->nVersion : g_nDataVersion.load();
+}
+
+BOOL DataStripsCR(FILE* fp)
+{
+    DATAFILE* lpFile = FindReading(fp);
+    return lpFile && lpFile->bStripCR;
+}
+
+int DataReadRules(FILE* fp)
+{
+    DATAFILE* lpFile = FindReading(fp);
+    return lpFile ? lpFile->nReadRules : s_nReadRules.load();
 }
 
 BOOL DataIsFailed(FILE* fp)
 {
-    std::lock_guard<std::mutex> lock(s_Lock);
     DATAFILE* lpFile = Find(fp);
     return !lpFile || lpFile->bFailed;
 }
 
 long DataBytesLeft(FILE* fp)
 {
-    long nSize;
-    {
-        std::lock_guard<std::mutex> lock(s_Lock);
-        DATAFILE* lpFile = Find(fp);
-        if (!lpFile || lpFile->bWrite) {
-            return 0;
-        }
-        nSize = lpFile->nSize;
-    }
-    long nPos = ftell(fp);
-    return nPos < 0 || nPos > nSize ? 0 : nSize - nPos;
+    DATAFILE* lpFile = FindReading(fp);
+    return lpFile ? BytesLeft(lpFile) : 0;
 }
 
 void DataMarkDamaged(FILE* fp, const char* lpWhy)
 {
-    MarkFailed(fp, lpWhy ? lpWhy : "damaged");
+    MarkFailed(Find(fp), lpWhy ? lpWhy : "damaged");
 }
 
 BOOL DataRead(FILE* fp, void* lpData, size_t nBytes)
 {
-    if (DataIsFailed(fp)) {
+    DATAFILE* lpFile = Find(fp);
+    if (!lpFile || lpFile->bFailed) {
         return FALSE;
     }
     if (nBytes == 0) {
         return TRUE;
     }
-    if ((size_t)DataBytesLeft(fp) < nBytes) {
-        return MarkFailed(fp, "short read");
+    if (lpFile->bWrite) {
+        return MarkFailed(lpFile, "read error");
     }
-    if (fread(lpData, 1, nBytes, fp) != nBytes) {
-        return MarkFailed(fp, "read error");
+    if ((size_t)BytesLeft(lpFile) < nBytes) {
+        return MarkFailed(lpFile, "short read");
     }
+    CopyBytes(lpData, lpFile->spData.get() + lpFile->nPos, nBytes);
+    lpFile->nPos += (long)nBytes;
+    return TRUE;
+}
+
+BOOL DataReadFields(FILE* fp, void* lpBase, const DATAFIELD* lpFields, int nFields)
+{
+    DATAFILE* lpFile = Find(fp);
+    if (!lpFile || lpFile->bFailed) {
+        return FALSE;
+    }
+    if (lpFile->bWrite) {
+        return nFields == 0 || MarkFailed(lpFile, "read error");
+    }
+    const char* lpData = lpFile->spData.get();
+    long nPos = lpFile->nPos;
+    const long nSize = lpFile->nSize;
+    for (int i = 0; i < nFields; i++) {
+        const unsigned int nBytes = lpFields[i].nBytes;
+        if ((unsigned long)(nSize - nPos) < nBytes) {
+            lpFile->nPos = nPos;
+            return MarkFailed(lpFile, "short read");
+        }
+        CopyBytes((char*)lpBase + lpFields[i].nOffset, lpData + nPos, nBytes);
+        nPos += nBytes;
+    }
+    lpFile->nPos = nPos;
     return TRUE;
 }
 
@@ -233,22 +420,53 @@ BOOL DataReadCount(FILE* fp, int* lpCount, size_t nMinBytes, BOOL bNegativeOk)
         return FALSE;
     }
     if (n < 0 && !bNegativeOk) {
-        return MarkFailed(fp, "negative count");
+        return MarkFailed(Find(fp), "negative count");
     }
     if (n > 0 && (unsigned long long)n * (nMinBytes ? nMinBytes : 1) > (unsigned long long)DataBytesLeft(fp)) {
-        return MarkFailed(fp, "count past the end");
+        return MarkFailed(Find(fp), "count past the end");
     }
     *lpCount = n;
     return TRUE;
 }
 
-BOOL DataWrite(FILE* fp, const void* lpData, size_t nBytes)
+BOOL DataReadLastInt(FILE* fp, int* lpValue)
 {
-    if (DataIsFailed(fp)) {
+    DATAFILE* lpFile = FindReading(fp);
+    if (!lpFile || lpFile->bFailed || lpFile->nSize < 8) {
         return FALSE;
     }
-    if (nBytes && fwrite(lpData, 1, nBytes, fp) != nBytes) {
-        return MarkFailed(fp, "write error");
+    memcpy(lpValue, lpFile->spData.get() + lpFile->nSize - 4, 4);
+    return TRUE;
+}
+
+BOOL DataWrite(FILE* fp, const void* lpData, size_t nBytes)
+{
+    DATAFILE* lpFile = Find(fp);
+    if (!lpFile || lpFile->bFailed) {
+        return FALSE;
+    }
+    if (nBytes == 0) {
+        return TRUE;
+    }
+    if (!lpFile->bWrite) {
+        return MarkFailed(lpFile, "write error");
+    }
+    return Gather(lpFile, lpData, nBytes);
+}
+
+BOOL DataWriteFields(FILE* fp, const void* lpBase, const DATAFIELD* lpFields, int nFields)
+{
+    DATAFILE* lpFile = Find(fp);
+    if (!lpFile || lpFile->bFailed) {
+        return FALSE;
+    }
+    if (!lpFile->bWrite) {
+        return nFields == 0 || MarkFailed(lpFile, "write error");
+    }
+    for (int i = 0; i < nFields; i++) {
+        if (!Gather(lpFile, (const char*)lpBase + lpFields[i].nOffset, lpFields[i].nBytes)) {
+            return FALSE;
+        }
     }
     return TRUE;
 }
@@ -266,21 +484,23 @@ BOOL DataReadString(FILE* fp, std::string* lpStr)
     }
     // An empty text is the length 1 alone; any other text follows it.
     if (nLen <= 0 || (nLen > 1 && nLen > DataBytesLeft(fp))) {
-        return MarkFailed(fp, "string length");
+        return MarkFailed(Find(fp), "string length");
     }
     if (nLen == 1) {
         lpStr->clear();
         return TRUE;
     }
-    std::vector<char> buf(nLen);
-    if (!DataRead(fp, buf.data(), nLen)) {
+    DATAFILE* lpFile = FindReading(fp);
+    if (!lpFile) {
         return FALSE;
     }
-    if (buf[nLen - 1] != 0) {
+    const char* lpText = lpFile->spData.get() + lpFile->nPos;
+    lpFile->nPos += nLen;
+    if (lpText[nLen - 1] != 0) {
         // The writer always ends a text with a NUL.
-        return MarkFailed(fp, "string end");
+        return MarkFailed(lpFile, "string end");
     }
-    lpStr->assign(buf.data());
+    lpStr->assign(lpText);
     return TRUE;
 }
 

@@ -4,16 +4,33 @@
 // later reads then do nothing, and closing reports the failure. A save goes to
 // a temporary file beside the target, which replaces the target in one step
 // only when every write and the close have succeeded.
+//
+// Each open file keeps what its readers must know: the version it was written
+// with, whether carriage returns are stripped from its texts and the read
+// rules of the data layer, all taken when it was opened. A file is read and
+// written by one thread at a time; several threads may each have files open.
+// A file being loaded is read into memory whole when it is opened and parsed
+// from there; a save is gathered in memory and written in large blocks.
 #pragma once
 #include "framework/Base.h"
 
 // The program's data version (962); written first in every file.
 extern std::atomic<int> g_nDataVersion;
-// The version of the file most recently opened by OpenLoadFile.
-extern std::atomic<int> g_nFileVersion;
+
+// The version of the file this thread opened last or is reading (each thread
+// has its own): the record classes test it in their read steps. It mirrors
+// DataFileVersion of the file being read.
+class cFileVersionMirror {
+public:
+    operator int() const;
+    cFileVersionMirror& operator=(int nVersion);
+};
+extern cFileVersionMirror g_nFileVersion;
+
 // 1 after OpenLoadFile refused a file newer than the program.
 extern std::atomic<BOOL> g_bFileTooNew;
-// When 1, carriage returns are removed from every string read (the game).
+// When 1, carriage returns are removed from every string read (the game);
+// taken by each file as it is opened.
 extern std::atomic<BOOL> g_bStripCR;
 
 const int DATA_VERSION = 962;
@@ -21,6 +38,8 @@ const int DATA_VERSION = 962;
 const size_t RECORD_MIN_BYTES = 8;
 
 void SetDataVersion(int nVersion, int nStripCR);
+// The data layer's read rules, an opaque value each file takes as it is opened.
+void SetDataReadRules(int nRules);
 
 FILE* OpenLoadFile(const char* lpPath);
 FILE* OpenSaveFile(const char* lpPath);
@@ -30,15 +49,34 @@ FILE* OpenSaveFile(const char* lpPath);
 BOOL CloseDataFile(FILE* fp);
 // Closes a save file without replacing its target.
 void AbortDataFile(FILE* fp);
+// Whether the file's version is below nVersion (FALSE when it cannot be opened).
 BOOL IsFileOlderThan(const char* lpPath, int nVersion);
 
+// What a file open for loading was written with and is read by.
+int DataFileVersion(FILE* fp);
+BOOL DataStripsCR(FILE* fp);
+int DataReadRules(FILE* fp);
+
+// One member of a record: where it lies from the record's start and its size.
+struct DATAFIELD {
+    unsigned int nOffset;
+    unsigned int nBytes;
+};
+
 BOOL DataRead(FILE* fp, void* lpData, size_t nBytes);
+// Reads nFields members in turn into the record at lpBase, each as DataRead.
+BOOL DataReadFields(FILE* fp, void* lpBase, const DATAFIELD* lpFields, int nFields);
 BOOL DataReadInt(FILE* fp, int* lpValue);
 // Reads an int32 count of elements of at least nMinBytes each. A count that
 // cannot fit in the rest of the file, or a negative one unless bNegativeOk,
 // marks the file damaged and gives FALSE.
 BOOL DataReadCount(FILE* fp, int* lpCount, size_t nMinBytes, BOOL bNegativeOk);
+// The last four bytes of a file open for loading, read out of turn; reading
+// goes on where it was. FALSE when the file is shorter.
+BOOL DataReadLastInt(FILE* fp, int* lpValue);
 BOOL DataWrite(FILE* fp, const void* lpData, size_t nBytes);
+// Writes nFields members of the record at lpBase in turn.
+BOOL DataWriteFields(FILE* fp, const void* lpBase, const DATAFIELD* lpFields, int nFields);
 BOOL DataWriteInt(FILE* fp, int nValue);
 // A stored text: int32 length + 1, then the text and its NUL unless empty. A
 // length of 0 or less, one past the end of the file, or a text without its
@@ -51,3 +89,45 @@ void DataMarkDamaged(FILE* fp, const char* lpWhy);
 BOOL DataIsFailed(FILE* fp);
 // Bytes not yet read of a file opened for loading.
 long DataBytesLeft(FILE* fp);
+
+// An open record file owned by a scope: cLoadFile or cSaveFile.
+class cRecordFile {
+public:
+    cRecordFile(const cRecordFile&) = delete;
+    cRecordFile& operator=(const cRecordFile&) = delete;
+
+    FILE* Get() const { return m_fp; }
+    BOOL IsOpen() const { return m_fp != nullptr; }
+
+protected:
+    explicit cRecordFile(FILE* fp) : m_fp(fp) {}
+    ~cRecordFile() {}
+    // Closes it now as CloseDataFile does.
+    BOOL CloseNow()
+    {
+        FILE* fp = m_fp;
+        m_fp = nullptr;
+        return CloseDataFile(fp);
+    }
+
+    FILE* m_fp;
+};
+
+// A record file open for reading, closed when it goes.
+class cLoadFile : public cRecordFile {
+public:
+    explicit cLoadFile(const char* lpPath) : cRecordFile(OpenLoadFile(lpPath)) {}
+    ~cLoadFile() { CloseDataFile(m_fp); }
+    // Closes it now: whether the whole file was read without damage.
+    BOOL Close() { return CloseNow(); }
+};
+
+// A record file open for a save; unless Commit replaced the target with it,
+// the save is abandoned when it goes and the target keeps its contents.
+class cSaveFile : public cRecordFile {
+public:
+    explicit cSaveFile(const char* lpPath) : cRecordFile(OpenSaveFile(lpPath)) {}
+    ~cSaveFile() { AbortDataFile(m_fp); }
+    // Closes it and replaces the target: whether every write and the replace succeeded.
+    BOOL Commit() { return CloseNow(); }
+};

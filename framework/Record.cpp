@@ -2,88 +2,198 @@
 #include "framework/Record.h"
 #include "framework/FileUtil.h"
 
-namespace {
-// Moves a pointer into one record to the same place in another.
-template <class P>
-P* Relocate(P* p, const cRecord* lpFrom, const cRecord* lpTo)
-{
-    return (P*)((char*)p - (const char*)lpFrom + (const char*)lpTo);
-}
-} // namespace
+#include <memory>
+#include <mutex>
+#include <typeinfo>
 
-cRecord::cRecord(const cRecord& src)
+namespace {
+
+// The shared layouts, by class and version: an open-addressed table that is
+// read without a lock and written under one. Layouts live as long as the
+// program; a class has a handful of versions.
+const size_t LAYOUT_SLOTS = 4096;
+std::atomic<const cRecordLayout*> s_Layouts[LAYOUT_SLOTS];
+std::mutex s_LayoutLock;
+
+size_t LayoutSlot(const void* lpClass, int nVersion)
 {
-    CopyTablesFrom(src);
+    size_t h = ((size_t)lpClass >> 2) * 2654435761u ^ ((size_t)nVersion * 40503u);
+    return (h ^ (h >> 15)) & (LAYOUT_SLOTS - 1);
 }
+
+const cRecordLayout* FindLayout(const void* lpClass, int nVersion)
+{
+    for (size_t i = LayoutSlot(lpClass, nVersion), n = 0; n < LAYOUT_SLOTS; i = (i + 1) & (LAYOUT_SLOTS - 1), n++) {
+        const cRecordLayout* p = s_Layouts[i].load(std::memory_order_acquire);
+        if (!p) {
+            return nullptr;
+        }
+        if (p->m_lpClass == lpClass && p->m_nVersion == nVersion) {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+// The layout a record of this thread is declaring into while its class's
+// layout is made.
+thread_local const cRecord* t_lpDeclaring = nullptr;
+thread_local cRecordLayout* t_lpBuilding = nullptr;
+
+const void* ClassOf(const cRecord* lpRecord)
+{
+    // The virtual table pointer heads every polymorphic object.
+    return *(const void* const*)lpRecord;
+}
+
+} // namespace
 
 cRecord& cRecord::operator=(const cRecord& src)
 {
     if (this != &src) {
-        DeclareFields(g_nDataVersion);
         const_cast<cRecord&>(src).PrepareSource(g_nDataVersion);
-        CopyTablesFrom(src);
+        m_lpLayout = src.m_lpLayout;
+        m_spDeclared = src.m_spDeclared;
     }
     return *this;
 }
 
-void cRecord::CopyTablesFrom(const cRecord& src)
+const cRecordLayout& cRecord::LayoutFor(int nVersion)
 {
-    m_vFields.resize(src.m_vFields.size());
-    for (size_t i = 0; i < src.m_vFields.size(); i++) {
-        const cRecordField& from = src.m_vFields[i];
-        cRecordField& to = m_vFields[i];
-        to.m_lpOwner = this;
-        to.m_lpData = Relocate((char*)from.m_lpData, from.m_lpOwner, this);
-        to.m_nCount = from.m_nCount;
-        to.m_nSize = from.m_nSize;
+    const void* lpClass = ClassOf(this);
+    const cRecordLayout* p = m_lpLayout;
+    if (p && p->m_lpClass == lpClass && p->m_nVersion == nVersion) {
+        return *p;
     }
-    m_vStrings.resize(src.m_vStrings.size());
-    for (size_t i = 0; i < src.m_vStrings.size(); i++) {
-        const cStringEntry& from = src.m_vStrings[i];
-        m_vStrings[i].m_lpOwner = this;
-        m_vStrings[i].m_lpStr = Relocate(from.m_lpStr, from.m_lpOwner, this);
+    p = FindLayout(lpClass, nVersion);
+    if (!p) {
+        p = BuildLayout(lpClass, nVersion);
     }
+    m_lpLayout = p;
+    if (p != m_spDeclared.get()) {
+        m_spDeclared.reset();
+    }
+    return *p;
+}
+
+const cRecordLayout& cRecord::Current() const
+{
+    if (m_lpLayout) {
+        return *m_lpLayout;
+    }
+    return const_cast<cRecord*>(this)->LayoutFor(g_nDataVersion);
+}
+
+const cRecordLayout* cRecord::BuildLayout(const void* lpClass, int nVersion)
+{
+    std::unique_ptr<cRecordLayout> spNew(new cRecordLayout);
+    spNew->m_lpClass = lpClass;
+    spNew->m_nVersion = nVersion;
+    const cRecord* lpWasDeclaring = t_lpDeclaring;
+    cRecordLayout* lpWasBuilding = t_lpBuilding;
+    t_lpDeclaring = this;
+    t_lpBuilding = spNew.get();
+    DeclareFields(nVersion);
+    t_lpDeclaring = lpWasDeclaring;
+    t_lpBuilding = lpWasBuilding;
+    std::vector<DATAFIELD> vSorted = spNew->m_vFields;
+    std::sort(vSorted.begin(), vSorted.end(),
+              [](const DATAFIELD& a, const DATAFIELD& b) { return a.nOffset < b.nOffset; });
+    for (const DATAFIELD& f : vSorted) {
+        std::vector<DATAFIELD>& vRuns = spNew->m_vRuns;
+        if (!vRuns.empty() && vRuns.back().nOffset + vRuns.back().nBytes == f.nOffset) {
+            vRuns.back().nBytes += f.nBytes;
+        } else if (vRuns.empty() || vRuns.back().nOffset + vRuns.back().nBytes < f.nOffset) {
+            vRuns.push_back(f);
+        } else {
+            // Fields that overlap: cleared one by one, as declared.
+            vRuns = spNew->m_vFields;
+            break;
+        }
+    }
+
+    std::lock_guard<std::mutex> lock(s_LayoutLock);
+    if (const cRecordLayout* lpOther = FindLayout(lpClass, nVersion)) {
+        return lpOther;
+    }
+    for (size_t i = LayoutSlot(lpClass, nVersion), n = 0; n < LAYOUT_SLOTS; i = (i + 1) & (LAYOUT_SLOTS - 1), n++) {
+        if (!s_Layouts[i].load(std::memory_order_relaxed)) {
+            s_Layouts[i].store(spNew.get(), std::memory_order_release);
+            return spNew.release();
+        }
+    }
+    // A full table cannot happen with the classes there are; the layout
+    // then serves this record alone.
+    m_spDeclared.reset(spNew.release());
+    return m_spDeclared.get();
+}
+
+cRecordLayout* cRecord::Declaring()
+{
+    if (t_lpDeclaring == this) {
+        return t_lpBuilding;
+    }
+    if (!m_spDeclared || m_lpLayout != m_spDeclared.get() || m_spDeclared.use_count() > 1) {
+        // Declared by hand: tables of this record's own, going on from those in use.
+        std::shared_ptr<cRecordLayout> spOwn(m_lpLayout ? new cRecordLayout(*m_lpLayout) : new cRecordLayout);
+        spOwn->m_lpClass = nullptr;
+        spOwn->m_nVersion = 0;
+        m_spDeclared = spOwn;
+        m_lpLayout = spOwn.get();
+    }
+    return m_spDeclared.get();
 }
 
 void cRecord::ClearFieldTables()
 {
-    m_vFields.clear();
-    m_vStrings.clear();
+    if (t_lpDeclaring == this) {
+        t_lpBuilding->m_vFields.clear();
+        t_lpBuilding->m_vSizes.clear();
+        t_lpBuilding->m_vStrings.clear();
+        return;
+    }
+    m_spDeclared.reset(new cRecordLayout);
+    m_lpLayout = m_spDeclared.get();
 }
 
 void cRecord::AddField(void* p, int nCount, int nSize)
 {
-    m_vFields.push_back(cRecordField{ this, p, nCount, (char)nSize });
+    cRecordLayout* lpLayout = Declaring();
+    unsigned int nOffset = (unsigned int)((char*)p - (char*)this);
+    lpLayout->m_vFields.push_back(DATAFIELD{ nOffset, (unsigned int)(nCount * nSize) });
+    lpLayout->m_vSizes.push_back((unsigned char)nSize);
 }
 
 void cRecord::DeclareField(string* p, int nCount)
 {
-    m_vStrings.push_back(cStringEntry{ this, p });
+    Declaring()->m_vStrings.push_back((unsigned int)((char*)p - (char*)this));
 }
 
 void cRecord::Clear()
 {
-    DeclareFields(g_nDataVersion);
-    for (auto& f : m_vFields) {
-        memset(f.m_lpData, 0, (size_t)f.m_nCount * f.m_nSize);
+    const cRecordLayout& layout = LayoutFor(g_nDataVersion);
+    char* lpBase = (char*)this;
+    for (const DATAFIELD& f : layout.m_vRuns) {
+        memset(lpBase + f.nOffset, 0, f.nBytes);
     }
-    for (auto& s : m_vStrings) {
-        s.m_lpStr->clear();
+    for (unsigned int nOffset : layout.m_vStrings) {
+        ((string*)(lpBase + nOffset))->clear();
     }
 }
 
 void cRecord::Assign(const cRecord& src)
 {
-    DeclareFields(g_nDataVersion);
-    const_cast<cRecord&>(src).DeclareFields(g_nDataVersion);
-    size_t nFields = std::min(m_vFields.size(), src.m_vFields.size());
+    const cRecordLayout& to = LayoutFor(g_nDataVersion);
+    const cRecordLayout& from = const_cast<cRecord&>(src).LayoutFor(g_nDataVersion);
+    char* lpTo = (char*)this;
+    const char* lpFrom = (const char*)&src;
+    size_t nFields = std::min(to.m_vFields.size(), from.m_vFields.size());
     for (size_t i = 0; i < nFields; i++) {
-        memcpy(m_vFields[i].m_lpData, src.m_vFields[i].m_lpData,
-               (size_t)m_vFields[i].m_nCount * m_vFields[i].m_nSize);
+        memcpy(lpTo + to.m_vFields[i].nOffset, lpFrom + from.m_vFields[i].nOffset, to.m_vFields[i].nBytes);
     }
-    size_t nStrings = std::min(m_vStrings.size(), src.m_vStrings.size());
+    size_t nStrings = std::min(to.m_vStrings.size(), from.m_vStrings.size());
     for (size_t i = 0; i < nStrings; i++) {
-        *m_vStrings[i].m_lpStr = *src.m_vStrings[i].m_lpStr;
+        *(string*)(lpTo + to.m_vStrings[i]) = *(const string*)(lpFrom + from.m_vStrings[i]);
     }
 }
 
@@ -91,30 +201,37 @@ BOOL cRecord::IsEqual(const cRecord& a, const cRecord& b)
 {
     const_cast<cRecord&>(a).PrepareSource(g_nDataVersion);
     const_cast<cRecord&>(b).PrepareSource(g_nDataVersion);
-    if (a.m_vFields.size() != b.m_vFields.size() || a.m_vStrings.size() != b.m_vStrings.size()) {
+    const cRecordLayout& la = a.Current();
+    const cRecordLayout& lb = b.Current();
+    if (la.m_vFields.size() != lb.m_vFields.size() || la.m_vStrings.size() != lb.m_vStrings.size()) {
         return FALSE;
     }
-    for (size_t i = 0; i < a.m_vFields.size(); i++) {
-        const cRecordField& fa = a.m_vFields[i];
-        const cRecordField& fb = b.m_vFields[i];
-        if (fa.m_nSize != fb.m_nSize || fa.m_nCount != fb.m_nCount) {
+    const char* pa = (const char*)&a;
+    const char* pb = (const char*)&b;
+    for (size_t i = 0; i < la.m_vFields.size(); i++) {
+        const DATAFIELD& fa = la.m_vFields[i];
+        const DATAFIELD& fb = lb.m_vFields[i];
+        int nSize = la.m_vSizes[i];
+        if (nSize != lb.m_vSizes[i] || fa.nBytes != fb.nBytes) {
             return FALSE;
         }
-        for (int k = 0; k < fa.m_nCount; k++) {
-            bool bSame = true;
-            switch (fa.m_nSize) {
-            case 1: bSame = ((char*)fa.m_lpData)[k] == ((char*)fb.m_lpData)[k]; break;
-            case 2: bSame = ((short*)fa.m_lpData)[k] == ((short*)fb.m_lpData)[k]; break;
-            case 4: bSame = ((int*)fa.m_lpData)[k] == ((int*)fb.m_lpData)[k]; break;
-            case 8: bSame = ((double*)fa.m_lpData)[k] == ((double*)fb.m_lpData)[k]; break;
+        if (nSize == 8) {
+            // Compared as numbers: 0.0 equals -0.0.
+            for (unsigned int k = 0; k < fa.nBytes; k += 8) {
+                double da, db;
+                memcpy(&da, pa + fa.nOffset + k, 8);
+                memcpy(&db, pb + fb.nOffset + k, 8);
+                if (!(da == db)) {
+                    return FALSE;
+                }
             }
-            if (!bSame) {
-                return FALSE;
-            }
+        } else if (memcmp(pa + fa.nOffset, pb + fb.nOffset, fa.nBytes) != 0) {
+            return FALSE;
         }
     }
-    for (size_t i = 0; i < a.m_vStrings.size(); i++) {
-        if (lstrcmpA(a.m_vStrings[i].m_lpStr->c_str(), b.m_vStrings[i].m_lpStr->c_str()) != 0) {
+    for (size_t i = 0; i < la.m_vStrings.size(); i++) {
+        if (lstrcmpA(((const string*)(pa + la.m_vStrings[i]))->c_str(),
+                     ((const string*)(pb + lb.m_vStrings[i]))->c_str()) != 0) {
             return FALSE;
         }
     }
@@ -123,22 +240,23 @@ BOOL cRecord::IsEqual(const cRecord& a, const cRecord& b)
 
 void cRecord::Read(FILE* fp)
 {
-    DeclareFields(g_nFileVersion);
+    // The file's own version, mirrored for the read steps of this thread.
+    const int nFileVersion = DataFileVersion(fp);
+    g_nFileVersion = nFileVersion;
+    const cRecordLayout& layout = LayoutFor(nFileVersion);
     int n = 0;
     if (DataReadInt(fp, &n)) {
         // More fields than this version declares means the file is not what
         // its version says.
-        if (n < 0 || n > (int)m_vFields.size()) {
+        if (n < 0 || n > (int)layout.m_vFields.size()) {
             DataMarkDamaged(fp, "field count");
-        }
-        for (int i = 0; i < n && !DataIsFailed(fp); i++) {
-            cRecordField& f = m_vFields[i];
-            DataRead(fp, f.m_lpData, (size_t)f.m_nCount * f.m_nSize);
+        } else {
+            DataReadFields(fp, this, layout.m_vFields.data(), n);
         }
         ReadStrings(fp);
     }
-    if (g_nFileVersion != g_nDataVersion) {
-        DeclareFields(g_nDataVersion);
+    if (nFileVersion != g_nDataVersion) {
+        LayoutFor(g_nDataVersion);
     }
 }
 
@@ -148,54 +266,97 @@ void cRecord::ReadStrings(FILE* fp)
     if (!DataReadInt(fp, &n)) {
         return;
     }
-    if (n < 0 || n > (int)m_vStrings.size()) {
+    const cRecordLayout& layout = Current();
+    if (n < 0 || n > (int)layout.m_vStrings.size()) {
         DataMarkDamaged(fp, "string count");
         return;
     }
+    char* lpBase = (char*)this;
     for (int i = 0; i < n; i++) {
-        if (!DataReadString(fp, m_vStrings[i].m_lpStr)) {
+        if (!DataReadString(fp, (string*)(lpBase + layout.m_vStrings[i]))) {
             return;
         }
     }
-    if (g_bStripCR) {
+    if (DataStripsCR(fp)) {
         RemoveCR();
     }
 }
 
 void cRecord::Write(FILE* fp)
 {
-    DeclareFields(g_nDataVersion);
-    DataWriteInt(fp, (int)m_vFields.size());
-    for (auto& f : m_vFields) {
-        DataWrite(fp, f.m_lpData, (size_t)f.m_nCount * f.m_nSize);
-    }
+    const cRecordLayout& layout = LayoutFor(g_nDataVersion);
+    DataWriteInt(fp, (int)layout.m_vFields.size());
+    DataWriteFields(fp, this, layout.m_vFields.data(), (int)layout.m_vFields.size());
     WriteStrings(fp);
 }
 
 void cRecord::WriteStrings(FILE* fp)
 {
-    DataWriteInt(fp, (int)m_vStrings.size());
-    for (auto& s : m_vStrings) {
-        DataWriteString(fp, *s.m_lpStr);
+    const cRecordLayout& layout = Current();
+    DataWriteInt(fp, (int)layout.m_vStrings.size());
+    const char* lpBase = (const char*)this;
+    for (unsigned int nOffset : layout.m_vStrings) {
+        DataWriteString(fp, *(const string*)(lpBase + nOffset));
     }
 }
 
 void cRecord::RemoveCR()
 {
-    for (auto& s : m_vStrings) {
-        string& str = *s.m_lpStr;
-        str.erase(std::remove(str.begin(), str.end(), '\r'), str.end());
+    const cRecordLayout& layout = Current();
+    char* lpBase = (char*)this;
+    for (unsigned int nOffset : layout.m_vStrings) {
+        string& str = *(string*)(lpBase + nOffset);
+        if (str.find('\r') != string::npos) {
+            str.erase(std::remove(str.begin(), str.end(), '\r'), str.end());
+        }
     }
 }
 
 BOOL cRecord::Load(const char* lpPath)
 {
-    FILE* fp = OpenLoadFile(lpPath);
-    if (!fp) {
+    cLoadFile file(lpPath);
+    if (!file.IsOpen()) {
         return FALSE;
     }
+    std::unique_ptr<cRecord> spCopy(NewCopy());
+    if (spCopy && typeid(*spCopy) == typeid(*this)) {
+        spCopy->Read(file.Get());
+        if (!file.Close()) {
+            return FALSE;
+        }
+        TakeLoaded(*spCopy);
+        return TRUE;
+    }
+    ReadLoaded(file.Get());
+    return file.Close();
+}
+
+void cRecord::ReadLoaded(FILE* fp)
+{
+    // What the declared fields hold now, to be put back after a failed read.
+    const cRecordLayout& layout = LayoutFor(g_nDataVersion);
+    const char* lpBase = (const char*)this;
+    std::vector<char> vBytes;
+    for (const DATAFIELD& f : layout.m_vFields) {
+        vBytes.insert(vBytes.end(), lpBase + f.nOffset, lpBase + f.nOffset + f.nBytes);
+    }
+    std::vector<string> vStrings;
+    for (unsigned int nOffset : layout.m_vStrings) {
+        vStrings.push_back(*(const string*)(lpBase + nOffset));
+    }
     Read(fp);
-    return CloseDataFile(fp);
+    if (!DataIsFailed(fp)) {
+        return;
+    }
+    const cRecordLayout& now = LayoutFor(g_nDataVersion);
+    size_t nAt = 0;
+    for (const DATAFIELD& f : now.m_vFields) {
+        memcpy((char*)this + f.nOffset, vBytes.data() + nAt, f.nBytes);
+        nAt += f.nBytes;
+    }
+    for (size_t i = 0; i < now.m_vStrings.size(); i++) {
+        *(string*)((char*)this + now.m_vStrings[i]) = vStrings[i];
+    }
 }
 
 BOOL cRecord::Save(const char* lpPath)
@@ -203,12 +364,12 @@ BOOL cRecord::Save(const char* lpPath)
     if (g_bFatalError) {
         return FALSE;
     }
-    FILE* fp = OpenSaveFile(lpPath);
-    if (!fp) {
+    cSaveFile file(lpPath);
+    if (!file.IsOpen()) {
         return FALSE;
     }
-    Write(fp);
-    return CloseDataFile(fp);
+    Write(file.Get());
+    return file.Commit();
 }
 
 BOOL cRecord::LoadLatestNumbered(const char* lpPath, const char* lpExt)

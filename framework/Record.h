@@ -1,36 +1,41 @@
-// The record base: a record registers its members, in file order, into a
-// numeric field table and a string table for a given data version; the base
-// reads, writes, clears, copies and compares the registered fields.
+// The record base: a record declares its members, in file order, as numeric
+// fields and strings for a given data version; the base reads, writes,
+// clears, copies and compares the declared fields.
+//
+// What a class declares for a version is the same for every object of it,
+// so it is worked out once: the members' offsets, counts and sizes are kept
+// as one shared layout per class and version, which every object of the
+// class points to. Making, copying and comparing a record builds no tables.
 #pragma once
 #include "framework/Base.h"
 #include "framework/Containers.h"
 #include "framework/DataFile.h"
 
-class cRecord;
+#include <memory>
 
-struct cRecordField {
-    cRecord* m_lpOwner;
-    void* m_lpData;
-    int m_nCount;
-    char m_nSize;
-};
-
-struct cStringEntry {
-    cRecord* m_lpOwner;
-    string* m_lpStr;
+// The declared fields of one class at one version, in file order.
+struct cRecordLayout {
+    const void* m_lpClass = nullptr; // the class's virtual table; null: declared by hand
+    int m_nVersion = 0;
+    std::vector<DATAFIELD> m_vFields;     // offset from the record, bytes
+    std::vector<unsigned char> m_vSizes;  // element size of each field
+    std::vector<unsigned int> m_vStrings; // offset of each string
+    // The fields as runs of adjacent memory, for clearing in few steps.
+    std::vector<DATAFIELD> m_vRuns;
 };
 
 class cRecord {
 public:
     cRecord() {}
-    cRecord(const cRecord& src);
+    cRecord(const cRecord& src) : m_lpLayout(src.m_lpLayout), m_spDeclared(src.m_spDeclared) {}
     virtual ~cRecord() {}
     cRecord& operator=(const cRecord& src);
 
     // Called on the source before a copy and on both records before a comparison.
     virtual void PrepareSource(int nVersion) {}
-    // Registers the fields that the given file version holds, in file order;
-    // overrides begin with ClearFieldTables.
+    // Declares the fields that the given file version holds, in file order;
+    // overrides begin with ClearFieldTables. Called directly, it sets this
+    // record's tables to that version's.
     virtual void DeclareFields(int nVersion) {}
     virtual void Read(FILE* fp);
     virtual void Write(FILE* fp);
@@ -55,6 +60,11 @@ public:
     void WriteStrings(FILE* fp);
     void RemoveCR();
 
+    // All or nothing: the file is read into a copy of this record as it is
+    // now (NewCopy), which takes this one's place only when the whole file was
+    // read; a record without a copy of its own kind keeps a copy of its
+    // declared fields instead and gets them back. Either way a failed load
+    // leaves the record as it was.
     BOOL Load(const char* lpPath);
     BOOL Save(const char* lpPath);
     BOOL LoadLatestNumbered(const char* lpPath, const char* lpExt);
@@ -83,13 +93,48 @@ public:
         }
     }
 
-    int GetFieldCount() const { return (int)m_vFields.size(); }
-    int GetStringCount() const { return (int)m_vStrings.size(); }
+    // For Load: a copy of this record of its own kind, and taking such a copy's
+    // place. RECORD_LOAD_COPY defines both in a class.
+    virtual cRecord* NewCopy() const { return nullptr; }
+    virtual void TakeLoaded(cRecord& loaded) {}
+
+    // Calls f(data, count, element size) for each numeric field and g(text)
+    // for each string of the current version, in file order.
+    template <class F, class G>
+    void ForEachField(F f, G g)
+    {
+        const cRecordLayout& layout = LayoutFor(g_nDataVersion);
+        char* lpBase = (char*)this;
+        for (size_t i = 0; i < layout.m_vFields.size(); i++) {
+            int nSize = layout.m_vSizes[i];
+            f(lpBase + layout.m_vFields[i].nOffset, (int)(layout.m_vFields[i].nBytes / nSize), nSize);
+        }
+        for (unsigned int nOffset : layout.m_vStrings) {
+            g(*(string*)(lpBase + nOffset));
+        }
+    }
+
+    // The tables in use: those of the last version read or declared.
+    int GetFieldCount() const { return (int)Current().m_vFields.size(); }
+    int GetStringCount() const { return (int)Current().m_vStrings.size(); }
 
 private:
+    // The shared layout of this record's class at the version, made the
+    // first time any record of the class needs it.
+    const cRecordLayout& LayoutFor(int nVersion);
+    const cRecordLayout& Current() const;
+    const cRecordLayout* BuildLayout(const void* lpClass, int nVersion);
+    void ReadLoaded(FILE* fp);
     void AddField(void* p, int nCount, int nSize);
-    void CopyTablesFrom(const cRecord& src);
+    cRecordLayout* Declaring();
 
-    cVector<cRecordField> m_vFields;
-    cVector<cStringEntry> m_vStrings;
+    const cRecordLayout* m_lpLayout = nullptr;
+    // Tables declared by a direct call of DeclareFields, apart from the shared ones.
+    std::shared_ptr<cRecordLayout> m_spDeclared;
 };
+
+// In a class's public part: Load reads such a record into a copy of its own
+// kind and moves the copy in on success.
+#define RECORD_LOAD_COPY(T) \
+    cRecord* NewCopy() const override { return new T(*this); } \
+    void TakeLoaded(cRecord& loaded) override { *this = std::move(static_cast<T&>(loaded)); }

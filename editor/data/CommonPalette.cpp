@@ -21,7 +21,6 @@ void ClearInheritance(cVector<T>& v)
 
 cEdCommonPalette::cEdCommonPalette()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 

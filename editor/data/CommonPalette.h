@@ -15,6 +15,7 @@ extern const char* const g_lpCommonPalettePath;
 
 class cEdCommonPalette : public cRecord {
 public:
+    RECORD_LOAD_COPY(cEdCommonPalette)
     // Entry 0 of each is the empty definition.
     cVector<cEdBlock> m_vBlock;
     cVector<cEdChara> m_vChara;

@@ -3,7 +3,6 @@
 
 cCond::cCond()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 
@@ -125,7 +124,6 @@ void cCond::Renumber(int nFileVersion)
 
 cCondList::cCondList()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 

@@ -50,7 +50,6 @@ void ResetNoneEntry(cVector<T>& v)
 
 cEdDatabase::cEdDatabase()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 

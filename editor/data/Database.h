@@ -20,13 +20,13 @@ const int SWORDTYPE_MAX = 128;
 template <class T>
 BOOL LoadListFile(cVector<T>& v, const char* lpPath)
 {
-    FILE* fp = OpenLoadFile(lpPath);
-    if (!fp) {
+    cLoadFile file(lpPath);
+    if (!file.IsOpen()) {
         return FALSE;
     }
     cVector<T> vRead(v);
-    vRead.Read(fp);
-    if (!CloseDataFile(fp)) {
+    vRead.Read(file.Get());
+    if (!file.Close()) {
         return FALSE;
     }
     v.swap(vRead);
@@ -37,12 +37,12 @@ BOOL LoadListFile(cVector<T>& v, const char* lpPath)
 template <class T>
 BOOL SaveListFile(cVector<T>& v, const char* lpPath)
 {
-    FILE* fp = OpenSaveFile(lpPath);
-    if (!fp) {
+    cSaveFile file(lpPath);
+    if (!file.IsOpen()) {
         return FALSE;
     }
-    v.Write(fp);
-    return CloseDataFile(fp);
+    v.Write(file.Get());
+    return file.Commit();
 }
 
 class cEdDatabase : public cRecord {

@@ -21,7 +21,6 @@ const char* const ANIMESET_SLOT_NAMES[ANIMESET_SLOT_COUNT] = { "立ち", "立ち
 
 cEdAnimeFrame::cEdAnimeFrame()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 
@@ -43,7 +42,6 @@ void cEdAnimeFrame::DeclareFields(int nVersion)
 
 cEdAnime::cEdAnime()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 
@@ -82,7 +80,6 @@ void cEdAnime::Write(FILE* fp)
 
 cEdAnimeSet::cEdAnimeSet()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 
@@ -134,7 +131,6 @@ void cEdAnimeSet::Write(FILE* fp)
 
 cEdBmpCharaExc::cEdBmpCharaExc()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 
@@ -168,7 +164,6 @@ void cEdBmpCharaExc::Read(FILE* fp)
 
 cEdSwordPos::cEdSwordPos()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 
@@ -199,7 +194,6 @@ void cEdSwordPos::DeclareFields(int nVersion)
 
 cEdSwordType::cEdSwordType()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 
@@ -239,7 +233,6 @@ void cEdSwordType::Write(FILE* fp)
 
 cEdEffectFrame::cEdEffectFrame()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 
@@ -260,7 +253,6 @@ void cEdEffectFrame::DeclareFields(int nVersion)
 
 cEdEffect::cEdEffect()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 
@@ -347,7 +339,6 @@ const EFFECTPARAMFIX SCR_EFFECT_FIXES[] = { { 6, 4 }, { 7, 4 }, { 10, 3 } };
 
 cEdCharaEffect::cEdCharaEffect()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 
@@ -363,7 +354,6 @@ void cEdCharaEffect::Read(FILE* fp)
 
 cEdScrEffect::cEdScrEffect()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 
@@ -381,7 +371,6 @@ void cEdScrEffect::Read(FILE* fp)
 
 cEdPicture::cEdPicture()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 
@@ -405,7 +394,6 @@ void cEdPicture::Read(FILE* fp)
 
 cEdSound::cEdSound()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 
@@ -429,7 +417,6 @@ void cEdSound::Read(FILE* fp)
 
 cEdBgm::cEdBgm()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 

@@ -21,7 +21,6 @@ void (*const s_BlockGroups[BLOCK_GROUP_COUNT])(B&, const B&) = {
 
 cEdBlock::cEdBlock()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 

@@ -58,7 +58,6 @@ void (*const s_CharaGroups[CHARA_GROUP_COUNT])(C&, const C&) = {
 
 cEdChara::cEdChara()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 

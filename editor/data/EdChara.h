@@ -99,7 +99,7 @@ protected:
     void ReadKindList(FILE* fp) override
     {
         ReadVector(m_vFlow, fp);
-        ApplyReadRulesToFlows(m_vFlow);
+        ApplyReadRulesToFlows(m_vFlow, fp);
     }
     void WriteKindList(FILE* fp) override { WriteVector(m_vFlow, fp); }
     void ApplyVersionFixes(int nFileVersion) override;

@@ -22,7 +22,6 @@ void Renumber(char& nTrigger, int nFrom, int nBy)
 
 cEdFlow::cEdFlow()
 {
-    DeclareFields(DATA_VERSION);
     ApplyDefaults();
 }
 
@@ -65,7 +64,7 @@ void cEdFlow::Read(FILE* fp)
         DataMarkDamaged(fp, "flows nested too deep");
         return;
     }
-    int nFileVersion = g_nFileVersion;
+    int nFileVersion = DataFileVersion(fp);
     cRecord::Read(fp);
     ReadVector(m_vecCond, fp);
     ReadVector(m_vecKeyCond, fp);
@@ -73,7 +72,7 @@ void cEdFlow::Read(FILE* fp)
     if (nFileVersion < DATA_VERSION) {
         ApplyVersionFixes(nFileVersion);
     }
-    ApplyReadRulesToFlow(*this);
+    ApplyReadRulesToFlow(*this, fp);
     Validate();
 }
 

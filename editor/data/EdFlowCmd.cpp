@@ -39,7 +39,6 @@ int SummonListOf(int nKind)
 
 cEdFlowCmd::cEdFlowCmd()
 {
-    DeclareFields(DATA_VERSION);
     ApplyDefaults();
 }
 
@@ -68,7 +67,7 @@ void cEdFlowCmd::DeclareFields(int nVersion)
 
 void cEdFlowCmd::Read(FILE* fp)
 {
-    int nFileVersion = g_nFileVersion;
+    int nFileVersion = DataFileVersion(fp);
     cRecord::Read(fp);
     m_move.Read(fp);
     m_shot.Read(fp);
@@ -81,7 +80,7 @@ void cEdFlowCmd::Read(FILE* fp)
     if (nFileVersion < DATA_VERSION) {
         ApplyCmdVersionFixes(*this, nFileVersion);
     }
-    ApplyReadRulesToFlows(m_vecFlow);
+    ApplyReadRulesToFlows(m_vecFlow, fp);
     Validate();
 }
 

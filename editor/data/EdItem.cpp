@@ -24,7 +24,6 @@ void (*const s_ItemGroups[ITEM_GROUP_COUNT])(I&, const I&) = {
 
 cEdItem::cEdItem()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 

@@ -3,7 +3,6 @@
 
 cEdMove::cEdMove()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 

@@ -12,7 +12,6 @@ void cEdShot::SetEffectCountFunc(EFFECTCOUNTFUNC lpFunc)
 
 cEdShot::cEdShot()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 

@@ -1,19 +1,23 @@
 #include "framework/Base.h"
 #include "editor/data/EdStage.h"
+#include "editor/data/StageFile.h"
 
-void ComputePitch(int nWidth, int* lpPitch, int* lpShift)
+BOOL ComputePitch(int nWidth, int* lpPitch, int* lpShift)
 {
+    if (nWidth < 1 || nWidth > GRID_MAX_WIDTH) {
+        return FALSE;
+    }
     int nShift = 0;
     for (int n = nWidth - 1; n > 0; n /= 2) {
         nShift++;
     }
     *lpShift = nShift;
     *lpPitch = 1 << nShift;
+    return TRUE;
 }
 
 cEdStage::cEdStage()
 {
-    DeclareFields(DATA_VERSION);
     Reset();
 }
 
@@ -214,8 +218,11 @@ void cEdStage::SetHitLevel(int nLevel)
     m_nHitSteps8 = 8 * b;
 }
 
-void cEdStage::RebuildLayers(int nWidth, int nHeight)
+BOOL cEdStage::RebuildLayers(int nWidth, int nHeight)
 {
+    if (nWidth < 1 || nWidth > STAGE_MAX_WIDTH || nHeight < 1 || nHeight > STAGE_MAX_HEIGHT) {
+        return FALSE;
+    }
     m_nWidth = nWidth;
     m_nHeight = nHeight;
     m_nPixelWidth = nWidth * STAGE_CELL_PIXELS;
@@ -225,6 +232,7 @@ void cEdStage::RebuildLayers(int nWidth, int nHeight)
     m_vBlockCell.Reset(nCells);
     m_vCharaCell.Reset(nCells);
     m_vItemCell.Reset(nCells);
+    return TRUE;
 }
 
 cEdPaletteLists cEdStage::GetPaletteLists()

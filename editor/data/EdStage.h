@@ -10,6 +10,7 @@
 #include "editor/data/EdItem.h"
 #include "editor/data/EdPaletteLists.h"
 #include "editor/data/EdStageParts.h"
+#include "editor/data/GridIndex.h"
 
 const int STAGE_VAR_COUNT = 1000;
 const int STAGE_RANKING_ITEMS = 5; // score, time left, clear time, HP, SP
@@ -28,12 +29,31 @@ enum {
     MARGIN_COUNT
 };
 
-// The smallest power of two at least nWidth: shift is how often nWidth - 1
-// can be halved before it reaches 0, pitch is 1 << shift.
-void ComputePitch(int nWidth, int* lpPitch, int* lpShift);
+
+// For Load: a copy of the stage without its layers, which every read of a
+// stage file builds anew (the palettes and lists it replaces whole too, but
+// they are small); copying the layers of a large stage would only cost.
+template <class T>
+cRecord* NewStageCopyWithoutLayers(const T& stage)
+{
+    T& self = const_cast<T&>(stage);
+    cVector<cEdBlock> vBlocks;
+    cVector<cEdChara> vCharas;
+    cVector<cEdItem> vItems;
+    vBlocks.swap(self.m_vBlockCell);
+    vCharas.swap(self.m_vCharaCell);
+    vItems.swap(self.m_vItemCell);
+    T* lpCopy = new T(stage);
+    vBlocks.swap(self.m_vBlockCell);
+    vCharas.swap(self.m_vCharaCell);
+    vItems.swap(self.m_vItemCell);
+    return lpCopy;
+}
 
 class cEdStage : public cRecord {
 public:
+    cRecord* NewCopy() const override { return NewStageCopyWithoutLayers(*this); }
+    void TakeLoaded(cRecord& loaded) override { *this = std::move(static_cast<cEdStage&>(loaded)); }
     cString m_strName;
     // Layers of m_nPitch x m_nHeight cells; cell (x, y) is x + (y << m_nPitchShift).
     // Under the game's read rules: the placed records only, in file order.
@@ -131,9 +151,11 @@ public:
     void SetHitLevel(int nLevel);
 
     // Sets the width and height, the pitch and the pixel size, and fills each
-    // layer with pitch x height empty cells.
-    void RebuildLayers(int nWidth, int nHeight);
-    int GetCellIndex(int nX, int nY) const { return nX + (nY << m_nPitchShift); }
+    // layer with pitch x height empty cells. A size outside what a stage file
+    // may hold (1 .. 512 each way) gives FALSE and changes nothing.
+    BOOL RebuildLayers(int nWidth, int nHeight);
+    // -1 for a place outside the stage's rows of m_nPitch cells.
+    int GetCellIndex(int nX, int nY) const { return GridCellIndex(nX, nY, m_nHeight, m_nPitchShift); }
     // The stage palette's lists, for SetStagePaletteLists.
     cEdPaletteLists GetPaletteLists();
 

@@ -3,7 +3,6 @@
 
 cEdStageMargin::cEdStageMargin()
 {
-    DeclareFields(DATA_VERSION);
     Clear();
 }
 
@@ -37,7 +36,6 @@ void cEdStageMargin::Set(int nLeftOn, int nRightOn, int nTopOn, int nBottomOn, i
 
 cEdBackground::cEdBackground()
 {
-    DeclareFields(DATA_VERSION);
     Clear();
     m_nShowFromStart = 1;
     m_nColorNo = 16;
@@ -79,7 +77,6 @@ void cEdBackground::DeclareFields(int nVersion)
 
 cEdVarName::cEdVarName()
 {
-    DeclareFields(DATA_VERSION);
     Clear();
 }
 

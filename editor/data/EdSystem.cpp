@@ -109,7 +109,6 @@ const char* GetDefaultTerm(int nIndex)
 cEdSystem::cEdSystem()
 {
     m_nScratch = 0;
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 

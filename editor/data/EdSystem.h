@@ -33,6 +33,7 @@ enum {
 
 class cEdSystem : public cRecord {
 public:
+    RECORD_LOAD_COPY(cEdSystem)
     // Numeric fields, in file order.
     int m_bOneUpOnClear;
     int m_nOneUpScore;

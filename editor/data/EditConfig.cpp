@@ -13,7 +13,6 @@ int ClampInt(int nValue, int nMin, int nMax)
 
 cEdWindowPos::cEdWindowPos()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 
@@ -64,7 +63,6 @@ const cTextTable g_NewStagePaletteTable = {
 
 cEditConfig::cEditConfig()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 

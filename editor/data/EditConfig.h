@@ -51,6 +51,7 @@ extern const cTextTable g_NewStagePaletteTable;
 
 class cEditConfig : public cRecord {
 public:
+    RECORD_LOAD_COPY(cEditConfig)
     cString m_strLastStage;
     cEdWindowPos m_Window[EDWIN_COUNT];
     cString m_strTemplateStage;

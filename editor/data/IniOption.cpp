@@ -27,7 +27,6 @@ const cIniOptionDefault g_IniOptionDefaultTable[INI_OPTION_COUNT] = {
 
 cIniOption::cIniOption()
 {
-    DeclareFields(DATA_VERSION);
     Clear();
 }
 

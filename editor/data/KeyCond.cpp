@@ -3,7 +3,6 @@
 
 cKeyCond::cKeyCond()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
     m_vKeyState.resize(KEYCOND_COUNT, 0);
 }

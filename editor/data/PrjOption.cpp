@@ -88,7 +88,6 @@ const cTextTable g_OldStageFilesTable = {
 
 cEdPrjOption::cEdPrjOption()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 
@@ -189,6 +188,9 @@ void cEdPrjOption::Read(FILE* fp)
     ReadFlagLists(fp, nVersion, bRead);
     if (!HasValidSources()) {
         DataMarkDamaged(fp, "inheritance source");
+    }
+    if (DataIsFailed(fp)) {
+        return;
     }
     if (nVersion < DATA_VERSION) {
         UpgradeFlagLists(nVersion, bRead);

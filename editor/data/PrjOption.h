@@ -43,6 +43,7 @@ extern const cTextTable g_OldStageFilesTable;
 
 class cEdPrjOption : public cRecord {
 public:
+    RECORD_LOAD_COPY(cEdPrjOption)
     cEdBlock m_DefBlock;  // templates of new palette entries
     cEdChara m_DefChara;
     cEdItem m_DefItem;

@@ -16,16 +16,20 @@ enum eReadRules {
     READ_RULES_GAME = 1,
 };
 
+// The rules are the program's, set once; each file takes them as it is opened
+// and its readers ask the file (the forms with a file).
 void SetReadRules(int nRules);
 BOOL IsGameReadRules();
+BOOL IsGameReadRules(FILE* fp);
 
 // Under the game's rules, whether flows meant for test play only are kept
 // (a test play, or the project allows them always). The editor keeps them.
 void SetTestPlayFlowsKept(BOOL bKept);
 BOOL DropsTestPlayFlows();
+BOOL DropsTestPlayFlows(FILE* fp);
 
 // The game's steps on a flow list just read (a character's or a command's):
 // flows meant for test play only are dropped unless kept.
-void ApplyReadRulesToFlows(cVector<cEdFlow>& vFlows);
+void ApplyReadRulesToFlows(cVector<cEdFlow>& vFlows, FILE* fp);
 // The game's step on a flow just read: its memo is emptied.
-void ApplyReadRulesToFlow(cEdFlow& flow);
+void ApplyReadRulesToFlow(cEdFlow& flow, FILE* fp);

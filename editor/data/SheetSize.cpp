@@ -3,7 +3,6 @@
 
 cSheetSize::cSheetSize()
 {
-    DeclareFields(DATA_VERSION);
     SetDefaults();
 }
 

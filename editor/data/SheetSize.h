@@ -7,6 +7,7 @@ const char SHEETSIZE_FILE[] = "e_data\\SheetSize.dat";
 
 class cSheetSize : public cRecord {
 public:
+    RECORD_LOAD_COPY(cSheetSize)
     int m_nWinMajor;
     int m_nWinMinor;
     string m_strFontFace;

@@ -137,15 +137,6 @@ void CheckPlacedLists(cEdStage& stage, FILE* fp)
     }
 }
 
-// The value of the last four bytes of an open stage file.
-BOOL ReadLastInt(FILE* fp, int* lpValue)
-{
-    if (DataBytesLeft(fp) < 4 || fseek(fp, -4, SEEK_END) != 0) {
-        return FALSE;
-    }
-    return DataReadInt(fp, lpValue);
-}
-
 // The position of each used item cell among the saved ones, by cell index.
 std::vector<int> NumberItemCells(cEdStage& stage)
 {
@@ -224,7 +215,7 @@ void cEdStage::Read(FILE* fp)
     ResetFirstEntry(m_vBlockPalette);
     ResetFirstEntry(m_vCharaPalette);
     ResetFirstEntry(m_vItemPalette);
-    if (IsGameReadRules()) {
+    if (IsGameReadRules(fp)) {
         ReadPlacedLists(fp);
     } else {
         ReadGridLayers(fp);
@@ -235,7 +226,7 @@ void cEdStage::Read(FILE* fp)
     if (g_nFileVersion >= STAGE_END_MARKER_READ_FROM) {
         DataReadInt(fp, &nMarker);
     }
-    if (IsGameReadRules() && !DataIsFailed(fp)) {
+    if (IsGameReadRules(fp) && !DataIsFailed(fp)) {
         CheckPlacedLists(*this, fp);
     }
     if (DataIsFailed(fp)) {
@@ -269,16 +260,15 @@ void cEdStage::ReadPlacedLists(FILE* fp)
 
 BOOL StageFileLacksEndMarker(const char* lpPath)
 {
-    FILE* fp = OpenLoadFile(lpPath);
-    if (!fp) {
+    cLoadFile file(lpPath);
+    if (!file.IsOpen()) {
         return FALSE;
     }
     BOOL bLacks = FALSE;
-    if (g_nFileVersion >= STAGE_END_MARKER_CHECKED_FROM) {
+    if (DataFileVersion(file.Get()) >= STAGE_END_MARKER_CHECKED_FROM) {
         int nValue = 0;
-        bLacks = !ReadLastInt(fp, &nValue) || nValue != STAGE_END_MARKER;
+        bLacks = !DataReadLastInt(file.Get(), &nValue) || nValue != STAGE_END_MARKER;
     }
-    CloseDataFile(fp);
     return bLacks;
 }
 

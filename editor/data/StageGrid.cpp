@@ -3,6 +3,7 @@
 #include "editor/data/Database.h"
 #include "editor/data/EdStage.h"
 #include "editor/data/PaletteDefaults.h"
+#include "editor/data/StageFile.h"
 #include "framework/MessageBox.h"
 
 namespace {
@@ -56,8 +57,10 @@ void SetInherit(T& def, int nType, int nKind, short sIndex, cVector<BYTE>& flags
     int nLength = GetPaletteLists(nKind).GetLength(nType);
     bool bKnownKind = nKind == SRC_COMMON || nKind == SRC_STAGE;
     // An unregistered palette has nothing to check against (its length is -1).
-    bool bOutOfRange = bKnownKind && nLength >= 0 && (unsigned short)sIndex >= (unsigned int)nLength;
-    if (bOutOfRange || sIndex < 0) {
+    // Only the two palette kinds have a range; compared unsigned, a negative
+    // index is past it. Any other kind keeps its index as given.
+    bool bOutOfRange = bKnownKind && (sIndex < 0 || (nLength >= 0 && sIndex >= nLength));
+    if (bOutOfRange) {
         def.m_cSrcKind = SRC_NONE;
         def.m_sSrcIndex = 0;
         def.m_bbInherit.Fill(0);
@@ -150,10 +153,14 @@ BOOL cEdStage::SetSize(int nWidth, int nHeight, int nAnchorX, int nAnchorY)
         DebugErrorBox("SetSize()で 0 を指定しました！");
         return FALSE;
     }
+    if (nWidth > STAGE_MAX_WIDTH || nHeight > STAGE_MAX_HEIGHT) {
+        // Larger than any stage file may hold: the grid would not fit.
+        return FALSE;
+    }
     if (!m_vCharaCell.empty()) {
         // A hero outside the new size is kept in the first cell.
         POINT pt = FindPlayer();
-        if (pt.x >= nWidth || pt.y >= nHeight) {
+        if (pt.x >= 0 && (pt.x >= nWidth || pt.y >= nHeight)) {
             m_vCharaCell.At(0) = m_vCharaCell.At(GetCellIndex(pt.x, pt.y));
         }
     }
@@ -183,7 +190,7 @@ POINT cEdStage::FindPlayer() const
     for (int y = 0; y < m_nHeight && pt.x < 0; y++) {
         for (int x = 0; x < m_nWidth; x++) {
             int nIndex = GetCellIndex(x, y);
-            if (nIndex < (int)m_vCharaCell.size() && IsHero(m_vCharaCell[nIndex])) {
+            if (nIndex >= 0 && nIndex < (int)m_vCharaCell.size() && IsHero(m_vCharaCell[nIndex])) {
                 pt.x = x;
                 pt.y = y;
                 break;

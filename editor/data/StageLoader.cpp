@@ -7,6 +7,7 @@
 #include "framework/FileUtil.h"
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
+#include "framework/ScopedHandle.h"
 #include "framework/Thread.h"
 
 #include <memory>
@@ -19,6 +20,10 @@ cThread s_Loader;
 const std::function<void()>* s_lpRead = nullptr;
 std::atomic<BOOL> s_bAbandoned(FALSE);
 std::atomic<BOOL> s_bFinished(FALSE);
+// Set when the reader has finished, so that the waiting thread sleeps until
+// either it is set or a message arrives.
+HANDLE s_hFinished = nullptr;
+const int MAX_MESSAGES_A_ROUND = 1000;
 
 unsigned __stdcall StageLoaderProc(void*)
 {
@@ -26,6 +31,7 @@ unsigned __stdcall StageLoaderProc(void*)
         (*s_lpRead)();
     }
     s_bFinished = TRUE;
+    SetEvent(s_hFinished);
     return 0;
 }
 
@@ -33,6 +39,11 @@ unsigned __stdcall StageLoaderProc(void*)
 
 BOOL RunStageLoader(const std::function<void()>& read, int nMessages)
 {
+    cHandle finished(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    if (!finished) {
+        return TRUE;
+    }
+    s_hFinished = finished.Get();
     s_lpRead = &read;
     s_bAbandoned = FALSE;
     s_bFinished = FALSE;
@@ -40,23 +51,32 @@ BOOL RunStageLoader(const std::function<void()>& read, int nMessages)
         return TRUE;
     }
     MSG msg;
-    while (!s_bFinished) {
-        if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            continue;
+    HANDLE hWait = finished.Get();
+    for (;;) {
+        // What is queued is taken before the end is looked at, so a load
+        // shorter than its queue still takes the messages it found; a bound
+        // keeps a message that comes back at once (an unanswered paint) from
+        // holding the wait up.
+        for (int n = 0; n < MAX_MESSAGES_A_ROUND && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); n++) {
+            if (msg.message == WM_QUIT) {
+                WriteTraceF("msg.message == WM_QUIT");
+                s_bAbandoned = TRUE;
+                // The reader is left to finish rather than stopped from outside,
+                // which could leave the run-time's locks held; it reads a bounded file.
+                s_Loader.Wait();
+                PostQuitMessage((int)msg.wParam);
+                return FALSE;
+            }
+            if (nMessages == STAGE_LOAD_DISPATCH) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
         }
-        if (msg.message == WM_QUIT) {
-            WriteTraceF("msg.message == WM_QUIT");
-            s_bAbandoned = TRUE;
-            // The reader is left to finish rather than stopped from outside,
-            // which could leave the run-time's locks held; it reads a bounded file.
-            s_Loader.Wait();
-            PostQuitMessage((int)msg.wParam);
-            return FALSE;
+        if (s_bFinished) {
+            break;
         }
-        if (nMessages == STAGE_LOAD_DISPATCH) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
+        // Sleep until the reader ends or a message comes.
+        MsgWaitForMultipleObjects(1, &hWait, FALSE, INFINITE, QS_ALLINPUT);
     }
     s_Loader.Wait();
     return TRUE;

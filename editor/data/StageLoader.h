@@ -18,7 +18,7 @@ enum eStageLoadMessages {
 };
 
 // Runs read on the stage loader thread until it ends, taking the calling
-// thread's messages meanwhile (without sleeping). A WM_QUIT ends the wait:
+// thread's messages meanwhile (asleep while there are none). A WM_QUIT ends the wait:
 // it is traced, the load is marked given up, the reader is let finish (never
 // terminated), the WM_QUIT is posted again for the caller's own loop and FALSE
 // returned. A thread that cannot be started ends the wait at once (TRUE): the

@@ -15,10 +15,11 @@ void RemoveCREach(cVector<T>& v)
 
 BOOL cEdStage::ReadPaletteFile(const char* lpPath, BOOL bStripCR)
 {
-    FILE* fp = OpenLoadFile(lpPath);
-    if (!fp) {
+    cLoadFile file(lpPath);
+    if (!file.IsOpen()) {
         return FALSE;
     }
+    FILE* fp = file.Get();
     // Read apart: a damaged file changes nothing.
     cVector<cEdBlock> vBlocks;
     cVector<cEdChara> vCharas;
@@ -26,7 +27,7 @@ BOOL cEdStage::ReadPaletteFile(const char* lpPath, BOOL bStripCR)
     ReadVector(vBlocks, fp);
     ReadVector(vCharas, fp);
     ReadVector(vItems, fp);
-    if (!CloseDataFile(fp)) {
+    if (!file.Close()) {
         return FALSE;
     }
     if (bStripCR) {
@@ -46,12 +47,12 @@ BOOL cEdStage::ReadPaletteFile(const char* lpPath, BOOL bStripCR)
 
 BOOL cEdStage::WritePaletteFile(const char* lpPath)
 {
-    FILE* fp = OpenSaveFile(lpPath);
-    if (!fp) {
+    cSaveFile file(lpPath);
+    if (!file.IsOpen()) {
         return FALSE;
     }
-    WriteVector(m_vBlockPalette, fp);
-    WriteVector(m_vCharaPalette, fp);
-    WriteVector(m_vItemPalette, fp);
-    return CloseDataFile(fp);
+    WriteVector(m_vBlockPalette, file.Get());
+    WriteVector(m_vCharaPalette, file.Get());
+    WriteVector(m_vItemPalette, file.Get());
+    return file.Commit();
 }

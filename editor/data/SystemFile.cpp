@@ -64,6 +64,10 @@ void cEdSystem::Read(FILE* fp)
         ReadTextList(fp, m_vstrReplayOrders);
     }
     ReadVector(m_vIniOptions, fp);
+    if (DataIsFailed(fp)) {
+        // The load fails and the record is not used: nothing to upgrade.
+        return;
+    }
     if (v < DATA_VERSION) {
         ApplyUpgradeRules(v);
     }

@@ -3,7 +3,6 @@
 
 cCmd::cCmd()
 {
-    DeclareFields(DATA_VERSION);
     Clear();
     m_bShown = 1;
 }
@@ -23,7 +22,6 @@ void cCmd::DeclareFields(int nVersion)
 
 cStatusItem::cStatusItem()
 {
-    DeclareFields(DATA_VERSION);
     Clear();
 }
 
@@ -54,7 +52,6 @@ void cStatusItem::Read(FILE* fp)
 
 cModeRanking::cModeRanking()
 {
-    DeclareFields(DATA_VERSION);
     Clear();
     m_bbItems.Reset(ITEM_COUNT);
 }

@@ -14,7 +14,6 @@ const int WORLD_IMPASSABLE_CHIPS = 5;
 
 cEdWorldChip::cEdWorldChip()
 {
-    DeclareFields(DATA_VERSION);
     Clear();
 }
 
@@ -30,7 +29,6 @@ void cEdWorldChip::DeclareFields(int nVersion)
 
 cEdWorldEventCmd::cEdWorldEventCmd()
 {
-    DeclareFields(DATA_VERSION);
     Clear();
     m_nVariationVar = 1;
 }
@@ -70,7 +68,6 @@ void cEdWorldEventCmd::Read(FILE* fp)
 
 cEdWorldEvent::cEdWorldEvent()
 {
-    DeclareFields(DATA_VERSION);
     Clear();
     m_vPage.Reset(1);
 }
@@ -97,7 +94,6 @@ void cEdWorldEvent::Write(FILE* fp)
 
 cEdWorldMap::cEdWorldMap()
 {
-    DeclareFields(DATA_VERSION);
     Reset();
 }
 
@@ -199,7 +195,7 @@ void cEdWorldMap::Validate()
     m_nStartY = std::max(0, std::min(m_nStartY, m_nHeight - 1));
     unsigned int nChips = (unsigned int)m_vChip.size();
     ForEachGridCell(*this, [&](int, int, int nIndex) {
-        if (nIndex < (int)m_vGrid.size() && (unsigned int)m_vGrid[nIndex] >= nChips) {
+        if (nIndex >= 0 && nIndex < (int)m_vGrid.size() && (unsigned int)m_vGrid[nIndex] >= nChips) {
             m_vGrid[nIndex] = 0;
         }
     });
@@ -213,6 +209,9 @@ BOOL cEdWorldMap::SetSize(int nWidth, int nHeight)
 {
     if (nWidth <= 0 || nHeight <= 0) {
         DebugErrorBox("SetSize()で 0 を指定しました！");
+        return FALSE;
+    }
+    if (nWidth > WORLD_MAX_WIDTH || nHeight > WORLD_MAX_HEIGHT) {
         return FALSE;
     }
     cVector<int> vOld;

@@ -5,6 +5,7 @@
 #include "framework/Base.h"
 #include "framework/Containers.h"
 #include "framework/Record.h"
+#include "editor/data/GridIndex.h"
 #include "framework/String.h"
 #include "editor/data/OptionTable.h"
 
@@ -78,6 +79,7 @@ public:
 
 class cEdWorldMap : public cRecord {
 public:
+    RECORD_LOAD_COPY(cEdWorldMap)
     int m_nWidth;
     int m_nHeight;
     int m_nPitch;
@@ -102,10 +104,11 @@ public:
     void Reset();
     void Validate();
     // Keeps the cells of the region both sizes share; 0 and nothing changed
-    // for a size of 0.
+    // for a size of 0 or one larger than a world map file may hold.
     BOOL SetSize(int nWidth, int nHeight);
     void ClearGrid();
-    int GetCellIndex(int nX, int nY) const { return nX + (nY << m_nPitchShift); }
+    // -1 for a place outside the map's rows of m_nPitch cells.
+    int GetCellIndex(int nX, int nY) const { return GridCellIndex(nX, nY, m_nHeight, m_nPitchShift); }
 
     BOOL HasEventAt(int nX, int nY) const;
     cEdWorldEvent* FindEvent(int nX, int nY);

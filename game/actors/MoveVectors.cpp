@@ -1,11 +1,11 @@
 #include "game/actors/Actor.h"
 #include "game/actors/StageServices.h"
+#include "game/data/GameConstants.h"
 
 #include <cmath>
 
 namespace {
 
-const double INV_SQRT2 = 0.70710678118654752440;
 const double DEG = 0.017453292519943278;
 const double EPS = 1e-8;
 

@@ -7,6 +7,8 @@
 
 class cPlayStage : public cEdStage {
 public:
+    cRecord* NewCopy() const override { return NewStageCopyWithoutLayers(*this); }
+    void TakeLoaded(cRecord& loaded) override { *this = std::move(static_cast<cPlayStage&>(loaded)); }
     cPlayStage();
 
     // The new-stage defaults with empty layers; the variable names stay.

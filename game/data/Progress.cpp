@@ -3,7 +3,6 @@
 #include "framework/Log.h"
 #include "game/data/GameSystem.h"
 #include "game/data/GameWorldMap.h"
-#include "game/data/RecordLoad.h"
 #include "game/media/DDFont.h"
 
 const char* const g_lpStorySlotPrefix = "user_data\\story\\Story";
@@ -251,7 +250,8 @@ void cProgress::Normalize()
 
 BOOL cProgress::LoadFile(const char* lpPath)
 {
-    return LoadRecordWhole(*this, lpPath);
+    // All or nothing, as every record loads.
+    return Load(lpPath);
 }
 
 BOOL cProgress::SaveFile(const char* lpPath)

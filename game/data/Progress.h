@@ -26,6 +26,7 @@ struct DDSURFACEDATA;
 
 class cProgress : public cRecord {
 public:
+    RECORD_LOAD_COPY(cProgress)
     int m_bPlayerSaved;
     cVector<int> m_vnCarrySaved;
     cVector<cPlayerSave> m_vPlayerSave;

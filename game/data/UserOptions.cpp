@@ -1,6 +1,5 @@
 #include "framework/Base.h"
 #include "game/data/UserOptions.h"
-#include "game/data/RecordLoad.h"
 
 const char* const g_lpOptionPath = "user_data\\Option.dat";
 const char* const g_lpFreeListPath = "user_data\\Free.dat";
@@ -93,7 +92,8 @@ void cOption::Read(FILE* fp)
 
 BOOL cOption::LoadFile(const char* lpPath)
 {
-    return LoadRecordWhole(*this, lpPath);
+    // All or nothing, as every record loads.
+    return Load(lpPath);
 }
 
 cFreeListState::cFreeListState()
@@ -112,7 +112,8 @@ void cFreeListState::DeclareFields(int nVersion)
 
 BOOL cFreeListState::LoadFile(const char* lpPath)
 {
-    return LoadRecordWhole(*this, lpPath);
+    // All or nothing, as every record loads.
+    return Load(lpPath);
 }
 
 cReplayListState::cReplayListState()
@@ -137,7 +138,8 @@ void cReplayListState::Read(FILE* fp)
 
 BOOL cReplayListState::LoadFile(const char* lpPath)
 {
-    return LoadRecordWhole(*this, lpPath);
+    // All or nothing, as every record loads.
+    return Load(lpPath);
 }
 
 int RestoreListCursor(int& nIndex, cString& strFile, const std::vector<std::string>& vNames, int nVisible,

@@ -30,6 +30,7 @@ const char* GetReplayMsgText(int nValue);
 
 class cOption : public cRecord {
 public:
+    RECORD_LOAD_COPY(cOption)
     int m_nGamepad;
     int m_nColor;
     int m_nBgm;
@@ -52,6 +53,7 @@ private:
 
 class cFreeListState : public cRecord {
 public:
+    RECORD_LOAD_COPY(cFreeListState)
     int m_nIndex;
     int m_nReserved;
     cString m_strFile;
@@ -63,6 +65,7 @@ public:
 
 class cReplayListState : public cRecord {
 public:
+    RECORD_LOAD_COPY(cReplayListState)
     int m_nIndex;
     cString m_strFile;
     int m_nSort;
