@@ -69,9 +69,7 @@ BOOL TakeSheetScale()
     double dX = 1.0, dY = 1.0;
     MeasureSheetScale(&dX, &dY);
     g_SheetSize.SetMeasured(dX, dY, nMajor, nMinor, font);
-    if (!g_SheetSize.Save(g_PathTable[PATH_SHEET_SIZE])) {
-        WriteLog("%s の保存に失敗", g_PathTable[PATH_SHEET_SIZE]);
-    }
+    SaveRecordOrSay(g_SheetSize, g_PathTable[PATH_SHEET_SIZE]);
     return FALSE;
 }
 
@@ -150,9 +148,7 @@ BOOL InitEditor()
     if (!LoadProject()) {
         ErrorBox("%s", g_bFileTooNew ? LOAD_FAILED_NEWER : LOAD_FAILED);
         g_EditConfig.m_strLastStage = "";
-        if (!g_EditConfig.Save(g_PathTable[PATH_EDIT_CONFIG])) {
-            WriteLog("%s の保存に失敗", g_PathTable[PATH_EDIT_CONFIG]);
-        }
+        SaveRecordOrSay(g_EditConfig, g_PathTable[PATH_EDIT_CONFIG]);
         return FailStartup();
     }
     LoadLastStage(g_EditConfig.m_strLastStage.c_str());
@@ -182,10 +178,7 @@ void ExitEditor()
         return;
     }
     g_EditConfig.m_strLastStage = g_EditBuffer.m_strStagePath;
-    if (!g_EditConfig.Save(g_PathTable[PATH_EDIT_CONFIG])) {
-        WriteLog("%s の保存に失敗", g_PathTable[PATH_EDIT_CONFIG]);
-        ErrorBox("%s の保存に失敗しました！", g_PathTable[PATH_EDIT_CONFIG]);
-    }
+    SaveRecordOrSay(g_EditConfig, g_PathTable[PATH_EDIT_CONFIG]);
     if (!SaveListFile(g_vGValNames, GVAL_FILE)) {
         WriteLog("%s の保存に失敗", GVAL_FILE);
         ErrorBox("%s の保存に失敗しました！", GVAL_FILE);

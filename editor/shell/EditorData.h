@@ -32,3 +32,6 @@ extern cVector<cEdVarName> g_vGValNames;
 void RegisterProjectSources();
 // Registers the open stage's palette again (its lists were replaced).
 void RegisterStagePalette();
+
+// Saves the record to lpPath; a failure is logged and shown. 1 when saved.
+BOOL SaveRecordOrSay(cRecord& rec, const char* lpPath);

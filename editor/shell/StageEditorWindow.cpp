@@ -348,9 +348,7 @@ LRESULT cStageEditorWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPAR
         return 1;
     case WM_DESTROY: {
         SavePlacement();
-        if (!g_EdPrjOption.Save(g_PathTable[PATH_PRJ_OPTION])) {
-            WriteLog("%s の保存に失敗", g_PathTable[PATH_PRJ_OPTION]);
-        }
+        SaveRecordOrSay(g_EdPrjOption, g_PathTable[PATH_PRJ_OPTION]);
         // The editor ends with its main window.
         HWND hHost = g_HostWindow.GetHandle();
         if (hHost && IsWindow(hHost)) {

@@ -302,9 +302,7 @@ BOOL NewStage(HWND hOwner, int nPaletteMode, const char* lpTemplate, const char*
     g_EditBuffer.m_bStageOpen = 1;
     g_EditBuffer.m_bStageChanged = 1;
     g_EditBuffer.m_strStagePath = "";
-    if (!g_EditConfig.Save(g_PathTable[PATH_EDIT_CONFIG])) {
-        WriteLog("%s の保存に失敗", g_PathTable[PATH_EDIT_CONFIG]);
-    }
+    SaveRecordOrSay(g_EditConfig, g_PathTable[PATH_EDIT_CONFIG]);
     return TRUE;
 }
 
