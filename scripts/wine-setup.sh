@@ -31,15 +31,19 @@ fi
 wineserver -p 30 >/dev/null 2>&1 || true  # a server already running keeps its own time
 # Without a window manager (our own Xvfb) Wine's X11 driver waits 2 s for one
 # whenever a window it hands to the manager is hidden or destroyed, so the
-# game's exit would wait on a manager that is not there: for the game program
-# only, Wine manages its windows itself. (Not for every program: a tested
+# game's exit would wait on a manager that is not there: for the game program,
+# Wine manages its windows itself. (Not for every program: a tested
 # full-screen dialog of the framework needs the default.)
-x11key='HKCU\Software\Wine\AppDefaults\Zantomir_Game.exe\X11 Driver'
-if [ -n "$ZT_XVFB_PID" ]; then
-  wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 || true
-else
-  wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1 || true
-fi
+# The editor and its benchmark likewise (each closed progress window or
+# dialog would wait the same 2 s).
+for exe in Zantomir_Game.exe Zantomir.exe EditorShellBench.exe; do
+  x11key="HKCU\\Software\\Wine\\AppDefaults\\$exe\\X11 Driver"
+  if [ -n "$ZT_XVFB_PID" ]; then
+    wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 || true
+  else
+    wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1 || true
+  fi
+done
 # Start Wine's background services now, detached from any test's output: a
 # service started by a test would hold that test's output pipe open.
 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
