@@ -99,7 +99,8 @@ BOOL LoadProject()
     }
     RegisterProjectSources();
     CopyDefaultStageTemplate();
-    if (GetFileAttributesA(PALETTE_PICTURE) == INVALID_FILE_ATTRIBUTES) {
+    // The project's colours: the 8-bit pictures are read through them.
+    if (GetFileAttributesA(PALETTE_PICTURE) == INVALID_FILE_ATTRIBUTES || !LoadPalette(PALETTE_PICTURE)) {
         ErrorBox("パレットの生成に失敗！\n%s が見つかりません！", PALETTE_PICTURE);
         return FALSE;
     }

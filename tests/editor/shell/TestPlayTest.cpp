@@ -202,7 +202,10 @@ TEST_F(cTestPlayTest, StageEditorDrawsTheStageFromTheGraphicSheets)
     int nDiffer = 0;
     for (int dy = 1; dy < 31; dy++) {
         for (int dx = 1; dx < 31; dx++) {
-            nDiffer += PixelAt(back, nBlockX * 32 + dx, nBlockY * 32 + dy) != 0x606080u;
+            // In the picture's own colours (read through the project's
+            // palette), not a black silhouette.
+            DWORD c = PixelAt(back, nBlockX * 32 + dx, nBlockY * 32 + dy);
+            nDiffer += c != 0x606080u && c != 0;
         }
     }
     EXPECT_GT(nDiffer, 100);
