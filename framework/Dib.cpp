@@ -14,7 +14,8 @@ struct DIBINFO256 {
     RGBQUAD bmiColors[256];
 };
 
-BOOL CreateSection(int nWidth, int nHeight, int nBitCount, HDC& hDC, HBITMAP& hBitmap, HBITMAP& hOld, BYTE*& lpBits)
+BOOL CreateSection(int nWidth, int nHeight, int nBitCount, cMemoryDC& hDC, cGdiObj<HBITMAP>& hBitmap, HBITMAP& hOld,
+                   BYTE*& lpBits)
 {
     DIBINFO256 info = {};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -30,21 +31,21 @@ BOOL CreateSection(int nWidth, int nHeight, int nBitCount, HDC& hDC, HBITMAP& hB
         info.bmiHeader.biClrUsed = 256;
     }
     void* lpNewBits = nullptr;
-    hBitmap = CreateDIBSection(nullptr, (BITMAPINFO*)&info, DIB_RGB_COLORS, &lpNewBits, nullptr, 0);
-    if (!hBitmap) {
+    cGdiObj<HBITMAP> hNewBitmap(CreateDIBSection(nullptr, (BITMAPINFO*)&info, DIB_RGB_COLORS, &lpNewBits, nullptr, 0));
+    if (!hNewBitmap) {
         return FALSE;
     }
-    hDC = CreateCompatibleDC(nullptr);
-    if (!hDC) {
-        DeleteObject(hBitmap);
-        hBitmap = nullptr;
+    cMemoryDC hNewDC(CreateCompatibleDC(nullptr));
+    if (!hNewDC) {
         return FALSE;
     }
-    hOld = (HBITMAP)SelectObject(hDC, hBitmap);
+    hOld = (HBITMAP)SelectObject(hNewDC.Get(), hNewBitmap.Get());
     lpBits = (BYTE*)lpNewBits;
-    PatBlt(hDC, 0, 0, nWidth, nHeight, WHITENESS);
+    PatBlt(hNewDC.Get(), 0, 0, nWidth, nHeight, WHITENESS);
     // The bits are written directly next: let the fill land first.
     GdiFlush();
+    hDC = std::move(hNewDC);
+    hBitmap = std::move(hNewBitmap);
     return TRUE;
 }
 
@@ -85,9 +86,8 @@ int LineLength(const char* lpText)
 }
 
 cDib::cDib()
-    : m_hDC(nullptr), m_hBitmap(nullptr), m_hOldBitmap(nullptr), m_Bitmap(), m_lpBits(nullptr), m_nWidth(0),
-      m_nHeight(0), m_nCellWidth(0), m_nCellHeight(0), m_hFont(nullptr), m_hMaskDC(nullptr), m_hMaskBitmap(nullptr),
-      m_hOldMaskBitmap(nullptr), m_lpMaskBits(nullptr), m_hPen(nullptr), m_hOldPen(nullptr), m_dwReserved()
+    : m_hOldBitmap(nullptr), m_Bitmap(), m_lpBits(nullptr), m_nWidth(0), m_nHeight(0), m_nCellWidth(0),
+      m_nCellHeight(0), m_hOldMaskBitmap(nullptr), m_lpMaskBits(nullptr), m_hOldPen(nullptr), m_dwReserved()
 {
 }
 
@@ -95,9 +95,6 @@ cDib::~cDib()
 {
     DeletePen();
     Release();
-    if (m_hFont) {
-        DeleteObject(m_hFont);
-    }
 }
 
 BOOL cDib::Create(int nWidth, int nHeight, int nBitCount, BOOL bMask, int, int)
@@ -117,21 +114,17 @@ BOOL cDib::Create(int nWidth, int nHeight, int nBitCount, BOOL bMask, int, int)
     }
     m_nWidth = nWidth;
     m_nHeight = nHeight;
-    GetObjectA(m_hBitmap, sizeof(m_Bitmap), &m_Bitmap);
+    GetObjectA(m_hBitmap.Get(), sizeof(m_Bitmap), &m_Bitmap);
     return TRUE;
 }
 
-void cDib::ReleaseImage(HDC& hDC, HBITMAP& hBitmap, HBITMAP& hOldBitmap, BYTE*& lpBits)
+void cDib::ReleaseImage(cMemoryDC& hDC, cGdiObj<HBITMAP>& hBitmap, HBITMAP& hOldBitmap, BYTE*& lpBits)
 {
     if (hDC) {
-        SelectObject(hDC, hOldBitmap);
-        DeleteDC(hDC);
+        SelectObject(hDC.Get(), hOldBitmap);
     }
-    if (hBitmap) {
-        DeleteObject(hBitmap);
-    }
-    hDC = nullptr;
-    hBitmap = nullptr;
+    hDC.Reset();
+    hBitmap.Reset();
     hOldBitmap = nullptr;
     lpBits = nullptr;
 }
@@ -168,10 +161,10 @@ void cDib::Blt(int x, int y, int nWidth, int nHeight, const cDib* lpSrc, int nSr
         return;
     }
     if (lpSrc->m_hMaskDC && !bNoMask) {
-        BitBlt(m_hDC, x, y, nWidth, nHeight, lpSrc->m_hMaskDC, nSrcX, nSrcY, SRCAND);
-        BitBlt(m_hDC, x, y, nWidth, nHeight, lpSrc->m_hDC, nSrcX, nSrcY, SRCPAINT);
+        BitBlt(m_hDC.Get(), x, y, nWidth, nHeight, lpSrc->m_hMaskDC.Get(), nSrcX, nSrcY, SRCAND);
+        BitBlt(m_hDC.Get(), x, y, nWidth, nHeight, lpSrc->m_hDC.Get(), nSrcX, nSrcY, SRCPAINT);
     } else {
-        BitBlt(m_hDC, x, y, nWidth, nHeight, lpSrc->m_hDC, nSrcX, nSrcY, SRCCOPY);
+        BitBlt(m_hDC.Get(), x, y, nWidth, nHeight, lpSrc->m_hDC.Get(), nSrcX, nSrcY, SRCCOPY);
     }
 }
 
@@ -182,10 +175,10 @@ void cDib::StretchBlt(int x, int y, int nWidth, int nHeight, const cDib* lpSrc, 
         return;
     }
     if (lpSrc->m_hMaskDC && !bNoMask) {
-        ::StretchBlt(m_hDC, x, y, nWidth, nHeight, lpSrc->m_hMaskDC, nSrcX, nSrcY, nSrcWidth, nSrcHeight, SRCAND);
-        ::StretchBlt(m_hDC, x, y, nWidth, nHeight, lpSrc->m_hDC, nSrcX, nSrcY, nSrcWidth, nSrcHeight, SRCPAINT);
+        ::StretchBlt(m_hDC.Get(), x, y, nWidth, nHeight, lpSrc->m_hMaskDC.Get(), nSrcX, nSrcY, nSrcWidth, nSrcHeight, SRCAND);
+        ::StretchBlt(m_hDC.Get(), x, y, nWidth, nHeight, lpSrc->m_hDC.Get(), nSrcX, nSrcY, nSrcWidth, nSrcHeight, SRCPAINT);
     } else {
-        ::StretchBlt(m_hDC, x, y, nWidth, nHeight, lpSrc->m_hDC, nSrcX, nSrcY, nSrcWidth, nSrcHeight, SRCCOPY);
+        ::StretchBlt(m_hDC.Get(), x, y, nWidth, nHeight, lpSrc->m_hDC.Get(), nSrcX, nSrcY, nSrcWidth, nSrcHeight, SRCCOPY);
     }
 }
 
@@ -194,10 +187,9 @@ void cDib::Clear(COLORREF color)
     if (!m_hDC) {
         return;
     }
-    HBRUSH hBrush = CreateSolidBrush(color);
+    cGdiObj<HBRUSH> hBrush(CreateSolidBrush(color));
     RECT rc = { 0, 0, m_nWidth, m_nHeight };
-    FillRect(m_hDC, &rc, hBrush);
-    DeleteObject(hBrush);
+    FillRect(m_hDC.Get(), &rc, hBrush.Get());
 }
 
 void cDib::ClearRgb(BYTE nBlue, BYTE nGreen, BYTE nRed)
@@ -211,22 +203,19 @@ void cDib::FillRows(int x, int, int nRight, int nRows, COLORREF color)
         return;
     }
     for (int y = 0; y < nRows; y++) {
-        MoveToEx(m_hDC, x, y, nullptr);
-        LineTo(m_hDC, nRight, y);
+        MoveToEx(m_hDC.Get(), x, y, nullptr);
+        LineTo(m_hDC.Get(), nRight, y);
     }
 }
 
 BOOL cDib::CreateFont(const char* lpFace, int nWidth, int nHeight)
 {
-    HFONT hFont = ::CreateFontA(nHeight, nWidth, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, lpFace);
+    cGdiObj<HFONT> hFont(::CreateFontA(nHeight, nWidth, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, lpFace));
     if (!hFont) {
         return FALSE;
     }
-    if (m_hFont) {
-        DeleteObject(m_hFont);
-    }
-    m_hFont = hFont;
+    m_hFont = std::move(hFont);
     return TRUE;
 }
 
@@ -235,19 +224,19 @@ void cDib::Text(int x, int y, const char* lpText, COLORREF color, int nBkMode)
     if (!m_hDC || !lpText) {
         return;
     }
-    HGDIOBJ hOldFont = m_hFont ? SelectObject(m_hDC, m_hFont) : nullptr;
-    SetTextColor(m_hDC, color);
-    SetBkMode(m_hDC, nBkMode);
+    HGDIOBJ hOldFont = m_hFont ? SelectObject(m_hDC.Get(), m_hFont.Get()) : nullptr;
+    SetTextColor(m_hDC.Get(), color);
+    SetBkMode(m_hDC.Get(), nBkMode);
     for (const char* p = lpText;; y += TEXT_LINE_HEIGHT) {
         int nLen = LineLength(p);
-        TextOutA(m_hDC, x, y, p, nLen);
+        TextOutA(m_hDC.Get(), x, y, p, nLen);
         if (p[nLen] == 0) {
             break;
         }
         p += nLen + 1;
     }
     if (hOldFont) {
-        SelectObject(m_hDC, hOldFont);
+        SelectObject(m_hDC.Get(), hOldFont);
     }
 }
 
@@ -263,22 +252,17 @@ void cDib::Printf(int x, int y, const char* lpFormat, ...)
 
 BOOL cDib::SetPen(int nStyle, int nWidth, COLORREF color)
 {
-    HPEN hPen = CreatePen(nStyle, nWidth, color);
+    cGdiObj<HPEN> hPen(CreatePen(nStyle, nWidth, color));
     if (!hPen || !m_hDC) {
-        if (hPen) {
-            DeleteObject(hPen);
-        }
         return FALSE;
     }
-    HPEN hPrevious = (HPEN)SelectObject(m_hDC, hPen);
-    if (m_hPen) {
-        DeleteObject(m_hPen);
-    } else {
+    HPEN hPrevious = (HPEN)SelectObject(m_hDC.Get(), hPen.Get());
+    if (!m_hPen) {
         m_hOldPen = hPrevious;
     }
-    m_hPen = hPen;
+    m_hPen = std::move(hPen);
     if (nStyle == PS_DOT) {
-        SetBkMode(m_hDC, TRANSPARENT);
+        SetBkMode(m_hDC.Get(), TRANSPARENT);
     }
     return TRUE;
 }
@@ -289,10 +273,9 @@ BOOL cDib::DeletePen()
         return FALSE;
     }
     if (m_hDC) {
-        SelectObject(m_hDC, m_hOldPen);
+        SelectObject(m_hDC.Get(), m_hOldPen);
     }
-    DeleteObject(m_hPen);
-    m_hPen = nullptr;
+    m_hPen.Reset();
     m_hOldPen = nullptr;
     return TRUE;
 }
@@ -300,8 +283,8 @@ BOOL cDib::DeletePen()
 void cDib::Line(int x1, int y1, int x2, int y2)
 {
     if (m_hDC) {
-        MoveToEx(m_hDC, x1, y1, nullptr);
-        LineTo(m_hDC, x2, y2);
+        MoveToEx(m_hDC.Get(), x1, y1, nullptr);
+        LineTo(m_hDC.Get(), x2, y2);
     }
 }
 
@@ -311,7 +294,7 @@ void cDib::FrameRect(int x, int y, int nWidth, int nHeight)
         return;
     }
     POINT pts[5] = { { x, y }, { x + nWidth - 1, y }, { x + nWidth - 1, y + nHeight - 1 }, { x, y + nHeight - 1 }, { x, y } };
-    Polyline(m_hDC, pts, 5);
+    Polyline(m_hDC.Get(), pts, 5);
 }
 
 void cDib::Grid(int x, int y, int nWidth, int nHeight, int nCellX, int nCellY, COLORREF color)
@@ -319,24 +302,22 @@ void cDib::Grid(int x, int y, int nWidth, int nHeight, int nCellX, int nCellY, C
     if (!m_hDC || nCellX <= 0 || nCellY <= 0) {
         return;
     }
-    HPEN hPen = CreatePen(PS_SOLID, 1, color);
+    cGdiObj<HPEN> hPen(CreatePen(PS_SOLID, 1, color));
     if (!hPen) {
         return;
     }
-    HGDIOBJ hOld = SelectObject(m_hDC, hPen);
+    cSelectObject select(m_hDC.Get(), hPen.Get());
     for (int i = 0; i <= nWidth / nCellX; i++) {
-        MoveToEx(m_hDC, x + i * nCellX, y, nullptr);
-        LineTo(m_hDC, x + i * nCellX, y + nHeight);
+        MoveToEx(m_hDC.Get(), x + i * nCellX, y, nullptr);
+        LineTo(m_hDC.Get(), x + i * nCellX, y + nHeight);
     }
     for (int j = 0; j <= nHeight / nCellY; j++) {
-        MoveToEx(m_hDC, x, y + j * nCellY, nullptr);
-        LineTo(m_hDC, x + nWidth, y + j * nCellY);
+        MoveToEx(m_hDC.Get(), x, y + j * nCellY, nullptr);
+        LineTo(m_hDC.Get(), x + nWidth, y + j * nCellY);
     }
     // The right and bottom edges, one pixel inside.
-    MoveToEx(m_hDC, x + nWidth - 1, y, nullptr);
-    LineTo(m_hDC, x + nWidth - 1, y + nHeight);
-    MoveToEx(m_hDC, x, y + nHeight - 1, nullptr);
-    LineTo(m_hDC, x + nWidth, y + nHeight - 1);
-    SelectObject(m_hDC, hOld);
-    DeleteObject(hPen);
+    MoveToEx(m_hDC.Get(), x + nWidth - 1, y, nullptr);
+    LineTo(m_hDC.Get(), x + nWidth - 1, y + nHeight);
+    MoveToEx(m_hDC.Get(), x, y + nHeight - 1, nullptr);
+    LineTo(m_hDC.Get(), x + nWidth, y + nHeight - 1);
 }

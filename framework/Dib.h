@@ -4,6 +4,7 @@
 // GetStride() bytes apart (the section's 4-byte aligned stride).
 #pragma once
 #include "framework/Base.h"
+#include "framework/ScopedHandle.h"
 
 // The program-wide palette that every 8-bit image uses.
 struct DIBPALETTE {
@@ -67,8 +68,8 @@ public:
     void FrameRect(int x, int y, int nWidth, int nHeight);
     void Grid(int x, int y, int nWidth, int nHeight, int nCellX, int nCellY, COLORREF color);
 
-    HDC GetDC() const { return m_hDC; }
-    HDC GetMaskDC() const { return m_hMaskDC; }
+    HDC GetDC() const { return m_hDC.Get(); }
+    HDC GetMaskDC() const { return m_hMaskDC.Get(); }
     BYTE* GetBits() const { return m_lpBits; }
     BYTE* GetMaskBits() const { return m_lpMaskBits; }
     int GetWidth() const { return m_nWidth; }
@@ -84,13 +85,13 @@ public:
 private:
     // Takes over the image and mask of another surface (the font and pen stay).
     void TakeImage(cDib& other);
-    void ReleaseImage(HDC& hDC, HBITMAP& hBitmap, HBITMAP& hOldBitmap, BYTE*& lpBits);
+    void ReleaseImage(cMemoryDC& hDC, cGdiObj<HBITMAP>& hBitmap, HBITMAP& hOldBitmap, BYTE*& lpBits);
     void FlipRect(int x, int y, int nWidth, int nHeight, BOOL bHorizontal, BOOL bVertical);
     void MirrorCells();
     void MakeMask();
 
-    HDC m_hDC;
-    HBITMAP m_hBitmap;
+    cMemoryDC m_hDC;
+    cGdiObj<HBITMAP> m_hBitmap;
     HBITMAP m_hOldBitmap;
     BITMAP m_Bitmap;
     BYTE* m_lpBits;
@@ -98,12 +99,12 @@ private:
     int m_nHeight;
     int m_nCellWidth;
     int m_nCellHeight;
-    HFONT m_hFont;
-    HDC m_hMaskDC;
-    HBITMAP m_hMaskBitmap;
+    cGdiObj<HFONT> m_hFont;
+    cMemoryDC m_hMaskDC;
+    cGdiObj<HBITMAP> m_hMaskBitmap;
     HBITMAP m_hOldMaskBitmap;
     BYTE* m_lpMaskBits;
-    HPEN m_hPen;
+    cGdiObj<HPEN> m_hPen;
     HPEN m_hOldPen;
     DWORD m_dwReserved[2];
 

@@ -4,6 +4,7 @@
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
 #include "framework/PathUtil.h"
+#include "framework/ScopedHandle.h"
 
 #include <climits>
 
@@ -176,7 +177,8 @@ BOOL ReadBmpPalette(RGBQUAD* lpPalette, const char* lpPath)
     if (!MakeFullPath(szPath)) {
         return FALSE;
     }
-    FILE* fp = fopen(szPath, "rb");
+    cStdFile file(fopen(szPath, "rb"));
+    FILE* fp = file.Get();
     if (!fp) {
         return FALSE;
     }
@@ -196,7 +198,6 @@ BOOL ReadBmpPalette(RGBQUAD* lpPalette, const char* lpPath)
             memcpy(lpPalette, table, nCount * sizeof(RGBQUAD));
         }
     }
-    fclose(fp);
     return bOk;
 }
 
@@ -238,15 +239,14 @@ BOOL cDib::LoadBmpEx(const cBmpLoadParam* lpParam)
         }
         return TRUE;
     }
-    FILE* fp = fopen(lpPath, "rb");
-    if (!fp) {
+    cStdFile file(fopen(lpPath, "rb"));
+    if (!file.IsValid()) {
         ErrorBox(MSG_CANNOT_LOAD, lpPath);
         return FALSE;
     }
-    cBmpReader reader(fp);
+    cBmpReader reader(file.Get());
     int nHeaderState = reader.ReadHeaders();
     if (nHeaderState != 0) {
-        fclose(fp);
         WriteLog("BMP %s: %s", lpPath, nHeaderState == 2 ? "unsupported bit count" : "damaged or unsupported header");
         ErrorBox(nHeaderState == 2 ? MSG_BAD_COLOURS : MSG_CANNOT_LOAD, lpPath);
         return FALSE;
@@ -260,14 +260,13 @@ BOOL cDib::LoadBmpEx(const cBmpLoadParam* lpParam)
     // Loaded into a surface of its own: a failure leaves this image as it was.
     cDib loaded;
     if (!loaded.Create(w / nFactor, h / nFactor, reader.m_nBitCount, lpParam->m_bMask)) {
-        fclose(fp);
         if (nFactor == 1 && reader.m_nBitCount == 8) {
             ErrorBox(MSG_CANNOT_LOAD, lpPath);
         }
         return FALSE;
     }
     BOOL bRead = reader.ReadPixels(loaded, nFactor);
-    fclose(fp);
+    file.Reset();
     if (!bRead) {
         ErrorBox(MSG_CANNOT_LOAD, lpPath);
         return FALSE;

@@ -5,7 +5,6 @@
 #include "framework/SystemReport.h"
 
 #include <commdlg.h>
-#include <ddraw.h>
 #include <shlobj.h>
 
 namespace {
@@ -19,29 +18,6 @@ BOOL IsFullScreenLayer()
 {
     return g_DDLayerState.bInitialized && !g_DDLayerState.bWindowed;
 }
-
-// Over an 8-bit full-screen display the dialog needs a black entry 0; it is
-// put back when the dialog has closed.
-class cDialogPaletteFix {
-public:
-    cDialogPaletteFix() : m_bActive(IsFullScreenLayer() && g_DDLayerState.nBpp == 8 && g_DDLayerState.lpPrimaryPalette)
-    {
-        if (m_bActive) {
-            PALETTEENTRY pe = {};
-            g_DDLayerState.lpPrimaryPalette->SetEntries(0, 0, 1, &pe);
-        }
-    }
-    ~cDialogPaletteFix()
-    {
-        if (m_bActive) {
-            PALETTEENTRY pe = g_DDLayerState.peSavedEntry0;
-            g_DDLayerState.lpPrimaryPalette->SetEntries(0, 0, 1, &pe);
-        }
-    }
-
-private:
-    BOOL m_bActive;
-};
 
 void FillCommon(OPENFILENAMEA& ofn, HWND hOwner, char* lpBuffer, DWORD nSize, const char* lpInitialDir,
                 const char* lpTitle, const char* lpFilter, const char* lpDefExt)
@@ -109,7 +85,7 @@ BOOL OpenFileDialog(HWND hOwner, char* lpBuffer, DWORD nBufferSize, const char* 
     }
     BOOL bOk;
     {
-        cDialogPaletteFix fix;
+        cDDBoxScope box;
         bOk = GetOpenFileNameA(&ofn);
     }
     if (!bOk) {
@@ -135,7 +111,7 @@ BOOL SaveFileDialog(HWND hOwner, char* lpBuffer, const char* lpInitialDir, const
     // Neither "file must exist" nor multiple selection: a save names one file,
     // which may well be new.
     ofn.Flags |= OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_NONETWORKBUTTON | OFN_EXPLORER;
-    cDialogPaletteFix fix;
+    cDDBoxScope box;
     return GetSaveFileNameA(&ofn);
 }
 

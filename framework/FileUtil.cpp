@@ -68,15 +68,14 @@ BOOL ForEachEntry(const std::string& strPattern, F each)
         return FALSE;
     }
     WIN32_FIND_DATAA fd;
-    HANDLE hFind = FindFirstFileA(strPattern.c_str(), &fd);
-    if (hFind == INVALID_HANDLE_VALUE) {
+    cFindHandle hFind(FindFirstFileA(strPattern.c_str(), &fd));
+    if (!hFind.IsValid()) {
         return FALSE;
     }
     BOOL bOk = TRUE;
     do {
         bOk = each(fd);
-    } while (bOk && FindNextFileA(hFind, &fd));
-    FindClose(hFind);
+    } while (bOk && FindNextFileA(hFind.Get(), &fd));
     return bOk;
 }
 

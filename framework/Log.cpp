@@ -1,6 +1,6 @@
 #include "framework/Base.h"
 #include "framework/Log.h"
-#include "framework/MessageBox.h"
+#include "framework/ScopedHandle.h"
 #include "framework/String.h"
 
 #include <mutex>
@@ -26,14 +26,13 @@ BOOL AppendLog(const char* lpText, const char* lpEnd)
     if (s_szLogPath[0] == 0) {
         return FALSE;
     }
-    FILE* fp = fopen(s_szLogPath, "rt+");
-    if (!fp) {
+    cStdFile fp(fopen(s_szLogPath, "rt+"));
+    if (!fp.IsValid()) {
         return FALSE;
     }
-    fseek(fp, 0, SEEK_END);
-    fputs(lpText, fp);
-    fputs(lpEnd, fp);
-    fclose(fp);
+    fseek(fp.Get(), 0, SEEK_END);
+    fputs(lpText, fp.Get());
+    fputs(lpEnd, fp.Get());
     return TRUE;
 }
 
@@ -50,11 +49,11 @@ BOOL SetLogFile(const char* lpPath)
         return FALSE;
     }
     std::lock_guard<std::mutex> lock(s_LogLock);
-    FILE* fp = fopen(lpPath, "wt");
-    if (!fp) {
+    cStdFile fp(fopen(lpPath, "wt"));
+    if (!fp.IsValid()) {
         return FALSE;
     }
-    fclose(fp);
+    fp.Reset();
     lstrcpynA(s_szLogPath, lpPath, MAX_PATH);
     return TRUE;
 }
@@ -107,40 +106,23 @@ void SetLogStrTraces(BOOL bTraces)
     s_bLogStrTraces = bTraces;
 }
 
-namespace {
-// Formats into the 1024-byte buffer, writes the log line and traces it; FALSE
-// (and no trace) when the log cannot be opened.
-BOOL LogAndTraceV(char (&szText)[1024], const char* lpFormat, va_list ap)
+BOOL WriteLogAndTraceV(char* lpText, size_t nSize, const char* lpFormat, va_list ap)
 {
-    FormatIntoV(szText, sizeof(szText), lpFormat, ap);
-    if (!AppendLogLine(szText)) {
+    FormatIntoV(lpText, nSize, lpFormat, ap);
+    if (!AppendLogLine(lpText)) {
         return FALSE;
     }
-    WriteTrace(szText);
+    WriteTrace(lpText);
     return TRUE;
 }
-} // namespace
 
 BOOL WriteLogAndTrace(const char* lpFormat, ...)
 {
     char szText[1024];
     va_list ap;
     va_start(ap, lpFormat);
-    BOOL bOk = LogAndTraceV(szText, lpFormat, ap);
+    BOOL bOk = WriteLogAndTraceV(szText, sizeof(szText), lpFormat, ap);
     va_end(ap);
-    return bOk;
-}
-
-BOOL WriteLogAndError(const char* lpFormat, ...)
-{
-    char szText[1024];
-    va_list ap;
-    va_start(ap, lpFormat);
-    BOOL bOk = LogAndTraceV(szText, lpFormat, ap);
-    va_end(ap);
-    if (bOk) {
-        ErrorBox("%s", szText);
-    }
     return bOk;
 }
 
@@ -163,15 +145,14 @@ void WriteTrace(const char* lpText)
     if (!s_Trace.nEnabled) {
         return;
     }
-    FILE* fp = fopen(s_Trace.szPath, s_Trace.bWritten ? "at" : "wt");
-    if (!fp) {
+    cStdFile fp(fopen(s_Trace.szPath, s_Trace.bWritten ? "at" : "wt"));
+    if (!fp.IsValid()) {
         return;
     }
     s_Trace.bWritten = 1;
-    fseek(fp, 0, SEEK_END);
-    fputs(lpText ? lpText : "", fp);
-    fputs("\n", fp);
-    fclose(fp);
+    fseek(fp.Get(), 0, SEEK_END);
+    fputs(lpText ? lpText : "", fp.Get());
+    fputs("\n", fp.Get());
 }
 
 void WriteTraceF(const char* lpFormat, ...)

@@ -12,7 +12,9 @@ BOOL WriteLogLine(const char* lpText);
 // Appends a ready text as it is, with no line end added.
 BOOL AppendLogText(const char* lpText);
 BOOL WriteLogAndTrace(const char* lpFormat, ...) __attribute__((format(printf, 1, 2)));
-BOOL WriteLogAndError(const char* lpFormat, ...) __attribute__((format(printf, 1, 2)));
+// Formats into lpText (nSize bytes, cut at a character boundary), writes the
+// log line and traces it; FALSE (and no trace) when the log cannot be opened.
+BOOL WriteLogAndTraceV(char* lpText, size_t nSize, const char* lpFormat, va_list ap);
 void SetTraceFile(int nEnabled, const char* lpPath);
 BOOL IsTraceEnabled();
 void WriteTrace(const char* lpText);

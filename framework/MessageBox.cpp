@@ -1,6 +1,5 @@
 #include "framework/Base.h"
 #include "framework/MessageBox.h"
-#include "framework/Failure.h"
 #include "framework/GraphicsState.h"
 #include "framework/Log.h"
 #include "framework/String.h"
@@ -65,19 +64,6 @@ void DebugErrorBox(const char* lpFormat, ...)
     FormatBoxTextV(szText, sizeof(szText), lpFormat, ap);
     va_end(ap);
     ErrorBoxText(szText);
-}
-
-void OutOfMemory()
-{
-    ErrorBoxText("メモリが不足しています！");
-    FailAndPostClose();
-}
-
-void SystemResourceError()
-{
-    DebugErrorBox("システムリソース不足です！");
-    MessageBeep(MB_OK);
-    FailAndPostClose();
 }
 
 BOOL ConfirmQuit(HWND hOwner, BOOL bEnglish)

@@ -13,9 +13,6 @@ void ErrorBox(const char* lpFormat, ...) __attribute__((format(printf, 1, 2)));
 void ErrorBoxOwner(HWND hOwner, const char* lpFormat, ...) __attribute__((format(printf, 2, 3)));
 // As ErrorBox, but only while the trace file is enabled.
 void DebugErrorBox(const char* lpFormat, ...) __attribute__((format(printf, 1, 2)));
-// Fatal: the box, the error flag set (no more saves) and WM_CLOSE to the main window.
-void OutOfMemory();
-void SystemResourceError();
 // 1 when the user answers Yes to the quit question.
 BOOL ConfirmQuit(HWND hOwner, BOOL bEnglish);
 

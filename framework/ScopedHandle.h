@@ -73,10 +73,18 @@ struct cModulePolicy {
     static void Close(Type h) { ::FreeLibrary(h); }
 };
 
+struct cStdFilePolicy {
+    typedef FILE* Type;
+    static Type Empty() { return nullptr; }
+    static bool IsValid(Type h) { return h != nullptr; }
+    static void Close(Type h) { ::fclose(h); }
+};
+
 typedef cScoped<cKernelHandlePolicy> cHandle;        // CreateFile, CreateEvent, threads, mutexes
 typedef cScoped<cFindHandlePolicy> cFindHandle;      // FindFirstFile
 typedef cScoped<cMemoryDCPolicy> cMemoryDC;          // CreateCompatibleDC
 typedef cScoped<cModulePolicy> cModule;              // LoadLibrary
+typedef cScoped<cStdFilePolicy> cStdFile;            // fopen
 template <class T = HGDIOBJ>
 using cGdiObj = cScoped<cGdiObjPolicy<T>>;           // CreateFont, CreatePen, CreateDIBSection
 
@@ -131,6 +139,8 @@ public:
     T* Get() const { return m_p; }
     T* operator->() const { return m_p; }
     explicit operator bool() const { return m_p != nullptr; }
+    // For calls that take the interface: the pointer stays owned here.
+    operator T*() const { return m_p; }
     T* Detach() { T* p = m_p; m_p = nullptr; return p; }
     // Releases what is held and takes over p's reference.
     void Reset(T* p = nullptr) {

@@ -49,11 +49,11 @@ BOOL cThread::Start(LPTHREADPROC lpProc, void* lpArg)
     unsigned int nId = 0;
     uintptr_t h = _beginthreadex(nullptr, 0, lpProc, lpArg, 0, &nId);
     if (!h) {
-        m_hThread = nullptr;
+        m_hThread.Reset();
         return FALSE;
     }
     m_nThreadId = nId;
-    m_hThread = (HANDLE)h;
+    m_hThread.Reset((HANDLE)h);
     return TRUE;
 }
 
@@ -68,12 +68,12 @@ BOOL cThread::StartWithQueue(LPTHREADPROC lpProc, void* lpArg)
         delete lpHeld;
         return FALSE;
     }
-    HANDLE h[2] = {lpStart->hReady.Get(), m_hThread};
+    HANDLE h[2] = {lpStart->hReady.Get(), m_hThread.Get()};
     if (WaitForMultipleObjects(2, h, FALSE, INFINITE) != WAIT_OBJECT_0) {
         return FALSE;
     }
     while (!PostThreadMessageA(m_nThreadId, WM_APP, 0, 0)) {
-        if (WaitForSingleObject(m_hThread, 0) != WAIT_TIMEOUT) {
+        if (WaitForSingleObject(m_hThread.Get(), 0) != WAIT_TIMEOUT) {
             return FALSE;
         }
         Sleep(0);
@@ -83,51 +83,49 @@ BOOL cThread::StartWithQueue(LPTHREADPROC lpProc, void* lpArg)
 
 BOOL cThread::Suspend()
 {
-    return !m_hThread || SuspendThread(m_hThread) != (DWORD)-1;
+    return !m_hThread.IsValid() || SuspendThread(m_hThread.Get()) != (DWORD)-1;
 }
 
 BOOL cThread::Resume()
 {
-    return !m_hThread || ResumeThread(m_hThread) != (DWORD)-1;
+    return !m_hThread.IsValid() || ResumeThread(m_hThread.Get()) != (DWORD)-1;
 }
 
 void cThread::Wait()
 {
-    if (!m_hThread) {
+    if (!m_hThread.IsValid()) {
         return;
     }
-    while (WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT) {
+    while (WaitForSingleObject(m_hThread.Get(), 0) == WAIT_TIMEOUT) {
         Sleep(1);
     }
-    CloseHandle(m_hThread);
-    m_hThread = nullptr;
+    m_hThread.Reset();
 }
 
 void cThread::Exit()
 {
-    if (!m_hThread) {
+    if (!m_hThread.IsValid()) {
         return;
     }
     // A suspended thread must run to see the request.
-    ResumeThread(m_hThread);
+    ResumeThread(m_hThread.Get());
     WriteTraceF("Exit A");
     PostThreadMessageA(m_nThreadId, WM_QUIT, 0, 0);
     WriteTraceF("Exit B");
     WriteTraceF("Exit C");
     int nPolls = 0;
     bool bLogged = false;
-    while (!WaitThreadPumping(m_hThread)) {
+    while (!WaitThreadPumping(m_hThread.Get())) {
         PostThreadMessageA(m_nThreadId, WM_QUIT, 0, 0);
         if (++nPolls >= 200) {
             if (!bLogged) {
                 WriteLog("Thread %u did not stop: terminated", m_nThreadId);
                 bLogged = true;
             }
-            TerminateThread(m_hThread, 0);
+            TerminateThread(m_hThread.Get(), 0);
         }
     }
     WriteTraceF("Exit D");
-    CloseHandle(m_hThread);
-    m_hThread = nullptr;
+    m_hThread.Reset();
     WriteTraceF("Exit E");
 }

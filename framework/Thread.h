@@ -1,12 +1,13 @@
 // A worker thread with start, suspend, resume and a cooperative stop.
 #pragma once
 #include "framework/Base.h"
+#include "framework/ScopedHandle.h"
 
 typedef unsigned (__stdcall* LPTHREADPROC)(void* lpArg);
 
 class cThread {
 public:
-    cThread() : m_nThreadId(0), m_hThread(nullptr) {}
+    cThread() : m_nThreadId(0) {}
     ~cThread();
     cThread(const cThread&) = delete;
     cThread& operator=(const cThread&) = delete;
@@ -26,10 +27,10 @@ public:
     // it can finish); a thread that never reads its queue is terminated, with a
     // log line, from the 200th poll on.
     void Exit();
-    BOOL IsRunning() const { return m_hThread != nullptr; }
+    BOOL IsRunning() const { return m_hThread.IsValid(); }
     unsigned int GetThreadId() const { return m_nThreadId; }
 
 private:
     unsigned int m_nThreadId;
-    HANDLE m_hThread;
+    cHandle m_hThread;
 };

@@ -28,22 +28,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineserver -w
 fi
 # Keeps the server alive between test processes, so each starts quickly.
-wineserver -p 30 >/dev/null 2>&1 || true  # a server already running keeps its own time
-# Without a window manager (our own Xvfb) Wine's X11 driver waits 2 s for one
-# whenever a window it hands to the manager is hidden or destroyed, so the
-# game's exit would wait on a manager that is not there: for the game program,
-# Wine manages its windows itself. (Not for every program: a tested
-# full-screen dialog of the framework needs the default.)
-# The editor and its benchmark likewise (each closed progress window or
-# dialog would wait the same 2 s).
-for exe in Zantomir_Game.exe Zantomir.exe EditorShellBench.exe; do
-  x11key="HKCU\\Software\\Wine\\AppDefaults\\$exe\\X11 Driver"
-  if [ -n "$ZT_XVFB_PID" ]; then
-    wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 || true
-  else
-    wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1 || true
-  fi
-done
+wineserver -p 30 || true  # a server already kept alive for this prefix is fine
+# Xvfb has no window manager: Wine would wait 2 s for one each time a managed
+# window is hidden (every box a test answers), so on our own Xvfb windows are
+# unmanaged. On a display of the user's, the window manager keeps them.
+if [ -n "$ZT_XVFB_PID" ]; then zt_managed=N; else zt_managed=Y; fi
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d "$zt_managed" /f </dev/null >/dev/null 2>&1 || true
 # Start Wine's background services now, detached from any test's output: a
 # service started by a test would hold that test's output pipe open.
 wine cmd /c exit </dev/null >/dev/null 2>&1 || true

@@ -77,7 +77,7 @@ void ShiftArrangedStatus(cSlots s)
     }
 }
 
-// Rule 20: "アイテムの取得" was inserted before kind 24 of family 0 (9 of family 1).
+// Files before 734: "アイテムの取得" was inserted before kind 24 of family 0 (9 of family 1).
 void InsertGetItemKind(cEdFlowCmd& cmd, cSlots s)
 {
     int nFirst = cmd.m_nFamily == CMD_FAMILY_FLOW ? CMD_VANISH : CMD_VANISH - FLOW_CMD_KIND_OFFSET;

@@ -3,6 +3,7 @@
 #include "editor/data/LoadError.h"
 #include "framework/Failure.h"
 #include "framework/Log.h"
+#include "framework/Report.h"
 
 const char* const g_DatabaseFileTable[DBLIST_COUNT] = {
     "data\\database\\AnimeSet.dat",

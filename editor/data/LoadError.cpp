@@ -3,6 +3,7 @@
 #include "editor/data/ReadRules.h"
 #include "framework/DataFile.h"
 #include "framework/Log.h"
+#include "framework/Report.h"
 
 void ShowLoadError(const char* lpPath)
 {

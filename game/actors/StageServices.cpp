@@ -45,6 +45,54 @@ void cScroll::SetUp(int nAxis, int nStageCells)
         nShift++;
     }
     m_nStride = nAxis == 0 ? (1 << nShift) : m_nCells;
+    m_nShift = nAxis == 0 ? nShift : 0;
+    m_bAuto = 0;
+}
+
+void cScroll::Clamp()
+{
+    if (m_dPos <= m_nLower) {
+        m_dPos = m_nLower;
+        m_bAtLimit = 1;
+    } else if (m_dPos + m_nViewSize >= m_nUpper) {
+        m_dPos = m_nUpper - m_nViewSize;
+        if (m_dPos < m_nLower) {
+            m_dPos = m_nLower;
+        }
+        m_bAtLimit = 1;
+    } else {
+        m_bAtLimit = 0;
+    }
+}
+
+void cScroll::Step()
+{
+    m_dPos += m_dAutoSpeed;
+    Clamp();
+}
+
+void cScroll::SetAutoScroll(BOOL bOn, int nValue, double dTimeFactor)
+{
+    if (bOn && dTimeFactor > 0) {
+        m_dAutoSpeed = nValue * 0.1 / dTimeFactor;
+        m_bAuto = 1;
+    } else {
+        m_dAutoSpeed = 0.0;
+        m_bAuto = 0;
+    }
+}
+
+void cScroll::SetLimits(int nLow, int nHigh, BOOL bLow, BOOL bHigh)
+{
+    m_nLower = m_nDefaultLower + (bLow ? nLow * CELL_SIZE : 0);
+    if (bHigh) {
+        m_nUpper = m_nDefaultLower + (nHigh + 1) * CELL_SIZE;
+        if (m_nUpper < m_nLower) {
+            m_nUpper = m_nLower;
+        }
+    } else {
+        m_nUpper = m_nDefaultUpper;
+    }
 }
 
 BOOL ReadCompatSwitch(const cEdSystem& s, int n)

@@ -58,10 +58,20 @@ struct cScroll {
     int m_nExtent = 0;       // map size in pixels
     int m_nCells = 0;
     int m_nStride = 0;
-    double m_dAutoSpeed = 0;
+    int m_nShift = 0;        // horizontal: the block map's row shift; vertical 0
+    double m_dAutoSpeed = 0; // pixels per sub-step
+    int m_bAuto = 0;
 
     // An axis over a stage of nStageCells cells with the default limits.
     void SetUp(int nAxis, int nStageCells);
+    // Keeps the position inside the limits (at-limit set when pinned).
+    void Clamp();
+    // One sub-step of the automatic scroll.
+    void Step();
+    // The automatic scroll: nValue tenths of a pixel per frame.
+    void SetAutoScroll(BOOL bOn, int nValue, double dTimeFactor);
+    // The limits: the stage's own, or from cells nLow / nHigh when switched on.
+    void SetLimits(int nLow, int nHigh, BOOL bLow, BOOL bHigh);
 };
 
 // One cell of the block map: a block and the latch of its conditions.
@@ -99,6 +109,12 @@ enum {
     COMPAT_IMPACT_WALKER_896 = 46,
     COMPAT_PAUSE_ANIMS_903 = 47,
     COMPAT_CRUSH_911 = 48,
+    COMPAT_SUMMON_DISABLED_616 = 5,
+    COMPAT_LANDING_676 = 7,
+    COMPAT_START_FLOWS_696 = 9,
+    COMPAT_RELATIVE_ORIGIN_759 = 19,
+    COMPAT_SUMMON_FAIL_FLIERS_836 = 34,
+    COMPAT_WARP_TARGET_912 = 49,
 };
 // Switch n (1..49) of the system data; 0 outside.
 BOOL ReadCompatSwitch(const cEdSystem& system, int n);

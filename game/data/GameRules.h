@@ -6,6 +6,9 @@
 
 // Called once at start-up before anything is read.
 void UseGameDataRules();
+// Puts every switch that UseGameDataRules sets back to the state the shared
+// code starts in, the editor's (tests call it between cases).
+void UseSharedDataRules();
 // Called once the system data is loaded, before the common palette or any stage
 // is read: test-play flows stay in a test play or when the project allows them
 // always.

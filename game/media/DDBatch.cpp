@@ -8,14 +8,8 @@ DDFILLBATCH g_DDFillBatch;
 
 void DDRUNBUFFERS::Release()
 {
-    if (lpIndexBuffer) {
-        lpIndexBuffer->Release();
-        lpIndexBuffer = nullptr;
-    }
-    if (lpVertexBuffer) {
-        lpVertexBuffer->Release();
-        lpVertexBuffer = nullptr;
-    }
+    lpIndexBuffer.Reset();
+    lpVertexBuffer.Reset();
     delete[] lpVertexData;
     lpVertexData = nullptr;
 }

@@ -4,10 +4,11 @@
 // entries are in DDBatchDraw.h.
 #pragma once
 #include "framework/Base.h"
+#include "framework/ScopedHandle.h"
+
+#include <d3d9.h>
 
 struct DDSURFACEDATA;
-struct IDirect3DVertexBuffer9;
-struct IDirect3DIndexBuffer9;
 
 // Flexible vertex format of every quad: position with rhw, diffuse, one
 // texture coordinate set.
@@ -52,8 +53,8 @@ struct DDBATCHTEXTURE {
 // The buffers of the run being drawn; released after every run.
 struct DDRUNBUFFERS {
     DDQUADVERTEX* lpVertexData = nullptr;
-    IDirect3DVertexBuffer9* lpVertexBuffer = nullptr;
-    IDirect3DIndexBuffer9* lpIndexBuffer = nullptr;
+    cComPtr<IDirect3DVertexBuffer9> lpVertexBuffer;
+    cComPtr<IDirect3DIndexBuffer9> lpIndexBuffer;
     void Release();
     ~DDRUNBUFFERS() { Release(); }
 };

@@ -9,6 +9,17 @@
 namespace {
 
 int s_nFailStep = DDRUNFAIL_NONE;
+std::atomic<int> s_nRunDraw(DDRUNDRAW_LIST);
+
+// Indices of a run's quads: a triangle list of two triangles a quad, or the
+// quads' own strips one after another. The list takes each triangle with the
+// corners in the order the device takes the strip's (its second one starts
+// at corner 1), since the texture coordinates are interpolated from the first
+// corner: any other order picks other texels on some edges.
+int IndicesPerQuad()
+{
+    return s_nRunDraw == DDRUNDRAW_LIST ? 6 : 4;
+}
 int s_nFailTimes = 0;
 
 bool Forced(int nStep, HRESULT hr)
@@ -29,12 +40,9 @@ eRunStep FillVertexBuffer(DDRUNBUFFERS& Buf, int nQuads)
     IDirect3DDevice9* lpDevice = g_DD.lpDevice;
     const UINT nBytes = (UINT)nQuads * DD_QUAD_BYTES;
     HRESULT hr = lpDevice->CreateVertexBuffer(nBytes, D3DUSAGE_WRITEONLY, DD_QUAD_FVF, D3DPOOL_MANAGED,
-                                              &Buf.lpVertexBuffer, nullptr);
+                                              Buf.lpVertexBuffer.Receive(), nullptr);
     if (Forced(DDRUNFAIL_CREATE_VERTEX, hr)) {
-        if (SUCCEEDED(hr)) {
-            Buf.lpVertexBuffer->Release();
-        }
-        Buf.lpVertexBuffer = nullptr;
+        Buf.lpVertexBuffer.Reset();
         WriteLogAndTrace("CreateVertexBuffer Err");
         return RUN_RETRY;
     }
@@ -53,16 +61,15 @@ eRunStep FillVertexBuffer(DDRUNBUFFERS& Buf, int nQuads)
     return RUN_READY;
 }
 
-// The indices 0 .. 4n - 1; a run whose index buffer fails is dropped.
+// The indices of the run's quads; a run whose index buffer fails is dropped.
 eRunStep FillIndexBuffer(DDRUNBUFFERS& Buf, int nQuads)
 {
-    HRESULT hr = g_DD.lpDevice->CreateIndexBuffer((UINT)nQuads * 8, D3DUSAGE_WRITEONLY, D3DFMT_INDEX16,
-                                                  D3DPOOL_MANAGED, &Buf.lpIndexBuffer, nullptr);
+    const int nPerQuad = IndicesPerQuad();
+    HRESULT hr = g_DD.lpDevice->CreateIndexBuffer((UINT)(nQuads * nPerQuad) * sizeof(WORD), D3DUSAGE_WRITEONLY,
+                                                  D3DFMT_INDEX16,
+                                                  D3DPOOL_MANAGED, Buf.lpIndexBuffer.Receive(), nullptr);
     if (Forced(DDRUNFAIL_CREATE_INDEX, hr)) {
-        if (SUCCEEDED(hr)) {
-            Buf.lpIndexBuffer->Release();
-        }
-        Buf.lpIndexBuffer = nullptr;
+        Buf.lpIndexBuffer.Reset();
         WriteLogAndTrace("CreateIndexBuffer Err");
         return RUN_DROP;
     }
@@ -77,8 +84,11 @@ eRunStep FillIndexBuffer(DDRUNBUFFERS& Buf, int nQuads)
         return RUN_DROP;
     }
     WORD* lpIndex = static_cast<WORD*>(lpIndices);
-    for (int i = 0; i < nQuads * 4; i++) {
-        lpIndex[i] = (WORD)i;
+    static const WORD LIST_CORNERS[6] = { 0, 1, 2, 1, 3, 2 };
+    for (int k = 0; k < nQuads; k++) {
+        for (int j = 0; j < nPerQuad; j++) {
+            lpIndex[k * nPerQuad + j] = (WORD)(4 * k + (nPerQuad == 6 ? LIST_CORNERS[j] : j));
+        }
     }
     Buf.lpIndexBuffer->Unlock();
     return RUN_READY;
@@ -96,6 +106,10 @@ void DrawRunQuads(const DDRUNBUFFERS& Buf, int nQuads)
     lpDevice->SetStreamSource(0, Buf.lpVertexBuffer, 0, sizeof(DDQUADVERTEX));
     lpDevice->SetIndices(Buf.lpIndexBuffer);
     lpDevice->SetFVF(DD_QUAD_FVF);
+    if (IndicesPerQuad() == 6) {
+        lpDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4 * nQuads, 0, 2 * nQuads);
+        return;
+    }
     for (int k = 0; k < nQuads; k++) {
         lpDevice->DrawIndexedPrimitive(D3DPT_TRIANGLESTRIP, 0, 4 * k, 4, 4 * k, 2);
     }
@@ -189,7 +203,7 @@ void SetupFillRun()
     lpDevice->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
     lpDevice->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
     lpDevice->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
-    lpDevice->SetTexture(0, WorkSD.lpDT ? WorkSD.lpDT->lpTexture : nullptr);
+    lpDevice->SetTexture(0, WorkSD.lpDT ? WorkSD.lpDT->lpTexture.Get() : nullptr);
 }
 
 int DrawFillItems(DDFILLBATCH& Fill)
@@ -230,6 +244,11 @@ DWORD Widen(DWORD dwPixel, int nShift, int nMax)
 }
 
 } // namespace
+
+void DDSetRunDrawMode(int nMode)
+{
+    s_nRunDraw = nMode;
+}
 
 void DDForceRunBufferFailure(int nStep, int nTimes)
 {

@@ -31,6 +31,14 @@ enum eDDRunFailure {
 };
 void DDForceRunBufferFailure(int nStep, int nTimes);
 
+// How a run is drawn: one indexed triangle list for all its quads (the
+// default), or one strip call per quad (for comparison and benchmarks).
+enum eDDRunDraw {
+    DDRUNDRAW_LIST = 0,
+    DDRUNDRAW_STRIPS = 1,
+};
+void DDSetRunDrawMode(int nMode);
+
 // The colour a keyed texture's transparent pixels are cleared to when it is
 // copied without its key, as a device colour; false in depths without one.
 bool DDKeyClearColor(DDSURFACEDATA* lpDst, D3DCOLOR* lpColor);

@@ -7,11 +7,11 @@ BOOL cBitmapFile::Load(const char* lpPath)
     if (!lpPath || !*lpPath) {
         return FALSE;
     }
-    m_hBmp = (HBITMAP)LoadImageA(nullptr, lpPath, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
+    m_hBmp.Reset((HBITMAP)LoadImageA(nullptr, lpPath, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
     if (!m_hBmp) {
         return FALSE;
     }
-    if (GetObjectA(m_hBmp, sizeof(m_ds), &m_ds) != sizeof(m_ds) || !m_ds.dsBm.bmBits) {
+    if (GetObjectA(m_hBmp.Get(), sizeof(m_ds), &m_ds) != sizeof(m_ds) || !m_ds.dsBm.bmBits) {
         Free();
         return FALSE;
     }
@@ -20,10 +20,7 @@ BOOL cBitmapFile::Load(const char* lpPath)
 
 void cBitmapFile::Free()
 {
-    if (m_hBmp) {
-        DeleteObject(m_hBmp);
-        m_hBmp = nullptr;
-    }
+    m_hBmp.Reset();
     m_ds = DIBSECTION{};
 }
 
@@ -39,10 +36,7 @@ int cBitmapFile::ColorTable(RGBQUAD* lpTable, int nMax) const
     if (!m_hBmp) {
         return 0;
     }
-    HDC hDC = CreateCompatibleDC(nullptr);
-    HGDIOBJ hOld = SelectObject(hDC, m_hBmp);
-    int n = (int)GetDIBColorTable(hDC, 0, nMax, lpTable);
-    SelectObject(hDC, hOld);
-    DeleteDC(hDC);
-    return n;
+    cMemoryDC hDC(CreateCompatibleDC(nullptr));
+    cSelectObject select(hDC.Get(), m_hBmp.Get());
+    return (int)GetDIBColorTable(hDC.Get(), 0, nMax, lpTable);
 }

@@ -1,6 +1,7 @@
 // A bitmap file loaded as a DIB section, for the loaders of the DD layer.
 #pragma once
 #include "framework/Base.h"
+#include "framework/ScopedHandle.h"
 
 class cBitmapFile {
 public:
@@ -12,7 +13,7 @@ public:
     // FALSE when the file cannot be loaded as a bitmap.
     BOOL Load(const char* lpPath);
     void Free();
-    HBITMAP Handle() const { return m_hBmp; }
+    HBITMAP Handle() const { return m_hBmp.Get(); }
     int Width() const { return m_ds.dsBm.bmWidth; }
     int Height() const { return m_ds.dsBm.bmHeight; }
     int BitCount() const { return m_ds.dsBm.bmBitsPixel; }
@@ -24,6 +25,6 @@ public:
     int ColorTable(RGBQUAD* lpTable, int nMax) const;
 
 private:
-    HBITMAP m_hBmp = nullptr;
+    cGdiObj<HBITMAP> m_hBmp;
     DIBSECTION m_ds = {};
 };

@@ -6,13 +6,16 @@
 #include "game/media/DDBlitSoft.h"
 #include "game/media/DDClip.h"
 #include "game/media/DDContext.h"
+#include "game/media/DDQuadStream.h"
 #include "game/media/DDScene.h"
 
 namespace {
 
+std::atomic<bool> s_bStreamSingles(true);
+
 IDirectDrawSurface7* DDSurfaceOf(DDSURFACEDATA* lpSD)
 {
-    return (lpSD && lpSD->lpDD) ? lpSD->lpDD->lpSurface : nullptr;
+    return (lpSD && lpSD->lpDD) ? lpSD->lpDD->lpSurface.Get() : nullptr;
 }
 
 int BltDirectDraw(DDSURFACEDATA* lpDst, int nDstX, int nDstY, int nDstW, int nDstH, DDSURFACEDATA* lpSrc, int nSrcX,
@@ -46,22 +49,35 @@ void RedirectCopy(DDSURFACEDATA** lplpDst, DDSURFACEDATA** lplpSrc)
     }
 }
 
-// One textured quad through the source record's own vertex buffer.
-int DrawQuadNow(const DDCOPYREQUEST& c)
+// The quad through the source record's own vertex buffer, which the device
+// may still be drawing from: the lock waits for it.
+bool DrawThroughOwnBuffer(const DDCOPYREQUEST& c, const DDQUADVERTEX* lpQuad)
 {
     IDirect3DVertexBuffer9* lpBuffer = c.lpSrc->lpDT->lpVertexBuffer;
-    if (!lpBuffer || !g_DD.lpDevice) {
+    void* lpData = nullptr;
+    if (!lpBuffer || FAILED(lpBuffer->Lock(0, DD_QUAD_BYTES, &lpData, 0)) || !lpData) {
+        return false;
+    }
+    memcpy(lpData, lpQuad, DD_QUAD_BYTES);
+    lpBuffer->Unlock();
+    IDirect3DDevice9* lpDevice = g_DD.lpDevice;
+    lpDevice->SetStreamSource(0, lpBuffer, 0, sizeof(DDQUADVERTEX));
+    lpDevice->SetFVF(DD_QUAD_FVF);
+    lpDevice->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+    return true;
+}
+
+// One textured quad, from the layer's quad stream (or the record's own buffer
+// when the stream cannot be had).
+int DrawQuadNow(const DDCOPYREQUEST& c)
+{
+    // A record without a buffer of its own draws nothing, streamed or not.
+    if (!g_DD.lpDevice || !c.lpSrc->lpDT->lpVertexBuffer) {
         return 0;
     }
     DDQUADVERTEX aQuad[4];
     DDWriteCopyQuad(aQuad, c.nDstX, c.nDstY, c.nDstW, c.nDstH, c.nSrcX, c.nSrcY, c.nSrcW, c.nSrcH,
                     c.lpSrc->nAllocWidth, c.lpSrc->nAllocHeight, c.dwDrawColor);
-    void* lpData = nullptr;
-    if (FAILED(lpBuffer->Lock(0, sizeof(aQuad), &lpData, 0)) || !lpData) {
-        return 0;
-    }
-    memcpy(lpData, aQuad, sizeof(aQuad));
-    lpBuffer->Unlock();
     if (!DDBeginScene() || !DDSetRenderTarget(c.lpDst)) {
         return 0;
     }
@@ -70,11 +86,11 @@ int DrawQuadNow(const DDCOPYREQUEST& c)
         DDClearKeyRect(dwClear, c.nDstX, c.nDstY, c.nDstW, c.nDstH);
     }
     DDSetCopyStage((DWORD)c.dwColorOp, (DWORD)c.dwAlphaOp);
-    IDirect3DDevice9* lpDevice = g_DD.lpDevice;
-    lpDevice->SetTexture(0, c.lpSrc->lpDT->lpTexture);
-    lpDevice->SetStreamSource(0, lpBuffer, 0, sizeof(DDQUADVERTEX));
-    lpDevice->SetFVF(DD_QUAD_FVF);
-    lpDevice->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+    g_DD.lpDevice->SetTexture(0, c.lpSrc->lpDT->lpTexture);
+    if (!(s_bStreamSingles && DDStreamQuad(aQuad)) && !DrawThroughOwnBuffer(c, aQuad)) {
+        DDSetRenderTarget(lpDTCon->lpTarget);
+        return 0;
+    }
     return DDSetRenderTarget(lpDTCon->lpTarget);
 }
 
@@ -105,6 +121,11 @@ int BltDirect3D(DDSURFACEDATA* lpDst, int nDstX, int nDstY, int nDstW, int nDstH
 }
 
 } // namespace
+
+void DDSetSingleCopyStream(BOOL bStream)
+{
+    s_bStreamSingles = bStream != 0;
+}
 
 void DDAdjustMirrorRect(DDSURFACEDATA* lpSrc, int* lpSrcX, int* lpSrcY, int* lpSrcW, int* lpSrcH)
 {

@@ -14,6 +14,10 @@ void DDBltWithState(DDSURFACEDATA* lpDst, int nDstX, int nDstY, int nDstW, int n
 void DDBltFastEx(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int nSrcX,
                  int nSrcY, int nKeyFlag, const int* lpColorPair);
 
+// Whether copies outside a batch go through the layer's quad stream (the
+// default) or through their source's own vertex buffer (for comparison).
+void DDSetSingleCopyStream(BOOL bStream);
+
 // Rectangle preparation, shared with the effect blitters.
 void DDAdjustMirrorRect(DDSURFACEDATA* lpSrc, int* lpSrcX, int* lpSrcY, int* lpSrcW, int* lpSrcH);
 bool DDClipBlt(DDSURFACEDATA* lpDst, int* lpDstX, int* lpDstY, int* lpDstW, int* lpDstH, DDSURFACEDATA* lpSrc,

@@ -71,11 +71,11 @@ struct DDGLOBALS {
     const DDSURFACEINFO* lpTableInfo;
     int nTableCount;
     DWORD dwTransparent;
-    IDirectDraw7* lpDD;
-    IDirectDrawClipper* lpClipper;
-    IDirectDrawPalette* lpPalette;
-    IDirect3D9* lpD3D;
-    IDirect3DDevice9* lpDevice;
+    cComPtr<IDirectDraw7> lpDD;
+    cComPtr<IDirectDrawClipper> lpClipper;
+    cComPtr<IDirectDrawPalette> lpPalette;
+    cComPtr<IDirect3D9> lpD3D;
+    cComPtr<IDirect3DDevice9> lpDevice;
     RECT rcClient;
     int nDesktopBpp;
     PALETTEENTRY Palette[256];

@@ -83,12 +83,14 @@ bool LockMatching(cSurfaceLock& lock, DDSURFACEDATA* lpSD, const cBitmapFile& bm
 // GDI copy: the whole picture, or frame by frame with a negative size.
 void CopyByGdi(DDSURFACEDATA* lpSD, const cBitmapFile& bmp, int nMirrorW, int nMirrorH)
 {
-    HDC hDst = nullptr;
-    if (FAILED(lpSD->lpDD->lpSurface->GetDC(&hDst))) {
+    cSurfaceDC dst(lpSD->lpDD->lpSurface);
+    if (!dst) {
         return;
     }
-    HDC hSrc = CreateCompatibleDC(hDst);
-    HGDIOBJ hOld = SelectObject(hSrc, bmp.Handle());
+    HDC hDst = dst.Get();
+    cMemoryDC src(CreateCompatibleDC(hDst));
+    HDC hSrc = src.Get();
+    cSelectObject select(hSrc, bmp.Handle());
     int nW = bmp.Width(), nH = bmp.Height();
     if (!nMirrorW && !nMirrorH) {
         BitBlt(hDst, 0, 0, nW, nH, hSrc, 0, 0, SRCCOPY);
@@ -104,9 +106,6 @@ void CopyByGdi(DDSURFACEDATA* lpSD, const cBitmapFile& bmp, int nMirrorW, int nM
             }
         }
     }
-    SelectObject(hSrc, hOld);
-    DeleteDC(hSrc);
-    lpSD->lpDD->lpSurface->ReleaseDC(hDst);
 }
 
 } // namespace

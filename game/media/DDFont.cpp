@@ -88,18 +88,9 @@ Font::~Font()
 // A font made again gets renderers of its new size.
 void Font::ReleaseRenderers()
 {
-    if (lpSprite) {
-        lpSprite->Release();
-        lpSprite = nullptr;
-    }
-    if (lpD3DXFont) {
-        lpD3DXFont->Release();
-        lpD3DXFont = nullptr;
-    }
-    if (hFont) {
-        DeleteObject(hFont);
-        hFont = nullptr;
-    }
+    lpSprite.Reset();
+    lpD3DXFont.Reset();
+    hFont.Reset();
 }
 
 void Font::DeleteCaches()
@@ -121,15 +112,15 @@ bool Font::CreateRenderers(char* lpFace)
         desc.CharSet = SHIFTJIS_CHARSET;
         lstrcpynA(desc.FaceName, lpFace, sizeof(desc.FaceName));
         ReleaseRenderers();
-        D3DXCreateFontIndirectA(g_DD.lpDevice, &desc, &lpD3DXFont);
-        D3DXCreateSprite(g_DD.lpDevice, &lpSprite);
+        D3DXCreateFontIndirectA(g_DD.lpDevice, &desc, lpD3DXFont.Receive());
+        D3DXCreateSprite(g_DD.lpDevice, lpSprite.Receive());
         if (!Work.lpDT || !Work.lpDT->lpTexture) {
             DDCreateSurface(&Work, BackBuffer.nWidth, BackBuffer.nHeight, 1, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0);
         }
     } else {
         ReleaseRenderers();
-        hFont = CreateFontA(nFontHeight, nFontWidth, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, lpFace);
+        hFont.Reset(CreateFontA(nFontHeight, nFontWidth, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, lpFace));
         if (!Work.lpDD || !Work.lpDD->lpSurface) {
             bWork = DDCreateSurface(&Work, BackBuffer.nWidth, BackBuffer.nHeight, 1, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0);
         }

@@ -33,11 +33,11 @@ public:
     void Restore();
 
     int nId = 0;
-    HFONT hFont = nullptr;
+    cGdiObj<HFONT> hFont;
     int nReserved1 = 0;
     int nReserved2 = 0;
-    ID3DXFont* lpD3DXFont = nullptr;
-    ID3DXSprite* lpSprite = nullptr;
+    cComPtr<ID3DXFont> lpD3DXFont;
+    cComPtr<ID3DXSprite> lpSprite;
     char* szFace = nullptr;
     int nFontWidth = 0;
     int nFontHeight = 0;

@@ -61,7 +61,7 @@ public:
                 m_hDC = nullptr;
                 return false;
             }
-            m_hOldFont = (HFONT)SelectObject(m_hDC, m_Font.hFont);
+            m_hOldFont = (HFONT)SelectObject(m_hDC, m_Font.hFont.Get());
             SetBkMode(m_hDC, TRANSPARENT);
             SetTextColor(m_hDC, m_Font.dwTextColor);
         }
@@ -113,11 +113,9 @@ static SIZE MeasureBytes(Font& font, const char* lpBytes, int nBytes)
         size.cy = rc.bottom - rc.top;
         return size;
     }
-    HDC hDC = CreateCompatibleDC(nullptr);
-    HFONT hOld = (HFONT)SelectObject(hDC, font.hFont);
-    GetTextExtentPoint32A(hDC, lpBytes, nBytes, &size);
-    SelectObject(hDC, hOld);
-    DeleteDC(hDC);
+    cMemoryDC hDC(CreateCompatibleDC(nullptr));
+    cSelectObject select(hDC.Get(), font.hFont.Get());
+    GetTextExtentPoint32A(hDC.Get(), lpBytes, nBytes, &size);
     return size;
 }
 

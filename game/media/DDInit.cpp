@@ -4,6 +4,7 @@
 #include "framework/GraphicsState.h"
 #include "framework/Log.h"
 #include "game/media/DDLock.h"
+#include "game/media/DDQuadStream.h"
 
 namespace {
 
@@ -27,14 +28,10 @@ const INITCODENAME g_InitCodeNameTable[] = {
     {DDINIT_SETCLIPPER_ERR, "SETCLIPPER_ERR"},
 };
 
-template <class T>
-void SafeRelease(T*& lpObj)
-{
-    if (lpObj) {
-        lpObj->Release();
-        lpObj = nullptr;
-    }
-}
+// Entry 0 of the 8-bit primary palette as it was when the layer started; a
+// system dialog over the 8-bit display gets a black entry 0, and this comes
+// back after it.
+PALETTEENTRY s_peSavedEntry0 = {};
 
 // What the framework's boxes read of this layer.
 void UpdateLayerState()
@@ -44,10 +41,9 @@ void UpdateLayerState()
     g_DDLayerState.bHasDirect3D = g_DD.lpD3D != nullptr;
     g_DDLayerState.bWindowed = g_DD.nWindowMode != 0;
     g_DDLayerState.nBpp = g_DD.nBpp;
-    g_DDLayerState.lpPrimaryPalette = (g_DD.nBpp == 8) ? g_DD.lpPalette : nullptr;
-    g_DDLayerState.peSavedEntry0 = PALETTEENTRY{};
-    if (g_DDLayerState.lpPrimaryPalette) {
-        g_DDLayerState.lpPrimaryPalette->GetEntries(0, 0, 1, &g_DDLayerState.peSavedEntry0);
+    s_peSavedEntry0 = PALETTEENTRY{};
+    if (g_DD.nBpp == 8 && g_DD.lpPalette) {
+        g_DD.lpPalette->GetEntries(0, 0, 1, &s_peSavedEntry0);
     }
 }
 
@@ -61,13 +57,13 @@ void ReleaseTableSurfaces()
 void ReleaseDirectDraw()
 {
     ReleaseTableSurfaces();
-    SafeRelease(g_DD.lpClipper);
-    SafeRelease(g_DD.lpPalette);
+    g_DD.lpClipper.Reset();
+    g_DD.lpPalette.Reset();
     DDReleaseSurface(&BackBuffer);
     DDReleaseSurface(&PrimarySD);
     DDReleaseSurface(&DDWorkSD);
-    ULONG nLeft = g_DD.lpDD->Release();
-    g_DD.lpDD = nullptr;
+    // The references left after the last one goes are leaks.
+    ULONG nLeft = g_DD.lpDD.Detach()->Release();
     if (nLeft != 0) {
         MessageBoxA(g_DD.hWnd, "解放漏れがあります", "DirectDraw", MB_ICONERROR);
     }
@@ -77,12 +73,13 @@ void ReleaseDirectDraw()
 
 void ReleaseDirect3D()
 {
+    DDReleaseQuadStream();
     ReleaseTableSurfaces();
     DDReleaseSurface(&WorkSD);
     DDReleaseSurface(&VirBackBuffer);
     DDReleaseSurface(&BackBuffer);
-    SafeRelease(g_DD.lpDevice);
-    SafeRelease(g_DD.lpD3D);
+    g_DD.lpDevice.Reset();
+    g_DD.lpD3D.Reset();
     delete lpDTCon;
     lpDTCon = nullptr;
 }
@@ -150,11 +147,28 @@ bool DDInit(int bDirect3D, HWND hWnd, int nWidth, int nHeight, int nBpp, int bVS
     }
     if (bOk) {
         SetDDMesBoxFunc(DDMesBox);
+        SetDDBoxHooks(DDBeforeBox, DDAfterBox);
         g_DD.bInitialized = 1;
         g_DD.bStartedBefore = 1;
     }
     UpdateLayerState();
     return bOk;
+}
+
+void DDBeforeBox()
+{
+    if (g_DD.nBpp == 8 && g_DD.lpPalette) {
+        PALETTEENTRY pe = {};
+        g_DD.lpPalette->SetEntries(0, 0, 1, &pe);
+    }
+}
+
+void DDAfterBox()
+{
+    if (g_DD.nBpp == 8 && g_DD.lpPalette) {
+        PALETTEENTRY pe = s_peSavedEntry0;
+        g_DD.lpPalette->SetEntries(0, 0, 1, &pe);
+    }
 }
 
 void DDReleaseAll()

@@ -28,6 +28,11 @@ bool DDReportInitError(int nCode);
 void DDReleaseAll();
 void DDEnd();
 void DDSetDeviceStates();
+// The hooks the layer registers around a system dialog over full screen: the
+// 8-bit display gets a black palette entry 0 for the dialog, and the entry the
+// layer started with back after it.
+void DDBeforeBox();
+void DDAfterBox();
 
 // The DirectX version of the display driver, asked by the Direct3D start-up
 // (the device report binds it; unbound means 9).

@@ -106,7 +106,7 @@ HRESULT TryCreateDevice(DTCONTEXT* lpCon, HWND hWnd, DWORD dwProcessing, D3DPRES
         return D3DERR_NOTAVAILABLE;
     }
     return g_DD.lpD3D->CreateDevice(lpCon->adapter, lpCon->deviceType, hWnd, dwProcessing | D3DCREATE_FPU_PRESERVE,
-                                    lpParams, &g_DD.lpDevice);
+                                    lpParams, g_DD.lpDevice.Receive());
 }
 
 bool CreateDevice(DTCONTEXT* lpCon, HWND hWnd)
@@ -125,7 +125,7 @@ bool CreateDevice(DTCONTEXT* lpCon, HWND hWnd)
     lpCon->presentParams = pp;
     lpCon->backBufferFormatCopy = pp.BackBufferFormat;
     if (FAILED(hr)) {
-        g_DD.lpDevice = nullptr;
+        g_DD.lpDevice.Reset();
         WriteTraceF("CreateDevice Err");
         return false;
     }
@@ -150,12 +150,12 @@ bool CreateBackBuffer(int nWidth, int nHeight)
     lpDT->bRenderTarget = 1;
     lpDT->nId = 0;
     HRESULT hr = g_DD.lpDevice->CreateVertexBuffer(112, D3DUSAGE_WRITEONLY, 0x144, D3DPOOL_MANAGED,
-                                                   &lpDT->lpVertexBuffer, nullptr);
+                                                   lpDT->lpVertexBuffer.Receive(), nullptr);
     if (FAILED(hr)) {
         WriteLogAndTrace("Back CreateVertexBuffer Err %lx", (unsigned long)hr);
         return false;
     }
-    hr = g_DD.lpDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &lpDT->lpSurface);
+    hr = g_DD.lpDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, lpDT->lpSurface.Receive());
     if (FAILED(hr)) {
         WriteLogAndTrace("GetBackBuffer Err %lx", (unsigned long)hr);
         return false;
@@ -191,7 +191,7 @@ int DDInitDirect3D(HWND hWnd, int nWidth, int nHeight, int nBpp, int nBackBuffer
         WriteLogAndTrace("ビデオカードのドライバがDirectX9をサポートしていません！ %d", nVersion);
         return 0;
     }
-    g_DD.lpD3D = Direct3DCreate9(D3D_SDK_VERSION);
+    g_DD.lpD3D.Reset(Direct3DCreate9(D3D_SDK_VERSION));
     if (!g_DD.lpD3D) {
         WriteLogAndTrace("ビデオカードがDirectX9をサポートしていません！");
         return 0;

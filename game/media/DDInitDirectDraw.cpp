@@ -20,8 +20,8 @@ void SetScreenSizes(int nWidth, int nHeight)
 
 int CreateDirectDraw(HWND hWnd, DWORD dwCoopFlags)
 {
-    if (FAILED(DirectDrawCreateEx(nullptr, (void**)&g_DD.lpDD, IID_IDirectDraw7, nullptr))) {
-        g_DD.lpDD = nullptr;
+    if (FAILED(DirectDrawCreateEx(nullptr, g_DD.lpDD.ReceiveVoid(), IID_IDirectDraw7, nullptr))) {
+        g_DD.lpDD.Reset();
         WriteLogAndTrace("DirectDrawCreateEx Err");
         return DDINIT_CREATEEX_ERR;
     }
@@ -39,8 +39,8 @@ int CreatePrimary(DWORD dwFlags, DWORD dwCaps, DWORD dwBackBufferCount)
     ddsd.dwFlags = dwFlags;
     ddsd.ddsCaps.dwCaps = dwCaps;
     ddsd.dwBackBufferCount = dwBackBufferCount;
-    if (FAILED(g_DD.lpDD->CreateSurface(&ddsd, &PrimarySD.lpDD->lpSurface, nullptr))) {
-        PrimarySD.lpDD->lpSurface = nullptr;
+    if (FAILED(g_DD.lpDD->CreateSurface(&ddsd, PrimarySD.lpDD->lpSurface.Receive(), nullptr))) {
+        PrimarySD.lpDD->lpSurface.Reset();
         WriteLogAndTrace("Primary CreateSurface Err");
         return DDINIT_CREATESURFACE_ERR;
     }
@@ -51,8 +51,8 @@ int CreatePrimary(DWORD dwFlags, DWORD dwCaps, DWORD dwBackBufferCount)
 int CreatePalette(const PALETTEENTRY* lpEntries)
 {
     if (FAILED(g_DD.lpDD->CreatePalette(DDPCAPS_8BIT | DDPCAPS_ALLOW256, const_cast<PALETTEENTRY*>(lpEntries),
-                                        &g_DD.lpPalette, nullptr))) {
-        g_DD.lpPalette = nullptr;
+                                        g_DD.lpPalette.Receive(), nullptr))) {
+        g_DD.lpPalette.Reset();
         WriteLogAndTrace("CreatePalette Err");
         return DDINIT_CREATEPALETTE_ERR;
     }
@@ -75,8 +75,8 @@ int UsePaletteOrFormat(int nBpp)
 
 int AttachClipper(HWND hWnd)
 {
-    if (FAILED(g_DD.lpDD->CreateClipper(0, &g_DD.lpClipper, nullptr))) {
-        g_DD.lpClipper = nullptr;
+    if (FAILED(g_DD.lpDD->CreateClipper(0, g_DD.lpClipper.Receive(), nullptr))) {
+        g_DD.lpClipper.Reset();
         WriteLogAndTrace("CreateClipper Err");
         return DDINIT_CLIPPER_ERR;
     }
@@ -125,8 +125,8 @@ int DDInitFullScreen(HWND hWnd, int nWidth, int nHeight, int nBpp, int nBackBuff
     }
     DDSCAPS2 caps = {};
     caps.dwCaps = DDSCAPS_BACKBUFFER;
-    if (FAILED(PrimarySD.lpDD->lpSurface->GetAttachedSurface(&caps, &BackBuffer.lpDD->lpSurface))) {
-        BackBuffer.lpDD->lpSurface = nullptr;
+    if (FAILED(PrimarySD.lpDD->lpSurface->GetAttachedSurface(&caps, BackBuffer.lpDD->lpSurface.Receive()))) {
+        BackBuffer.lpDD->lpSurface.Reset();
         WriteLogAndTrace("GetAttachedSurface Err");
         return DDINIT_GETATTACHEDSURFACE_ERR;
     }
@@ -158,9 +158,7 @@ int DDInitWindow(HWND hWnd)
     int nWidth = rc.right - rc.left;
     int nHeight = rc.bottom - rc.top;
     SetScreenSizes(nWidth, nHeight);
-    HDC hDC = GetDC(nullptr);
-    g_DD.nDesktopBpp = GetDeviceCaps(hDC, BITSPIXEL);
-    ReleaseDC(nullptr, hDC);
+    g_DD.nDesktopBpp = GetDeviceCaps(cWindowDC(nullptr).Get(), BITSPIXEL);
 
     int nCode = CreateDirectDraw(hWnd, DDSCL_NORMAL);
     if (nCode == DDINIT_OK) {

@@ -3,6 +3,7 @@
 #include "game/media/DDSurface.h"
 
 #include "framework/Log.h"
+#include "framework/Report.h"
 #include "game/media/DDBitmapFile.h"
 #include "game/media/DDContext.h"
 #include "game/media/DDLock.h"

@@ -14,15 +14,6 @@ namespace {
 // Never destroyed: records with static storage leave it as they are destroyed.
 std::list<DDSURFACEDATA*>& s_RestoreList = *new std::list<DDSURFACEDATA*>();
 
-template <class T>
-void SafeRelease(T*& lpObj)
-{
-    if (lpObj) {
-        lpObj->Release();
-        lpObj = nullptr;
-    }
-}
-
 void FreeIndexMap(BYTE*& lpMap)
 {
     delete[] lpMap;
@@ -32,7 +23,7 @@ void FreeIndexMap(BYTE*& lpMap)
 bool CreateQuadBuffer(DTDATA* lpDT, HRESULT* lpResult)
 {
     *lpResult = g_DD.lpDevice->CreateVertexBuffer(112, D3DUSAGE_WRITEONLY, 0x144, D3DPOOL_MANAGED,
-                                                  &lpDT->lpVertexBuffer, nullptr);
+                                                  lpDT->lpVertexBuffer.Receive(), nullptr);
     return SUCCEEDED(*lpResult);
 }
 
@@ -60,21 +51,21 @@ bool CreateTexture(DDSURFACEDATA* lpSD, int nAllocW, int nAllocH, int bRecreate)
     if (lpDT->nMemoryType == DTMEMORYTYPE_VIDEO_RT) {
         lpDT->bRenderTarget = 1;
         HRESULT hr = D3DXCreateTexture(g_DD.lpDevice, nAllocW, nAllocH, 1, D3DUSAGE_RENDERTARGET,
-                                       lpDTCon->textureFormat, D3DPOOL_DEFAULT, &lpDT->lpTexture);
+                                       lpDTCon->textureFormat, D3DPOOL_DEFAULT, lpDT->lpTexture.Receive());
         if (hr == D3DERR_OUTOFVIDEOMEMORY) {
             WriteLogAndTrace("VRAM不足のためシステムメモリにテクスチャを作成します。(空)");
             lpDT->nMemoryType = DTMEMORYTYPE_SYSTEM;
         } else if (FAILED(hr)) {
-            lpDT->lpTexture = nullptr;
+            lpDT->lpTexture.Reset();
             return false;
         }
     }
     if (lpDT->nMemoryType == DTMEMORYTYPE_SYSTEM && !bRecreate) {
         lpDT->bRenderTarget = 0;
         HRESULT hr = D3DXCreateTexture(g_DD.lpDevice, nAllocW, nAllocH, 1, D3DUSAGE_DYNAMIC, lpDTCon->textureFormat,
-                                       D3DPOOL_SYSTEMMEM, &lpDT->lpTexture);
+                                       D3DPOOL_SYSTEMMEM, lpDT->lpTexture.Receive());
         if (FAILED(hr)) {
-            lpDT->lpTexture = nullptr;
+            lpDT->lpTexture.Reset();
             WriteLogAndTrace("D3DXCreateTexture Err hr = %lx", (unsigned long)hr);
             DDFailTextureCreation();
             return false;
@@ -85,9 +76,9 @@ bool CreateTexture(DDSURFACEDATA* lpSD, int nAllocW, int nAllocH, int bRecreate)
 
 bool TakeLevelZero(DTDATA* lpDT)
 {
-    HRESULT hr = lpDT->lpTexture->GetSurfaceLevel(0, &lpDT->lpSurface);
+    HRESULT hr = lpDT->lpTexture->GetSurfaceLevel(0, lpDT->lpSurface.Receive());
     if (FAILED(hr)) {
-        lpDT->lpSurface = nullptr;
+        lpDT->lpSurface.Reset();
         WriteLogAndTrace("GetSurfaceLevel Err hr = %lx", (unsigned long)hr);
         return false;
     }
@@ -95,12 +86,12 @@ bool TakeLevelZero(DTDATA* lpDT)
     return true;
 }
 
-bool CreateSystemSurface(DTDATA* lpDT, D3DFORMAT format, IDirect3DSurface9** lplpSurface)
+bool CreateSystemSurface(DTDATA* lpDT, D3DFORMAT format, cComPtr<IDirect3DSurface9>& lpSurface)
 {
     HRESULT hr = g_DD.lpDevice->CreateOffscreenPlainSurface(lpDT->desc.Width, lpDT->desc.Height, format,
-                                                            D3DPOOL_SYSTEMMEM, lplpSurface, nullptr);
+                                                            D3DPOOL_SYSTEMMEM, lpSurface.Receive(), nullptr);
     if (FAILED(hr)) {
-        *lplpSurface = nullptr;
+        lpSurface.Reset();
         WriteLogAndTrace("CreateOffscreenPlainSurface Err hr = %lx", (unsigned long)hr);
         DDFailTextureCreation();
         return false;
@@ -141,14 +132,14 @@ BOOL CreateSurfaceDirect3D(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bCo
         return FALSE;
     }
     if (lpDT->nMemoryType == DTMEMORYTYPE_VIDEO_RT && !bRecreate) {
-        if (!CreateSystemSurface(lpDT, lpDT->desc.Format, &lpDT->lpSystemSurface)) {
+        if (!CreateSystemSurface(lpDT, lpDT->desc.Format, lpDT->lpSystemSurface)) {
             return FALSE;
         }
         // D3DX gives a render target another format when the device has none
         // in the one asked for (A1R5G5B5 in 16-bit full screen).
-        SafeRelease(lpDT->lpFormatSurface);
+        lpDT->lpFormatSurface.Reset();
         if (lpDT->desc.Format != lpDTCon->textureFormat &&
-            !CreateSystemSurface(lpDT, lpDTCon->textureFormat, &lpDT->lpFormatSurface)) {
+            !CreateSystemSurface(lpDT, lpDTCon->textureFormat, lpDT->lpFormatSurface)) {
             return FALSE;
         }
     }
@@ -181,17 +172,17 @@ BOOL CreateSurfaceDirectDraw(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int b
     } else if (nDDMemory == 1) {
         ddsd.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
     }
-    SafeRelease(lpSD->lpDD->lpSurface);
+    lpSD->lpDD->lpSurface.Reset();
     int nUsed = nDDMemory;
-    if (FAILED(g_DD.lpDD->CreateSurface(&ddsd, &lpSD->lpDD->lpSurface, nullptr))) {
-        lpSD->lpDD->lpSurface = nullptr;
+    if (FAILED(g_DD.lpDD->CreateSurface(&ddsd, lpSD->lpDD->lpSurface.Receive(), nullptr))) {
+        lpSD->lpDD->lpSurface.Reset();
         if (nDDMemory != 0) {
             WriteLogAndTrace("CreateSurface System Err");
             return FALSE;
         }
         ddsd.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
-        if (FAILED(g_DD.lpDD->CreateSurface(&ddsd, &lpSD->lpDD->lpSurface, nullptr))) {
-            lpSD->lpDD->lpSurface = nullptr;
+        if (FAILED(g_DD.lpDD->CreateSurface(&ddsd, lpSD->lpDD->lpSurface.Receive(), nullptr))) {
+            lpSD->lpDD->lpSurface.Reset();
             WriteLogAndTrace("CreateSurface Video -> System Err");
             return FALSE;
         }
@@ -257,20 +248,12 @@ void DDFreeSurfaceData(DDSURFACEDATA* lpSD)
         return;
     }
     if (DTDATA* lpDT = lpSD->lpDT) {
-        if (!lpSD->lpLink) {
-            SafeRelease(lpDT->lpTexture);
-            SafeRelease(lpDT->lpReserved);
-            SafeRelease(lpDT->lpVertexBuffer);
-            SafeRelease(lpDT->lpSystemSurface);
-            SafeRelease(lpDT->lpFormatSurface);
-            SafeRelease(lpDT->lpSurface);
-        }
+        // The record's interfaces go with its mode part.
         FreeIndexMap(lpDT->lpIndexMap);
         delete lpDT;
         lpSD->lpDT = nullptr;
     }
     if (DDDATA* lpDD = lpSD->lpDD) {
-        SafeRelease(lpDD->lpSurface);
         FreeIndexMap(lpDD->lpIndexMap);
         delete lpDD;
         lpSD->lpDD = nullptr;

@@ -4,6 +4,7 @@
 #pragma once
 #include "framework/Base.h"
 #include "framework/Containers.h"
+#include "framework/ScopedHandle.h"
 
 #include <d3d9.h>
 #include <ddraw.h>
@@ -17,14 +18,14 @@ enum eDTMemoryType {
     DTMEMORYTYPE_VIDEO_NORT = 2,
 };
 
-// The Direct3D part of a surface record.
+// The Direct3D part of a surface record; it owns its interfaces.
 struct DTDATA {
     int nId;
-    IDirect3DSurface9* lpSurface;
-    IDirect3DSurface9* lpSystemSurface;
-    IDirect3DVertexBuffer9* lpVertexBuffer;
-    IUnknown* lpReserved;
-    IDirect3DTexture9* lpTexture;
+    cComPtr<IDirect3DSurface9> lpSurface;
+    cComPtr<IDirect3DSurface9> lpSystemSurface;
+    cComPtr<IDirect3DVertexBuffer9> lpVertexBuffer;
+    cComPtr<IUnknown> lpReserved;
+    cComPtr<IDirect3DTexture9> lpTexture;
     D3DSURFACE_DESC desc;
     int nMemoryType;
     int bColorKey;
@@ -33,12 +34,12 @@ struct DTDATA {
     // A render target the device made in another format than the layer's
     // texture format: a system-memory copy in the layer's format, through
     // which its pixels are read and written (null otherwise).
-    IDirect3DSurface9* lpFormatSurface;
+    cComPtr<IDirect3DSurface9> lpFormatSurface;
 };
 
-// The DirectDraw part of a surface record.
+// The DirectDraw part of a surface record; it owns its surface.
 struct DDDATA {
-    IDirectDrawSurface7* lpSurface;
+    cComPtr<IDirectDrawSurface7> lpSurface;
     BYTE* lpIndexMap;
 };
 
@@ -69,6 +70,31 @@ struct DDSURFACEDATA {
     void Prepare();
     // The palette-index map slot of the record's mode part (null when none).
     BYTE** IndexMapSlot();
+};
+
+// The GDI device context of a DirectDraw surface for a scope.
+class cSurfaceDC {
+public:
+    explicit cSurfaceDC(IDirectDrawSurface7* lpSurface) : m_lpSurface(lpSurface)
+    {
+        if (m_lpSurface && FAILED(m_lpSurface->GetDC(&m_hDC))) {
+            m_hDC = nullptr;
+        }
+    }
+    ~cSurfaceDC()
+    {
+        if (m_hDC) {
+            m_lpSurface->ReleaseDC(m_hDC);
+        }
+    }
+    cSurfaceDC(const cSurfaceDC&) = delete;
+    cSurfaceDC& operator=(const cSurfaceDC&) = delete;
+    HDC Get() const { return m_hDC; }
+    explicit operator bool() const { return m_hDC != nullptr; }
+
+private:
+    IDirectDrawSurface7* m_lpSurface;
+    HDC m_hDC = nullptr;
 };
 
 // Creation parameters of a surface; tables of them run parallel to records.

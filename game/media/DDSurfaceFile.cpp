@@ -22,9 +22,9 @@ HRESULT LoadTexture(DDSURFACEDATA* lpSD, const char* lpPath, int nAllocW, int nA
     D3DCOLOR key = lpDT->bColorKey ? D3DXColorKey() : 0;
     HRESULT hr = D3DXCreateTextureFromFileExA(g_DD.lpDevice, lpPath, nAllocW, nAllocH, 1, dwUsage,
                                               lpDTCon->textureFormat, pool, D3DX_FILTER_NONE, D3DX_DEFAULT, key,
-                                              nullptr, nullptr, &lpDT->lpTexture);
+                                              nullptr, nullptr, lpDT->lpTexture.Receive());
     if (FAILED(hr)) {
-        lpDT->lpTexture = nullptr;
+        lpDT->lpTexture.Reset();
     }
     return hr;
 }
@@ -57,8 +57,8 @@ HRESULT CreateFileTexture(DDSURFACEDATA* lpSD, const char* lpPath, int nAllocW, 
             return hr;
         }
     }
-    if (!lpDT->lpTexture || FAILED(lpDT->lpTexture->GetSurfaceLevel(0, &lpDT->lpSurface))) {
-        lpDT->lpSurface = nullptr;
+    if (!lpDT->lpTexture || FAILED(lpDT->lpTexture->GetSurfaceLevel(0, lpDT->lpSurface.Receive()))) {
+        lpDT->lpSurface.Reset();
         return E_FAIL;
     }
     lpDT->lpSurface->GetDesc(&lpDT->desc);
@@ -105,9 +105,9 @@ bool PrepareFileRecord(DDSURFACEDATA* lpSD, const char* lpPath, int bColorKey, i
     }
     lpDT->nId = lpDTCon->nNextSurfaceId++;
     HRESULT hr = g_DD.lpDevice->CreateVertexBuffer(112, D3DUSAGE_WRITEONLY, 0x144, D3DPOOL_MANAGED,
-                                                   &lpDT->lpVertexBuffer, nullptr);
+                                                   lpDT->lpVertexBuffer.Receive(), nullptr);
     if (FAILED(hr)) {
-        lpDT->lpVertexBuffer = nullptr;
+        lpDT->lpVertexBuffer.Reset();
         WriteLogAndTrace("CreateVertexBuffer Err %lx", (unsigned long)hr);
         return false;
     }

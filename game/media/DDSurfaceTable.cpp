@@ -3,6 +3,7 @@
 
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
+#include "framework/Report.h"
 #include "game/media/DDContext.h"
 #include "game/media/DDMessages.h"
 

@@ -26,14 +26,6 @@ BOOL CALLBACK FindDevice(LPGUID lpGuid, LPCSTR lpDescription, LPCSTR lpModule, L
     return TRUE;
 }
 
-void ReleaseBuffer(LPDIRECTSOUNDBUFFER* lplpBuffer)
-{
-    if (*lplpBuffer) {
-        (*lplpBuffer)->Release();
-        *lplpBuffer = nullptr;
-    }
-}
-
 // Buffer nBuffer of the slot, or null when the slot has no such buffer.
 LPDIRECTSOUNDBUFFER SlotBuffer(const DSSOUNDDATA* lpSound, int nBuffer)
 {
@@ -89,8 +81,8 @@ bool DS_Init(HWND hWnd, int nSamplesPerSec, int nBitsPerSample, int nChannels)
     if (!c.bDeviceFound) {
         return false;
     }
-    if (FAILED(s_Api.lpCreate(nullptr, &c.lpDS, nullptr)) || !c.lpDS) {
-        c.lpDS = nullptr;
+    if (FAILED(s_Api.lpCreate(nullptr, c.lpDS.Receive(), nullptr)) || !c.lpDS) {
+        c.lpDS.Reset();
         WriteTrace("DIRECTSOUNDCREATE_ERR!");
         return false;
     }
@@ -101,8 +93,8 @@ bool DS_Init(HWND hWnd, int nSamplesPerSec, int nBitsPerSample, int nChannels)
     DSBUFFERDESC desc = {};
     desc.dwSize = sizeof(desc);
     desc.dwFlags = PRIMARY_FLAGS;
-    if (FAILED(c.lpDS->CreateSoundBuffer(&desc, &c.lpPrimary, nullptr))) {
-        c.lpPrimary = nullptr;
+    if (FAILED(c.lpDS->CreateSoundBuffer(&desc, c.lpPrimary.Receive(), nullptr))) {
+        c.lpPrimary.Reset();
         WriteTrace("CREATESOUNDBUFFER_ERR!");
         return false;
     }
@@ -124,9 +116,8 @@ void DS_Release()
             DSReleaseSound(&sound);
         }
     }
-    ReleaseBuffer(&c.lpPrimary);
-    c.lpDS->Release();
-    c.lpDS = nullptr;
+    c.lpPrimary.Reset();
+    c.lpDS.Reset();
     c.lpSounds = nullptr;
     c.lpInfos = nullptr;
 }
@@ -155,18 +146,18 @@ bool DSCreateSound(DSSOUNDDATA* lpSound, const char* lpFileName, int nBufferCoun
     *lpSound = DSSOUNDDATA();
     // A slot always has room for its loaded buffer.
     int nCount = std::max(nBufferCount, 1);
-    lpSound->lplpBuffers = new (std::nothrow) LPDIRECTSOUNDBUFFER[nCount]();
+    lpSound->lplpBuffers = new (std::nothrow) cComPtr<IDirectSoundBuffer>[nCount];
     if (!lpSound->lplpBuffers) {
         WriteTraceF("%sのメモリ確保失敗！", lpFileName);
         return false;
     }
-    if (!DSCreateBufferFromWave(&lpSound->lplpBuffers[0], lpFileName)) {
+    if (!DSCreateBufferFromWave(lpSound->lplpBuffers[0], lpFileName)) {
         return false;
     }
     bool bOk = true;
     int nMade = 1;
     for (; nMade < nCount; nMade++) {
-        if (!DSDuplicateBuffer(&lpSound->lplpBuffers[nMade], lpSound->lplpBuffers[0])) {
+        if (!DSDuplicateBuffer(lpSound->lplpBuffers[nMade], lpSound->lplpBuffers[0])) {
             WriteTraceF("%sのメモリ共用バッファの生成失敗！", lpFileName);
             bOk = false;
             break;
@@ -188,19 +179,19 @@ void DSReleaseSound(DSSOUNDDATA* lpSound)
     if (!g_DSContext.lpDS || !lpSound->lplpBuffers) {
         return;
     }
-    for (int j = 1; j < lpSound->nBufferCount; j++) {
-        ReleaseBuffer(&lpSound->lplpBuffers[j]);
+    // The duplicates go before the buffer they share.
+    for (int j = lpSound->nBufferCount - 1; j >= 1; j--) {
+        lpSound->lplpBuffers[j].Reset();
     }
-    ReleaseBuffer(&lpSound->lplpBuffers[0]);
     delete[] lpSound->lplpBuffers;
     lpSound->lplpBuffers = nullptr;
     lpSound->nBufferCount = 0;
     lpSound->nNext = 0;
 }
 
-bool DSCreateBufferFromWave(LPDIRECTSOUNDBUFFER* lplpBuffer, const char* lpFileName)
+bool DSCreateBufferFromWave(cComPtr<IDirectSoundBuffer>& lpOut, const char* lpFileName)
 {
-    *lplpBuffer = nullptr;
+    lpOut.Reset();
     if (!g_DSContext.lpDS) {
         return true;
     }
@@ -214,11 +205,11 @@ bool DSCreateBufferFromWave(LPDIRECTSOUNDBUFFER* lplpBuffer, const char* lpFileN
     desc.dwFlags = EFFECT_FLAGS;
     desc.dwBufferBytes = wave.dwSize;
     desc.lpwfxFormat = &wave.wfx;
-    LPDIRECTSOUNDBUFFER lpBuffer = nullptr;
-    bool bOk = SUCCEEDED(g_DSContext.lpDS->CreateSoundBuffer(&desc, &lpBuffer, nullptr)) && lpBuffer;
+    cComPtr<IDirectSoundBuffer> lpBuffer;
+    bool bOk = SUCCEEDED(g_DSContext.lpDS->CreateSoundBuffer(&desc, lpBuffer.Receive(), nullptr)) && lpBuffer;
     // A buffer that cannot be filled would play whatever it held.
     if (bOk && !FillBuffer(lpBuffer, wave)) {
-        ReleaseBuffer(&lpBuffer);
+        lpBuffer.Reset();
         bOk = false;
     }
     DSFreeWave(&wave);
@@ -226,21 +217,21 @@ bool DSCreateBufferFromWave(LPDIRECTSOUNDBUFFER* lplpBuffer, const char* lpFileN
         WriteTraceF("%s生成失敗！", lpFileName);
         return false;
     }
-    *lplpBuffer = lpBuffer;
+    lpOut = std::move(lpBuffer);
     return true;
 }
 
-bool DSDuplicateBuffer(LPDIRECTSOUNDBUFFER* lplpBuffer, LPDIRECTSOUNDBUFFER lpSource)
+bool DSDuplicateBuffer(cComPtr<IDirectSoundBuffer>& lpOut, LPDIRECTSOUNDBUFFER lpSource)
 {
-    *lplpBuffer = nullptr;
+    lpOut.Reset();
     if (!g_DSContext.lpDS) {
         return true;
     }
-    if (!lpSource || FAILED(g_DSContext.lpDS->DuplicateSoundBuffer(lpSource, lplpBuffer))) {
-        *lplpBuffer = nullptr;
+    if (!lpSource || FAILED(g_DSContext.lpDS->DuplicateSoundBuffer(lpSource, lpOut.Receive()))) {
+        lpOut.Reset();
         return false;
     }
-    return *lplpBuffer != nullptr;
+    return lpOut.Get() != nullptr;
 }
 
 void DSPlaySound(DSSOUNDDATA* lpSound, DWORD dwPlayFlags)

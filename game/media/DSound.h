@@ -3,6 +3,7 @@
 #pragma once
 #include "framework/Base.h"
 #include "framework/Containers.h"
+#include "framework/ScopedHandle.h"
 
 #include <mmsystem.h>
 #include <dsound.h>
@@ -18,17 +19,17 @@ struct DSSOUNDINFO {
 // One sound slot: the loaded buffer and its duplicates, played in turn.
 struct DSSOUNDDATA {
     char szFile[260];
-    LPDIRECTSOUNDBUFFER* lplpBuffers;  // owned; entry 0 is the loaded buffer
+    cComPtr<IDirectSoundBuffer>* lplpBuffers;  // owned; entry 0 is the loaded buffer
     int nBufferCount;                  // 0 until the slot is built
     int nNext;                         // the buffer the next play uses
 };
 
 struct DSCONTEXT {
-    LPDIRECTSOUND8 lpDS;
+    cComPtr<IDirectSound8> lpDS;
     HWND hWnd;
     cVector<DSSOUNDDATA>* lpSounds;
     cVector<DSSOUNDINFO>* lpInfos;
-    LPDIRECTSOUNDBUFFER lpPrimary;
+    cComPtr<IDirectSoundBuffer> lpPrimary;
     BOOL bDeviceFound;
 };
 
@@ -47,8 +48,8 @@ void DS_Release();
 int DSCreateSounds(cVector<DSSOUNDDATA>* lpSounds, cVector<DSSOUNDINFO>* lpInfos, int nVolume);
 bool DSCreateSound(DSSOUNDDATA* lpSound, const char* lpFileName, int nBufferCount, int nVolume);
 void DSReleaseSound(DSSOUNDDATA* lpSound);
-bool DSCreateBufferFromWave(LPDIRECTSOUNDBUFFER* lplpBuffer, const char* lpFileName);
-bool DSDuplicateBuffer(LPDIRECTSOUNDBUFFER* lplpBuffer, LPDIRECTSOUNDBUFFER lpSource);
+bool DSCreateBufferFromWave(cComPtr<IDirectSoundBuffer>& lpOut, const char* lpFileName);
+bool DSDuplicateBuffer(cComPtr<IDirectSoundBuffer>& lpOut, LPDIRECTSOUNDBUFFER lpSource);
 void DSPlaySound(DSSOUNDDATA* lpSound, DWORD dwPlayFlags);
 int DSSetVolume(DSSOUNDDATA* lpSound, int nBuffer, int nVolume, int nRelative);
 int DSGetVolume(DSSOUNDDATA* lpSound, int nBuffer);

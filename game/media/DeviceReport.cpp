@@ -144,11 +144,8 @@ int WriteDirect3DReportTo(FILE* fp, const DEVICEREPORTINPUT& in, BOOL bDetails)
     if (!diag.Root()) {
         return 1;
     }
-    IDxDiagContainer* lpSystem = cDxDiag::Child(diag.Root(), L"DxDiag_SystemInfo");
+    cComPtr<IDxDiagContainer> lpSystem = cDxDiag::Child(diag.Root(), L"DxDiag_SystemInfo");
     std::string strVersion = cDxDiag::Text(lpSystem, L"szDirectXVersionLongEnglish", TEXT_MAX_BYTES);
-    if (lpSystem) {
-        lpSystem->Release();
-    }
     if (!strVersion.empty()) {
         fprintf(fp, "%s\n", strVersion.c_str());
     }
@@ -184,13 +181,12 @@ void WriteDisplayReportTo(FILE* fp, const DEVICEREPORTINPUT& in, BOOL bDetails)
 
 int WriteDisplayReport(BOOL bDetails)
 {
-    FILE* fp = fopen(GetLogFile(), "rt+");
+    cStdFile fp(fopen(GetLogFile(), "rt+"));
     if (!fp) {
         return 0;
     }
-    fseek(fp, 0, SEEK_END);
-    WriteDisplayReportTo(fp, CurrentDevice(), bDetails);
-    fclose(fp);
+    fseek(fp.Get(), 0, SEEK_END);
+    WriteDisplayReportTo(fp.Get(), CurrentDevice(), bDetails);
     return 1;
 }
 
@@ -215,7 +211,7 @@ int DDReadDxDiagVersion()
     if (!diag.IsComReady()) {
         return 0;
     }
-    IDxDiagContainer* lpDevices = cDxDiag::Child(diag.Root(), L"DxDiag_DisplayDevices");
+    cComPtr<IDxDiagContainer> lpDevices = cDxDiag::Child(diag.Root(), L"DxDiag_DisplayDevices");
     if (!lpDevices) {
         return UNKNOWN_VERSION;
     }
@@ -224,14 +220,10 @@ int DDReadDxDiagVersion()
     WCHAR szName[100] = {};
     if (SUCCEEDED(lpDevices->GetNumberOfChildContainers(&nChildren)) && nChildren > 0
         && SUCCEEDED(lpDevices->EnumChildContainerNames(0, szName, 100))) {
-        IDxDiagContainer* lpDevice = cDxDiag::Child(lpDevices, szName);
+        cComPtr<IDxDiagContainer> lpDevice = cDxDiag::Child(lpDevices, szName);
         std::string strVersion = cDxDiag::Text(lpDevice, L"szDDIVersionEnglish", TEXT_MAX_BYTES);
-        if (lpDevice) {
-            lpDevice->Release();
-        }
         nVersion = ParseDirectXVersion(strVersion.c_str());
     }
-    lpDevices->Release();
     return nVersion;
 }
 

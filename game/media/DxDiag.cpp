@@ -37,37 +37,34 @@ cDxDiag::cDxDiag()
         return;
     }
     if (FAILED(CoCreateInstance(CLSID_DxDiagProvider, nullptr, CLSCTX_INPROC_SERVER, IID_IDxDiagProvider,
-            (void**)&m_lpProvider))) {
-        m_lpProvider = nullptr;
+            m_lpProvider.ReceiveVoid()))) {
+        m_lpProvider.Reset();
         return;
     }
     DXDIAG_INIT_PARAMS params = {};
     params.dwSize = sizeof(params);
     params.dwDxDiagHeaderVersion = DXDIAG_DX9_SDK_VERSION;
     params.bAllowWHQLChecks = FALSE;
-    if (FAILED(m_lpProvider->Initialize(&params)) || FAILED(m_lpProvider->GetRootContainer(&m_lpRoot))) {
-        m_lpRoot = nullptr;
+    if (FAILED(m_lpProvider->Initialize(&params)) || FAILED(m_lpProvider->GetRootContainer(m_lpRoot.Receive()))) {
+        m_lpRoot.Reset();
     }
 }
 
 cDxDiag::~cDxDiag()
 {
-    if (m_lpRoot) {
-        m_lpRoot->Release();
-    }
-    if (m_lpProvider) {
-        m_lpProvider->Release();
-    }
+    // Every interface goes before COM does.
+    m_lpRoot.Reset();
+    m_lpProvider.Reset();
     if (m_bCom) {
         CoUninitialize();
     }
 }
 
-IDxDiagContainer* cDxDiag::Child(IDxDiagContainer* lpParent, const WCHAR* lpName)
+cComPtr<IDxDiagContainer> cDxDiag::Child(IDxDiagContainer* lpParent, const WCHAR* lpName)
 {
-    IDxDiagContainer* lpChild = nullptr;
-    if (!lpParent || FAILED(lpParent->GetChildContainer(lpName, &lpChild))) {
-        return nullptr;
+    cComPtr<IDxDiagContainer> lpChild;
+    if (!lpParent || FAILED(lpParent->GetChildContainer(lpName, lpChild.Receive()))) {
+        return cComPtr<IDxDiagContainer>();
     }
     return lpChild;
 }

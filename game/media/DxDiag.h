@@ -2,6 +2,7 @@
 // with COM initialised around it.
 #pragma once
 #include "framework/Base.h"
+#include "framework/ScopedHandle.h"
 
 #include <objbase.h>
 #include <dxdiag.h>
@@ -17,14 +18,14 @@ public:
     // The root container, or null when DxDiag could not be opened.
     IDxDiagContainer* Root() const { return m_lpRoot; }
 
-    // A child container by name (released by the caller), or null.
-    static IDxDiagContainer* Child(IDxDiagContainer* lpParent, const WCHAR* lpName);
+    // A child container by name, or null.
+    static cComPtr<IDxDiagContainer> Child(IDxDiagContainer* lpParent, const WCHAR* lpName);
     // A string property in the ANSI code page, cut to at most nMaxBytes bytes
     // at a character boundary; empty when absent or not a string.
     static std::string Text(IDxDiagContainer* lpContainer, const WCHAR* lpProp, size_t nMaxBytes);
 
 private:
     bool m_bCom = false;
-    IDxDiagProvider* m_lpProvider = nullptr;
-    IDxDiagContainer* m_lpRoot = nullptr;
+    cComPtr<IDxDiagProvider> m_lpProvider;
+    cComPtr<IDxDiagContainer> m_lpRoot;
 };

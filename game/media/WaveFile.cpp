@@ -2,6 +2,7 @@
 #include "game/media/WaveFile.h"
 
 #include "framework/Log.h"
+#include "framework/ScopedHandle.h"
 
 namespace {
 
@@ -38,22 +39,22 @@ private:
 // name of an element of a compound file.
 cWaveReader::cWaveReader(const char* lpFileName)
 {
-    HANDLE hFile = CreateFileA(lpFileName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-        FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (hFile == INVALID_HANDLE_VALUE) {
+    cHandle hFile(CreateFileA(lpFileName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+        FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!hFile) {
         return;
     }
     LARGE_INTEGER size;
-    if (!GetFileSizeEx(hFile, &size)) {
-        CloseHandle(hFile);
+    if (!GetFileSizeEx(hFile.Get(), &size)) {
         return;
     }
     m_nFileSize = (ULONGLONG)size.QuadPart;
     MMIOINFO info = {};
-    info.adwInfo[0] = (DWORD)(DWORD_PTR)hFile;
+    info.adwInfo[0] = (DWORD)(DWORD_PTR)hFile.Get();
     m_hmmio = mmioOpenA(nullptr, &info, MMIO_READ);
-    if (!m_hmmio) {
-        CloseHandle(hFile);
+    if (m_hmmio) {
+        // The multimedia file closes the handle when it is closed.
+        hFile.Detach();
     }
 }
 

@@ -6,28 +6,16 @@
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/TestEnv.h"
 
-#include <ddraw.h>
 #include <gtest/gtest.h>
 
 namespace {
 
 const char FILTER[] = "TextFile ( *.txt )\0*.txt\0";
 
-// Records what is written into a primary palette.
-struct cFakePalette : public IDirectDrawPalette {
-    std::vector<PALETTEENTRY> vWrites;
-    STDMETHOD(QueryInterface)(REFIID, void** lpOut) override { *lpOut = nullptr; return E_NOINTERFACE; }
-    STDMETHOD_(ULONG, AddRef)() override { return 1; }
-    STDMETHOD_(ULONG, Release)() override { return 1; }
-    STDMETHOD(GetCaps)(LPDWORD) override { return E_NOTIMPL; }
-    STDMETHOD(GetEntries)(DWORD, DWORD, DWORD, LPPALETTEENTRY) override { return E_NOTIMPL; }
-    STDMETHOD(Initialize)(LPDIRECTDRAW, DWORD, LPPALETTEENTRY) override { return E_NOTIMPL; }
-    STDMETHOD(SetEntries)(DWORD, DWORD nStart, DWORD nCount, LPPALETTEENTRY lpEntries) override
-    {
-        if (nStart == 0 && nCount == 1) vWrites.push_back(lpEntries[0]);
-        return DD_OK;
-    }
-};
+// The order in which the graphics layer's box hooks were called.
+std::string g_strHookCalls;
+void BeforeBoxHook() { g_strHookCalls += "before "; }
+void AfterBoxHook() { g_strHookCalls += "after "; }
 
 class cFileDialogTest : public ::testing::Test {
 protected:
@@ -46,6 +34,7 @@ protected:
     void TearDown() override
     {
         g_DDLayerState = DDLAYERSTATE();
+        SetDDBoxHooks(nullptr, nullptr);
         ResetFrameworkState();
     }
     std::string m_strFolder;
@@ -103,29 +92,25 @@ TEST_F(cFileDialogTest, OpenSelectsSeveralFiles)
     EXPECT_EQ((std::vector<std::string>{ m_strFolder + "\\a.txt", m_strFolder + "\\b.txt" }), v);
 }
 
-TEST_F(cFileDialogTest, EightBitFullScreenGetsABlackEntryZeroAroundTheDialog)
+TEST_F(cFileDialogTest, FullScreenLayerHooksRunAroundEachDialog)
 {
-    cFakePalette palette;
+    SetDDBoxHooks(BeforeBoxHook, AfterBoxHook);
     g_DDLayerState.bInitialized = TRUE;
     g_DDLayerState.bWindowed = FALSE;
     g_DDLayerState.nBpp = 8;
-    g_DDLayerState.lpPrimaryPalette = &palette;
-    g_DDLayerState.peSavedEntry0 = PALETTEENTRY{ 10, 20, 30, 0 };
+    g_strHookCalls.clear();
     cBoxAnswerer answerer(IDCANCEL);
     char szBuffer[MAX_PATH];
     EXPECT_FALSE(OpenFileDialog(nullptr, szBuffer, sizeof(szBuffer), m_strFolder.c_str(), "開く", FILTER, "txt", FALSE, nullptr));
     EXPECT_FALSE(SaveFileDialog(nullptr, szBuffer, m_strFolder.c_str(), "保存", FILTER, "txt", FALSE));
-    ASSERT_EQ(4u, palette.vWrites.size());
-    for (int i = 0; i < 4; i += 2) {
-        EXPECT_EQ(0, palette.vWrites[i].peRed | palette.vWrites[i].peGreen | palette.vWrites[i].peBlue);
-        EXPECT_EQ(10, palette.vWrites[i + 1].peRed);
-        EXPECT_EQ(20, palette.vWrites[i + 1].peGreen);
-        EXPECT_EQ(30, palette.vWrites[i + 1].peBlue);
-    }
-    // Windowed or 32-bit: the palette is left alone.
-    g_DDLayerState.nBpp = 32;
+    EXPECT_EQ("before after before after ", g_strHookCalls);
+    // A windowed layer, or none, needs nothing around a dialog.
+    g_strHookCalls.clear();
+    g_DDLayerState.bWindowed = TRUE;
     EXPECT_FALSE(OpenFileDialog(nullptr, szBuffer, sizeof(szBuffer), m_strFolder.c_str(), "開く", FILTER, "txt", FALSE, nullptr));
-    EXPECT_EQ(4u, palette.vWrites.size());
+    g_DDLayerState = DDLAYERSTATE();
+    EXPECT_FALSE(SaveFileDialog(nullptr, szBuffer, m_strFolder.c_str(), "保存", FILTER, "txt", FALSE));
+    EXPECT_EQ("", g_strHookCalls);
 }
 
 TEST_F(cFileDialogTest, CancelledFolderChoiceGivesZero)

@@ -1,6 +1,8 @@
 #include "framework/Base.h"
 #include "framework/FileUtil.h"
+#include "framework/ScopedHandle.h"
 #include "tests/support/BoxAnswerer.h"
+#include "tests/support/FolderTree.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -14,54 +16,6 @@ void WriteText(const std::string& strPath, const std::string& strText)
     ASSERT_NE(nullptr, fp) << strPath;
     fwrite(strText.data(), 1, strText.size(), fp);
     fclose(fp);
-}
-
-// Every file under a folder: relative path -> contents; folders map to "<dir>".
-void ReadTree(const std::string& strFolder, const std::string& strRel, std::map<std::string, std::string>& mOut)
-{
-    WIN32_FIND_DATAA fd;
-    HANDLE hFind = FindFirstFileA((strFolder + "\\*").c_str(), &fd);
-    if (hFind == INVALID_HANDLE_VALUE) {
-        return;
-    }
-    do {
-        std::string strName = fd.cFileName;
-        if (strName == "." || strName == "..") continue;
-        std::string strPath = strFolder + "\\" + strName;
-        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            mOut[strRel + strName] = "<dir>";
-            ReadTree(strPath, strRel + strName + "\\", mOut);
-        } else {
-            std::string strText;
-            FILE* fp = fopen(strPath.c_str(), "rb");
-            char buf[256];
-            size_t n;
-            while (fp && (n = fread(buf, 1, sizeof(buf), fp)) > 0) strText.append(buf, n);
-            if (fp) fclose(fp);
-            mOut[strRel + strName] = strText;
-        }
-    } while (FindNextFileA(hFind, &fd));
-    FindClose(hFind);
-}
-
-std::map<std::string, std::string> Tree(const std::string& strFolder)
-{
-    std::map<std::string, std::string> m;
-    ReadTree(strFolder, "", m);
-    return m;
-}
-
-std::vector<std::string> ScratchEntries()
-{
-    std::vector<std::string> v;
-    WIN32_FIND_DATAA fd;
-    HANDLE hFind = FindFirstFileA("*", &fd);
-    do {
-        v.push_back(fd.cFileName);
-    } while (FindNextFileA(hFind, &fd));
-    FindClose(hFind);
-    std::sort(v.begin(), v.end());
-    return v;
 }
 
 class cFileUtilTest : public ::testing::Test {
@@ -158,28 +112,28 @@ TEST_F(cFileUtilTest, DeleteTreeDoesNotFollowALink)
     ASSERT_TRUE(GetFileAttributesA("tree\\link") & FILE_ATTRIBUTE_REPARSE_POINT);
     EXPECT_TRUE(DeleteTree("tree"));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("tree"));
-    EXPECT_EQ("keep", Tree("outside")["keep.txt"]);
+    EXPECT_EQ("keep", ReadTree("outside")["keep.txt"]);
 }
 
 TEST_F(cFileUtilTest, CopyTreeReplacesTheDestinationWithAnExactCopy)
 {
     MakeSource();
     MakeOldDest();
-    std::vector<std::string> vBefore = ScratchEntries();
+    std::vector<std::string> vBefore = CurrentFolderNames();
     EXPECT_TRUE(CopyTree(nullptr, "dst\\", "src\\"));
-    EXPECT_EQ(Tree("src"), Tree("dst"));
-    EXPECT_EQ(vBefore, ScratchEntries());
+    EXPECT_EQ(ReadTree("src"), ReadTree("dst"));
+    EXPECT_EQ(vBefore, CurrentFolderNames());
     // And onto a destination that does not exist yet.
     EXPECT_TRUE(CopyTree(nullptr, "fresh\\", "src\\"));
-    EXPECT_EQ(Tree("src"), Tree("fresh"));
+    EXPECT_EQ(ReadTree("src"), ReadTree("fresh"));
 }
 
 TEST_F(cFileUtilTest, CopyTreeFromAMissingSourceKeepsTheDestination)
 {
     MakeOldDest();
-    std::map<std::string, std::string> mOld = Tree("dst");
+    std::map<std::string, std::string> mOld = ReadTree("dst");
     EXPECT_FALSE(CopyTree(nullptr, "dst\\", "nosuch\\"));
-    EXPECT_EQ(mOld, Tree("dst"));
+    EXPECT_EQ(mOld, ReadTree("dst"));
 }
 
 TEST_F(cFileUtilTest, AFailedCopyKeepsTheDestinationAndLeavesNoTemporary)
@@ -187,15 +141,15 @@ TEST_F(cFileUtilTest, AFailedCopyKeepsTheDestinationAndLeavesNoTemporary)
     cBoxAnswerer answerer;
     MakeSource();
     MakeOldDest();
-    std::map<std::string, std::string> mOld = Tree("dst");
-    std::vector<std::string> vBefore = ScratchEntries();
+    std::map<std::string, std::string> mOld = ReadTree("dst");
+    std::vector<std::string> vBefore = CurrentFolderNames();
     // A source file nobody else may open makes the copy fail.
-    HANDLE hLock = CreateFileA("src\\sub\\deep\\c.txt", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, hLock);
+    cHandle hLock(CreateFileA("src\\sub\\deep\\c.txt", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(hLock.IsValid());
     EXPECT_FALSE(CopyTree(nullptr, "dst\\", "src\\"));
-    CloseHandle(hLock);
-    EXPECT_EQ(mOld, Tree("dst"));
-    EXPECT_EQ(vBefore, ScratchEntries());
+    hLock.Reset();
+    EXPECT_EQ(mOld, ReadTree("dst"));
+    EXPECT_EQ(vBefore, CurrentFolderNames());
 }
 
 } // namespace

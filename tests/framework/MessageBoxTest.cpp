@@ -4,6 +4,7 @@
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
 #include "framework/String.h"
+#include "framework/Report.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/TestEnv.h"
 

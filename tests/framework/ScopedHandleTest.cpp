@@ -76,4 +76,18 @@ TEST(ScopedHandle, ComPointerReleasesOnceAndAddRefsOnCopy)
     EXPECT_EQ(0, obj.m_nRefs);
 }
 
+TEST(ScopedHandle, StdFileIsClosedAndFlushedAtScopeEnd)
+{
+    {
+        cStdFile f(fopen("scoped.txt", "wb"));
+        ASSERT_TRUE(f.IsValid());
+        fputs("abc", f.Get());
+    }
+    char szText[8] = "";
+    cStdFile f(fopen("scoped.txt", "rb"));
+    ASSERT_TRUE(f.IsValid());
+    EXPECT_EQ(3u, fread(szText, 1, sizeof(szText) - 1, f.Get()));
+    EXPECT_STREQ("abc", szText);
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
-// Finds the message boxes and dialogs this process shows (on any thread),
-// records their caption and text, and answers them, so no test waits on a box.
+// Finds the message boxes and dialogs this process shows, records their
+// caption and text, and answers them, so no test waits on a box. A box is
+// answered when it is activated, from a WH_CBT hook on every thread of the
+// process that exists when the answerer is made; a box of a thread started
+// later is found by a slow look over the process's windows.
 #pragma once
 #include "framework/Base.h"
 
@@ -30,15 +33,28 @@ public:
     // Waits up to nMs for at least nCount boxes to have been seen.
     bool WaitFor(size_t nCount, DWORD nMs = 3000);
 
-private:
-    void Run();
+    // What the hook and the look call: records the box hWnd when it is new
+    // and answers it; marks a destroyed one gone, so a look that found it just
+    // before it went cannot count it again; a created one starts afresh (its
+    // handle may come back).
     void Answer(HWND hWnd);
+    void Forget(HWND hWnd);
+    void Created(HWND hWnd);
+
+private:
+    struct HANDLED {
+        HWND hWnd;
+        DWORD nAnsweredAt;
+        bool bGone;
+    };
+    void Look();
+    HANDLED* FindHandled(HWND hWnd);
 
     std::atomic<int> m_nAnswer;
     std::atomic<bool> m_bStop;
     std::mutex m_Lock;
     std::vector<BOXSEEN> m_vSeen;
-    std::vector<HWND> m_vHandled;
+    std::vector<HANDLED> m_vHandled;
     std::string m_strFileName;
     std::thread m_Thread;
 };

@@ -3,6 +3,7 @@
 // 60 Hz frame budget.
 #include "framework/Base.h"
 #include "framework/Log.h"
+#include "benchmarks/BenchFlows.h"
 #include "game/actors/Chara.h"
 #include "game/actors/SimpleStage.h"
 
@@ -18,25 +19,6 @@ const int WARMUP = 60;
 const int FRAMES = 600;
 const double FLOOR_MS = 1000.0 / 60;
 
-cEdFlowCmd Cmd(int nKind, int nTime, BOOL bParallel)
-{
-    cEdFlowCmd c;
-    c.m_nFamily = CMD_FAMILY_FLOW;
-    c.m_nKind = (char)nKind;
-    c.m_nTime = (short)nTime;
-    c.m_bParallel = (char)bParallel;
-    if (nKind >= 2 && nKind <= 7) {
-        c.m_move.Create();
-        c.m_move->m_nDirection = 0;
-        c.m_move->m_nSpeed = 15;
-    }
-    if (nKind == 9 || nKind == 10) {
-        c.m_vecParam.assign(5, 0);
-        c.m_vecParam[2] = 3;
-    }
-    return c;
-}
-
 cEdChara RandomChara(cLogicRandom& r)
 {
     static const int s_Kinds[] = { 1, 2, 2, 9, 10 };
@@ -47,7 +29,7 @@ cEdChara RandomChara(cLogicRandom& r)
         flow.m_nTrigger = (char)(f == 0 ? 0 : (r.Next() % 2 ? 0 : 11));
         flow.m_nGroup = (char)(r.Next() % 3);
         for (int c = 0; c < 3; c++) {
-            flow.m_vecCmd.push_back(Cmd(s_Kinds[r.Next() % 5], r.Next() % 4, r.Next() % 4 == 0));
+            flow.m_vecCmd.push_back(BenchCmd(s_Kinds[r.Next() % 5], r.Next() % 4, r.Next() % 4 == 0));
         }
         def.m_vFlow.push_back(flow);
     }
@@ -106,9 +88,8 @@ int main()
             vMs.push_back((double)(t1.QuadPart - t0.QuadPart) * 1000.0 / (double)f.QuadPart);
         }
     }
-    std::sort(vMs.begin(), vMs.end());
-    const double dMedian = vMs[vMs.size() / 2];
-    const double dP99 = vMs[(vMs.size() * 99 + 99) / 100 - 1];
+    double dMedian = 0, dP99 = 0;
+    BenchPercentiles(vMs, &dMedian, &dP99);
     printf("%d characters, 2 sub-steps      median %7.3f ms   p99 %7.3f ms   floor %6.2f ms   ratio %.3f\n", ACTORS,
            dMedian, dP99, FLOOR_MS, dP99 / FLOOR_MS);
     return 0;

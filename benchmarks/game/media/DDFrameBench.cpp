@@ -1,11 +1,16 @@
 // Times a typical play frame in each drawing mode: a 640×480 background,
 // 1,500 keyed 32×32 copies from 8 sprite sheets, 200 glyph-sized copies and the
-// present, over 600 frames; prints the median and the 99th percentile.
+// present, over 600 frames; prints the median and the 99th percentile beside
+// the frame a 60 fps game has (16.7 ms) as a ratio. Direct3D runs both ways a
+// batch run can be drawn and both ways a single copy can; a last run reads a
+// 640×480 render target back each frame, as a screen transition does.
 #include "framework/Base.h"
 #include "framework/Log.h"
 #include "game/media/DDBatchDraw.h"
 #include "game/media/DDBlit.h"
 #include "game/media/DDInit.h"
+#include "game/media/DDLock.h"
+#include "benchmarks/game/media/BenchSupport.h"
 
 #include <memory>
 
@@ -17,22 +22,21 @@ const int SPRITES = 1500;
 const int SHEETS = 8;
 const int GLYPHS = 200;
 
+struct BENCHMODE {
+    const char* lpName;
+    bool bDirect3D;
+    bool bBatchGlyphs;
+    int nDDMemory;
+    int nRunDraw;      // DDRUNDRAW_LIST or DDRUNDRAW_STRIPS
+    BOOL bStream;      // single copies from the layer's stream
+    bool bReadBack;    // the background target read back every frame
+};
+
 struct BENCHSET {
     DDSURFACEDATA Background;
     DDSURFACEDATA Sheets[SHEETS];
     DDSURFACEDATA Font;
 };
-
-HWND CreateBenchWindow()
-{
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "ZtDDBench";
-    RegisterClassA(&wc);
-    return CreateWindowExA(0, "ZtDDBench", "bench", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
-                           wc.hInstance, nullptr);
-}
 
 // Every pixel written through the lock guard; keyed sheets get a transparent border.
 bool Paint(DDSURFACEDATA* lpSD, DWORD dwKey, bool bKeyed)
@@ -63,15 +67,6 @@ bool Create(BENCHSET& s, bool bDirect3D, int nDDMemory)
     return bOk && DDCreateSurface(&s.Font, 256, 128, 1, nDDMemory, DTMEMORYTYPE_VIDEO_RT, 0, 0) && Paint(&s.Font, dwKey, true);
 }
 
-// The DirectDraw window's present: the back buffer onto the client area.
-void PresentDirectDraw(HWND hWnd)
-{
-    POINT pt = {0, 0};
-    ClientToScreen(hWnd, &pt);
-    RECT rc = {pt.x, pt.y, pt.x + 640, pt.y + 480};
-    PrimarySD.lpDD->lpSurface->Blt(&rc, BackBuffer.lpDD->lpSurface, nullptr, DDBLT_WAIT, nullptr);
-}
-
 void DrawFrame(BENCHSET& s, int nFrame, bool bBatchGlyphs)
 {
     DDBeginBatch(1);
@@ -99,45 +94,58 @@ void DrawFrame(BENCHSET& s, int nFrame, bool bBatchGlyphs)
     }
 }
 
-void Report(const char* lpName, std::vector<double>& vMs)
+// Every pixel of the surface read through the lock guard (a render target
+// comes back from the device).
+DWORD ReadBack(DDSURFACEDATA* lpSD)
 {
-    std::sort(vMs.begin(), vMs.end());
-    double dMedian = vMs[vMs.size() / 2];
-    double dP99 = vMs[(vMs.size() * 99 + 99) / 100 - 1];
-    printf("%-34s median %7.3f ms   p99 %7.3f ms   (%d frames)\n", lpName, dMedian, dP99, (int)vMs.size());
-    fflush(stdout);
+    cSurfaceLock lock;
+    DWORD dwSum = 0;
+    if (lock.Lock(lpSD)) {
+        for (int y = 0; y < lpSD->nHeight; y += 16) {
+            dwSum += lock.Pixel(y % lpSD->nWidth, y);
+        }
+    }
+    return dwSum;
 }
 
-bool RunMode(HWND hWnd, bool bDirect3D, bool bBatchGlyphs, int nDDMemory, const char* lpName)
+bool RunMode(HWND hWnd, const BENCHMODE& m)
 {
+    const bool bDirect3D = m.bDirect3D;
+    const char* lpName = m.lpName;
     if (!DDInit(bDirect3D ? 1 : 0, hWnd, 640, 480, 32, 0, 1, 1, 60, 0, nullptr, nullptr, 0)) {
         printf("%s: start-up failed\n", lpName);
         return false;
     }
     DDSetTransmit(255, 0, 255);
     auto sp = std::make_unique<BENCHSET>();
-    bool bOk = Create(*sp, bDirect3D, nDDMemory);
+    bool bOk = Create(*sp, bDirect3D, m.nDDMemory);
+    DDSetRunDrawMode(m.nRunDraw);
+    DDSetSingleCopyStream(m.bStream);
+    volatile DWORD dwSink = 0;
     if (bOk) {
         LARGE_INTEGER f, t0, t1;
         QueryPerformanceFrequency(&f);
         std::vector<double> vMs;
         for (int n = 0; n < WARMUP + FRAMES; n++) {
             QueryPerformanceCounter(&t0);
-            DrawFrame(*sp, n, bBatchGlyphs);
+            DrawFrame(*sp, n, m.bBatchGlyphs);
+            if (m.bReadBack) {
+                DDFillRectColor(&sp->Background, n % 600, 0, 40, 40, 0xFF102030);
+                dwSink = dwSink + ReadBack(&sp->Background);
+            }
             bDirect3D ? (void)DDPresent(60, 0, nullptr) : PresentDirectDraw(hWnd);
             QueryPerformanceCounter(&t1);
-            MSG msg;
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                DispatchMessageA(&msg);
-            }
+            PumpBenchMessages();
             if (n >= WARMUP) {
                 vMs.push_back((double)(t1.QuadPart - t0.QuadPart) * 1000.0 / (double)f.QuadPart);
             }
         }
-        Report(lpName, vMs);
+        ReportFrames(lpName, vMs);
     } else {
         printf("%s: surfaces could not be made\n", lpName);
     }
+    DDSetRunDrawMode(DDRUNDRAW_LIST);
+    DDSetSingleCopyStream(TRUE);
     sp.reset();
     DDReleaseAll();
     return bOk;
@@ -149,11 +157,20 @@ int main()
 {
     SetTraceFile(0, "trace.txt");
     SetLogFile("bench_log.txt");
-    HWND hWnd = CreateBenchWindow();
-    bool bOk = RunMode(hWnd, true, true, 0, "Direct3D 9, glyphs batched");
-    bOk = RunMode(hWnd, true, false, 0, "Direct3D 9, glyphs one by one") && bOk;
-    bOk = RunMode(hWnd, false, false, 0, "DirectDraw 7, video memory") && bOk;
-    bOk = RunMode(hWnd, false, false, 1, "DirectDraw 7, system memory") && bOk;
+    HWND hWnd = CreateBenchWindow("ZtDDBench");
+    const BENCHMODE modes[] = {
+        {"Direct3D 9, glyphs batched, one call a run", true, true, 0, DDRUNDRAW_LIST, TRUE, false},
+        {"Direct3D 9, glyphs batched, a call a copy", true, true, 0, DDRUNDRAW_STRIPS, TRUE, false},
+        {"Direct3D 9, glyphs one by one, streamed", true, false, 0, DDRUNDRAW_LIST, TRUE, false},
+        {"Direct3D 9, glyphs one by one, own buffers", true, false, 0, DDRUNDRAW_LIST, FALSE, false},
+        {"Direct3D 9, render target read back", true, true, 0, DDRUNDRAW_LIST, TRUE, true},
+        {"DirectDraw 7, video memory", false, false, 0, DDRUNDRAW_LIST, TRUE, false},
+        {"DirectDraw 7, system memory", false, false, 1, DDRUNDRAW_LIST, TRUE, false},
+    };
+    bool bOk = true;
+    for (const BENCHMODE& m : modes) {
+        bOk = RunMode(hWnd, m) && bOk;
+    }
     DestroyWindow(hWnd);
     return bOk ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #include "editor/data/Backup.h"
 #include "editor/data/ProjectFolders.h"
 #include "framework/Failure.h"
+#include "framework/ScopedHandle.h"
 #include "tests/editor/data/ProjectDirFixture.h"
 
 namespace {
@@ -94,11 +95,11 @@ TEST_F(cBackupTest, AFailedBackupKeepsThePreviousOne)
     MakeOldBackup();
     std::map<std::string, std::string> mOld = ReadTree("data_backup");
     // A data file nobody else may open cannot be copied.
-    HANDLE hLock = CreateFileA("data\\stg4\\a.stg4_962", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                               0, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, hLock);
+    cHandle hLock(CreateFileA("data\\stg4\\a.stg4_962", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              0, nullptr));
+    ASSERT_TRUE(hLock.IsValid());
     EXPECT_FALSE(BackupData(nullptr));
-    CloseHandle(hLock);
+    hLock.Reset();
     EXPECT_EQ(mOld, ReadTree("data_backup"));
     EXPECT_EQ((std::vector<std::string>{ "data", "data_backup" }), CurrentFolderNames());
     EXPECT_EQ(1, s_nClosed) << "the progress window closes after a failure too";

@@ -1,7 +1,7 @@
 #include "framework/Base.h"
 #include "editor/data/CmdFixes.h"
 #include "editor/data/EdFlow.h"
-#include "tests/editor/data/FlowFixtures.h"
+#include "tests/support/FlowFixtures.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -154,7 +154,7 @@ TEST_F(cCmdFixesTest, FamilyZeroOnlyRulesLeaveFamilyOneAlone)
     }
 }
 
-TEST_F(cCmdFixesTest, Rule19StepsOverTheInsertedStatusItems)
+TEST_F(cCmdFixesTest, ArrangedStatusStepsOverTheInsertedStatusItems)
 {
     // Slot 1 of an "アレンジ" of "ステータスの操作" in a version-726 file.
     struct { int nIn, nOut; } cases[] = { { 1, 1 }, { 2, 5 }, { 10, 13 }, { 11, 18 }, { 0, 0 }, { 16, 23 } };
@@ -176,7 +176,7 @@ TEST_F(cCmdFixesTest, Rule19StepsOverTheInsertedStatusItems)
     EXPECT_EQ(11, cmd.m_vecParam[1]);
 }
 
-TEST_F(cCmdFixesTest, Rule20InsertsTheGetItemKind)
+TEST_F(cCmdFixesTest, FilesBefore734GetTheInsertedGetItemKind)
 {
     // (family, stored kind, slot 0) -> (kind, slot 0), a version-733 file, all later fixes too.
     struct { int nFamily, nKind; std::vector<int> vIn; int nKindOut; int nSlot0Out; } cases[] = {
@@ -205,11 +205,13 @@ TEST_F(cCmdFixesTest, Rule20InsertsTheGetItemKind)
 TEST_F(cCmdFixesTest, WholeChainsFromOlderFiles)
 {
     struct { int nVersion, nFamily, nKind; std::vector<int> vIn; int nKindOut; std::vector<int> vOut; } cases[] = {
-        // An "アレンジ" of version 725 is kind 37: rule 18 (slot 0 = 11), rule 19
-        // (slot 1: 5 -> 8), then rule 20 makes it kind 38.
+        // An "アレンジ" of version 725 is kind 37: the fix before 726 arranges
+        // the status (slot 0 = 11), the one before 727 steps over the inserted
+        // status items (slot 1: 5 -> 8), then the inserted get-item kind makes it 38.
         { 725, 0, 37, { 5, 5 }, 38, { 11, 8, 0, 0, 0 } },
         { 725, 1, 22, {}, 23, { 11, 0, 0, 0, 0 } },
-        // Version 726: rule 19 (11 -> 18), then rule 31 (>= 14: 19).
+        // Version 726: the inserted status items (11 -> 18), then the status
+        // arrangement before 899 (>= 14: 19).
         { 726, 0, 37, { 11, 11, 0, 0, 0 }, 38, { 11, 19, 0, 0, 0 } },
         { 726, 0, 37, { 11, 10, 0, 0, 0 }, 38, { 11, 13, 0, 0, 0 } },
         // "ステージクリア": 944 gets nothing, 943 gets slot 10 = 1.
@@ -234,7 +236,7 @@ TEST_F(cCmdFixesTest, WholeChainsFromOlderFiles)
 
 TEST_F(cCmdFixesTest, SubRecordRules)
 {
-    // Rule 10: the shot's graphic moves up by one, at most 119.
+    // Files before 220: the shot's graphic moves up by one, at most 119.
     struct { int nIn, nOut; } graphics[] = { { 5, 6 }, { 118, 119 }, { 119, 119 }, { 0, 1 } };
     for (auto& g : graphics) {
         cEdFlowCmd cmd;
@@ -244,7 +246,7 @@ TEST_F(cCmdFixesTest, SubRecordRules)
         ApplyCmdVersionFixes(cmd, 219, 220);
         EXPECT_EQ(g.nOut, cmd.m_shot->m_nGraphic);
     }
-    // Rule 11: "突撃移動".
+    // Files before 514: "突撃移動" loses its angles and mirrors its rotation.
     cEdFlowCmd charge;
     charge.m_nKind = CMD_MOVE_CHARGE;
     charge.m_move.Create();
@@ -256,7 +258,8 @@ TEST_F(cCmdFixesTest, SubRecordRules)
     EXPECT_EQ(0, charge.m_move->m_nAnglePerClone);
     EXPECT_EQ(1, charge.m_move->m_bMirrorRotation);
 
-    // Rules 24b, 27a, 29a: "ワープ" in both families.
+    // "ワープ" in both families: its designation (767), its targets (882) and
+    // its giant reference (892).
     for (int nFamily : { 0, 1 }) {
         struct { int nDesignation, nOut; } modes[] = { { 0, 0 }, { 1, 1 }, { 2, 5 }, { 3, 6 } };
         for (auto& m : modes) {

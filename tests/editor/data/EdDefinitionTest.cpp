@@ -2,7 +2,7 @@
 #include "editor/data/EdObjectTables.h"
 #include "editor/data/OptionTables.h"
 #include "tests/editor/data/EdObjectTestKit.h"
-#include "tests/editor/data/FlowFixtures.h"
+#include "tests/support/FlowFixtures.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>

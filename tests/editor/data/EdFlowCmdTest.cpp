@@ -1,6 +1,6 @@
 #include "framework/Base.h"
 #include "editor/data/EdFlow.h"
-#include "tests/editor/data/FlowFixtures.h"
+#include "tests/support/FlowFixtures.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>

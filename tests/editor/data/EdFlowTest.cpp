@@ -1,6 +1,6 @@
 #include "framework/Base.h"
 #include "editor/data/EdFlow.h"
-#include "tests/editor/data/FlowFixtures.h"
+#include "tests/support/FlowFixtures.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -50,16 +50,18 @@ TEST_F(cEdFlowTest, NewFlowDefaults)
 
 TEST_F(cEdFlowTest, TriggerRenumberingByVersion)
 {
-    // (file version, stored trigger) -> trigger after reading.
+    // (file version, stored trigger) -> trigger after reading. The steps:
+    // up to 131 triggers from 11 move up one; before 164 from 5 up two; before
+    // 762 from 18 up three; before 900 four triggers are inserted.
     struct { int nVersion, nStored, nExpected; } cases[] = {
-        { 131, 11, 16 }, // rules 1 (12), 3 (14), 5 (15, 16)
-        { 132, 11, 15 }, // rule 1 skipped
-        { 131, 10, 14 }, // rule 3 (12), rule 5 (13, 14)
-        { 163, 3, 5 },   // below rule 3's threshold; rule 5 (4, 5)
-        { 163, 5, 9 },   // rule 3 (7), rule 5 (8, 9)
-        { 164, 5, 7 },   // rule 5 only (6, 7)
-        { 761, 18, 25 }, // rule 4 (21), rule 5 (22, 23, 24, 25)
-        { 762, 18, 20 }, // rule 5 only (19, 20)
+        { 131, 11, 16 }, // from 11 (12), from 5 (14), the insertions (15, 16)
+        { 132, 11, 15 }, // the step from 11 is skipped
+        { 131, 10, 14 }, // from 5 (12), the insertions (13, 14)
+        { 163, 3, 5 },   // below the step from 5; the insertions (4, 5)
+        { 163, 5, 9 },   // from 5 (7), the insertions (8, 9)
+        { 164, 5, 7 },   // the insertions only (6, 7)
+        { 761, 18, 25 }, // from 18 (21), the insertions (22, 23, 24, 25)
+        { 762, 18, 20 }, // the insertions only (19, 20)
         { 899, 3, 5 },
         { 899, 20, 24 },
         { 899, 1, 1 },

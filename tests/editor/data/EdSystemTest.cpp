@@ -1,6 +1,6 @@
 #include "framework/Base.h"
 #include "editor/data/EdSystem.h"
-#include "tests/editor/data/SystemFixture.h"
+#include "tests/support/SystemFixture.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>

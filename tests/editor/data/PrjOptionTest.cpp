@@ -1,4 +1,5 @@
 #include "framework/Base.h"
+#include "framework/ScopedHandle.h"
 #include "editor/data/PrjOption.h"
 #include "editor/data/ProjectFolders.h"
 #include "tests/editor/data/EdObjectTestKit.h"
@@ -512,10 +513,10 @@ TEST_F(cEdPrjOptionTest, FailedStartupBackupsAreLogged)
     cEdPrjOption opt;
     // No "e_data\\" and a locked data file: both backups fail.
     WriteTestFile("data\\System.dat", "system");
-    HANDLE hLock = CreateFileA("data\\System.dat", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, hLock);
+    cHandle hLock(CreateFileA("data\\System.dat", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(hLock.IsValid());
     EXPECT_TRUE(opt.BackupOnStart(nullptr, FALSE, 5 * 60000u));
-    CloseHandle(hLock);
+    hLock.Reset();
     std::vector<std::string> vLines = ReadLines((m_strHome + "\\TestLog.txt").c_str());
     auto Logged = [&](const char* lpText) {
         return std::any_of(vLines.begin(), vLines.end(),

@@ -4,63 +4,10 @@
 #include "framework/Base.h"
 #include "framework/FileUtil.h"
 #include "tests/support/ByteBuilder.h"
+#include "tests/support/FolderTree.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
-
-#include <map>
-
-// Every file under lpFolder by its path below it ("sub\\name"), with its
-// bytes; folders appear with a trailing backslash and no bytes.
-inline void ReadTreeInto(std::map<std::string, std::string>& mOut, const std::string& strFolder,
-                         const std::string& strPrefix)
-{
-    WIN32_FIND_DATAA fd;
-    HANDLE hFind = FindFirstFileA((strFolder + "\\*").c_str(), &fd);
-    if (hFind == INVALID_HANDLE_VALUE) {
-        return;
-    }
-    do {
-        std::string strName = fd.cFileName;
-        if (strName == "." || strName == "..") {
-            continue;
-        }
-        std::string strPath = strFolder + "\\" + strName;
-        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            mOut[strPrefix + strName + "\\"] = "";
-            ReadTreeInto(mOut, strPath, strPrefix + strName + "\\");
-        } else {
-            std::vector<unsigned char> data = ReadWholeFile(strPath.c_str());
-            mOut[strPrefix + strName] = std::string(data.begin(), data.end());
-        }
-    } while (FindNextFileA(hFind, &fd));
-    FindClose(hFind);
-}
-
-inline std::map<std::string, std::string> ReadTree(const char* lpFolder)
-{
-    std::map<std::string, std::string> m;
-    ReadTreeInto(m, lpFolder, "");
-    return m;
-}
-
-// The names in the current folder (to see that nothing was left beside).
-inline std::vector<std::string> CurrentFolderNames()
-{
-    std::vector<std::string> v;
-    WIN32_FIND_DATAA fd;
-    HANDLE hFind = FindFirstFileA("*", &fd);
-    if (hFind != INVALID_HANDLE_VALUE) {
-        do {
-            if (strcmp(fd.cFileName, ".") && strcmp(fd.cFileName, "..")) {
-                v.push_back(fd.cFileName);
-            }
-        } while (FindNextFileA(hFind, &fd));
-        FindClose(hFind);
-    }
-    std::sort(v.begin(), v.end());
-    return v;
-}
 
 inline void WriteTestFile(const char* lpPath, const char* lpText)
 {

@@ -1,4 +1,5 @@
 #include "framework/Base.h"
+#include "framework/ScopedHandle.h"
 #include "editor/data/ProjectFolders.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/editor/data/ProjectDirFixture.h"
@@ -91,11 +92,11 @@ TEST_F(cProjectFoldersTest, AFailedCopyLeavesNoDataFolder)
 {
     MakeTemplates();
     cBoxAnswerer answerer(IDYES);
-    HANDLE hLock = CreateFileA("default\\database\\Anime.dat", GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                               OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, hLock);
+    cHandle hLock(CreateFileA("default\\database\\Anime.dat", GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                               OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(hLock.IsValid());
     EXPECT_FALSE(CreateDefaultData(nullptr));
-    CloseHandle(hLock);
+    hLock.Reset();
     EXPECT_EQ((std::vector<std::string>{ "default" }), CurrentFolderNames());
 }
 

@@ -2,7 +2,7 @@
 #include "editor/data/EdSystem.h"
 #include "framework/DataFile.h"
 #include "framework/Failure.h"
-#include "tests/editor/data/SystemFixture.h"
+#include "tests/support/SystemFixture.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "framework/Base.h"
 #include "editor/data/EdSystem.h"
-#include "tests/editor/data/SystemFixture.h"
+#include "tests/support/SystemFixture.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -123,7 +123,7 @@ TEST_F(cSystemUpgradeTest, RangeRulesHoldOnlyInsideTheirVersions)
     }
 }
 
-TEST_F(cSystemUpgradeTest, Rule289UsesTheBitmapFormatOfTheFile)
+TEST_F(cSystemUpgradeTest, FilesBefore289TakeTheColourAnimationFromTheBitmapFormat)
 {
     cSystemFixture fix(288);
     fix.m_Values["BitmapFormat"] = 0;

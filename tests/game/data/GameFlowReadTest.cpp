@@ -3,7 +3,7 @@
 #include "editor/data/ReadRules.h"
 #include "framework/DataFile.h"
 #include "game/data/GameRules.h"
-#include "tests/editor/data/FlowFixtures.h"
+#include "tests/support/FlowFixtures.h"
 #include "tests/game/data/GameTestEnv.h"
 #include "tests/support/ByteBuilder.h"
 #include "tests/support/TestEnv.h"

@@ -4,7 +4,7 @@
 #include "framework/Failure.h"
 #include "game/data/GameDatabase.h"
 #include "game/data/GameRules.h"
-#include "tests/editor/data/SystemFixture.h"
+#include "tests/support/SystemFixture.h"
 #include "tests/game/data/GameTestEnv.h"
 #include "tests/support/ByteBuilder.h"
 #include "tests/support/TestEnv.h"

@@ -1,22 +1,14 @@
 #include "framework/Base.h"
 #include "tests/game/data/GameTestEnv.h"
-#include "editor/data/CmdRefSource.h"
 #include "editor/data/Database.h"
-#include "editor/data/EdPaletteLists.h"
-#include "editor/data/EdSystem.h"
-#include "editor/data/ReadRules.h"
 #include "framework/Log.h"
+#include "game/data/GameRules.h"
 #include "tests/support/TestEnv.h"
 
 void ResetGameDataState()
 {
     ResetFrameworkState();
-    SetReadRules(READ_RULES_EDITOR);
-    SetTestPlayFlowsKept(FALSE);
-    cEdSystem::SetBgmCountSource(nullptr);
-    SetCmdRefSource(nullptr);
-    SetCommonPaletteLists(cEdPaletteLists());
-    SetStagePaletteLists(cEdPaletteLists());
+    UseSharedDataRules();
 }
 
 std::string LastLogLine()

@@ -137,6 +137,64 @@ TEST_F(cDDBatchDrawTest, TensOfThousandsOfCopiesInOneRunAllArrive)
     EXPECT_EQ(BLACK, v[250 * 640]);           // nothing past it
 }
 
+// One triangle list a run gives the pixels of one strip call per copy: the
+// same batch of stretched, overlapping, half-transparent copies and fills is
+// drawn both ways and read back.
+TEST_F(cDDBatchDrawTest, ARunDrawnAsOneListEqualsOneStripPerCopy)
+{
+    DDSURFACEDATA* lpPicture = NewSurface(16, 16);
+    Paint(lpPicture, [](int x, int y) { return 0x80000000u | (DWORD)(x * 16) << 16 | (DWORD)(y * 16) << 8 | 0x33; });
+    auto draw = [&](int nMode) {
+        DDSURFACEDATA* lpTarget = NewSurface(64, 64);
+        DDFillSurfaceColor(lpTarget, BLACK);
+        DDSetRunDrawMode(nMode);
+        DDBeginFillBatch();
+        for (int i = 0; i < 6; i++) {
+            DDQueueFill(lpTarget, i * 9, 40, 7, 5 + i, 0xFF000000u | (DWORD)(i * 40) << 8);
+        }
+        DDEndFillBatch();
+        DDBeginBatch(0);
+        for (int i = 0; i < 40; i++) {
+            DDStretchBlt(lpTarget, (i * 7) % 50, (i * 5) % 40, 3 + i % 13, 2 + i % 11, lpPicture, i % 8, i % 5,
+                         1 + i % 9, 1 + i % 7, 0);
+        }
+        DDEndBatch();
+        DDSetRunDrawMode(DDRUNDRAW_LIST);
+        return ReadAll(lpTarget);
+    };
+    std::vector<DWORD> vStrips = draw(DDRUNDRAW_STRIPS);
+    std::vector<DWORD> vList = draw(DDRUNDRAW_LIST);
+    ASSERT_EQ(64u * 64u, vList.size());
+    EXPECT_EQ(vStrips, vList);
+    EXPECT_NE(std::vector<DWORD>(64 * 64, BLACK), vList);
+}
+
+// Copies outside a batch go through the layer's stream; more of them than it
+// holds wrap it round. They give the pixels of copies through each source's
+// own buffer.
+TEST_F(cDDBatchDrawTest, SingleCopiesFromTheStreamEqualCopiesThroughTheirOwnBuffers)
+{
+    DDSURFACEDATA* lpPicture = NewSurface(16, 16);
+    Paint(lpPicture, [](int x, int y) { return 0x80000000u | (DWORD)(x * 16) << 16 | (DWORD)(y * 16) << 8 | 0x33; });
+    auto draw = [&](BOOL bStream) {
+        DDSURFACEDATA* lpTarget = NewSurface(64, 64);
+        DDFillSurfaceColor(lpTarget, BLACK);
+        DDSetSingleCopyStream(bStream);
+        for (int i = 0; i < 2500; i++) {
+            DDSURFACEDATA* lpSrc = i % 3 == 0 ? lpPicture : i % 3 == 1 ? A : C;
+            DDStretchBlt(lpTarget, (i * 7) % 60, (i * 5) % 60, 1 + i % 6, 1 + i % 5, lpSrc, i % 4, i % 3, 1 + i % 5,
+                         1 + i % 4, 0);
+        }
+        DDSetSingleCopyStream(TRUE);
+        return ReadAll(lpTarget);
+    };
+    std::vector<DWORD> vOwn = draw(FALSE);
+    std::vector<DWORD> vStream = draw(TRUE);
+    ASSERT_EQ(64u * 64u, vStream.size());
+    EXPECT_EQ(vOwn, vStream);
+    EXPECT_NE(std::vector<DWORD>(64 * 64, BLACK), vStream);
+}
+
 TEST_F(cDDBatchDrawTest, RegistrationOfAMirroredRecordOrdersItsLinkedSheet)
 {
     DDSURFACEDATA* lpMirror = NewMirrorLink(B, 8);

@@ -1,6 +1,7 @@
 #include "framework/Base.h"
 #include "tests/game/media/DDDesktopRun.h"
 
+#include "framework/ScopedHandle.h"
 #include "tests/support/TestEnv.h"
 
 std::string FindLineStarting(const std::vector<std::string>& vLines, const char* lpStart)
@@ -38,13 +39,13 @@ std::vector<std::string> RunInVirtualDesktop(const char* lpFilter, const char* l
     PROCESS_INFORMATION pi = {};
     std::vector<std::string> vLines;
     if (CreateProcessA(nullptr, &strCmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+        cHandle hProcess(pi.hProcess);
+        cHandle hThread(pi.hThread);
         for (int i = 0; i < 600 && FindLineStarting(vLines, "END").empty(); i++) {
             Sleep(100);
             vLines = ReadLines(szOut);
         }
-        WaitForSingleObject(pi.hProcess, 10000);
-        CloseHandle(pi.hThread);
-        CloseHandle(pi.hProcess);
+        WaitForSingleObject(hProcess.Get(), 10000);
     }
     SetEnvironmentVariableA(lpOutVar, nullptr);
     if (FindLineStarting(vLines, "END").empty()) {

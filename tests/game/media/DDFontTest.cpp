@@ -243,15 +243,13 @@ TEST_P(cDDFontTest, FontsFallBackToAnInstalledJapaneseFace)
         ASSERT_NE(nullptr, font.lpSprite);
         return;
     }
-    ASSERT_NE(nullptr, font.hFont);
-    HDC hDC = CreateCompatibleDC(nullptr);
-    HFONT hOld = (HFONT)SelectObject(hDC, font.hFont);
-    EXPECT_EQ(SHIFTJIS_CHARSET, GetTextCharset(hDC));
+    ASSERT_TRUE(font.hFont.IsValid());
+    cMemoryDC hDC(CreateCompatibleDC(nullptr));
+    cSelectObject select(hDC.Get(), font.hFont.Get());
+    EXPECT_EQ(SHIFTJIS_CHARSET, GetTextCharset(hDC.Get()));
     SIZE size = {};
-    GetTextExtentPoint32A(hDC, "漢", 2, &size);
+    GetTextExtentPoint32A(hDC.Get(), "漢", 2, &size);
     EXPECT_GT(size.cx, 0);
-    SelectObject(hDC, hOld);
-    DeleteDC(hDC);
 }
 
 TEST_P(cDDFontTest, FormattedTextIsCutToItsBuffer)

@@ -50,13 +50,29 @@ std::string Convert16Line()
     return sz;
 }
 
+// In 8-bit mode: entry 0 of the primary palette is black while a system
+// dialog is up and the layer's own afterwards.
+std::string BoxPaletteLine()
+{
+    PALETTEENTRY peBefore = {}, peDuring = {}, peAfter = {};
+    g_DD.lpPalette->GetEntries(0, 0, 1, &peBefore);
+    {
+        cDDBoxScope box;
+        g_DD.lpPalette->GetEntries(0, 0, 1, &peDuring);
+    }
+    g_DD.lpPalette->GetEntries(0, 0, 1, &peAfter);
+    bool bBlack = (peDuring.peRed | peDuring.peGreen | peDuring.peBlue) == 0;
+    bool bBack = memcmp(&peBefore, &peAfter, sizeof(peBefore)) == 0;
+    return std::string(" dialog0=") + (bBlack ? "black" : "kept") + (bBack ? ",back" : ",lost");
+}
+
 std::string RunCase(const FULLSCREENCASE& c, HWND hWnd)
 {
     bool bOk = DDInit(c.bDirect3D, hWnd, 640, 480, c.nBpp, 0, 0, 1, 60, 1, nullptr, nullptr, 0);
     char szLine[256];
     snprintf(szLine, sizeof(szLine), "%s %d layer=%d,%d,%d,%d,%d palette=%d shifts=%d,%d,%d", c.lpName, bOk ? 1 : 0,
              g_DDLayerState.bInitialized, g_DDLayerState.bHasDirectDraw, g_DDLayerState.bHasDirect3D,
-             g_DDLayerState.bWindowed, g_DDLayerState.nBpp, g_DDLayerState.lpPrimaryPalette != nullptr,
+             g_DDLayerState.bWindowed, g_DDLayerState.nBpp, g_DD.nBpp == 8 && g_DD.lpPalette != nullptr,
              g_SurfaceFormat.nRShift, g_SurfaceFormat.nGShift, g_SurfaceFormat.nBShift);
     std::string strLine = szLine;
     if (bOk) {
@@ -64,6 +80,9 @@ std::string RunCase(const FULLSCREENCASE& c, HWND hWnd)
         strLine += " mesbox=" + std::to_string(DDMesBox("full", "screen", MB_YESNO));
         if (!c.bDirect3D && c.nBpp == 16) {
             strLine += Convert16Line();
+        }
+        if (c.nBpp == 8) {
+            strLine += BoxPaletteLine();
         }
     }
     DDReleaseAll();
@@ -97,7 +116,9 @@ TEST(cDDFullScreenTest, StartsInAVirtualDesktopOf640x480)
     EXPECT_EQ("DirectDraw32 1 layer=1,1,0,0,32 palette=0 shifts=16,8,0 mesbox=7", FindLineStarting(lines, "DirectDraw32"));
     EXPECT_EQ("DirectDraw16 1 layer=1,1,0,0,16 palette=0 shifts=11,5,0 mesbox=7 convert16=f81f,f81e,408 key=f81f",
               FindLineStarting(lines, "DirectDraw16"));
-    EXPECT_EQ(0u, FindLineStarting(lines, "DirectDraw8 1 layer=1,1,0,0,8 palette=1").find("DirectDraw8 1"));
+    std::string strEight = FindLineStarting(lines, "DirectDraw8 1 layer=1,1,0,0,8 palette=1");
+    EXPECT_EQ(0u, strEight.find("DirectDraw8 1"));
+    EXPECT_NE(std::string::npos, strEight.find(" dialog0=black,back")) << strEight;
     EXPECT_EQ("Direct3D32 1 layer=1,0,1,0,32 palette=0 shifts=16,8,0 mesbox=7", FindLineStarting(lines, "Direct3D32"));
 }
 

@@ -37,11 +37,11 @@ DWORD TexelArgb(DDSURFACEDATA* lpSD, int x, int y)
 {
     D3DSURFACE_DESC desc = {};
     lpSD->lpDT->lpSurface->GetDesc(&desc);
-    IDirect3DSurface9* lpCopy = nullptr;
+    cComPtr<IDirect3DSurface9> lpCopy;
     DWORD dwArgb = 0xDEADBEEF;
     D3DLOCKED_RECT lock = {};
     if (SUCCEEDED(g_DD.lpDevice->CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format,
-                                                             D3DPOOL_SYSTEMMEM, &lpCopy, nullptr)) &&
+                                                             D3DPOOL_SYSTEMMEM, lpCopy.Receive(), nullptr)) &&
         SUCCEEDED(g_DD.lpDevice->GetRenderTargetData(lpSD->lpDT->lpSurface, lpCopy)) &&
         SUCCEEDED(lpCopy->LockRect(&lock, nullptr, D3DLOCK_READONLY))) {
         const BYTE* lpRow = (const BYTE*)lock.pBits + y * lock.Pitch;
@@ -53,9 +53,6 @@ DWORD TexelArgb(DDSURFACEDATA* lpSD, int x, int y)
                      (((w >> 5) & 31) * 255 / 31) << 8 | ((w & 31) * 255 / 31);
         }
         lpCopy->UnlockRect();
-    }
-    if (lpCopy) {
-        lpCopy->Release();
     }
     return dwArgb;
 }
@@ -157,8 +154,8 @@ TEST(cDDRenderTarget16Test, LockRefusesATextureOfAnotherFormat)
         DDSURFACEDATA sd;
         sd.Prepare();
         ASSERT_TRUE(SUCCEEDED(g_DD.lpDevice->CreateTexture(8, 8, 1, 0, D3DFMT_R5G6B5, D3DPOOL_SYSTEMMEM,
-                                                           &sd.lpDT->lpTexture, nullptr)));
-        ASSERT_TRUE(SUCCEEDED(sd.lpDT->lpTexture->GetSurfaceLevel(0, &sd.lpDT->lpSurface)));
+                                                           sd.lpDT->lpTexture.Receive(), nullptr)));
+        ASSERT_TRUE(SUCCEEDED(sd.lpDT->lpTexture->GetSurfaceLevel(0, sd.lpDT->lpSurface.Receive())));
         cSurfaceLock lock;
         EXPECT_FALSE(lock.Lock(&sd));
         EXPECT_TRUE(FileHasLine("trace.txt", "Lock Format Err"));

@@ -125,7 +125,7 @@ TEST_F(cDeviceReportTest, UnopenableLogWritesNothing)
 
 TEST_F(cDeviceReportTest, Direct3DReportDescribesEveryAdapter)
 {
-    IDirect3D9* lpD3D = Direct3DCreate9(D3D_SDK_VERSION);
+    cComPtr<IDirect3D9> lpD3D(Direct3DCreate9(D3D_SDK_VERSION));
     ASSERT_NE(nullptr, lpD3D);
     D3DPRESENT_PARAMETERS pp = {};
     pp.Windowed = TRUE;
@@ -134,9 +134,9 @@ TEST_F(cDeviceReportTest, Direct3DReportDescribesEveryAdapter)
     pp.BackBufferWidth = 640;
     pp.BackBufferHeight = 480;
     pp.hDeviceWindow = m_Window.Handle();
-    IDirect3DDevice9* lpDevice = nullptr;
+    cComPtr<IDirect3DDevice9> lpDevice;
     ASSERT_EQ(D3D_OK, lpD3D->CreateDevice(0, D3DDEVTYPE_HAL, m_Window.Handle(), D3DCREATE_HARDWARE_VERTEXPROCESSING,
-                          &pp, &lpDevice));
+                          &pp, lpDevice.Receive()));
     DEVICEREPORTINPUT in = {};
     in.bWindowed = TRUE;
     in.nBpp = 32;
@@ -189,8 +189,6 @@ TEST_F(cDeviceReportTest, Direct3DReportDescribesEveryAdapter)
         bFound = bFound || line.find("RE-SU○ RE-TE○ ") == 0;
     }
     EXPECT_TRUE(bFound);
-    lpDevice->Release();
-    lpD3D->Release();
 }
 
 TEST_F(cDeviceReportTest, Direct3DModeReportFollowsTheModeLines)

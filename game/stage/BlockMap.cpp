@@ -1,0 +1,63 @@
+#include "game/stage/BlockMap.h"
+#include "editor/data/StageFile.h"
+
+#include <new>
+
+void ClearCell(cBlockCell& cell)
+{
+    cell.m_sGraphic = 0;
+    cell.m_cBlockType = BLOCK_TYPE_NONE;
+    cell.m_cSummonLock = 0;
+    cell.m_cDisabledForce = BLOCK_NO_FORCE;
+    cell.m_bLatched = 0;
+}
+
+BOOL cBlockMap::SetUp(int w, int h, cString* lpWhy)
+{
+    m_Cells.clear();
+    m_nShift = m_nCols = m_nRows = 0;
+    // The largest stage the editor makes; anything past it would make rows
+    // that overlap or a map that cannot be allocated.
+    if (w < 1 || h < 1 || w > STAGE_MAX_WIDTH || h > STAGE_MAX_HEIGHT) {
+        if (lpWhy) {
+            lpWhy->Format("ステージの大きさ（%d×%d）が扱える範囲（%d×%d まで）を超えています。", w, h, STAGE_MAX_WIDTH,
+                          STAGE_MAX_HEIGHT);
+        }
+        return FALSE;
+    }
+    m_nCols = w + 2 * MAP_MARGIN_CELLS;
+    m_nRows = h + 2 * MAP_MARGIN_CELLS;
+    const int nBits = w + 2 * MAP_MARGIN_CELLS - 1;
+    while ((nBits >> m_nShift) != 0) {
+        m_nShift++;
+    }
+    try {
+        m_Cells.resize((size_t)m_nRows << m_nShift);
+    } catch (const std::bad_alloc&) {
+        m_Cells.clear();
+        if (lpWhy) {
+            *lpWhy = "メモリ不足により、ステージの初期設定に失敗しました！";
+        }
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int cBlockMap::Build(const cVector<cEdBlock>& placed)
+{
+    for (cBlockCell& c : m_Cells) {
+        ClearCell(c);
+    }
+    int nOutside = 0;
+    for (const cEdBlock& b : placed) {
+        const int x = b.m_sCellX + MAP_MARGIN_CELLS, y = b.m_sCellY + MAP_MARGIN_CELLS;
+        if (b.m_sCellX < 0 || b.m_sCellY < 0 || x >= m_nCols - MAP_MARGIN_CELLS || y >= m_nRows - MAP_MARGIN_CELLS) {
+            nOutside++;
+            continue;
+        }
+        cBlockCell& cell = m_Cells[(size_t)IndexOf(x, y)];
+        static_cast<cEdBlock&>(cell) = b;
+        cell.m_bLatched = 0;
+    }
+    return nOutside;
+}

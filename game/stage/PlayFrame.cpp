@@ -1,0 +1,346 @@
+// One frame of play with its sub-steps, and the play states around it that
+// need no drawing: the start banners, the death outcome, lives and game over.
+#include "game/stage/StagePlay.h"
+#include "editor/data/EdStage.h"
+
+#include <climits>
+
+namespace {
+
+BOOL Overlaps(const cObj& a, const cObj& b)
+{
+    return a.m_dX <= b.m_dRight && a.m_dRight >= b.m_dX && a.m_dY <= b.m_dBottom && a.m_dBottom >= b.m_dY;
+}
+
+} // namespace
+
+// A character's death: 1 when it cleared the stage, else 0 (the caller
+// removes the character).
+int cStagePlay::CharaDeath(cChara& c)
+{
+    if (c.m_nDead) {
+        return 0;
+    }
+    if (c.m_nControl == CONTROL_PLAYER && !m_Players.empty() && !m_Players.front().m_nDead) {
+        if (m_Players.front().Die() == 1) {
+            return PLAY_CLEAR;
+        }
+    }
+    return c.Die() == 1 ? PLAY_CLEAR : 0;
+}
+
+// The moves and block passes of a character; 1 crushed or failed (it dies),
+// 4 marked for removal, 0 otherwise.
+int cStagePlay::MoveChara(cChara& c, BOOL bBothPasses)
+{
+    BOOL bRemove = FALSE;
+    if (c.MoveX() == 4) {
+        bRemove = TRUE;
+    }
+    const int nX = CollideBlocksX(c);
+    c.ApplyGravityChecked();
+    const int nMoveY = c.MoveY();
+    if (nMoveY == 8) {
+        bRemove = TRUE;
+    }
+    BOOL bFailed = nMoveY == 7 || (nMoveY != 7 && nX == PLAY_MISS);
+    if (CollideBlocksY(c) == PLAY_MISS) {
+        bFailed = TRUE;
+    }
+    if (bBothPasses && !bFailed) {
+        if (CollideBlocksXBoth(c) == PLAY_MISS || CollideBlocksYBoth(c) == PLAY_MISS || IsCrushed(c)) {
+            bFailed = TRUE;
+        }
+    }
+    c.RestoreIfNotFinite();
+    if (bFailed) {
+        return 1;
+    }
+    return bRemove ? 4 : 0;
+}
+
+// The player's sub-step after its flows; PLAY_MISS, PLAY_CLEAR, 3 to end the
+// frame, or PLAY_GO_ON.
+int cStagePlay::MovePlayer(cPlayer& p)
+{
+    const BOOL bGrace = p.m_nSettleSteps > 0;
+    p.MoveX();
+    KeepPlayerInViewX(p);
+    if (CollideBlocksX(p) == PLAY_MISS) {
+        return PLAY_MISS;
+    }
+    KeepPlayerInViewX(p);
+    p.ApplyGravityChecked();
+    if (p.MoveY() == 7) {
+        return PLAY_MISS;
+    }
+    if (KeepPlayerInViewY(p) == PLAY_MISS || CollideBlocksY(p) == PLAY_MISS || KeepPlayerInViewY(p) == PLAY_MISS) {
+        return PLAY_MISS;
+    }
+    p.RestoreIfNotFinite();
+    if ((p.IsSqueezedX() || p.IsSqueezedY()) && !bGrace) {
+        p.RestoreBox();
+        return PLAY_MISS;
+    }
+    if (p.m_nTouchLeft || p.m_nTouchRight) {
+        if (CollideBlocksXBoth(p) == PLAY_MISS && !p.m_nDead) {
+            return bGrace ? 3 : PLAY_MISS;
+        }
+    }
+    if (p.m_nTouchTop || p.m_nTouchBottom) {
+        if (CollideBlocksYBoth(p) == PLAY_MISS && !p.m_nDead && !bGrace) {
+            return PLAY_MISS;
+        }
+    }
+    if (IsCrushed(p) && !bGrace) {
+        p.RestoreBox();
+        return PLAY_MISS;
+    }
+    p.DecayImpactX();
+    p.DecayImpactY();
+    return PLAY_GO_ON;
+}
+
+int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
+{
+    if (m_Players.empty()) {
+        return PLAY_GO_ON;
+    }
+    cPlayer& player = m_Players.front();
+    m_nPlayFrames++;
+    // After a menu left with a button, buttons read released until all are up.
+    if (wButtons == 0) {
+        m_bDecideHeld = 0;
+    } else if (m_bDecideHeld) {
+        wButtons = 0;
+    }
+    m_Input.Update(wDir, wButtons);
+
+    auto miss = [&]() {
+        if (player.Die() == 1) {
+            return PLAY_CLEAR;
+        }
+        return PLAY_MISS;
+    };
+
+    // The time limit, once a second.
+    if (!m_bNoTimeLimit && ++m_nTimeFrames >= m_nFrameRate) {
+        m_nTimeFrames = 0;
+        if (m_nTime > 0) {
+            m_nTime--;
+        }
+        m_Status.m_nTime = m_nTime;
+        if (m_nTime <= 0 && !player.m_nDead) {
+            return miss();
+        }
+    }
+
+    player.ResetFlowFlags();
+    player.m_nPinX = player.m_nPinY = 0;
+    for (cChara& c : m_Charas) {
+        if (!c.m_nDead) {
+            c.ResetFlowFlags();
+        }
+        c.m_nPinX = c.m_nPinY = 0;
+    }
+
+    const int S = m_Constants.m_nSteps;
+    for (int d = 1; d <= S; d++) {
+        m_nSubStep = d;
+        m_nSubStepCount++;
+        UpdateActivity();
+
+        if (!player.m_nDead) {
+            for (auto it = m_Charas.begin(); it != m_Charas.end();) {
+                if (!it->m_nDead && it->m_nLife != INT_MAX && --it->m_nLife < 0) {
+                    it = RemoveChara(it);
+                } else {
+                    ++it;
+                }
+            }
+            for (auto it = m_Items.begin(); it != m_Items.end();) {
+                if (it->m_nLife != INT_MAX && --it->m_nLife < 0) {
+                    it = m_Items.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        for (cChara& c : m_Charas) {
+            if (c.m_nDead) {
+                continue;
+            }
+            c.TickInvincible();
+            c.ClearContacts();
+            c.SaveBox();
+            if (!Compat(COMPAT_WARP_TARGET_912)) {
+                c.UpdateDrawRect();
+            }
+        }
+        player.TickInvincible();
+        player.ClearContacts();
+        player.SaveBox();
+        if (!Compat(COMPAT_WARP_TARGET_912)) {
+            player.UpdateDrawRect();
+        }
+        player.SaveGroundBlock();
+        m_ScrollX.Step();
+        m_ScrollY.Step();
+
+        // Characters that act as blocks, then the player, then the others.
+        for (int nPass = 0; nPass < 3; nPass++) {
+            if (player.m_nDead) {
+                break;
+            }
+            if (nPass == 1) {
+                player.RaiseEvent(TRIGGER_ALWAYS);
+                if (player.UpdateFlows(0) != 0 || player.m_nHp <= 0) {
+                    return miss();
+                }
+                if (m_nEndCode == 1) {
+                    return PLAY_CLEAR;
+                }
+                if (m_nEndCode == 2) {
+                    return miss();
+                }
+                const int r = MovePlayer(player);
+                if (r == PLAY_MISS) {
+                    return miss();
+                }
+                if (r == 3) {
+                    return PLAY_GO_ON;
+                }
+                continue;
+            }
+            const BOOL bBlocks = nPass == 0;
+            for (auto it = m_Charas.begin(); it != m_Charas.end();) {
+                cChara& c = *it;
+                if (c.m_nDead || !c.m_nAppeared || !c.ActsNow() || (c.m_Def.m_cBlockChara != 0) != bBlocks) {
+                    ++it;
+                    continue;
+                }
+                c.RaiseEvent(TRIGGER_ALWAYS);
+                if (c.UpdateFlows(0) != 0 || c.m_nRemoved) {
+                    const int r = c.m_nRemoved ? 0 : CharaDeath(c);
+                    it = RemoveChara(it);
+                    if (r != 0) {
+                        return r;
+                    }
+                    continue;
+                }
+                const int nMove = MoveChara(c, !bBlocks);
+                if (nMove == 1) {
+                    const int r = CharaDeath(c);
+                    it = RemoveChara(it);
+                    if (r != 0) {
+                        return r;
+                    }
+                    continue;
+                }
+                if (nMove == 4) {
+                    it = RemoveChara(it);
+                    continue;
+                }
+                c.DecayImpactX();
+                c.DecayImpactY();
+                ++it;
+            }
+        }
+
+        // Removals beyond the stage's margins, once a frame.
+        if (d == 1 && !player.m_nDead && m_lpStage) {
+            for (auto it = m_Charas.begin(); it != m_Charas.end();) {
+                const int n = it->m_Def.m_cBlockChara ? 1 : 0;
+                if (m_bRemove[n] && !it->m_nDead && it->m_nAppeared
+                    && it->IsOutsideMargin(m_lpStage->m_Margin[MARGIN_ENEMY + n])) {
+                    it = RemoveChara(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+
+        // Items the player touches.
+        if (!player.m_nDead) {
+            for (auto it = m_Items.begin(); it != m_Items.end();) {
+                if (!it->m_nAppeared || !Overlaps(player, *it) || !player.IsNotTouching(it->m_nId)) {
+                    if (it->m_nAppeared && !Overlaps(player, *it)) {
+                        player.EndTouch(it->m_nId);
+                    }
+                    ++it;
+                    continue;
+                }
+                const int nPickup = it->m_Def.m_cPickupType;
+                if (nPickup == PICKUP_NEVER) {
+                    ++it;
+                    continue;
+                }
+                cItem taken(*it);
+                if (nPickup == PICKUP_ONCE) {
+                    it = m_Items.erase(it);
+                } else {
+                    player.m_TouchedItems.push_back(it->m_nId);
+                    ++it;
+                }
+                const int r = ApplyItemToPlayer(taken);
+                if (r == PLAY_CLEAR || m_nEndCode == 1) {
+                    return PLAY_CLEAR;
+                }
+                if (r == PLAY_MISS || player.m_nHp <= 0) {
+                    return miss();
+                }
+            }
+        }
+    }
+    return PLAY_GO_ON;
+}
+
+void cStagePlay::Update(WORD wDir, WORD wButtons)
+{
+    switch (m_nState) {
+    case STAGE_STATE_FADE_IN:
+        SetState(STAGE_STATE_BANNER);
+        break;
+    case STAGE_STATE_BANNER:
+        if (!(m_bTestPlay && m_bSingleStage)) {
+            if (m_bShowStage && ++m_nBannerFrames < BANNER_FRAMES) {
+                return;
+            }
+            if (m_bShowReady && ++m_nBanner2Frames < BANNER_FRAMES) {
+                return;
+            }
+        }
+        m_nBannerFrames = 0;
+        SetState(STAGE_STATE_PLAY);
+        break;
+    case STAGE_STATE_PLAY: {
+        cPlayer* lpPlayer = m_Players.empty() ? nullptr : &m_Players.front();
+        if (lpPlayer && lpPlayer->m_nDead) {
+            // The death display lasts a second of frames; then the outcome.
+            if (++m_nDeathDraws <= m_nFrameRate) {
+                PlayFrame(wDir, wButtons);
+                return;
+            }
+            if (!CheckLives()) {
+                SetState(STAGE_STATE_GAME_OVER);
+                return;
+            }
+            cString strWhy;
+            m_nRestarts++;
+            if (m_lpStage && SetupStage(*m_lpStage, &strWhy)) {
+                SetState(STAGE_STATE_BANNER);
+            } else {
+                m_Reporter.Error(strWhy.c_str());
+                SetState(STAGE_STATE_GAME_OVER);
+            }
+            return;
+        }
+        if (PlayFrame(wDir, wButtons) == PLAY_CLEAR) {
+            SetState(STAGE_STATE_CLEAR);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}

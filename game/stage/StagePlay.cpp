@@ -1,0 +1,385 @@
+#include "game/stage/StagePlay.h"
+#include "framework/Log.h"
+#include "editor/data/EdStage.h"
+#include "editor/data/EdSystem.h"
+#include "game/actors/Conditions.h"
+
+#include <cmath>
+
+void cStagePlay::cLogReporter::Error(const char* lpText)
+{
+    m_Errors.push_back(lpText);
+    WriteLog("%s", lpText);
+}
+
+void cStagePlay::cLogReporter::Debug(const char* lpText)
+{
+    WriteLog("%s", lpText);
+}
+
+cPlayConstants PlayConstantsFor(const cEdStage& st)
+{
+    cPlayConstants k;
+    // The speed setting: levels up to 10 as they are, 11-19 the steps of
+    // 1-9 at the speed limit of level 10 (the record derives both).
+    const int S = st.m_nHitSteps >= 1 ? st.m_nHitSteps : 1;
+    k.m_nSteps = S;
+    k.m_dSteps = S;
+    k.m_dTime = st.m_dSpeedLimit > 0 ? st.m_dSpeedLimit / 6.0 : S;
+    k.m_dFrictionScale = k.m_dTime;
+    k.m_dGravity = st.m_dGravityPerStep2;
+    k.m_dStageGravity = st.m_dGravity;
+    k.m_dMaxSpeed = st.m_dSpeedPerStep > 0 ? st.m_dSpeedPerStep : 6.0;
+    k.m_nGroundFactor = 1;
+    k.m_nnInvincible[0] = st.m_nHeroGuard;
+    k.m_nnInvincible[1] = st.m_nHeroSameGuard;
+    k.m_nnInvincible[2] = st.m_nEnemyGuard;
+    k.m_nnInvincible[3] = st.m_nEnemySameGuard;
+    // A body resting on a block leaves it by less than a pixel for about
+    // 2.2 x S sub-steps between landings; only longer counts as airborne.
+    k.m_nAirSteps = 4 * S;
+    return k;
+}
+
+cStagePlay::cStagePlay()
+{
+    m_ErasedBlock.m_sGraphic = 0;
+    m_ErasedBlock.m_cBlockType = BLOCK_TYPE_NONE;
+    m_ErasedBlock.m_cDisabledForce = BLOCK_NO_FORCE;
+    m_ErasedBlock.m_cSummonLock = 0;
+    SetStageServices(this);
+}
+
+cStagePlay::~cStagePlay()
+{
+    ClearLists();
+    if (&Stage() == this) {
+        SetStageServices(nullptr);
+    }
+}
+
+void cStagePlay::ClearLists()
+{
+    // Links between actors are cleared before the lists go.
+    for (cChara& c : m_Charas) {
+        c.ClearLinks();
+    }
+    for (cPlayer& p : m_Players) {
+        p.ClearLinks();
+    }
+    m_Charas.clear();
+    m_Items.clear();
+    m_Players.clear();
+    for (auto& list : m_Factions) {
+        list.clear();
+    }
+}
+
+BOOL cStagePlay::IsBlockEnabled(cBlockCell& cell)
+{
+    return IsBlockCellEnabled(cell);
+}
+
+BOOL cStagePlay::CheckFlowConditions(cActor& actor, cFlowRun& run)
+{
+    return ::CheckFlowConditions(run, actor);
+}
+
+const cActorInput& cStagePlay::Input(int nPlayer)
+{
+    return nPlayer == 0 ? m_Input : m_IdleInput;
+}
+
+cVector<cActor*>& cStagePlay::FactionList(int n)
+{
+    m_NoActors.clear();
+    return n >= 0 && n < FACTION_COUNT ? m_Factions[n] : m_NoActors;
+}
+
+cActor* cStagePlay::FindCharaById(int nId)
+{
+    for (cChara& c : m_Charas) {
+        if (c.m_nId == nId && !c.m_nDead) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+cActor* cStagePlay::FindPlayerById(int nId)
+{
+    for (cPlayer& p : m_Players) {
+        if (p.m_nId == nId) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+int cStagePlay::ApplyItemToPlayer(cItem& item)
+{
+    cPlayer* lpPlayer = m_Players.empty() ? nullptr : &m_Players.front();
+    if (!lpPlayer || lpPlayer->m_nDead) {
+        return 0;
+    }
+    m_nListMessage = 0;
+    const int n = lpPlayer->RunCommandList(item.m_Def.m_vEffect);
+    return n == 1 ? PLAY_CLEAR : n == 2 ? PLAY_MISS : 0;
+}
+
+void cStagePlay::TakeSwitches(const cEdSystem& system)
+{
+    for (int n = 0; n < (int)m_Compat.size(); n++) {
+        m_Compat[n] = ReadCompatSwitch(system, n);
+    }
+}
+
+std::vector<int> cStagePlay::SubStepMarks(int S, int N)
+{
+    if (S < 1) {
+        return std::vector<int>();
+    }
+    if (N == 0) {
+        return std::vector<int>((size_t)S, 1);
+    }
+    std::vector<int> marks((size_t)S, 0);
+    const double dStep = (double)S / N;
+    int nMarked = 0;
+    for (double d = 0.0; d < S; d += dStep) {
+        int& m = marks[(size_t)(int)d];
+        if (!m) {
+            m = 1;
+            nMarked++;
+        }
+    }
+    if (nMarked < N) {
+        marks.back() = 1;
+    }
+    return marks;
+}
+
+BOOL cStagePlay::CheckLives()
+{
+    if (m_bSingleStage || m_nLives == INFINITE_LIVES) {
+        return TRUE;
+    }
+    if (m_nLives <= 0) {
+        return FALSE;
+    }
+    m_nLives--;
+    m_Status.m_nLives = m_nLives;
+    return TRUE;
+}
+
+void cStagePlay::SetState(int nState)
+{
+    if (nState != m_nState) {
+        char sz[48];
+        snprintf(sz, sizeof(sz), "state %d -> %d", m_nState, nState);
+        m_StateLog.push_back(sz);
+        WriteLog("stage play: %s", sz);
+    }
+    m_nState = nState;
+}
+
+BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
+{
+    cString strWhy;
+    // Everything of the last attempt goes first, so a refused stage leaves
+    // nothing running.
+    ClearLists();
+    m_nPlayFrames = 0;
+    m_lpStage = &st;
+
+    cPlayConstants k = PlayConstantsFor(st);
+    if (!k.Validate(&strWhy)) {
+        if (lpWhy) {
+            lpWhy->Format("ステージの設定が正しくありません（%s）。", strWhy.c_str());
+        }
+        return FALSE;
+    }
+    if (!m_Map.SetUp(st.m_nWidth, st.m_nHeight, &strWhy)) {
+        if (lpWhy) {
+            *lpWhy = strWhy;
+        }
+        return FALSE;
+    }
+    m_Constants = k;
+    m_nObjectId = m_nItemId = 0;
+
+    // Both scroll axes, their automatic scroll and limits.
+    m_ScrollX.SetUp(0, st.m_nWidth);
+    m_ScrollY.SetUp(1, st.m_nHeight);
+    m_ScrollX.SetAutoScroll(st.m_nScrollModeX != 0, st.m_nAutoScrollSpeedX, k.m_dTime);
+    m_ScrollY.SetAutoScroll(st.m_nScrollModeY != 0, st.m_nAutoScrollSpeedY, k.m_dTime);
+    m_ScrollX.SetLimits(st.m_nScrollLimit[0], st.m_nScrollLimit[1], st.m_nScrollLimitOn[0], st.m_nScrollLimitOn[1]);
+    m_ScrollY.SetLimits(st.m_nScrollLimit[2], st.m_nScrollLimit[3], st.m_nScrollLimitOn[2], st.m_nScrollLimitOn[3]);
+    m_Status.m_bAutoScrollX = m_ScrollX.m_bAuto;
+    m_Status.m_bAutoScrollY = m_ScrollY.m_bAuto;
+    m_Status.m_nScrollSpeedX = st.m_nAutoScrollSpeedX;
+    m_Status.m_nScrollSpeedY = st.m_nAutoScrollSpeedY;
+
+    const int nOutside = m_Map.Build(st.m_vBlockCell);
+    if (nOutside > 0) {
+        WriteLog("ステージの外に置かれたブロック %d 個を除きました", nOutside);
+    }
+
+    // The player: the first placed character that is player-controlled.
+    const cEdChara* lpHero = nullptr;
+    for (const cEdChara& c : st.m_vCharaCell) {
+        if (c.m_sGraphic != 0 && c.m_cControl == CONTROL_PLAYER) {
+            lpHero = &c;
+            break;
+        }
+    }
+    if (!lpHero) {
+        if (lpWhy) {
+            *lpWhy = "ステージに主人公が配置されていません。";
+        }
+        return FALSE;
+    }
+    m_Players.emplace_back();
+    cPlayer& player = m_Players.back();
+    const int hx = lpHero->m_sCellX, hy = lpHero->m_sCellY;
+    player.Init(m_nObjectId++, lpHero, (hx + MAP_MARGIN_CELLS) * 32 + 16, (hy + MAP_MARGIN_CELLS) * 32 + 16, nullptr);
+    player.SetCell(hx, hy, TRUE);
+    const double ox = lpHero->GetOffsetX(0, lpHero->m_cFaceRight), oy = lpHero->GetOffsetY(0, lpHero->m_cFaceRight);
+    player.m_dX += ox;
+    player.m_dRight += ox;
+    player.m_dY += oy;
+    player.m_dBottom += oy;
+    player.ClampX();
+    player.ClampY();
+
+    // The view starts on the player.
+    m_ScrollX.m_dPos = (int)player.m_dX - 320 + player.m_nWidth / 2;
+    m_ScrollY.m_dPos = (int)player.m_dY - 240 + player.m_nHeight / 2;
+    m_ScrollX.Clamp();
+    m_ScrollY.Clamp();
+    player.UpdateDrawRect();
+
+    m_StageVars.assign(1000, 0);
+
+    // Characters (computer-controlled only), with the items they carry.
+    std::vector<char> used(st.m_vItemCell.size(), 0);
+    for (const cEdChara& c : st.m_vCharaCell) {
+        if (c.m_sGraphic == 0 || c.m_cControl != CONTROL_COMPUTER) {
+            continue;
+        }
+        cItem carried;
+        const cItem* lpItem = nullptr;
+        if (c.m_nCarryItem >= 0 && c.m_nCarryItem < (int)st.m_vItemCell.size()) {
+            carried.Init(m_nItemId++, &st.m_vItemCell[(size_t)c.m_nCarryItem], TRUE);
+            lpItem = &carried;
+            used[(size_t)c.m_nCarryItem] = 1;
+        }
+        PlaceCharas(c.m_sCellX, c.m_sCellY, c, lpItem);
+    }
+    for (size_t i = 0; i < st.m_vItemCell.size(); i++) {
+        const cEdItem& it = st.m_vItemCell[i];
+        if (!used[i] && it.m_sGraphic != 0) {
+            PlaceItems(it.m_sCellX, it.m_sCellY, it);
+        }
+    }
+
+    // Faction lists: the player, then the characters in list order.
+    auto addToFaction = [this](cActor& a) {
+        const int f = a.m_nFaction >= 0 && a.m_nFaction < FACTION_COUNT ? a.m_nFaction : 0;
+        m_Factions[f].push_back(&a);
+    };
+    addToFaction(player);
+    for (cChara& c : m_Charas) {
+        addToFaction(c);
+    }
+    for (int n = 0; n < 3; n++) {
+        const cEdStageMargin& m = st.m_Margin[n];
+        m_bRemove[n] = m.m_nLeftOn || m.m_nRightOn || m.m_nTopOn || m.m_nBottomOn;
+    }
+    m_SubStepMarks = SubStepMarks(k.m_nSteps, st.m_nShotPrecision);
+    m_nEndCode = 0;
+    m_nBannerFrames = m_nBanner2Frames = 0;
+    m_nDeathDraws = 0;
+    if (st.m_nTimeLimitOn) {
+        m_nTime = st.m_nTimeLimit;
+        m_bNoTimeLimit = 0;
+    } else {
+        m_nTime = 999;
+        m_bNoTimeLimit = 1;
+    }
+    m_Status.m_nTime = m_nTime;
+    m_Status.m_bNoTimeLimit = m_bNoTimeLimit;
+    m_Status.m_nLives = m_nLives;
+    m_nTimeFrames = 0;
+    m_Switches.assign(60, 0);
+    m_nSubStep = m_nSubStepCount = 0;
+    m_Status.m_nScore = 0;
+    m_bShowStage = st.m_nShowStage;
+    m_bShowReady = st.m_nShowReady;
+    m_bShowGameOver = st.m_nShowGameOver;
+    m_nFrameRate = st.m_nFrameRate > 0 ? st.m_nFrameRate : 60;
+    m_Input.Update(0, 0);
+    m_bDecideHeld = 0;
+
+    // Links, then the flows that run before the stage starts.
+    player.InitLinks(nullptr);
+    for (cChara& c : m_Charas) {
+        c.InitLinks(nullptr);
+    }
+    if (!Compat(COMPAT_START_FLOWS_696)) {
+        UpdateActivity();
+    }
+    player.TriggerFlows(TRIGGER_BEFORE_START, nullptr, 0);
+    for (auto it = m_Charas.begin(); it != m_Charas.end();) {
+        if (Compat(COMPAT_START_FLOWS_696) || it->m_nAppeared) {
+            it->TriggerFlows(TRIGGER_BEFORE_START, nullptr, 0);
+        }
+        if (it->m_nRemoved || it->m_nHp < 1) {
+            if (!it->m_nRemoved) {
+                it->Die();
+            }
+            it = RemoveChara(it);
+        } else {
+            ++it;
+        }
+    }
+    UpdateActivity();
+    return TRUE;
+}
+
+std::list<cChara>::iterator cStagePlay::RemoveChara(std::list<cChara>::iterator it)
+{
+    it->ClearLinks();
+    const int f = it->m_nFaction >= 0 && it->m_nFaction < FACTION_COUNT ? it->m_nFaction : 0;
+    cVector<cActor*>& list = m_Factions[f];
+    for (size_t i = 0; i < list.size(); i++) {
+        if (list[i] == &*it) {
+            list.erase(list.begin() + (long)i);
+            break;
+        }
+    }
+    return m_Charas.erase(it);
+}
+
+void cStagePlay::UpdateActivity()
+{
+    m_Switches.assign(60, 0);
+    for (cChara& c : m_Charas) {
+        if (c.m_nDead) {
+            continue;
+        }
+        if (!c.m_nAppeared) {
+            c.m_nAppeared = CheckActorAppearance(c) ? 1 : 0;
+        }
+        // The view test reads the box; the drawing rectangle follows for
+        // those that act (CheckActivation).
+        c.m_nOnScreen = c.UpdateInView(m_Switches) ? 1 : 0;
+    }
+    for (cChara& c : m_Charas) {
+        c.ActsNow() = !c.m_nDead && c.m_nAppeared && c.CheckActivation(m_Switches) ? 1 : 0;
+    }
+    for (cItem& it : m_Items) {
+        it.m_nAppeared = 1;
+        it.UpdateDrawRect();
+        it.m_nOnScreen = it.IsOnScreen() ? 1 : 0;
+    }
+}

@@ -1,0 +1,208 @@
+// The stage being played: the stage's run-time lists (the player, the
+// characters, the items and the per-faction lists), the two scroll axes, the
+// block map, the play constants and the per-stage values; the set-up that
+// turns a loaded stage into a running one, the play frame with its sub-steps,
+// the block collision of actors, placing and summoning, and the headless part
+// of the play states (banners, lives, miss and game over). It is what the
+// actors see as their stage; the scene of the scene manager drives it and
+// draws it.
+#pragma once
+#include "framework/Base.h"
+#include "framework/String.h"
+#include "editor/data/EdShot.h"
+#include "game/actors/Chara.h"
+#include "game/actors/Item.h"
+#include "game/actors/Player.h"
+#include "game/actors/StageServices.h"
+#include "game/stage/BlockMap.h"
+
+#include <array>
+#include <list>
+#include <string>
+#include <vector>
+
+class cEdStage;
+class cEdSystem;
+
+// Results of the play frame and its steps.
+enum {
+    PLAY_GO_ON = 0,
+    PLAY_CLEAR = 1,
+    PLAY_MISS = 2,
+};
+
+// The states of the stage-play scene.
+enum {
+    STAGE_STATE_FADE_IN = 0,
+    STAGE_STATE_BANNER = 1,
+    STAGE_STATE_PLAY = 2,
+    STAGE_STATE_PAUSE = 3,
+    STAGE_STATE_CLEAR = 4,
+    STAGE_STATE_MISS_MENU = 5,
+    STAGE_STATE_GAME_OVER = 6,
+    STAGE_STATE_FADE_OUT = 7,
+};
+
+const int BANNER_FRAMES = 80; // a banner shows while its counter is below this
+const int STAGE_NO_LIMIT = 2147483647;
+
+// The play constants a stage's settings give (speed setting, gravity).
+cPlayConstants PlayConstantsFor(const cEdStage& stage);
+
+class cStagePlay : public cStageServices {
+public:
+    class cLogReporter : public cErrorReporter {
+    public:
+        void Error(const char* lpText) override;
+        void Debug(const char* lpText) override;
+        std::vector<std::string> m_Errors;
+    };
+
+    cStagePlay();
+    ~cStagePlay() override;
+    cStagePlay(const cStagePlay&) = delete;
+    cStagePlay& operator=(const cStagePlay&) = delete;
+
+    // --- what the actors ask of the stage ---
+    const cPlayConstants& Constants() override { return m_Constants; }
+    cScroll& ScrollX() override { return m_ScrollX; }
+    cScroll& ScrollY() override { return m_ScrollY; }
+    BOOL Compat(int n) override { return n >= 0 && n < (int)m_Compat.size() ? m_Compat[n] : FALSE; }
+    cLogicRandom& Random() override { return m_Random; }
+    cErrorReporter& Errors() override { return m_Reporter; }
+    int MapShift() override { return m_Map.Shift(); }
+    cBlockCell* CellAt(int nIndex) override { return m_Map.At(nIndex); }
+    BOOL IsBlockEnabled(cBlockCell& cell) override;
+    BOOL CheckFlowConditions(cActor& actor, cFlowRun& run) override;
+    const cActorInput& Input(int nPlayer) override;
+    int AnimeLength(int) override { return 0; }
+    const cAnimPatternTable* AnimePatterns(int) override { return nullptr; }
+    cVector<int>& CommonVars() override { return m_CommonVars; }
+    cVector<int>& StageVars() override { return m_StageVars; }
+    cPlayStatus& Status() override { return m_Status; }
+    cActor* FirstPlayer() override { return m_Players.empty() ? nullptr : &m_Players.front(); }
+    cVector<cActor*>& FactionList(int n) override;
+    cActor* FindCharaById(int nId) override;
+    cActor* FindPlayerById(int nId) override;
+    const cHitRanges& HitRanges() override { return m_HitRanges; }
+    cVector<char>& ActivationSwitches() override { return m_Switches; }
+    int SubStep() override { return m_nSubStep; }
+    int& ListMessageShown() override { return m_nListMessage; }
+    int& EndCode() override { return m_nEndCode; }
+    int ApplyItemToPlayer(cItem& item) override;
+    void AddContactEffect(int, const cRectD&, const cRectD&, int) override {}
+
+    // --- set-up ---
+    // The compatibility switches of the system data.
+    void TakeSwitches(const cEdSystem& system);
+    // Turns the stage into a running one (its blocks, player, characters and
+    // items, both scroll axes and every per-stage value). FALSE with the
+    // reason when the stage cannot be played (its size, its constants, no
+    // player character); nothing of the stage is then running.
+    BOOL SetupStage(const cEdStage& stage, cString* lpWhy);
+    // The sub-step marks for S sub-steps with N hit checks (N = 0: all).
+    static std::vector<int> SubStepMarks(int S, int N);
+    // The stage-start life check: FALSE when no life is left.
+    BOOL CheckLives();
+
+    // --- the play frame and the states ---
+    // One frame of state 2 with the first player's two input words.
+    int PlayFrame(WORD wDir, WORD wButtons);
+    // One frame of the scene's states that need no drawing device: the
+    // banners, the play frame, the death outcome, miss and game over. The
+    // drawing of each state is the scene's; it reads the counters.
+    void Update(WORD wDir, WORD wButtons);
+    int m_nState = STAGE_STATE_BANNER;
+
+    // --- block map and summons ---
+    void SpawnBlock(double x, double y, const cEdShot& summon, const cEdBlock& def);
+    int FlagBlockOverlap(int nIndex, int nCol, int nRow, const cEdShot& summon);
+
+    // --- block collision ---
+    int FindEdgeBlockCell(const cActor& a, int x1, int y1, int x2, int y2);
+    int FindFootBlockCell(const cActor& a);
+    int FindCornerBlockCell(int l, int t, int r, int b, int nFaction);
+    int CollideBlockLeft(cActor& a);
+    int CollideBlockRight(cActor& a);
+    int CollideBlockTop(cActor& a);
+    int CollideBlockBottom(cActor& a);
+    int CollideBlocksX(cActor& a);
+    int CollideBlocksXBoth(cActor& a);
+    int CollideBlocksY(cActor& a);
+    int CollideBlocksYBoth(cActor& a);
+    void KeepPlayerInViewX(cPlayer& p);
+    int KeepPlayerInViewY(cPlayer& p);
+    BOOL IsCharaBlocked(const cActor& a);
+    BOOL OverlapsSolidChara(const cActor& a);
+    // The crush test of the play frame.
+    BOOL IsCrushed(const cActor& a);
+
+    // --- placing and summoning ---
+    void PlaceCharas(int nCol, int nRow, const cEdChara& def, const cItem* lpItem);
+    void PlaceItems(int nCol, int nRow, const cEdItem& def);
+    void SpawnChara(double x, double y, int nFaction, int nFacing, const cEdShot& summon, const cEdChara& def,
+                    cActor* lpSummoner);
+    void SpawnItem(double x, double y, const cEdShot& summon, const cEdItem& def);
+    // The life of a summon in sub-steps: tenths of a second x S x 6.
+    int SummonLife(const cEdShot& summon) const;
+    // Clears a character's links, takes it out of its faction list and erases it.
+    std::list<cChara>::iterator RemoveChara(std::list<cChara>::iterator it);
+
+    // --- run-time lists and values ---
+    cPlayConstants m_Constants;
+    cScroll m_ScrollX, m_ScrollY;
+    std::array<BOOL, 50> m_Compat{};
+    cLogicRandom m_Random;
+    cLogReporter m_Reporter;
+    cBlockMap m_Map;
+    std::vector<int> m_Toggled;       // cells a toggling summon changed; kept for the scene's life
+    std::list<cPlayer> m_Players;     // one
+    std::list<cChara> m_Charas;
+    std::list<cItem> m_Items;
+    cVector<cActor*> m_Factions[FACTION_COUNT];
+    cVector<cActor*> m_NoActors;
+    cActorInput m_Input;
+    cActorInput m_IdleInput;
+    cVector<int> m_CommonVars = cVector<int>(1001, 0);
+    cVector<int> m_StageVars = cVector<int>(1000, 0);
+    cPlayStatus m_Status;
+    cHitRanges m_HitRanges;
+    cVector<char> m_Switches = cVector<char>(60, 0);
+    cEdBlock m_ErasedBlock;           // entry 0 of the common palette's blocks
+    const cEdStage* m_lpStage = nullptr;
+
+    int m_nSubStep = 0;
+    int m_nSubStepCount = 0;
+    std::vector<int> m_SubStepMarks;
+    int m_nListMessage = 0;
+    int m_nEndCode = 0;
+    int m_nObjectId = 0;
+    int m_nItemId = 0;
+    int m_nPlayFrames = 0;
+    int m_bDecideHeld = 0;
+    int m_nTime = 999;
+    int m_bNoTimeLimit = 1;
+    int m_nTimeFrames = 0;
+    int m_bRemove[3] = { 0, 0, 0 };
+    int m_nBannerFrames = 0;
+    int m_nBanner2Frames = 0;
+    int m_nSubStageNo = 1;
+    int m_bShowStage = 1, m_bShowReady = 1, m_bShowGameOver = 1;
+    int m_bSingleStage = 0;
+    int m_bTestPlay = 0;
+    int m_nLives = 3;
+    int m_nDeathDraws = 0;            // frames of the death display so far
+    int m_nFrameRate = 60;
+    int m_nRestarts = 0;
+    // The state changes, one line each ("state 1 -> 2"), also written to the
+    // log ("stage play: state 1 -> 2"), where a test of the program reads them.
+    std::vector<std::string> m_StateLog;
+    void SetState(int nState);
+
+private:
+    void ClearLists();
+    int CharaDeath(cChara& c);
+    int MovePlayer(cPlayer& p);
+    int MoveChara(cChara& c, BOOL bBlockPass);
+    void UpdateActivity();
+};

@@ -1,0 +1,245 @@
+#include "StageTestSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(Placing, ClonesTakeConsecutiveNumbersAndDroppedOnesTakeNone)
+{
+    cEdStage st = MakeStage(20, 15, 2, 1, 1, 14);
+    cEdChara walker = MakeChara(5, 5, CONTROL_COMPUTER);
+    walker.m_cClones = 2;
+    walker.m_sCloneX = 40; // each clone 40 dots further right
+    st.m_vCharaCell.push_back(walker);
+    cEdChara edge = MakeChara(19, 5, CONTROL_COMPUTER);
+    edge.m_cClones = 2;
+    edge.m_sCloneX = 400; // the second and third clone leave the map
+    st.m_vCharaCell.push_back(edge);
+    cEdChara none = MakeChara(8, 5, CONTROL_COMPUTER);
+    none.m_cClones = -1;
+    st.m_vCharaCell.push_back(none);
+    cStagePlay play;
+    ASSERT_TRUE(play.SetupStage(st, nullptr));
+    ASSERT_EQ(4u, play.m_Charas.size());
+    std::vector<int> ids;
+    std::vector<double> xs;
+    for (const cChara& c : play.m_Charas) {
+        ids.push_back(c.m_nId);
+        xs.push_back(c.m_dX);
+    }
+    // The player took 0.
+    EXPECT_EQ((std::vector<int>{ 1, 2, 3, 4 }), ids);
+    EXPECT_DOUBLE_EQ(xs[0] + 40, xs[1]);
+    EXPECT_DOUBLE_EQ(xs[0] + 80, xs[2]);
+    EXPECT_EQ(4u, play.m_Factions[1].size());
+    EXPECT_EQ(1u, play.m_Factions[0].size());
+}
+
+TEST(Placing, SummonLifeAndSummonedCharactersFitBetweenBlocks)
+{
+    cEdStage st = MakeStage(20, 15, 4, 1, 1, 14);
+    cStagePlay play;
+    ASSERT_TRUE(play.SetupStage(st, nullptr));
+    ASSERT_EQ(4, play.m_Constants.m_nSteps);
+    cEdShot summon;
+    summon.m_bLifeTime = 1;
+    summon.m_nLifeTime = 5; // half a second
+    EXPECT_EQ(120, play.SummonLife(summon));
+    summon.m_bLifeTime = 0;
+    EXPECT_EQ(STAGE_NO_LIMIT, play.SummonLife(summon));
+
+    // One pixel into the floor: moved up by one and kept.
+    cEdChara def = MakeChara(0, 0, CONTROL_COMPUTER);
+    const double floorTop = (14 + 10) * 32;
+    summon.m_bLifeTime = 1;
+    play.SpawnChara(15 * 32, floorTop - 31, 2, 1, summon, def, nullptr);
+    ASSERT_EQ(1u, play.m_Charas.size());
+    const cChara& c = play.m_Charas.back();
+    EXPECT_DOUBLE_EQ(floorTop - 32, c.m_dY);
+    EXPECT_EQ(120, c.m_nLife);
+    EXPECT_EQ(2, c.m_nFaction);
+    EXPECT_EQ(1u, play.m_Factions[2].size());
+    // Deep inside the floor: it fits nowhere and disappears.
+    play.SpawnChara(15 * 32, floorTop + 8, 2, 1, summon, def, nullptr);
+    EXPECT_EQ(1u, play.m_Charas.size());
+    EXPECT_EQ(1u, play.m_Factions[2].size());
+}
+
+TEST(SubSteps, MarksForHitChecks)
+{
+    struct {
+        int S, N;
+        std::vector<int> marks;
+    } cases[] = {
+        { 4, 3, { 1, 1, 1, 0 } },
+        { 4, 0, { 1, 1, 1, 1 } },
+        { 4, 1, { 1, 0, 0, 0 } },
+        { 4, 2, { 1, 0, 1, 0 } },
+        { 2, 3, { 1, 1 } },
+        { 1, 5, { 1 } },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.marks, cStagePlay::SubStepMarks(c.S, c.N)) << c.S << " " << c.N;
+    }
+}
+
+namespace {
+
+struct PlayFixture : testing::Test {
+    PlayFixture()
+    {
+        st = MakeStage(30, 15, 2, 3, 5, 12);
+        st.m_nShowStage = 1;
+        st.m_nShowReady = 1;
+    }
+    void Start(int nLives)
+    {
+        play.m_nLives = nLives;
+        ASSERT_TRUE(play.SetupStage(st, nullptr));
+        play.CheckLives(); // starting a stage takes a life
+        play.m_nState = STAGE_STATE_FADE_IN;
+    }
+    int FramesIn(int nState, int nLimit = 1000)
+    {
+        int n = 0;
+        while (play.m_nState == nState && n < nLimit) {
+            play.Update(0, 0);
+            n++;
+        }
+        return n;
+    }
+    cEdStage st;
+    cStagePlay play;
+};
+
+} // namespace
+
+TEST_F(PlayFixture, BannersLastSeventyNineFramesEach)
+{
+    Start(3);
+    EXPECT_EQ(1, FramesIn(STAGE_STATE_FADE_IN));
+    // 79 frames of each banner, then the frame that leaves.
+    EXPECT_EQ(79 + 79 + 1, FramesIn(STAGE_STATE_BANNER));
+    EXPECT_EQ(STAGE_STATE_PLAY, play.m_nState);
+    st.m_nShowStage = st.m_nShowReady = 0;
+    Start(3);
+    FramesIn(STAGE_STATE_FADE_IN);
+    EXPECT_EQ(1, FramesIn(STAGE_STATE_BANNER));
+    // Test play of a single stage shows no banner either.
+    st.m_nShowStage = st.m_nShowReady = 1;
+    play.m_bTestPlay = play.m_bSingleStage = 1;
+    Start(3);
+    FramesIn(STAGE_STATE_FADE_IN);
+    EXPECT_EQ(1, FramesIn(STAGE_STATE_BANNER));
+}
+
+TEST_F(PlayFixture, TheHeroFallsOntoTheFloorAndStays)
+{
+    Start(3);
+    FramesIn(STAGE_STATE_FADE_IN);
+    FramesIn(STAGE_STATE_BANNER);
+    const cPlayer& p = play.m_Players.front();
+    const double floorTop = (12 + 10) * 32;
+    for (int i = 0; i < 120; i++) {
+        play.Update(0, 0);
+    }
+    EXPECT_EQ(STAGE_STATE_PLAY, play.m_nState);
+    // Resting on the floor: gravity takes it less than a pixel down before
+    // each landing, never into the block and never airborne.
+    for (int i = 0; i < 30; i++) {
+        play.Update(0, 0);
+        EXPECT_GE(p.m_dBottom, floorTop - 1);
+        EXPECT_LT(p.m_dBottom, floorTop);
+        EXPECT_EQ(0, p.m_nAirborne);
+    }
+    EXPECT_EQ(0, p.m_nDead);
+}
+
+TEST_F(PlayFixture, OneLifeGivesGameOverOnTheFirstMiss)
+{
+    st.m_vBlockCell.clear(); // no floor: the hero falls out of the stage
+    st.m_nShowStage = st.m_nShowReady = 0;
+    Start(1);
+    EXPECT_EQ(0, play.m_nLives);
+    EXPECT_EQ(STAGE_STATE_GAME_OVER, [&] {
+        for (int i = 0; i < 2000 && play.m_nState != STAGE_STATE_GAME_OVER; i++) {
+            play.Update(0, 0);
+        }
+        return play.m_nState;
+    }());
+    EXPECT_EQ(0, play.m_nRestarts);
+}
+
+TEST_F(PlayFixture, UnlimitedLivesNeverChange)
+{
+    st.m_vBlockCell.clear();
+    st.m_nShowStage = st.m_nShowReady = 0;
+    Start(INFINITE_LIVES);
+    for (int i = 0; i < 3000 && play.m_nRestarts < 3; i++) {
+        play.Update(0, 0);
+    }
+    EXPECT_EQ(3, play.m_nRestarts);
+    EXPECT_EQ(INFINITE_LIVES, play.m_nLives);
+    EXPECT_NE(STAGE_STATE_GAME_OVER, play.m_nState);
+    // Two lives: one restart, then game over.
+    cStagePlay& p2 = play;
+    p2.m_nRestarts = 0;
+    Start(2);
+    for (int i = 0; i < 3000 && p2.m_nState != STAGE_STATE_GAME_OVER; i++) {
+        p2.Update(0, 0);
+    }
+    EXPECT_EQ(1, p2.m_nRestarts);
+}
+
+TEST_F(PlayFixture, TouchingTheGoalItemClearsTheStage)
+{
+    cEdItem goal;
+    goal.m_sCellX = 6;
+    goal.m_sCellY = 11;
+    goal.m_sGraphic = 1;
+    cEdFlowCmd clear;
+    clear.m_nFamily = CMD_FAMILY_ITEM;
+    clear.m_nKind = 2;
+    goal.m_vEffect.push_back(clear);
+    st.m_vItemCell.push_back(goal);
+    st.m_nShowStage = st.m_nShowReady = 0;
+    Start(3);
+    ASSERT_EQ(1u, play.m_Items.size());
+    // Walking is the flows' work; here the hero is carried to the item.
+    for (int i = 0; i < 60; i++) {
+        play.Update(0, 0);
+    }
+    EXPECT_EQ(STAGE_STATE_PLAY, play.m_nState);
+    cPlayer& p = play.m_Players.front();
+    p.m_dX = play.m_Items.front().m_dX;
+    p.ClampX();
+    play.Update(0, 0);
+    EXPECT_EQ(STAGE_STATE_CLEAR, play.m_nState);
+    EXPECT_EQ(std::string("state 2 -> 4"), play.m_StateLog.back());
+}
+
+TEST_F(PlayFixture, ACharacterRemovedInASubStepIsNotProcessedLater)
+{
+    cEdChara walker = MakeChara(10, 11, CONTROL_COMPUTER);
+    walker.m_cActionJudge = 1; // always acts
+    st.m_vCharaCell.push_back(walker);
+    st.m_nShowStage = st.m_nShowReady = 0;
+    Start(3);
+    ASSERT_EQ(1u, play.m_Charas.size());
+    FramesIn(STAGE_STATE_FADE_IN);
+    FramesIn(STAGE_STATE_BANNER);
+    play.m_Charas.front().m_nLife = 0; // runs out in the first sub-step
+    play.Update(0, 0);
+    EXPECT_TRUE(play.m_Charas.empty());
+    EXPECT_TRUE(play.m_Factions[1].empty());
+    EXPECT_EQ(STAGE_STATE_PLAY, play.m_nState);
+}
+
+TEST_F(PlayFixture, ButtonsReadReleasedAfterAMenuUntilAllAreUp)
+{
+    Start(3);
+    play.m_bDecideHeld = 1;
+    play.PlayFrame(0, 1);
+    EXPECT_EQ(0, play.Input(0).GetButtons());
+    play.PlayFrame(0, 0);
+    play.PlayFrame(0, 1);
+    EXPECT_EQ(1, play.Input(0).GetButtons());
+}

@@ -1,0 +1,43 @@
+#include "StageTestSupport.h"
+
+cEdBlock MakeBlock(int x, int y, int nType)
+{
+    cEdBlock b;
+    b.m_sCellX = (short)x;
+    b.m_sCellY = (short)y;
+    b.m_sGraphic = 1;
+    b.m_cBlockType = (char)nType;
+    b.m_cDisabledForce = BLOCK_NO_FORCE;
+    return b;
+}
+
+cEdChara MakeChara(int x, int y, int nControl)
+{
+    cEdChara c;
+    c.m_sCellX = (short)x;
+    c.m_sCellY = (short)y;
+    c.m_sGraphic = 1;
+    c.m_cControl = (char)nControl;
+    c.m_cForce = nControl == CONTROL_PLAYER ? 0 : 1;
+    c.m_nCarryItem = -1;
+    c.m_nHp = 10;
+    return c;
+}
+
+cEdStage MakeStage(int w, int h, int S, int hx, int hy, int nFloor)
+{
+    cEdStage st;
+    st.Reset();
+    st.RebuildLayers(w, h);
+    st.m_vBlockCell.clear();
+    st.m_vCharaCell.clear();
+    st.m_vItemCell.clear();
+    st.m_dGravity = 0.4;
+    st.SetHitLevel(S);
+    st.m_nTimeLimitOn = 0;
+    for (int x = 0; nFloor >= 0 && x < w; x++) {
+        st.m_vBlockCell.push_back(MakeBlock(x, nFloor));
+    }
+    st.m_vCharaCell.push_back(MakeChara(hx, hy, CONTROL_PLAYER));
+    return st;
+}
