@@ -1,4 +1,5 @@
 #include "editor/shell/Editor.h"
+#include "framework/Report.h"
 
 #include "framework/DataFile.h"
 #include "framework/Dialog.h"

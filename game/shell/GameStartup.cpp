@@ -1,4 +1,5 @@
 #include "framework/Base.h"
+#include "framework/Report.h"
 #include "game/shell/GameStartup.h"
 #include "editor/data/ProjectFolders.h"
 #include "framework/DataFile.h"
