@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the programs and starts the game on the sample project. Without a
-# display the game runs in an Xvfb of its own; with one, in a real window.
-# Exit code: the game's.
+# Builds the programs and starts the editor on the sample project; its test
+# play starts the game beside it. Without a display the programs run in an
+# Xvfb of their own; with one, in real windows. Exit code: the editor's.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -14,7 +14,7 @@ bash scripts/build.sh
 # The build prepares the program folder: the sample project's folders with the
 # programs beside them.
 project="$build/project"
-if [ ! -f "$project/Zantomir_Game.exe" ] || [ ! -d "$project/data" ]; then
+if [ ! -f "$project/Zantomir.exe" ] || [ ! -f "$project/Zantomir_Game.exe" ] || [ ! -d "$project/data" ]; then
   echo "run: the build prepared no program folder in $project" >&2
   exit 1
 fi
@@ -23,6 +23,6 @@ fi
 trap zt_wine_cleanup EXIT
 
 set +e
-(cd "$project" && wine ./Zantomir_Game.exe)
+(cd "$project" && wine ./Zantomir.exe)
 rc=$?
 exit $rc
