@@ -86,6 +86,10 @@ struct cCharaEffectRun {
     int m_nEffect = 0;
     int m_nMode = 0;
     int m_nLoop = 0;
+    double m_dValue = 0;  // the effect's current value
+    int m_nFrames = 0;    // frame counter of the blinking kinds
+    int m_nPhase = 0;     // blink phase
+    int m_nWavePhase = 0; // degrees, advanced per drawn frame of a wave
 };
 // An animation started by a running command.
 struct cActorAnim {
