@@ -1,0 +1,11 @@
+// The end of a page's command cycle: bound controls store what they show, the
+// record lists redraw, and the sheet hears of the change.
+#pragma once
+#include "framework/Base.h"
+
+class cDialog;
+
+// When the command changed bound data (cDialog::GetNotifyControl), every
+// control but the record lists stores its window's content; then every record
+// list syncs its count; then PSM_CHANGED goes to the page's parent.
+void FinishPageCommand(cDialog* lpPage, WPARAM wParam);

@@ -1,0 +1,45 @@
+#include "framework/Base.h"
+#include "tests/framework/WindowTestUtil.h"
+
+void PumpFor(DWORD nMs, cWindowList* lpList)
+{
+    DWORD nStart = GetTickCount();
+    MSG msg;
+    while (GetTickCount() - nStart < nMs) {
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (lpList && lpList->PreTranslateMessage(&msg)) {
+                continue;
+            }
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        } else {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+    }
+}
+
+void PressKey(WORD nKey)
+{
+    INPUT in[2] = {};
+    in[0].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = nKey;
+    in[1] = in[0];
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+BOOL FocusWindow(HWND hTop, HWND hFocus)
+{
+    // Activation under a loaded display can take a while: try for up to 2 s.
+    ShowWindow(hTop, SW_SHOW);
+    for (int nTry = 0; nTry < 20; nTry++) {
+        SetForegroundWindow(hTop);
+        SetActiveWindow(hTop);
+        SetFocus(hFocus);
+        PumpFor(100);
+        if (GetActiveWindow() == hTop && GetFocus() == hFocus) {
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
