@@ -86,6 +86,9 @@ struct cCharaEffectRun {
     int m_nEffect = 0;
     int m_nMode = 0;
     int m_nLoop = 0;
+};
+// What the drawing keeps of the running display effect.
+struct cEffectDrawState {
     double m_dValue = 0;  // the effect's current value
     int m_nFrames = 0;    // frame counter of the blinking kinds
     int m_nPhase = 0;     // blink phase
@@ -336,6 +339,7 @@ public:
     cList<cInvincibleFrom> m_InvincibleFrom;
     cList<cActorAnim> m_Anims;
     cCharaEffectRun m_CharaEffect;
+    cEffectDrawState m_EffectDraw;
     int m_nRemoved = 0;
     int m_nAssignAux = 0;
     int m_nSight = 0;

@@ -109,14 +109,14 @@ bool SelectGraphic(cImageSource& src, const cDrawSheets& sheets, int nKind, int 
 
 namespace {
 
-typedef void (*EffectFn)(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run);
+typedef void (*EffectFn)(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run);
 
-void Plain(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun&)
+void Plain(const cEffectDraw& d, const cImageSource& s, cEffectDrawState&)
 {
     DDBltFastEx(d.m_pTarget, d.L, d.T, d.W, d.H, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, 1, s.ColorPair());
 }
 
-void Burst(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run)
+void Burst(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
     DDQuarterBlt(d.m_pTarget, d.L, d.T, d.W, d.H, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, (int)run.m_dValue, 1);
 }
@@ -125,29 +125,29 @@ void Burst(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run)
 // rounded up (a count of 0 or less is one strip).
 int SplitStrip(const cEffectDraw& d) { return d.P4 > 0 ? (d.H + d.P4 - 1) / d.P4 : d.H; }
 
-void SplitH(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run)
+void SplitH(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
     DDSplitBlt(d.m_pTarget, d.L, d.T, d.W, d.H, SplitStrip(d), (int)run.m_dValue, s.m_pSurface, s.m_nSrcX, s.m_nSrcY,
                1, 0);
 }
 
-void SplitV(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run)
+void SplitV(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
     DDSplitBlt(d.m_pTarget, d.L, d.T, d.W, d.H, SplitStrip(d), (int)run.m_dValue, s.m_pSurface, s.m_nSrcX, s.m_nSrcY,
                1, 1);
 }
 
-void Wave(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run, int bVertical)
+void Wave(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run, int bVertical)
 {
     DDWaveBlt(d.m_pTarget, d.L, d.T, d.W, d.H, d.P4, run.m_dValue, run.m_nWavePhase, d.P5, s.m_pSurface, s.m_nSrcX,
               s.m_nSrcY, 1, bVertical);
     run.m_nWavePhase = (run.m_nWavePhase + 1) % 360;
 }
-void WaveH(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run) { Wave(d, s, run, 0); }
-void WaveV(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run) { Wave(d, s, run, 1); }
+void WaveH(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run) { Wave(d, s, run, 0); }
+void WaveV(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run) { Wave(d, s, run, 1); }
 
 // The blink phase: counted per frame, flipped when the count reaches P2.
-void StepBlink(const cEffectDraw& d, cCharaEffectRun& run)
+void StepBlink(const cEffectDraw& d, cEffectDrawState& run)
 {
     if (run.m_nFrames >= d.P2) {
         run.m_nFrames = 0;
@@ -156,7 +156,7 @@ void StepBlink(const cEffectDraw& d, cCharaEffectRun& run)
     run.m_nFrames += 1;
 }
 
-void Blink(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run)
+void Blink(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
     if (run.m_nPhase == 1) {
         Plain(d, s, run);
@@ -164,32 +164,32 @@ void Blink(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run)
     StepBlink(d, run);
 }
 
-void Rotate(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run)
+void Rotate(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
     DDRotateBlt(d.m_pTarget, d.L + d.W / 2, d.T + d.H / 2, d.W, d.H, d.W / 2, d.H / 2, (int)run.m_dValue, s.m_pSurface,
                 s.m_nSrcX, s.m_nSrcY, 1);
 }
 
-void DepthRotate(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run)
+void DepthRotate(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
     DDFlipBlt(d.m_pTarget, d.L, d.T, d.W, d.H, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, s.m_pAlt, s.m_nSrcX, s.m_nSrcY,
               d.W, d.H, 1, (int)run.m_dValue, 0);
 }
 
-void Circle(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run)
+void Circle(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
     DDCircleBlt(d.m_pTarget, d.L + d.W / 2, d.T + d.H / 2, d.W / 2, d.H / 2, (int)run.m_dValue, d.P4, s.m_pSurface,
                 s.m_nSrcX + d.W / 2, s.m_nSrcY + d.H / 2, 1);
 }
 
-void Magnify(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run)
+void Magnify(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
     const int e = (int)(run.m_dValue - 32);
     DDStretchBlt(d.m_pTarget, d.L - e / 2, d.T - e / 2, d.W + e, d.H + e, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, d.W,
                  d.H, 1);
 }
 
-void Lens(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run)
+void Lens(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
     const int r = (int)(std::sqrt(2.0) * (std::max(std::abs(d.P4), std::abs(d.P5)) + d.W / 2));
     // The image first, then the lens over it, both clipped to the cell so the
@@ -203,16 +203,16 @@ void Lens(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run)
     }
 }
 
-void Tint(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run, int nColour)
+void Tint(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run, int nColour)
 {
     const PALETTEENTRY* lpPalette = d.m_pSheets ? d.m_pSheets->m_pPalette : nullptr;
     const BYTE* lpBlend = d.m_pSheets ? d.m_pSheets->m_pBlendTable : nullptr;
     DDTintBlt(d.m_pTarget, d.L, d.T, d.W, d.H, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, 1,
               lpPalette ? lpPalette : g_DD.Palette, lpBlend, nColour & 255, (int)run.m_dValue, s.ColorPair());
 }
-void ColourChange(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run) { Tint(d, s, run, d.P4); }
+void ColourChange(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run) { Tint(d, s, run, d.P4); }
 
-void Translucent(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run)
+void Translucent(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
     if (run.m_nPhase == 0) {
         DDHalfBlt(d.m_pTarget, d.L, d.T, d.W, d.H, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, 1,
@@ -221,13 +221,13 @@ void Translucent(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& r
     StepBlink(d, run);
 }
 
-void Mosaic(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run)
+void Mosaic(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
     DDMosaicBlt(d.m_pTarget, d.L, d.T, d.W, d.H, (int)run.m_dValue, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, 1,
                 s.ColorPair());
 }
 
-void Blur(const cEffectDraw& d, const cImageSource& s, cCharaEffectRun& run)
+void Blur(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
     if (!g_DD.bDirect3D && g_DD.nBpp == 8) {
         Tint(d, s, run, 31);
@@ -245,7 +245,7 @@ const EffectFn g_EffectTable[CHARA_EFFECT_KINDS] = {
 
 } // namespace
 
-int DrawCharaEffect(int nKind, const cEffectDraw& d, const cImageSource& src, cCharaEffectRun& run, BOOL bNoStep,
+int DrawCharaEffect(int nKind, const cEffectDraw& d, const cImageSource& src, cEffectDrawState& run, BOOL bNoStep,
                     BOOL bDraw)
 {
     if (nKind < 0 || nKind >= CHARA_EFFECT_KINDS) {
@@ -308,7 +308,7 @@ int DrawActor(cActor& a, DDSURFACEDATA* lpTarget, const cDrawSheets& sheets, con
     }
     cImageSource src;
     if (a.m_nHidden || a.m_Def.m_cTransparent) {
-        return DrawCharaEffect(nKind, d, src, a.m_CharaEffect, bNoStep, FALSE);
+        return DrawCharaEffect(nKind, d, src, a.m_EffectDraw, bNoStep, FALSE);
     }
     cDrawRect& r = a.m_Graphic.m_Rect;
     if (a.m_nPinX) {
@@ -324,7 +324,7 @@ int DrawActor(cActor& a, DDSURFACEDATA* lpTarget, const cDrawSheets& sheets, con
     d.W = r.m_nWidth;
     d.H = r.m_nHeight;
     SelectGraphic(src, sheets, a.m_Graphic.m_nKind, a.m_Graphic.m_nNumber, a.m_Def.m_sGraphicOffset, nFrame, a.m_nDir);
-    const int nEnded = DrawCharaEffect(nKind, d, src, a.m_CharaEffect, bNoStep, TRUE);
+    const int nEnded = DrawCharaEffect(nKind, d, src, a.m_EffectDraw, bNoStep, TRUE);
     if (a.m_Def.m_cMark == 1 && HasSurface(sheets.m_pMark) && a.m_Def.m_sMarkNo >= 0) {
         const int m = a.m_Def.m_sMarkNo;
         const int mx = (m / 15) * CELL, my = (m % 15) * CELL;

@@ -67,7 +67,7 @@ const int CHARA_EFFECT_KINDS = 17;
 // keeps the blink and wave phases of the run. An unknown kind draws plainly.
 // Returns 1 when the effect has ended: the runs' stepping is not kept here, so
 // only the caller's step can end one; kind 0 never ends.
-int DrawCharaEffect(int nKind, const cEffectDraw& d, const cImageSource& src, cCharaEffectRun& run, BOOL bNoStep,
+int DrawCharaEffect(int nKind, const cEffectDraw& d, const cImageSource& src, cEffectDrawState& run, BOOL bNoStep,
                     BOOL bDraw);
 
 // One gauge of an actor above its drawing rectangle (HP above SP), while its

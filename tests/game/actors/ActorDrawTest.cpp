@@ -49,7 +49,7 @@ protected:
     cDrawSheets m_Sheets;
     cImageSource m_Source;
     cEffectDraw m_Draw;
-    cCharaEffectRun m_Run;
+    cEffectDrawState m_Run;
 };
 
 } // namespace
@@ -122,7 +122,7 @@ void cActorDrawTest::CheckEveryKind()
     m_Draw.P5 = 4;
     for (int k = 0; k < CHARA_EFFECT_KINDS; k++) {
         Clear();
-        m_Run = cCharaEffectRun();
+        m_Run = cEffectDrawState();
         m_Run.m_dValue = values[k];
         m_Run.m_nPhase = 1; // the blink drawn, the translucence's other phase
         if (k == 14) {
@@ -171,7 +171,7 @@ TEST_F(cActorDrawTest, BlinkOfThreeAlternatesThreeFramesAndTranslucenceTakesTheO
         DrawCharaEffect(6, m_Draw, m_Source, m_Run, FALSE, TRUE);
         blink += Px(116, 116) == Rgb(RED) ? 'X' : '.';
     }
-    m_Run = cCharaEffectRun();
+    m_Run = cEffectDrawState();
     for (int f = 0; f < 13; f++) {
         Clear();
         DrawCharaEffect(14, m_Draw, m_Source, m_Run, FALSE, TRUE);
