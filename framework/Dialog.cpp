@@ -1,4 +1,5 @@
 #include "framework/Base.h"
+#include "framework/Report.h"
 #include "framework/Dialog.h"
 #include "framework/MessageBox.h"
 #include "framework/Report.h"

@@ -1,4 +1,5 @@
 #include "framework/Base.h"
+#include "framework/Report.h"
 #include "framework/Hook.h"
 #include "framework/MessageBox.h"
 

@@ -1,4 +1,5 @@
 #include "framework/Base.h"
+#include "framework/Report.h"
 #include "framework/PropSheet.h"
 #include "framework/Dialog.h"
 #include "framework/Failure.h"

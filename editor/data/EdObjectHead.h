@@ -5,6 +5,7 @@
 #pragma once
 #include "framework/Base.h"
 #include "framework/Containers.h"
+#include "framework/FlagList.h"
 #include "framework/Record.h"
 #include "editor/data/Cond.h"
 #include "editor/data/EdPaletteLists.h"
@@ -19,7 +20,7 @@ public:
     short m_sCellY = 0;
     char m_cSrcKind = 0;    // SRC_NONE, SRC_COMMON, SRC_STAGE
     short m_sSrcIndex = 0;  // entry of the source palette's list; 0 none
-    cVector<BYTE> m_bbInherit; // one flag per group: taken from the source
+    cFlagList m_bbInherit; // one flag per group: taken from the source
     cString m_strName;
     cVector<cCond> m_vCond;    // appearance conditions
     char m_cJudge = 0;      // g_JudgeTable
@@ -98,9 +99,10 @@ protected:
             lpSrc = spSelfCopy.get();
         }
         const T& src = *lpSrc;
-        size_t nFlags = std::min(m_bbInherit.size(), N);
+        const cFlagList& flags = m_bbInherit;
+        size_t nFlags = std::min(flags.size(), N);
         for (size_t i = 0; i < nFlags; i++) {
-            if (m_bbInherit.At((int)i)) {
+            if (flags.At((int)i)) {
                 groups[i](self, src);
             }
         }

@@ -218,6 +218,18 @@ void cEdStage::SetHitLevel(int nLevel)
     m_nHitSteps8 = 8 * b;
 }
 
+namespace {
+
+// Copies of one default cell cost less than as many constructions.
+template <class T>
+void ResetLayer(cVector<T>& v, int nCells)
+{
+    v.Free();
+    v.assign((size_t)nCells, T());
+}
+
+} // namespace
+
 BOOL cEdStage::RebuildLayers(int nWidth, int nHeight)
 {
     if (nWidth < 1 || nWidth > STAGE_MAX_WIDTH || nHeight < 1 || nHeight > STAGE_MAX_HEIGHT) {
@@ -229,9 +241,9 @@ BOOL cEdStage::RebuildLayers(int nWidth, int nHeight)
     m_nPixelHeight = nHeight * STAGE_CELL_PIXELS;
     ComputePitch(nWidth, &m_nPitch, &m_nPitchShift);
     int nCells = m_nPitch * nHeight;
-    m_vBlockCell.Reset(nCells);
-    m_vCharaCell.Reset(nCells);
-    m_vItemCell.Reset(nCells);
+    ResetLayer(m_vBlockCell, nCells);
+    ResetLayer(m_vCharaCell, nCells);
+    ResetLayer(m_vItemCell, nCells);
     return TRUE;
 }
 

@@ -93,7 +93,7 @@ void SetApplyArranges(tApplyArranges fn)
 
 // ---- cFlowCmdRun ----------------------------------------------------------
 
-void cFlowCmdRun::Reset(cFlowRun& run)
+void cFlowCmdRun::Reset(cFlowRun& run, cActor& actor)
 {
     m_nRemaining = m_nUseTime;
     m_bDone = 0;
@@ -102,7 +102,7 @@ void cFlowCmdRun::Reset(cFlowRun& run)
     m_dPhaseX = m_dPhaseY = 0;
     if (!m_pCmd || GetRunKind(*m_pCmd) != CMD_KIND_ARRANGE) {
         if (g_pfnApplyArranges && !run.m_Arranges.empty()) {
-            g_pfnApplyArranges(run, *this);
+            g_pfnApplyArranges(run, *this, actor);
         }
         run.m_Arranges.clear();
     }
@@ -216,7 +216,7 @@ void cFlowRun::RunBeforeStart(cActor& actor)
         if (nKind < CMD_KIND_FLOW_CONTROL || !c.m_pCmd->m_bParallel) {
             continue;
         }
-        c.Reset(*this);
+        c.Reset(*this, actor);
         if (!c.Step(actor)) {
             stage.Errors().Debug("使用時間0なので、ここにくることはあり得ないはず！");
         }
@@ -247,7 +247,7 @@ BOOL cFlowRun::Step(cActor& actor)
             cFlowCmdRun& c = m_Cmds[i];
             const BOOL bParallel = c.m_pCmd && c.m_pCmd->m_bParallel;
             if (c.m_nRemaining == 0) {
-                c.Reset(*this);
+                c.Reset(*this, actor);
                 if (!IsWaitingMessage(c.m_pCmd) && !bParallel) {
                     m_bMessageFollows = 0;
                 }

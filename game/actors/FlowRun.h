@@ -33,10 +33,11 @@ enum {
 
 // One change that an arrangement queued for the next command of a flow.
 struct cFlowArrange {
-    int m_nKind = 0;
-    int m_nParam = 0;
-    int m_nOp = 0;
-    int m_nValue = 0;
+    int m_nKind = 0;   // the command kind it changes (family 1: kind + 15)
+    int m_nParam = 0;  // parameter number in that kind's catalogue
+    int m_nOp = 0;     // assignment operator 0-6
+    int m_nSource = 0; // operand: 0 common, 1 stage, 2 character variable
+    int m_nVarNo = 0;  // the variable's number
 };
 
 // One command animation of a flow, timed by the run's step counter.
@@ -54,7 +55,7 @@ class cFlowCmdRun {
 public:
     // Ready for the first step: the use time as remaining, flags and phases
     // cleared, and the flow's queued arrangements applied.
-    void Reset(cFlowRun& run);
+    void Reset(cFlowRun& run, cActor& actor);
     // Runs the handler once and counts down; TRUE when finished.
     BOOL Step(cActor& actor);
     // The set-up of the derive-time-or-speed kinds.
@@ -143,7 +144,7 @@ int GetRunKind(const cEdFlowCmd& cmd);
 
 // Applies the queued arrangements of a flow to a command that starts; the
 // arrangement engine installs it (none: the queue is only emptied).
-typedef void (*tApplyArranges)(cFlowRun& run, cFlowCmdRun& cmd);
+typedef void (*tApplyArranges)(cFlowRun& run, cFlowCmdRun& cmd, cActor& actor);
 void SetApplyArranges(tApplyArranges fn);
 
 int DoNothing(cActor& actor, cFlowCmdRun& run);

@@ -1,12 +1,8 @@
 #include "game/actors/LogicRandom.h"
+#include "editor/data/CodeLanguage.h"
 
 int cLogicRandom::Range(int a, int b)
 {
-    if (a > b) {
-        int t = a;
-        a = b;
-        b = t;
-    }
-    long long span = (long long)b - a + 1;
-    return (int)(a + Next() % span);
+    // The one range rule of both programs (the code language's rand).
+    return CodeRandomRange(a, b, Next());
 }

@@ -5,6 +5,7 @@
 // and the error reporter. The stage-play scene implements it; tests use a
 // small fake.
 #pragma once
+#include <set>
 #include "framework/Base.h"
 #include "framework/AnimPattern.h"
 #include "framework/String.h"
@@ -92,6 +93,7 @@ enum {
     COMPAT_CHARGE_ANGLE_722 = 12,
     COMPAT_CONTINUOUS_FLOW_734 = 14,
     COMPAT_COMPUTER_JUMP_747 = 15,
+    COMPAT_CODE_751 = 16,
     COMPAT_HEAD_BUMP_780 = 21,
     COMPAT_WARP_SCROLL_781 = 22,
     COMPAT_LINEAR_NO_MOVE_772 = 20,
@@ -207,10 +209,28 @@ public:
     // A body-contact effect at the overlap of two boxes, at a scale.
     virtual void AddContactEffect(int nEffect, const cRectD& a, const cRectD& b, int nScale) = 0;
 
+    // Requests of the code-execution command to the scene; the scene
+    // overrides them (the defaults do nothing).
+    // A character other than the running one may have died: check deaths.
+    virtual void RequestDeathCheck() {}
+    // The player's sight range changed: rebuild the darkness overlay.
+    virtual void RebuildSightMask() {}
+    // The automatic-scroll speed of an axis (0 x, 1 y) in Status() changed.
+    virtual void AutoScrollChanged(int /*nAxis*/) {}
+
+    // TRUE the first time a key (a command record) reports during this
+    // stage: an author's faulty command is reported once, not every frame.
+    // The scene calls ClearReports when a stage is set up.
+    BOOL FirstReport(const void* lpKey) { return m_Reported.insert(lpKey).second; }
+    void ClearReports() { m_Reported.clear(); }
+
     // What the flow runner is running, for the handlers and evaluators.
     cActor* m_pCurActor = nullptr;
     cFlowRun* m_pCurRun = nullptr;
     cFlowCmdRun* m_pCurCmd = nullptr;
+
+private:
+    std::set<const void*> m_Reported;
 };
 
 // The services of the stage being played: the installed ones, or, while none

@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "game/data/GameRules.h"
+#include "editor/data/DatabaseRefSource.h"
 #include "editor/data/EdPaletteLists.h"
 #include "editor/data/EdSystem.h"
 #include "editor/data/ReadRules.h"
@@ -7,12 +8,11 @@
 #include "framework/Failure.h"
 #include "game/data/GameCommonPalette.h"
 #include "game/data/GameDatabase.h"
-#include "game/data/GameRefSource.h"
 #include "game/data/StageForPlay.h"
 #include "game/data/GameSystem.h"
 
 namespace {
-const cGameRefSource s_RefSource;
+const cDatabaseRefSource s_RefSource(g_Database);
 
 int GameBgmCount()
 {

@@ -9,6 +9,7 @@ const char* const g_lpStorySlotPrefix = "user_data\\story\\Story";
 const char* const g_lpChallengeDataPath = "user_data\\challenge\\Challenge.dat";
 
 cVector<cSaveSlotInfo> g_vSaveSlots(SAVE_SLOT_COUNT);
+cProgress g_Progress;
 
 namespace {
 

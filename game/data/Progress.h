@@ -147,6 +147,9 @@ public:
     void DrawTime(DDSURFACEDATA* lpDst, int x, int y, Font& font) const;
 };
 
+// The progress of the play under way.
+extern cProgress g_Progress;
+
 // The slot summaries of the slot lists, one per slot.
 extern cVector<cSaveSlotInfo> g_vSaveSlots;
 

@@ -81,6 +81,8 @@ DDSURFACEINFO g_BuiltinSurfaceTable[BUILTIN_SURFACE_COUNT] = {
 };
 
 DDSURFACEDATA g_BuiltinSurfaces[BUILTIN_SURFACE_COUNT];
+cSurfaceVector g_vPictureSurfaces;
+cSurfaceInfoVector g_vPictureInfos;
 
 DDFONTINFO g_FontInfoTable[BUILTIN_FONT_COUNT] = {
     { "ＭＳ ゴシック", 0, 10, 10, 10, 241, BUILTIN_WINDOW, 1, 240, BUILTIN_SYMBOL, 2 },

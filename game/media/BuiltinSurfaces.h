@@ -28,6 +28,11 @@ extern DDFONTINFO g_FontInfoTable[BUILTIN_FONT_COUNT];
 extern DDSURFACEINFO g_DigitSurfaceTable[BUILTIN_FONT_COUNT];
 extern DDSURFACEDATA g_DigitSurfaces[BUILTIN_FONT_COUNT];
 
+// The game's picture surfaces and their creation records; the menu screens
+// draw their pre-rendered list into the first one.
+extern cSurfaceVector g_vPictureSurfaces;
+extern cSurfaceInfoVector g_vPictureInfos;
+
 // A list of the entries one screen loads, in loading order.
 struct SURFACELIST {
     const int* lpIndices;

@@ -63,15 +63,6 @@ bool IsLeadPair(const unsigned char* p)
     return IsDBCSLeadByte(p[0]) && ((p[1] >= 0x40 && p[1] <= 0x7E) || (p[1] >= 0x80 && p[1] <= 0xFC));
 }
 
-int LineLength(const char* lpText)
-{
-    int n = 0;
-    while (lpText[n] && lpText[n] != '\n') {
-        n++;
-    }
-    return n;
-}
-
 int CountTextChars(const char* lpText)
 {
     int nCount = 0;

@@ -76,7 +76,7 @@ int CreateFonts(Font* lpFonts, DDFONTINFO* lpInfo, int nCount);
 int CreateDigitSurfaces(DDSURFACEDATA* lpRecords, const DDSURFACEINFO* lpInfo, int nCount, Font* lpFonts,
                         const DDFONTINFO* lpFontInfo);
 void DrawDigits(DDSURFACEDATA* lpSD, Font* lpFont);
-// Bytes before the first line end or terminator.
+// Bytes before the first line end or terminator (the framework's, framework/Dib.h).
 int LineLength(const char* lpText);
 // Characters of a text, a double-byte character counting one, line feeds none.
 int CountTextChars(const char* lpText);

@@ -2,6 +2,7 @@
 #include "game/media/DDFrame.h"
 
 #include "game/media/DDContext.h"
+#include "game/media/DDEffects.h"
 
 #include <mmsystem.h>
 
@@ -16,7 +17,15 @@ FRAMETIMER InitialFrameTimer()
 }
 
 LPFRAMECLOCKFUNC s_lpClock = nullptr;
-LPFPSTEXTFUNC s_lpFpsText = nullptr;
+
+// The frame gate's FPS text: 8 x 16 cells of the sheet on the back buffer.
+void DDDrawFpsSheetText(DDSURFACEDATA* lpSheet, int x, int y, const char* lpText)
+{
+    DDDrawSheetText(&BackBuffer, x, y, 8, 16, lpSheet, lpText);
+}
+
+// The sheet text draws the FPS text unless a test puts another function in.
+LPFPSTEXTFUNC s_lpFpsText = DDDrawFpsSheetText;
 
 const int RING_SIZE = 16;
 
@@ -81,7 +90,7 @@ void ResetFrameTiming()
 
 void SetFpsTextFunc(LPFPSTEXTFUNC lpFunc)
 {
-    s_lpFpsText = lpFunc;
+    s_lpFpsText = lpFunc ? lpFunc : DDDrawFpsSheetText;
 }
 
 DWORD ResetFrameTimer()

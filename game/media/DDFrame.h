@@ -45,8 +45,8 @@ DWORD GetFrameClock();
 // Back to the state before the first call of any timer.
 void ResetFrameTiming();
 
-// Draws the frame gate's FPS text on BackBuffer from the given character sheet;
-// bound by the layer that draws sheet text, null draws nothing.
+// Draws the frame gate's FPS text on BackBuffer from the given character sheet
+// (the sheet text unless replaced; null puts the sheet text back).
 typedef void (*LPFPSTEXTFUNC)(DDSURFACEDATA* lpSheet, int x, int y, const char* lpText);
 void SetFpsTextFunc(LPFPSTEXTFUNC lpFunc);
 

@@ -4,6 +4,7 @@
 
 #include "framework/Log.h"
 #include "framework/Report.h"
+#include <cstring>
 #include "game/media/DDBitmapFile.h"
 #include "game/media/DDContext.h"
 #include "game/media/DDLock.h"
@@ -175,3 +176,6 @@ void DDSetTransmit(BYTE cbRed, BYTE cbGreen, BYTE cbBlue)
                         Widen((w >> f.nBShift) & f.nBMax, f.nBMax));
     }
 }
+
+BYTE g_by8BitColorTable[65536];
+

@@ -153,6 +153,8 @@ BOOL DDReloadBitmap(DDSURFACEDATA* lpSD, int nBpp);
 BOOL DDIsBitmapLarger(int* lpLarger, const char* lpPath, int nWidth, int nHeight);
 BOOL DDBuildIndexMap(BYTE** lpSlot, DDSURFACEDATA* lpSD);
 BOOL DDLoadPaletteFromFile(PALETTEENTRY* lpPalette, const char* lpPath);
+// The colour table of the 8-bit mode (64 KB, one of "bmp\\hbt\\hbt%02d.dat").
+extern BYTE g_by8BitColorTable[65536];
 BOOL DDSetTransmit(const char* lpPath);
 void DDSetTransmit(BYTE cbRed, BYTE cbGreen, BYTE cbBlue);
 

@@ -20,8 +20,15 @@ const DWORD ANSWER_AGAIN_MS = 1000;
 // creations the hook does not see.
 const DWORD GONE_FOR_MS = 2000;
 
+// A dialog of this process. Tests run side by side under one wineserver,
+// whose hooks can report another process's boxes: those are not ours.
 bool IsDialog(HWND hWnd)
 {
+    DWORD nPid = 0;
+    GetWindowThreadProcessId(hWnd, &nPid);
+    if (nPid != GetCurrentProcessId()) {
+        return false;
+    }
     char szClass[64];
     return GetClassNameA(hWnd, szClass, sizeof(szClass)) && strcmp(szClass, "#32770") == 0;
 }
@@ -215,13 +222,20 @@ void cBoxAnswerer::Forget(HWND hWnd)
 void cBoxAnswerer::Created(HWND hWnd)
 {
     std::lock_guard<std::mutex> lock(m_Lock);
+    // Only a box that is gone leaves its handle to the new one: the look
+    // thread may already have found and counted this very box while it was
+    // being created, and forgetting that would count it again.
     m_vHandled.erase(std::remove_if(m_vHandled.begin(), m_vHandled.end(),
-                                    [hWnd](const HANDLED& h) { return h.hWnd == hWnd; }),
+                                    [hWnd](const HANDLED& h) { return h.hWnd == hWnd && h.bGone; }),
                      m_vHandled.end());
 }
 
 void cBoxAnswerer::Answer(HWND hWnd)
 {
+    // A handle found a moment ago may name another program's dialog by now.
+    if (!IsDialog(hWnd)) {
+        return;
+    }
     std::string strFileName;
     {
         std::lock_guard<std::mutex> lock(m_Lock);

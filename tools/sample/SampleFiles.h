@@ -25,3 +25,5 @@ BOOL WriteSampleProject(const char* lpFolder);
 BOOL WriteSamplePictures();
 BOOL WriteSampleSounds();
 BOOL WriteSampleData();
+// The editor configuration, naming the sample stage as the last one opened.
+BOOL WriteSampleEditConfig();

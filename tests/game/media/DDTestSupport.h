@@ -2,6 +2,7 @@
 #pragma once
 #include "framework/Base.h"
 #include "game/media/DDInit.h"
+#include "tests/support/TestBitmaps.h"
 
 #include <functional>
 
@@ -16,9 +17,6 @@ private:
     HWND m_hWnd;
 };
 
-// A 24-bit bottom-up BMP of the given size whose pixel (x, y) is
-// pixel(x, y) = 0xRRGGBB, written by hand.
-bool WriteBmp24(const char* lpPath, int nWidth, int nHeight, const std::function<DWORD(int, int)>& pixel);
 
 // The graphics layer started in a window at 32 bits, released at the end.
 bool StartWindowed(int bDirect3D, HWND hWnd, DDSURFACEDATA* lpTable = nullptr,

@@ -1,0 +1,47 @@
+#include "editor/shell/EditorData.h"
+
+#include "editor/data/DatabaseRefSource.h"
+#include "editor/data/EdPaletteLists.h"
+#include "framework/Log.h"
+#include "framework/MessageBox.h"
+
+cEdDatabase g_EdDatabase;
+cEdSystem g_EdSystem;
+cEdCommonPalette g_EdCommonPalette;
+cEdWorldMap g_EdWorldMap;
+cEdStage g_EdStage;
+cVector<cEdVarName> g_vGValNames;
+
+namespace {
+
+const cDatabaseRefSource g_RefSource(g_EdDatabase);
+
+int GetBgmCount()
+{
+    return (int)g_EdDatabase.m_vBgms.size();
+}
+
+} // namespace
+
+void RegisterStagePalette()
+{
+    SetStagePaletteLists(g_EdStage.GetPaletteLists());
+}
+
+void RegisterProjectSources()
+{
+    SetCommonPaletteLists(g_EdCommonPalette.GetPaletteLists());
+    RegisterStagePalette();
+    cEdSystem::SetBgmCountSource(GetBgmCount);
+    SetCmdRefSource(&g_RefSource);
+}
+
+BOOL SaveRecordOrSay(cRecord& rec, const char* lpPath)
+{
+    if (rec.Save(lpPath)) {
+        return TRUE;
+    }
+    WriteLog("%s の保存に失敗", lpPath);
+    ErrorBox("%s の保存に失敗しました！", lpPath);
+    return FALSE;
+}

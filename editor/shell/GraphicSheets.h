@@ -1,0 +1,59 @@
+// The graphic sheets the stage editor draws objects from: blocks, characters,
+// items, shots and marks, each numbered as a sheet of 8 x 15 cells of 32 x 32
+// pixels (number n: column n / 15, row n mod 15). The sheets are read from the
+// project's pictures; a sheet draws straight from its picture (each picture
+// keeps its transparency mask), so nothing is copied into a sheet of its own.
+#pragma once
+#include "framework/Base.h"
+#include "framework/Dib.h"
+
+enum eGraphicSheet {
+    SHEET_BLOCK = 0,
+    SHEET_CHARA = 1,
+    SHEET_ITEM = 2,
+    SHEET_SHOT = 3,
+    SHEET_MARK = 4,
+    SHEET_COUNT = 5,
+};
+
+const int SHEET_COLUMNS = 8;
+const int SHEET_ROWS = 15;
+const int SHEET_CELLS = SHEET_COLUMNS * SHEET_ROWS;
+const int CHARA_PICTURES = 8;
+
+// Where a cell of a sheet comes from in a picture.
+struct SHEETCELL {
+    const cDib* lpSrc; // null: nothing to draw
+    int nSrcX;
+    int nSrcY;
+    int nWidth;
+    int nHeight;
+    int nOffsetX; // inside the 32 x 32 cell
+    int nOffsetY;
+};
+
+class cGraphicSheets {
+public:
+    // Reads the pictures; a picture that cannot be read leaves its sheet empty
+    // (its cells draw nothing) and is logged. FALSE when any was missing.
+    BOOL Load();
+    void Release();
+    // The cell of graphic n of a sheet; lpSrc null for 0, a number outside the
+    // sheet, a sheet outside the five or a picture that did not load.
+    SHEETCELL GetCell(int nSheet, int nNumber) const;
+    // Draws the cell into the surface at (x, y), halved when bHalf.
+    void Draw(cDib& dest, int x, int y, int nSheet, int nNumber, BOOL bHalf) const;
+
+private:
+    cDib m_Block;
+    cDib m_Chara[CHARA_PICTURES];
+    cDib m_Item;
+    cDib m_Shot;
+    cDib m_Mark;
+};
+
+extern cGraphicSheets g_GraphicSheets;
+
+// Draws an object's graphic (object kind 0 block, 1 character, 2 item), its
+// graphic from the sheet it names and, when the mark is shown, the mark over it.
+void DrawObjectGraphic(cDib& dest, int x, int y, int nSheet, int nGraphic, int nMarkKind, int nMark, BOOL bHalf);

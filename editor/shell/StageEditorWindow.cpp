@@ -1,0 +1,362 @@
+#include "editor/shell/StageEditorWindow.h"
+
+#include "framework/FileDialog.h"
+#include "framework/Log.h"
+#include "framework/MessageBox.h"
+#include "framework/PathUtil.h"
+#include "editor/data/EditConfig.h"
+#include "editor/data/PrjOption.h"
+#include "editor/data/ProjectPaths.h"
+#include "editor/shell/EditBuffer.h"
+#include "editor/shell/EditorData.h"
+#include "editor/shell/GraphicSheets.h"
+#include "editor/shell/HostWindow.h"
+#include "editor/shell/NewStageDialog.h"
+#include "editor/shell/StageFileCommands.h"
+#include "resources/editor/shell/ShellIds.h"
+
+namespace {
+
+const int CELL = STAGE_CELL_PIXELS;
+const COLORREF BACK_COLOUR = RGB(96, 96, 128);
+const COLORREF OUTSIDE_COLOUR = RGB(48, 48, 48);
+const COLORREF GRID_COLOUR = RGB(128, 128, 160);
+
+} // namespace
+
+cStageEditorWindow::cStageEditorWindow() : m_nScrollX(0), m_nScrollY(0)
+{
+}
+
+cStageEditorWindow::~cStageEditorWindow()
+{
+    if (HasWindow()) {
+        DestroyWindow(m_hWnd);
+    }
+}
+
+HWND cStageEditorWindow::CreateEditor(HWND hHost)
+{
+    Init(0, hHost, nullptr);
+    SetProcedure(cFrameWindow::FrameProc);
+    static BOOL s_bRegistered = FALSE;
+    if (!s_bRegistered) {
+        s_bRegistered = RegisterClass(STAGE_EDITOR_CLASS, CS_DBLCLKS, LoadIcon(nullptr, IDI_APPLICATION),
+                                      LoadCursor(nullptr, IDC_ARROW), nullptr, nullptr);
+    }
+    if (!s_bRegistered) {
+        return nullptr;
+    }
+    HMENU hMenu = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDM_STAGE_EDITOR));
+    const cEdWindowPos& pos = g_EditConfig.m_Window[EDWIN_STAGE_EDITOR];
+    int x = CW_USEDEFAULT, y = CW_USEDEFAULT, w = 800, h = 600;
+    if (pos.m_bStored && pos.m_nWidth > 0 && pos.m_nHeight > 0) {
+        x = pos.m_nLeft;
+        y = pos.m_nTop;
+        w = pos.m_nWidth;
+        h = pos.m_nHeight;
+    }
+    HWND hWnd = Create(0, STAGE_EDITOR_CLASS, "Zantomir", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL, x, y, w, h,
+                       hMenu);
+    if (!hWnd) {
+        if (hMenu) {
+            DestroyMenu(hMenu);
+        }
+        return nullptr;
+    }
+    OnResize();
+    Redraw();
+    ShowWindow(hWnd, SW_SHOW);
+    UpdateWindow(hWnd);
+    return hWnd;
+}
+
+void cStageEditorWindow::UpdateTitle()
+{
+    std::string strTitle = "Zantomir";
+    if (g_EditBuffer.m_bStageOpen) {
+        strTitle += " - ";
+        strTitle += g_EditBuffer.m_strStagePath.empty() ? std::string("(新規ステージ)")
+                                                          : std::string(g_EditBuffer.m_strStagePath);
+        if (g_EditBuffer.m_bStageChanged) {
+            strTitle += " *";
+        }
+    }
+    SetWindowTextA(m_hWnd, strTitle.c_str());
+}
+
+void cStageEditorWindow::UpdateScrollBars()
+{
+    RECT rc;
+    ::GetClientRect(m_hWnd, &rc);
+    int nCols = rc.right / CELL;
+    int nRows = rc.bottom / CELL;
+    int nMaxX = g_EdStage.m_nWidth - (nCols > 0 ? nCols : 1);
+    int nMaxY = g_EdStage.m_nHeight - (nRows > 0 ? nRows : 1);
+    m_nScrollX = std::max(0, std::min(m_nScrollX, std::max(0, nMaxX)));
+    m_nScrollY = std::max(0, std::min(m_nScrollY, std::max(0, nMaxY)));
+    SCROLLINFO si = { sizeof(si), SIF_ALL | SIF_DISABLENOSCROLL };
+    si.nMin = 0;
+    si.nMax = std::max(0, g_EdStage.m_nWidth - 1);
+    si.nPage = std::max(1, nCols);
+    si.nPos = m_nScrollX;
+    SetScrollInfo(m_hWnd, SB_HORZ, &si, TRUE);
+    si.nMax = std::max(0, g_EdStage.m_nHeight - 1);
+    si.nPage = std::max(1, nRows);
+    si.nPos = m_nScrollY;
+    SetScrollInfo(m_hWnd, SB_VERT, &si, TRUE);
+}
+
+void cStageEditorWindow::OnResize()
+{
+    RECT rc;
+    ::GetClientRect(m_hWnd, &rc);
+    int w = std::max(1, (int)rc.right);
+    int h = std::max(1, (int)rc.bottom);
+    if (m_Back.GetWidth() != w || m_Back.GetHeight() != h) {
+        m_Back.Release();
+        m_Back.Create(w, h, 24, FALSE);
+    }
+    UpdateScrollBars();
+    DrawStage();
+}
+
+void cStageEditorWindow::DrawStage()
+{
+    if (!m_Back.GetDC()) {
+        return;
+    }
+    m_Back.Clear(OUTSIDE_COLOUR);
+    if (!g_EditBuffer.m_bStageOpen) {
+        return;
+    }
+    const cEdStage& st = g_EdStage;
+    int nCols = m_Back.GetWidth() / CELL + 1;
+    int nRows = m_Back.GetHeight() / CELL + 1;
+    int nEndX = std::min(st.m_nWidth, m_nScrollX + nCols);
+    int nEndY = std::min(st.m_nHeight, m_nScrollY + nRows);
+    int nPixW = (nEndX - m_nScrollX) * CELL;
+    int nPixH = (nEndY - m_nScrollY) * CELL;
+    if (nPixW > 0 && nPixH > 0) {
+        HBRUSH hBrush = CreateSolidBrush(BACK_COLOUR);
+        RECT rcStage = { 0, 0, nPixW, nPixH };
+        FillRect(m_Back.GetDC(), &rcStage, hBrush);
+        DeleteObject(hBrush);
+    }
+    // Blocks, items and characters in that order; blocks marked as drawn in
+    // front come again over the characters.
+    for (int nPass = 0; nPass < 4; nPass++) {
+        for (int y = m_nScrollY; y < nEndY; y++) {
+            for (int x = m_nScrollX; x < nEndX; x++) {
+                int nIndex = st.GetCellIndex(x, y);
+                int px = (x - m_nScrollX) * CELL;
+                int py = (y - m_nScrollY) * CELL;
+                if ((nPass == 0 || nPass == 3) && nIndex < (int)st.m_vBlockCell.size()) {
+                    const cEdBlock& b = st.m_vBlockCell[nIndex];
+                    if ((nPass == 3) == (b.m_cFront != 0)) {
+                        DrawObjectGraphic(m_Back, px, py, b.m_cSheet, b.m_sGraphic, b.m_cMark, b.m_sMarkNo, FALSE);
+                    }
+                } else if (nPass == 1 && nIndex < (int)st.m_vItemCell.size()) {
+                    const cEdItem& it = st.m_vItemCell[nIndex];
+                    DrawObjectGraphic(m_Back, px, py, it.m_cSheet, it.m_sGraphic, it.m_cMark, it.m_sMarkNo, FALSE);
+                } else if (nPass == 2 && nIndex < (int)st.m_vCharaCell.size()) {
+                    const cEdChara& c = st.m_vCharaCell[nIndex];
+                    DrawObjectGraphic(m_Back, px, py, c.m_cSheet, c.m_sGraphic, c.m_cMark, c.m_sMarkNo, FALSE);
+                }
+            }
+        }
+    }
+    if (nPixW > 0 && nPixH > 0) {
+        m_Back.Grid(0, 0, nPixW, nPixH, CELL, CELL, GRID_COLOUR);
+    }
+}
+
+void cStageEditorWindow::Redraw()
+{
+    if (!HasWindow()) {
+        return;
+    }
+    UpdateTitle();
+    UpdateScrollBars();
+    DrawStage();
+    InvalidateRect(m_hWnd, nullptr, FALSE);
+}
+
+void cStageEditorWindow::OnPaintWindow(HWND hWnd)
+{
+    PAINTSTRUCT ps;
+    HDC hDC = BeginPaint(hWnd, &ps);
+    if (hDC && m_Back.GetDC()) {
+        BitBlt(hDC, 0, 0, m_Back.GetWidth(), m_Back.GetHeight(), m_Back.GetDC(), 0, 0, SRCCOPY);
+    }
+    EndPaint(hWnd, &ps);
+}
+
+void cStageEditorWindow::OnScroll(int nBar, WORD nCode)
+{
+    SCROLLINFO si = { sizeof(si), SIF_ALL };
+    GetScrollInfo(m_hWnd, nBar, &si);
+    int nPos = si.nPos;
+    switch (nCode) {
+    case SB_LINELEFT: nPos--; break;
+    case SB_LINERIGHT: nPos++; break;
+    case SB_PAGELEFT: nPos -= (int)si.nPage; break;
+    case SB_PAGERIGHT: nPos += (int)si.nPage; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: nPos = si.nTrackPos; break;
+    case SB_LEFT: nPos = si.nMin; break;
+    case SB_RIGHT: nPos = si.nMax; break;
+    default: return;
+    }
+    (nBar == SB_HORZ ? m_nScrollX : m_nScrollY) = nPos;
+    Redraw();
+}
+
+void cStageEditorWindow::SavePlacement()
+{
+    WINDOWPLACEMENT wp = { sizeof(wp) };
+    if (GetWindowPlacement(m_hWnd, &wp)) {
+        const RECT& rc = wp.rcNormalPosition;
+        g_EditConfig.m_Window[EDWIN_STAGE_EDITOR].Set(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+        g_EditConfig.m_Window[EDWIN_STAGE_EDITOR].m_bStored = 1;
+    }
+}
+
+BOOL cStageEditorWindow::ConfirmDiscard()
+{
+    if (!g_EditBuffer.m_bStageOpen || !g_EditBuffer.m_bStageChanged) {
+        return TRUE;
+    }
+    int n = MesBox(m_hWnd, "ステージが変更されています。\n保存しますか？", "確認", MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (n == IDCANCEL) {
+        return FALSE;
+    }
+    if (n == IDYES) {
+        return SaveStage(m_hWnd, TRUE);
+    }
+    return TRUE;
+}
+
+BOOL cStageEditorWindow::CommandNewStage()
+{
+    cNewStageDialog dlg(this);
+    BOOL bMade = dlg.DoModal(0) == IDOK;
+    Redraw();
+    return bMade;
+}
+
+BOOL cStageEditorWindow::CommandOpenStage()
+{
+    if (!ConfirmDiscard()) {
+        return FALSE;
+    }
+    BOOL bOpened = OpenStageCommand(m_hWnd);
+    m_nScrollX = m_nScrollY = 0;
+    Redraw();
+    return bOpened;
+}
+
+BOOL cStageEditorWindow::CommandSaveStage(BOOL bOverwrite)
+{
+    if (!g_EditBuffer.m_bStageOpen) {
+        return FALSE;
+    }
+    BOOL bSaved = SaveStage(m_hWnd, bOverwrite);
+    Redraw();
+    return bSaved;
+}
+
+BOOL cStageEditorWindow::CommandTestPlay()
+{
+    if (!g_EditBuffer.m_bStageOpen) {
+        return FALSE;
+    }
+    BOOL bStarted = StartTestPlay(m_hWnd);
+    Redraw();
+    return bStarted;
+}
+
+BOOL cStageEditorWindow::CommandImportPalette()
+{
+    char szPath[MAX_PATH];
+    if (!g_EditBuffer.m_bStageOpen
+        || !OpenFileDialog(m_hWnd, szPath, sizeof(szPath), "data\\plt4", "読み込むファイルの選択",
+                           "StagePaletteFile ( *.plt4 )\0*.plt4\0\0", "plt4", FALSE, nullptr)) {
+        return FALSE;
+    }
+    BOOL bRead = ImportStagePalette(m_hWnd, szPath);
+    Redraw();
+    return bRead;
+}
+
+BOOL cStageEditorWindow::CommandExportPalette()
+{
+    char szPath[MAX_PATH] = "";
+    if (!g_EditBuffer.m_bStageOpen
+        || !SaveFileDialog(m_hWnd, szPath, "data\\plt4\\", "保存先のファイルの選択",
+                           "StagePaletteFile ( *.plt4 )\0*.plt4\0\0", "plt4", FALSE)) {
+        return FALSE;
+    }
+    if (!g_EdStage.WritePaletteFile(szPath)) {
+        ErrorBox("ステージパレットファイル %s の保存に失敗しました！", szPath);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void cStageEditorWindow::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    switch (LOWORD(wParam)) {
+    case IDM_FILE_NEW: CommandNewStage(); break;
+    case IDM_FILE_OPEN: CommandOpenStage(); break;
+    case IDM_FILE_SAVE: CommandSaveStage(TRUE); break;
+    case IDM_FILE_SAVE_AS: CommandSaveStage(FALSE); break;
+    case IDM_FILE_TEST_PLAY: CommandTestPlay(); break;
+    case IDM_FILE_IMPORT_PALETTE: CommandImportPalette(); break;
+    case IDM_FILE_EXPORT_PALETTE: CommandExportPalette(); break;
+    case IDM_FILE_EXIT: PostMessageA(m_hWnd, WM_CLOSE, 0, 0); break;
+    default: break;
+    }
+}
+
+LRESULT cStageEditorWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    switch (uMsg) {
+    case WM_PAINT:
+        OnPaintWindow(hWnd);
+        return 1;
+    case WM_ERASEBKGND:
+        SetResult(1);
+        return 1;
+    case WM_SIZE:
+        OnResize();
+        InvalidateRect(hWnd, nullptr, FALSE);
+        return 0;
+    case WM_HSCROLL:
+        OnScroll(SB_HORZ, LOWORD(wParam));
+        return 1;
+    case WM_VSCROLL:
+        OnScroll(SB_VERT, LOWORD(wParam));
+        return 1;
+    case WM_COMMAND:
+        OnCommand(wParam, lParam);
+        return 1;
+    case WM_CLOSE:
+        if (ConfirmDiscard()) {
+            DestroyWindow(hWnd);
+        }
+        return 1;
+    case WM_DESTROY: {
+        SavePlacement();
+        SaveRecordOrSay(g_EdPrjOption, g_PathTable[PATH_PRJ_OPTION]);
+        // The editor ends with its main window.
+        HWND hHost = g_HostWindow.GetHandle();
+        if (hHost && IsWindow(hHost)) {
+            PostMessageA(hHost, WM_CLOSE, 0, 0);
+        }
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}

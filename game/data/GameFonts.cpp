@@ -1,0 +1,4 @@
+#include "framework/Base.h"
+#include "game/data/GameFonts.h"
+
+Font g_GameFonts[BUILTIN_FONT_COUNT];

@@ -1,0 +1,25 @@
+// The window thread's side of the requests: the idle hook that turns request
+// flags into messages to itself, the handlers of the request messages, and the
+// pausing of the worker threads around every modal dialog.
+#pragma once
+#include "framework/Base.h"
+#include "framework/Containers.h"
+#include "game/media/DSound.h"
+
+// The loaded sound slots (system sounds 0-16, database sound n at n + 16) and
+// their descriptions, filled by start-up.
+extern cVector<DSSOUNDDATA> g_vSoundSlots;
+extern cVector<DSSOUNDINFO> g_vSoundInfos;
+
+// Pauses the game loop and the nested frame-loop threads at their safe points
+// (a thread waiting for the window thread counts as paused); the stage loader
+// reads only its own file and runs on. Resume undoes one pause.
+void SuspendWorkerThreads();
+void ResumeWorkerThreads();
+
+// At most one flag request per call, in the order open stage, open replay,
+// save replay; returns 1.
+int OnIdleRequests();
+
+// Handles a request message; FALSE when uMsg is none.
+BOOL HandleWindowRequest(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT* lpResult);

@@ -1,0 +1,41 @@
+// Start-up turns the created, hidden main window into a running game; shutdown
+// releases everything again after every worker thread has stopped.
+#pragma once
+#include "framework/Base.h"
+
+struct INISETTINGS;
+
+// The folders start-up creates, in order (failures are ignored).
+extern const char* const g_GameFolderTable[];
+extern const int g_nGameFolderCount;
+// Creates the folders of the table in order.
+void CreateGameFolders();
+
+// The screen mode that start-up decides from the options.
+struct SCREENMODE {
+    int bDirect3D;
+    int bWindowed;
+    int nBpp;
+    int nVSync;
+};
+
+// What the screen-mode rules read besides the options.
+struct SCREENFACTS {
+    int nDesktopBpp;
+    int nD3DDepthChoice;  // system data: 1 = 16 bits, otherwise 32
+    int nDDDepthChoice;   // system data: 1 = 16, 2 = 8, otherwise 32
+    int bFullColour;      // system data: the bitmaps are full colour
+    int bOldWindows;      // Windows older than 6.0
+};
+
+// Decides the screen mode from the options (a "Bpp" of 0 in a window takes the
+// desktop's depth and is written back). Returns the box text of a mode the
+// game cannot run, or null.
+const char* DecideScreenMode(INISETTINGS& ini, int bDirect3D, const SCREENFACTS& facts, SCREENMODE* lpMode);
+
+// The screen mode in use, decided by start-up.
+extern SCREENMODE g_ScreenMode;
+
+// FALSE ends the program (the entry point then runs GameShutdown).
+BOOL GameStartup(HWND hWnd, const char* lpCmdLine, int nCmdShow);
+void GameShutdown();

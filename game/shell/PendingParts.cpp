@@ -1,0 +1,90 @@
+#include "framework/Base.h"
+#include "game/shell/PendingParts.h"
+#include "framework/Log.h"
+
+#include <mutex>
+#include <set>
+
+namespace {
+
+// Logs the stand-in's name once per run.
+void Pending(const char* lpName)
+{
+    static std::mutex lock;
+    static std::set<std::string> logged;
+    std::lock_guard<std::mutex> guard(lock);
+    if (logged.insert(lpName).second) {
+        WriteLog("%s: not built yet, nothing done", lpName);
+    }
+}
+
+} // namespace
+
+void PendingInitCmdParamDefs() { Pending("InitCmdParamDefs"); }
+
+
+void PendingLoadUserRecords() { Pending("Loading Free.dat, Replay.dat, Option.dat"); }
+void PendingSaveUserRecords() { Pending("Saving Replay.dat, Free.dat"); }
+void PendingApplyReplayOptions() { Pending("Replay options of the options record"); }
+
+
+BOOL PendingMusicEnabled()
+{
+    Pending("The options record's music switch");
+    return FALSE;
+}
+
+int PendingSoundVolumeStep()
+{
+    // The options record's default step, full volume.
+    return 10;
+}
+
+void PendingBgmInit(int nChannels, const char* const* lpOggFiles, const char* const* lpMidiFiles, int nCount,
+                    BOOL bDirectMusic)
+{
+    Pending("cBgm::Init");
+}
+void PendingBgmRelease() {}
+void PendingBgmStop() {}
+void PendingBgmSetFile(int nIndex, const char* lpFile, int nVolume) { Pending("cBgm::SetFile"); }
+void PendingBgmPlay(int nChannel, int nIndex, int nLoop, int nVolume, BOOL bForce) { Pending("cBgm::Play"); }
+
+void PendingResetProgress() { Pending("cProgress::Reset"); }
+
+
+void PendingEnterSingleStage() { Pending("The progress's challenge-start flag"); }
+
+void PendingSetStagePlayCloseRequest(int bOn) { Pending("The stage-play scene's close request"); }
+
+int PendingRankingNameDialog(HWND hOwner)
+{
+    Pending("Ranking-name dialog");
+    return 0;
+}
+
+int PendingOpenStageDialog(HWND hOwner)
+{
+    Pending("File selection dialog (stage)");
+    return 0;
+}
+
+int PendingOpenReplayDialog(HWND hOwner)
+{
+    Pending("File selection dialog (replay open)");
+    return 0;
+}
+
+int PendingSaveReplayDialog(HWND hOwner, int nPrevious)
+{
+    Pending("File selection dialog (replay save)");
+    return 0;
+}
+
+int PendingReplaySaveQuestion(HWND hOwner, int nPrevious)
+{
+    Pending("Replay-save question");
+    return 0;
+}
+
+void PendingRestoreDevice() { Pending("DDRestoreSurface"); }

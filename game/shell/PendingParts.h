@@ -1,0 +1,48 @@
+// Stand-ins for what start-up, the main window and the game loop call of
+// parts that are still to be built: the scene manager and its scenes, input,
+// music, the window-thread dialogs, replays, the player's records and the
+// Direct3D device reset. Each stand-in does what can already be done, logs
+// once that the rest is not there yet and reports success, so the program
+// starts and ends as it will. The parts that build these replace the bodies
+// in PendingParts.cpp with calls to the real functions (named beside each).
+#pragma once
+#include "framework/Base.h"
+
+// The command-parameter definitions (InitCmdParamDefs).
+void PendingInitCmdParamDefs();
+// "user_data\\Free.dat", "Replay.dat", "Option.dat" loaded (defaults when
+// unreadable); at shutdown "Replay.dat" and "Free.dat" saved.
+void PendingLoadUserRecords();
+void PendingSaveUserRecords();
+// The three replay options of System.ini given to the options record.
+void PendingApplyReplayOptions();
+// The options record's music switch and sound volume step (0-10).
+BOOL PendingMusicEnabled();
+int PendingSoundVolumeStep();
+// The music manager (cBgm::Init / Release / Stop / SetFile / Play).
+void PendingBgmInit(int nChannels, const char* const* lpOggFiles, const char* const* lpMidiFiles, int nCount,
+                    BOOL bDirectMusic);
+void PendingBgmRelease();
+void PendingBgmStop();
+void PendingBgmSetFile(int nIndex, const char* lpFile, int nVolume);
+void PendingBgmPlay(int nChannel, int nIndex, int nLoop, int nVolume, BOOL bForce);
+// The play progress reset for a new game (cProgress::Reset) and the last
+// ranking name emptied.
+void PendingResetProgress();
+// After a directly started stage: the progress's challenge-start flag cleared
+// (the scene manager's part is EnterSingleStage).
+void PendingEnterSingleStage();
+// The stage-play scene's close request: set, it closes the window again once
+// its nested loop has ended; cleared when the player declines to quit.
+void PendingSetStagePlayCloseRequest(int bOn);
+// The window-thread dialogs: ranking name (102), file selection (104) in stage,
+// replay-open and replay-save mode, the replay-save question (105). 1 when the
+// player chose and the request was carried out, 0 when cancelled; -1 when
+// carrying it out failed (the caller takes the fatal path).
+int PendingRankingNameDialog(HWND hOwner);
+int PendingOpenStageDialog(HWND hOwner);
+int PendingOpenReplayDialog(HWND hOwner);
+int PendingSaveReplayDialog(HWND hOwner, int nPrevious);
+int PendingReplaySaveQuestion(HWND hOwner, int nPrevious);
+// The Direct3D device reset (DDRestoreSurface).
+void PendingRestoreDevice();

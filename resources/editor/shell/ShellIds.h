@@ -1,0 +1,22 @@
+// Resource numbers of the editor shell, shared by its script and its code.
+#pragma once
+
+#define IDM_STAGE_EDITOR 160
+#define IDD_NEW_STAGE 247
+#define IDD_SHEET_MEASURE 285
+
+#define IDM_FILE_NEW 40001
+#define IDM_FILE_OPEN 40002
+#define IDM_FILE_SAVE 40003
+#define IDM_FILE_SAVE_AS 40004
+#define IDM_FILE_TEST_PLAY 40005
+#define IDM_FILE_EXIT 40006
+#define IDM_FILE_IMPORT_PALETTE 40007
+#define IDM_FILE_EXPORT_PALETTE 40008
+
+#define IDC_NEW_MODE_KEEP 1201
+#define IDC_NEW_MODE_EMPTY 1202
+#define IDC_NEW_MODE_COMMON 1203
+#define IDC_NEW_MODE_FILE 1204
+#define IDC_NEW_TEMPLATE 1205
+#define IDC_NEW_PALETTE_FILE 1206

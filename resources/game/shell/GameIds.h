@@ -1,0 +1,13 @@
+// Resource ids of the game program.
+#pragma once
+
+#define IDI_GAME 101
+#define IDD_STARTUP 103
+
+#define IDC_STARTUP_START 1000
+#define IDC_STARTUP_CANCEL 1001
+#define IDC_STARTUP_D3D 1002
+#define IDC_STARTUP_DDRAW 1003
+#define IDC_STARTUP_NOASK 1004
+#define IDC_STARTUP_NOTE 1005
+#define IDC_STARTUP_GROUP 1006

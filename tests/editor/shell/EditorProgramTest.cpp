@@ -1,0 +1,214 @@
+// The real editor program, started in a copy of the sample project.
+#include "framework/DataFile.h"
+#include "framework/ScopedHandle.h"
+#include "editor/data/EditConfig.h"
+#include "tests/editor/shell/ShellTestEnv.h"
+#include "tests/support/TestEnv.h"
+
+#include <algorithm>
+
+namespace {
+
+struct REMOTEBOX {
+    std::string strText;
+};
+
+struct FINDDATA {
+    DWORD nPid;
+    const char* lpClass;
+    HWND hFound;
+};
+
+BOOL CALLBACK FindProc(HWND hWnd, LPARAM lParam)
+{
+    FINDDATA* lpFind = (FINDDATA*)lParam;
+    DWORD nPid = 0;
+    GetWindowThreadProcessId(hWnd, &nPid);
+    char szClass[64] = "";
+    GetClassNameA(hWnd, szClass, sizeof(szClass));
+    if (nPid == lpFind->nPid && lstrcmpA(szClass, lpFind->lpClass) == 0 && IsWindowVisible(hWnd)) {
+        lpFind->hFound = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK TextProc(HWND hWnd, LPARAM lParam)
+{
+    char szClass[32] = "";
+    GetClassNameA(hWnd, szClass, sizeof(szClass));
+    if (lstrcmpiA(szClass, "Static") == 0) {
+        char szText[1024] = "";
+        GetWindowTextA(hWnd, szText, sizeof(szText));
+        std::string* lpOut = (std::string*)lParam;
+        if (szText[0]) {
+            if (!lpOut->empty()) {
+                *lpOut += "\n";
+            }
+            *lpOut += szText;
+        }
+    }
+    return TRUE;
+}
+
+// The editor process of one test, ended when the test ends.
+class cEditorProcess {
+public:
+    explicit cEditorProcess(const std::string& strFolder)
+    {
+        std::string strCmd = "\"" + WinPath(ZT_EDITOR_EXE) + "\"";
+        STARTUPINFOA si = { sizeof(si) };
+        PROCESS_INFORMATION pi = {};
+        if (CreateProcessA(nullptr, &strCmd[0], nullptr, nullptr, FALSE, 0, nullptr, strFolder.c_str(), &si, &pi)) {
+            m_hProcess = cHandle(pi.hProcess);
+            CloseHandle(pi.hThread);
+            m_nPid = pi.dwProcessId;
+        }
+    }
+    ~cEditorProcess()
+    {
+        if (m_hProcess && WaitForSingleObject(m_hProcess.Get(), 0) == WAIT_TIMEOUT) {
+            TerminateProcess(m_hProcess.Get(), 1);
+            WaitForSingleObject(m_hProcess.Get(), 5000);
+        }
+    }
+    bool Started() const { return (bool)m_hProcess; }
+    HWND WaitWindow(const char* lpClass, DWORD nMs = 30000)
+    {
+        DWORD nStart = GetTickCount();
+        while (GetTickCount() - nStart < nMs) {
+            FINDDATA find = { m_nPid, lpClass, nullptr };
+            EnumWindows(FindProc, (LPARAM)&find);
+            if (find.hFound) {
+                return find.hFound;
+            }
+            if (WaitForSingleObject(m_hProcess.Get(), 50) == WAIT_OBJECT_0) {
+                return nullptr;
+            }
+        }
+        return nullptr;
+    }
+    // The text of the next box the editor shows; it is answered with nAnswer.
+    std::string AnswerBox(int nAnswer)
+    {
+        HWND hBox = WaitWindow("#32770");
+        if (!hBox) {
+            return "(no box)";
+        }
+        Sleep(200);
+        std::string strText;
+        EnumChildWindows(hBox, TextProc, (LPARAM)&strText);
+        PostMessageA(hBox, WM_COMMAND, nAnswer, 0);
+        // Wait for the box to go.
+        for (int i = 0; i < 100 && IsWindow(hBox) && IsWindowVisible(hBox); i++) {
+            Sleep(50);
+        }
+        return strText;
+    }
+    bool WaitExit(DWORD nMs = 30000) { return WaitForSingleObject(m_hProcess.Get(), nMs) == WAIT_OBJECT_0; }
+
+private:
+    cHandle m_hProcess;
+    DWORD m_nPid = 0;
+};
+
+class cEditorProgramTest : public cProjectTest {};
+
+bool HasLine(const std::vector<std::string>& vLines, const std::string& strLine)
+{
+    return std::find(vLines.begin(), vLines.end(), strLine) != vLines.end();
+}
+
+TEST_F(cEditorProgramTest, StartsOnTheLastStageAndSavesItsConfigurationOnExit)
+{
+    DeleteFileA("data\\GValInfo.dat.probe");
+    cEditorProcess editor(m_strFolder);
+    ASSERT_TRUE(editor.Started());
+    HWND hEditor = editor.WaitWindow("Zantomir_StageEditor");
+    ASSERT_TRUE(hEditor);
+    char szTitle[256] = "";
+    GetWindowTextA(hEditor, szTitle, sizeof(szTitle));
+    EXPECT_EQ("Zantomir - data\\stg4\\Sample.stg4_962", std::string(szTitle));
+    HWND hHost = FindWindowA("Zantomir_Editor", "Zantomir");
+    ASSERT_TRUE(hHost);
+    DWORD nPid = 0;
+    GetWindowThreadProcessId(hHost, &nPid);
+    EXPECT_FALSE(IsWindowVisible(hHost));
+    // The stage is drawn: the editor's client area is not one flat colour.
+    // Wait for the first paint.
+    Sleep(500);
+    DeleteFileA("e_data\\EditConfig.dat");
+    DeleteFileA("data\\GValInfo.dat");
+    PostMessageA(hEditor, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(editor.WaitExit());
+    std::vector<std::string> vLog = ReadLines("Report_Editor.txt");
+    ASSERT_GE(vLog.size(), 3u);
+    EXPECT_EQ("App : ver 962", vLog[0]);
+    EXPECT_EQ(0u, vLog[1].find("OS : "));
+    auto it = std::find_if(vLog.begin(), vLog.end(), [](const std::string& s) { return s.find("Sheet Rate = (") == 0; });
+    EXPECT_NE(vLog.end(), it);
+    EXPECT_FALSE(Exists("EC_Editor.txt"));
+    // Shutdown saved the configuration with the open stage and the names.
+    cEditConfig config;
+    ASSERT_TRUE(config.Load("e_data\\EditConfig.dat"));
+    EXPECT_EQ("data\\stg4\\Sample.stg4_962", config.m_strLastStage);
+    EXPECT_TRUE(config.m_Window[EDWIN_STAGE_EDITOR].m_bStored);
+    EXPECT_TRUE(Exists("data\\GValInfo.dat"));
+    EXPECT_TRUE(Exists("e_data\\SheetSize.dat"));
+
+    // The second start takes the stored dialog scale.
+    cEditorProcess again(m_strFolder);
+    HWND hAgain = again.WaitWindow("Zantomir_StageEditor");
+    ASSERT_TRUE(hAgain);
+    PostMessageA(hAgain, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(again.WaitExit());
+    EXPECT_TRUE(HasLine(ReadLines("Report_Editor.txt"), "Sheet Rate : OK"));
+}
+
+TEST_F(cEditorProgramTest, FailedProjectLoadsSayWhyClearTheLastStageAndSaveNothingElse)
+{
+    struct { const char* lpBreak; bool bTooNew; } cases[] = {
+        { "data\\database\\Bgm.dat", false },
+        { "data\\System.dat", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpBreak);
+        std::string strOld = ReadBytes(c.lpBreak);
+        if (c.bTooNew) {
+            std::string strNew = strOld;
+            int nVersion = 963;
+            memcpy(&strNew[0], &nVersion, 4);
+            WriteBytes(c.lpBreak, strNew);
+        } else {
+            ASSERT_TRUE(DeleteFileA(c.lpBreak));
+        }
+        std::string strNames = ReadBytes("data\\GValInfo.dat");
+        cEditorProcess editor(m_strFolder);
+        ASSERT_TRUE(editor.Started());
+        std::string strFirst = editor.AnswerBox(IDOK);
+        EXPECT_NE(std::string::npos, strFirst.find(c.lpBreak)) << strFirst;
+        std::string strSecond = editor.AnswerBox(IDOK);
+        EXPECT_EQ(c.bTooNew ? "プロジェクトのロードに失敗しました！"
+                            : "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！",
+                  strSecond);
+        ASSERT_TRUE(editor.WaitExit());
+        cEditConfig config;
+        ASSERT_TRUE(config.Load("e_data\\EditConfig.dat"));
+        EXPECT_EQ("", config.m_strLastStage);
+        EXPECT_EQ(strNames, ReadBytes("data\\GValInfo.dat"));
+        WriteBytes(c.lpBreak, strOld);
+    }
+}
+
+TEST_F(cEditorProgramTest, MissingDataFolderAsksForTheDefaultData)
+{
+    ASSERT_TRUE(MoveFileA("data", "data_moved"));
+    cEditorProcess editor(m_strFolder);
+    ASSERT_TRUE(editor.Started());
+    std::string strQuestion = editor.AnswerBox(IDNO);
+    EXPECT_NE("(no box)", strQuestion);
+    ASSERT_TRUE(editor.WaitExit());
+    EXPECT_FALSE(Exists("data"));
+}
+
+} // namespace

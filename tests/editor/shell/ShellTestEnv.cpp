@@ -1,0 +1,86 @@
+#include "tests/editor/shell/ShellTestEnv.h"
+
+#include "framework/DataFile.h"
+#include "framework/FileUtil.h"
+#include "editor/shell/EditBuffer.h"
+#include "tests/support/BoxAnswerer.h"
+#include "tests/support/TestEnv.h"
+
+#include <cstdio>
+
+std::string WinPath(const char* lpPath)
+{
+    std::string s = lpPath;
+    for (char& c : s) {
+        if (c == '/') {
+            c = '\\';
+        }
+    }
+    return s;
+}
+
+void cProjectTest::SetUp()
+{
+    ResetFrameworkState();
+    GetCurrentDirectoryA(MAX_PATH, m_szPrevious);
+    static int s_nCopy = 0;
+    char szName[64];
+    wsprintfA(szName, "project%d", ++s_nCopy);
+    m_strFolder = std::string(m_szPrevious) + "\\" + szName;
+    std::string strSource = WinPath(ZT_PROJECT_DIR) + "\\";
+    ASSERT_TRUE(CopyTree(nullptr, (m_strFolder + "\\").c_str(), strSource.c_str())) << strSource;
+    ASSERT_TRUE(SetCurrentDirectoryA(m_strFolder.c_str()));
+    g_EditBuffer.Reset();
+}
+
+void cProjectTest::TearDown()
+{
+    SetCurrentDirectoryA(m_szPrevious);
+    ResetFrameworkState();
+}
+
+std::string cProjectTest::ReadBytes(const char* lpPath)
+{
+    std::string s;
+    FILE* fp = fopen(lpPath, "rb");
+    if (!fp) {
+        return s;
+    }
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof(buf), fp)) > 0) {
+        s.append(buf, n);
+    }
+    fclose(fp);
+    return s;
+}
+
+void cProjectTest::WriteBytes(const char* lpPath, const std::string& strBytes)
+{
+    FILE* fp = fopen(lpPath, "wb");
+    ASSERT_TRUE(fp) << lpPath;
+    fwrite(strBytes.data(), 1, strBytes.size(), fp);
+    fclose(fp);
+}
+
+bool cProjectTest::Exists(const char* lpPath)
+{
+    return GetFileAttributesA(lpPath) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::vector<BOXSEEN> MessageBoxes(cBoxAnswerer& boxes)
+{
+    static const char* const PROGRESS_TITLES[] = { "ステージの保存", "ステージの読み込み", "ステージの新規作成" };
+    std::vector<BOXSEEN> vOut;
+    for (const BOXSEEN& box : boxes.Seen()) {
+        // The progress window may be seen before its caption and text are set.
+        bool bProgress = box.strText.empty() || box.strText.find("しています...") != std::string::npos;
+        for (const char* lpTitle : PROGRESS_TITLES) {
+            bProgress = bProgress || box.strCaption == lpTitle;
+        }
+        if (!bProgress) {
+            vOut.push_back(box);
+        }
+    }
+    return vOut;
+}

@@ -1,0 +1,30 @@
+// A copy of the sample project for each test, made the current folder.
+#pragma once
+#include "framework/Base.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+class cProjectTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The bytes of a file of the project copy ("" when it cannot be read).
+    static std::string ReadBytes(const char* lpPath);
+    static void WriteBytes(const char* lpPath, const std::string& strBytes);
+    static bool Exists(const char* lpPath);
+    // The project copy's folder (absolute, with no trailing backslash).
+    std::string m_strFolder;
+
+private:
+    char m_szPrevious[MAX_PATH];
+};
+
+struct BOXSEEN;
+class cBoxAnswerer;
+// The boxes seen, less the progress windows the commands open meanwhile.
+std::vector<BOXSEEN> MessageBoxes(cBoxAnswerer& boxes);
+
+// Windows form of a path given with forward slashes.
+std::string WinPath(const char* lpPath);

@@ -1,0 +1,201 @@
+#include "framework/Failure.h"
+#include "editor/data/EditConfig.h"
+#include "editor/data/PrjOption.h"
+#include "editor/shell/EditBuffer.h"
+#include "editor/shell/EditorData.h"
+#include "editor/shell/ProjectLoad.h"
+#include "editor/shell/StageFileCommands.h"
+#include "tests/editor/shell/ShellTestEnv.h"
+#include "tests/support/BoxAnswerer.h"
+
+namespace {
+
+const char SAMPLE[] = "data\\stg4\\Sample.stg4_962";
+
+class cStageFileTest : public cProjectTest {
+protected:
+    void SetUp() override
+    {
+        cProjectTest::SetUp();
+        cBoxAnswerer boxes;
+        ASSERT_TRUE(LoadProject());
+        ASSERT_TRUE(LoadLastStage(SAMPLE));
+    }
+    // A change that survives the save's normalising.
+    void ChangeStage()
+    {
+        g_EdStage.m_nTimeLimit = 123;
+        g_EditBuffer.m_bStageChanged = 1;
+    }
+};
+
+TEST_F(cStageFileTest, SaveOverWritesTheChangeAndLeavesNoWorkCopy)
+{
+    cBoxAnswerer boxes;
+    std::string strOld = ReadBytes(SAMPLE);
+    // Unchanged: nothing is written.
+    EXPECT_TRUE(SaveStage(nullptr, TRUE));
+    EXPECT_EQ(strOld, ReadBytes(SAMPLE));
+    ChangeStage();
+    EXPECT_TRUE(SaveStage(nullptr, TRUE));
+    EXPECT_TRUE(strOld != ReadBytes(SAMPLE));
+    EXPECT_FALSE(Exists("data\\work\\Sample.stg4_962"));
+    EXPECT_EQ(0, g_EditBuffer.m_bStageChanged);
+    cEdStage back;
+    ASSERT_TRUE(back.Load(SAMPLE));
+    EXPECT_EQ(123, back.m_nTimeLimit);
+    for (const BOXSEEN& box : MessageBoxes(boxes)) {
+        ADD_FAILURE() << box.strText;
+    }
+}
+
+TEST_F(cStageFileTest, FailedSaveLeavesTheOldFileByteForByteAndSaysSo)
+{
+    cBoxAnswerer boxes;
+    std::string strOld = ReadBytes(SAMPLE);
+    // The save's temporary file cannot be made: a folder holds its name.
+    ASSERT_TRUE(CreateDirectoryA("data\\stg4\\Sample.stg4_962.temp", nullptr));
+    ChangeStage();
+    EXPECT_FALSE(SaveStage(nullptr, TRUE));
+    EXPECT_TRUE(strOld == ReadBytes(SAMPLE));
+    EXPECT_EQ(1, g_EditBuffer.m_bStageChanged);
+    boxes.WaitFor(1 + 1, 1000);
+    ASSERT_GE(MessageBoxes(boxes).size(), 1u);
+    EXPECT_NE(std::string::npos, MessageBoxes(boxes)[0].strText.find("保存に失敗")) << MessageBoxes(boxes)[0].strText;
+    EXPECT_FALSE(g_bFatalError);
+}
+
+TEST_F(cStageFileTest, StageWithoutPlayerIsWarnedAboutAndStillSaved)
+{
+    cBoxAnswerer boxes;
+    for (cEdChara& c : g_EdStage.m_vCharaCell) {
+        c = cEdChara();
+    }
+    ASSERT_FALSE(g_EdStage.HasPlayer());
+    g_EditBuffer.m_bStageChanged = 1;
+    EXPECT_TRUE(SaveStage(nullptr, TRUE));
+    boxes.WaitFor(1 + 1, 1000);
+    ASSERT_GE(MessageBoxes(boxes).size(), 1u);
+    EXPECT_EQ("警告", MessageBoxes(boxes)[0].strCaption);
+    EXPECT_EQ("まだプレイヤーが配置されていないので遊ぶことはできません！", MessageBoxes(boxes)[0].strText);
+    EXPECT_EQ(0, g_EditBuffer.m_bStageChanged);
+}
+
+TEST_F(cStageFileTest, SaveAsUnderTheCurrentExtensionFollowsTheOldFileSetting)
+{
+    struct { int nMode; bool bOldThere; bool bMoved; } cases[] = {
+        { OLD_STAGE_MOVE, false, true },
+        { OLD_STAGE_KEEP, true, false },
+        { OLD_STAGE_DELETE, false, false },
+    };
+    std::string strBytes = ReadBytes(SAMPLE);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nMode);
+        cBoxAnswerer boxes;
+        WriteBytes("data\\stg4\\Old.stg4_961", strBytes);
+        DeleteFileA("data\\stg4\\old_ver\\Old.stg4_961");
+        g_EditBuffer.m_strStagePath = ".\\data\\stg4\\Old.stg4_961";
+        g_EdPrjOption.m_nOldStageFiles = c.nMode;
+        ASSERT_TRUE(WriteStageAs(nullptr, (m_strFolder + "\\data\\stg4\\Old.stg4_962").c_str()));
+        EXPECT_EQ(".\\data\\stg4\\Old.stg4_962", g_EditBuffer.m_strStagePath);
+        EXPECT_TRUE(Exists("data\\stg4\\Old.stg4_962"));
+        EXPECT_EQ(c.bOldThere, Exists("data\\stg4\\Old.stg4_961"));
+        EXPECT_EQ(c.bMoved, Exists("data\\stg4\\old_ver\\Old.stg4_961"));
+        if (c.bMoved) {
+            EXPECT_EQ(strBytes, ReadBytes("data\\stg4\\old_ver\\Old.stg4_961"));
+        }
+    }
+}
+
+TEST_F(cStageFileTest, SaveAsUnderAnotherNameKeepsTheOldFile)
+{
+    cBoxAnswerer boxes;
+    g_EdPrjOption.m_nOldStageFiles = OLD_STAGE_DELETE;
+    ASSERT_TRUE(WriteStageAs(nullptr, (m_strFolder + "\\data\\stg4\\Copy.stg4_962").c_str()));
+    EXPECT_TRUE(Exists(SAMPLE));
+    EXPECT_EQ(".\\data\\stg4\\Copy.stg4_962", g_EditBuffer.m_strStagePath);
+}
+
+TEST_F(cStageFileTest, SaveDialogIsAnsweredAndTheStageGoesUnderTheChosenName)
+{
+    cBoxAnswerer boxes;
+    boxes.SetFileName(m_strFolder + "\\data\\stg4\\Chosen.stg4_962");
+    EXPECT_TRUE(SaveStage(nullptr, FALSE));
+    EXPECT_TRUE(Exists("data\\stg4\\Chosen.stg4_962"));
+    EXPECT_EQ(".\\data\\stg4\\Chosen.stg4_962", g_EditBuffer.m_strStagePath);
+    // Cancelled: nothing changes.
+    boxes.SetAnswer(IDCANCEL);
+    boxes.SetFileName("");
+    EXPECT_FALSE(SaveStage(nullptr, FALSE));
+    EXPECT_EQ(".\\data\\stg4\\Chosen.stg4_962", g_EditBuffer.m_strStagePath);
+}
+
+TEST_F(cStageFileTest, OpenDialogOpensTheChosenStageAndABadFileKeepsTheOpenOne)
+{
+    cBoxAnswerer boxes;
+    boxes.SetFileName(m_strFolder + "\\data\\stg4\\World1-1.stg4_962");
+    EXPECT_TRUE(OpenStageCommand(nullptr));
+    EXPECT_EQ(".\\data\\stg4\\World1-1.stg4_962", g_EditBuffer.m_strStagePath);
+    int nWidth = g_EdStage.m_nWidth;
+    WriteBytes("data\\stg4\\Bad.stg4_962", std::string("\xc2\x03\x00\x00garbage", 11));
+    EXPECT_FALSE(OpenStageFile(nullptr, ".\\data\\stg4\\Bad.stg4_962"));
+    EXPECT_EQ(".\\data\\stg4\\World1-1.stg4_962", g_EditBuffer.m_strStagePath);
+    EXPECT_EQ(nWidth, g_EdStage.m_nWidth);
+    EXPECT_FALSE(g_bFatalError);
+}
+
+TEST_F(cStageFileTest, NewStageMakesThePalettesOfEachMode)
+{
+    cBoxAnswerer boxes;
+    ASSERT_TRUE(g_EdStage.WritePaletteFile("data\\plt4\\Mine.plt4"));
+    size_t nSampleBlocks = g_EdStage.m_vBlockPalette.size();
+    // Keep: the template's palettes.
+    ASSERT_TRUE(NewStage(nullptr, NEWSTAGE_PALETTE_KEEP, "data\\stg4\\Sample.stg4", ""));
+    EXPECT_EQ(nSampleBlocks, g_EdStage.m_vBlockPalette.size());
+    EXPECT_EQ("", g_EditBuffer.m_strStagePath);
+    EXPECT_EQ(1, g_EditBuffer.m_bStageOpen);
+    // Empty: one entry each (normalising adds the second).
+    ASSERT_TRUE(NewStage(nullptr, NEWSTAGE_PALETTE_EMPTY, "", ""));
+    EXPECT_LE(g_EdStage.m_vCharaPalette.size(), 2u);
+    // Common: the common lists, each entry from 1 on inheriting its own index.
+    ASSERT_TRUE(NewStage(nullptr, NEWSTAGE_PALETTE_COMMON, "", ""));
+    ASSERT_EQ(g_EdCommonPalette.m_vBlock.size(), g_EdStage.m_vBlockPalette.size());
+    for (size_t i = 1; i < g_EdStage.m_vBlockPalette.size(); i++) {
+        EXPECT_EQ((short)i, g_EdStage.m_vBlockPalette[i].m_sSrcIndex);
+        EXPECT_EQ(g_EdPrjOption.m_nStageSrcBlock, g_EdStage.m_vBlockPalette[i].m_cSrcKind);
+    }
+    EXPECT_EQ(0, g_EdStage.m_vBlockPalette[0].m_sGraphic);
+    // File: the palette file's lists.
+    ASSERT_TRUE(NewStage(nullptr, NEWSTAGE_PALETTE_FILE, "", "data\\plt4\\Mine.plt4"));
+    EXPECT_EQ(nSampleBlocks, g_EdStage.m_vBlockPalette.size());
+    EXPECT_EQ(0u, MessageBoxes(boxes).size());
+}
+
+TEST_F(cStageFileTest, NewStageThatCannotBeMadeKeepsTheOpenStage)
+{
+    cBoxAnswerer boxes;
+    std::string strPath = g_EditBuffer.m_strStagePath;
+    int nWidth = g_EdStage.m_nWidth;
+    EXPECT_FALSE(NewStage(nullptr, NEWSTAGE_PALETTE_FILE, "", "data\\plt4\\None.plt4"));
+    EXPECT_FALSE(NewStage(nullptr, NEWSTAGE_PALETTE_KEEP, "data\\stg4\\Nothing.stg4", ""));
+    boxes.WaitFor(2 + 1, 1000);
+    ASSERT_GE(MessageBoxes(boxes).size(), 2u);
+    EXPECT_EQ("ステージパレットファイル data\\plt4\\None.plt4 が見つかりません！", MessageBoxes(boxes)[0].strText);
+    EXPECT_EQ("ステージファイル data\\stg4\\Nothing.stg4 が見つかりません！", MessageBoxes(boxes)[1].strText);
+    EXPECT_EQ(strPath, g_EditBuffer.m_strStagePath);
+    EXPECT_EQ(nWidth, g_EdStage.m_nWidth);
+    EXPECT_FALSE(g_bFatalError);
+}
+
+TEST_F(cStageFileTest, DamagedPaletteImportKeepsThePaletteAndTheEditorRunning)
+{
+    cBoxAnswerer boxes;
+    size_t nBlocks = g_EdStage.m_vBlockPalette.size();
+    WriteBytes("data\\plt4\\Bad.plt4", std::string("\xc2\x03\x00\x00\xff\xff\xff\x7f", 8));
+    EXPECT_FALSE(ImportStagePalette(nullptr, "data\\plt4\\Bad.plt4"));
+    EXPECT_EQ(nBlocks, g_EdStage.m_vBlockPalette.size());
+    EXPECT_FALSE(g_bFatalError);
+    EXPECT_GE(MessageBoxes(boxes).size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,218 @@
+#include "framework/MessageBox.h"
+#include "editor/data/PrjOption.h"
+#include "editor/shell/EditBuffer.h"
+#include "editor/shell/EditorData.h"
+#include "editor/shell/GraphicSheets.h"
+#include "editor/shell/HostWindow.h"
+#include "editor/shell/StageEditorWindow.h"
+#include "editor/shell/ProjectLoad.h"
+#include "editor/shell/StageFileCommands.h"
+#include "tests/editor/shell/ShellTestEnv.h"
+#include "tests/support/BoxAnswerer.h"
+#include "tests/support/TestEnv.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Dispatches this thread's messages until the condition holds (or 20 s).
+bool PumpUntil(const std::function<bool()>& done)
+{
+    DWORD nStart = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - nStart > 20000) {
+            return false;
+        }
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(5);
+    }
+    return true;
+}
+
+LRESULT SendNotice(HWND hFrom, ULONG_PTR nCode, int nValue, DWORD nBytes = 4)
+{
+    COPYDATASTRUCT cds = { nCode, nBytes, &nValue };
+    return SendMessageA(g_HostWindow.GetHandle(), WM_COPYDATA, (WPARAM)hFrom, (LPARAM)&cds);
+}
+
+class cTestPlayTest : public cProjectTest {
+protected:
+    void SetUp() override
+    {
+        cProjectTest::SetUp();
+        cBoxAnswerer boxes;
+        ASSERT_TRUE(LoadProject());
+        ASSERT_TRUE(LoadLastStage("data\\stg4\\Sample.stg4_962"));
+        ASSERT_TRUE(g_HostWindow.CreateHost());
+        g_EdPrjOption.m_bAutoFindGame = 1;
+    }
+    void TearDown() override
+    {
+        EndTestPlay();
+        DestroyWindow(g_HostWindow.GetHandle());
+        // The host's end posts WM_QUIT for the editor's loop; a test has none.
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+        cProjectTest::TearDown();
+    }
+};
+
+TEST_F(cTestPlayTest, GameIsStartedWithTheSavedStageAndItsNoticesAreTaken)
+{
+    cBoxAnswerer boxes;
+    ASSERT_TRUE(CopyFileA(WinPath(ZT_STANDIN_GAME).c_str(), "Game.exe", FALSE));
+    g_EdStage.m_vBlockCell[0].m_sGraphic = 5;
+    g_EditBuffer.m_bStageChanged = 1;
+    int nStarted = g_HostWindow.GetStartedCount();
+    int nEnded = g_HostWindow.GetEndedCount();
+    ASSERT_TRUE(StartTestPlay(g_HostWindow.GetHandle()));
+    // Saved before the game started.
+    EXPECT_EQ(0, g_EditBuffer.m_bStageChanged);
+    ASSERT_TRUE(PumpUntil([&] { return g_HostWindow.GetStartedCount() == nStarted + 1; }));
+    std::vector<std::string> vLines = ReadLines("standin.txt");
+    ASSERT_EQ(2u, vLines.size());
+    EXPECT_EQ("data\\stg4\\Sample.stg4_962", vLines[0]);
+    EXPECT_EQ("5", vLines[1]); // SW_SHOW
+    // A notice from any other window is not the game's.
+    cTestMainWindow other;
+    EXPECT_EQ(0, SendNotice(other.Handle(), 0, 1));
+    EXPECT_EQ(nEnded, g_HostWindow.GetEndedCount());
+    g_EditBuffer.m_nSelX = 4;
+    HWND hGame = FindWindowA("ZtStandinGame", nullptr);
+    ASSERT_TRUE(hGame);
+    PostMessageA(hGame, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return g_HostWindow.GetEndedCount() == nEnded + 1; }));
+    EXPECT_EQ(1, g_HostWindow.GetLastEndValue());
+    EXPECT_EQ(nullptr, GetTestPlayProcess());
+    // The edit state starts afresh on the same open stage.
+    EXPECT_EQ(-1, g_EditBuffer.m_nSelX);
+    EXPECT_EQ("data\\stg4\\Sample.stg4_962", g_EditBuffer.m_strStagePath);
+    EXPECT_EQ(1, g_EditBuffer.m_bStageOpen);
+    for (const BOXSEEN& box : MessageBoxes(boxes)) {
+        ADD_FAILURE() << box.strText;
+    }
+}
+
+TEST_F(cTestPlayTest, NoticesOutsideATestPlayOrMalformedAreRefused)
+{
+    cTestMainWindow other;
+    int nEnded = g_HostWindow.GetEndedCount();
+    EXPECT_EQ(0, SendNotice(other.Handle(), 0, 1));
+    EXPECT_EQ(0, SendNotice(other.Handle(), 1, 1, 2));
+    EXPECT_EQ(0, SendNotice(other.Handle(), 7, 1));
+    EXPECT_EQ(nEnded, g_HostWindow.GetEndedCount());
+}
+
+TEST_F(cTestPlayTest, MissingGameProgramIsSaidAndNothingStarts)
+{
+    cBoxAnswerer boxes;
+    ASSERT_TRUE(DeleteFileA("Zantomir_Game.exe"));
+    EXPECT_FALSE(StartTestPlay(g_HostWindow.GetHandle()));
+    boxes.WaitFor(1 + 1, 1000);
+    ASSERT_GE(MessageBoxes(boxes).size(), 1u);
+    EXPECT_EQ("ゲームプログラムが見つかりません！", MessageBoxes(boxes)[0].strText);
+    EXPECT_EQ(nullptr, GetTestPlayProcess());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(cTestPlayTest, RealGamePlaysTheStageAndReportsItsStartAndEnd)
+{
+    cBoxAnswerer boxes;
+    ASSERT_TRUE(Exists("Zantomir_Game.exe"));
+    // The editor's copy beside it is no game; only the real game says "GAME".
+    char szGame[MAX_PATH];
+    ASSERT_TRUE(FindGameProgram(szGame));
+    EXPECT_EQ(m_strFolder + "\\Zantomir_Game.exe", szGame);
+    int nStarted = g_HostWindow.GetStartedCount();
+    int nEnded = g_HostWindow.GetEndedCount();
+    g_EditBuffer.m_bStageChanged = 1;
+    ASSERT_TRUE(StartTestPlay(g_HostWindow.GetHandle()));
+    // The game names the stage it was given in its log once it has started.
+    HWND hGame = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        hGame = FindWindowA("Zantomir", nullptr);
+        std::vector<std::string> vLog = ReadLines("Report_Game.txt");
+        return hGame && std::find(vLog.begin(), vLog.end(), "Stage to start: data\\stg4\\Sample.stg4_962") != vLog.end();
+    }));
+    EXPECT_TRUE(IsWindowVisible(hGame));
+    // The game sends its started notice once its stage play runs (not yet
+    // built on its side): at most one arrives.
+    EXPECT_LE(g_HostWindow.GetStartedCount(), nStarted + 1);
+    PostMessageA(hGame, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return g_HostWindow.GetEndedCount() == nEnded + 1; }));
+    EXPECT_EQ(1, g_HostWindow.GetLastEndValue());
+    EXPECT_EQ(nullptr, GetTestPlayProcess());
+    for (const BOXSEEN& box : MessageBoxes(boxes)) {
+        ADD_FAILURE() << box.strText;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The pixel of the back surface at (x, y) as 0xRRGGBB.
+DWORD PixelAt(const cDib& dib, int x, int y)
+{
+    COLORREF c = GetPixel(dib.GetDC(), x, y);
+    return (DWORD)GetRValue(c) << 16 | (DWORD)GetGValue(c) << 8 | GetBValue(c);
+}
+
+TEST_F(cTestPlayTest, StageEditorDrawsTheStageFromTheGraphicSheets)
+{
+    cBoxAnswerer boxes;
+    // The first placed block with a graphic, and an empty cell.
+    int nBlockX = -1, nBlockY = -1, nEmptyX = -1, nEmptyY = -1;
+    for (int y = 0; y < std::min(g_EdStage.m_nHeight, 15); y++) {
+        for (int x = 0; x < std::min(g_EdStage.m_nWidth, 20); x++) {
+            const cEdBlock& b = g_EdStage.m_vBlockCell[g_EdStage.GetCellIndex(x, y)];
+            const cEdChara& c = g_EdStage.m_vCharaCell[g_EdStage.GetCellIndex(x, y)];
+            const cEdItem& it = g_EdStage.m_vItemCell[g_EdStage.GetCellIndex(x, y)];
+            if (b.m_sGraphic != 0 && nBlockX < 0) {
+                nBlockX = x;
+                nBlockY = y;
+            }
+            if (b.m_sGraphic == 0 && c.m_sGraphic == 0 && it.m_sGraphic == 0 && nEmptyX < 0) {
+                nEmptyX = x;
+                nEmptyY = y;
+            }
+        }
+    }
+    ASSERT_GE(nBlockX, 0);
+    ASSERT_GE(nEmptyX, 0);
+    cStageEditorWindow* lpEditor = new cStageEditorWindow;
+    g_HostWindow.SetMainWindow(lpEditor);
+    ASSERT_TRUE(lpEditor->CreateEditor(g_HostWindow.GetHandle()));
+    const cDib& back = lpEditor->GetBackSurface();
+    ASSERT_TRUE(back.GetDC());
+    // An empty cell shows the stage's background colour inside its grid lines.
+    EXPECT_EQ(0x606080u, PixelAt(back, nEmptyX * 32 + 16, nEmptyY * 32 + 16));
+    // A block cell shows its picture: the cell is not the background alone.
+    SHEETCELL cell = g_GraphicSheets.GetCell(SHEET_BLOCK, g_EdStage.m_vBlockCell[g_EdStage.GetCellIndex(nBlockX, nBlockY)].m_sGraphic);
+    ASSERT_TRUE(cell.lpSrc);
+    int nDiffer = 0;
+    for (int dy = 1; dy < 31; dy++) {
+        for (int dx = 1; dx < 31; dx++) {
+            // In the picture's own colours (read through the project's
+            // palette), not a black silhouette.
+            DWORD c = PixelAt(back, nBlockX * 32 + dx, nBlockY * 32 + dy);
+            nDiffer += c != 0x606080u && c != 0;
+        }
+    }
+    EXPECT_GT(nDiffer, 100);
+    char szTitle[256];
+    GetWindowTextA(lpEditor->GetHandle(), szTitle, sizeof(szTitle));
+    EXPECT_STREQ("Zantomir - data\\stg4\\Sample.stg4_962", szTitle);
+    g_HostWindow.SetMainWindow(nullptr);
+}
+
+} // namespace

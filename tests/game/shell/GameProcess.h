@@ -1,0 +1,89 @@
+// The real Zantomir_Game.exe as the tests start it: a process with a show
+// command and a command line in a folder, its window and boxes, and a pump
+// that serves this thread's messages while waiting.
+#pragma once
+#include "framework/Base.h"
+#include "framework/ScopedHandle.h"
+
+#include <string>
+
+// The game process, started with a show command and a command line in a folder.
+class cGameProcess {
+public:
+    BOOL Start(const std::string& strFolder, int nShow, const std::string& strArgs)
+    {
+        std::string strCmd = std::string("\"") + ZT_GAME_EXE + "\"" + (strArgs.empty() ? "" : " " + strArgs);
+        std::vector<char> cmd(strCmd.begin(), strCmd.end());
+        cmd.push_back('\0');
+        STARTUPINFOA si = {};
+        si.cb = sizeof(si);
+        si.dwFlags = STARTF_USESHOWWINDOW;
+        si.wShowWindow = (WORD)nShow;
+        PROCESS_INFORMATION pi = {};
+        if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, strFolder.c_str(), &si, &pi)) {
+            return FALSE;
+        }
+        m_hProcess.Reset(pi.hProcess);
+        CloseHandle(pi.hThread);
+        m_nProcessId = pi.dwProcessId;
+        return TRUE;
+    }
+    HANDLE Handle() const { return m_hProcess.Get(); }
+    DWORD Id() const { return m_nProcessId; }
+    bool HasEnded() const { return WaitForSingleObject(m_hProcess.Get(), 0) == WAIT_OBJECT_0; }
+    DWORD ExitCode() const
+    {
+        DWORD n = 0;
+        GetExitCodeProcess(m_hProcess.Get(), &n);
+        return n;
+    }
+    // The visible game window of this process (class "Zantomir"), or null.
+    HWND FindGameWindow() const
+    {
+        HWND h = nullptr;
+        while ((h = FindWindowExA(nullptr, h, "Zantomir", nullptr)) != nullptr) {
+            DWORD nPid = 0;
+            GetWindowThreadProcessId(h, &nPid);
+            if (nPid == m_nProcessId) {
+                return h;
+            }
+        }
+        return nullptr;
+    }
+    // A dialog box of the process, or null.
+    HWND FindBox() const;
+    ~cGameProcess()
+    {
+        if (m_hProcess && !HasEnded()) {
+            TerminateProcess(m_hProcess.Get(), 1);
+            WaitForSingleObject(m_hProcess.Get(), 5000);
+        }
+    }
+
+private:
+    cHandle m_hProcess;
+    DWORD m_nProcessId = 0;
+};
+
+// Dispatches this thread's messages (the notices arrive as sent messages)
+// until done() or the time is up; true when done.
+template <class F>
+bool PumpUntil(F done, DWORD nMs)
+{
+    DWORD nStart = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - nStart >= nMs) {
+            return false;
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageA(&msg);
+        }
+    }
+    return true;
+}
+
+
+// Whether some line of the log file contains the text.
+bool LogHas(const std::string& strLog, const char* lpText);

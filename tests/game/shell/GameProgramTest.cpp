@@ -1,0 +1,317 @@
+// The real Zantomir_Game.exe, started by the test in a project folder of its
+// own beside a hidden window that stands for the editor's host window.
+#include "framework/Base.h"
+#include "editor/data/CommonPalette.h"
+#include "editor/data/Database.h"
+#include "editor/data/EdSystem.h"
+#include "editor/data/ProjectPaths.h"
+#include "editor/data/WorldMap.h"
+#include "framework/DataFile.h"
+#include "framework/ScopedHandle.h"
+#include "tests/game/shell/GameProcess.h"
+#include "tests/game/shell/ShellTestSupport.h"
+#include "tests/support/TestBitmaps.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NOTICE {
+    ULONG_PTR nCode;
+    DWORD nSize;
+    int nPayload;
+    HWND hGame;
+};
+
+std::vector<NOTICE> s_vNotices;
+
+LRESULT CALLBACK EditorHostProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (uMsg == WM_COPYDATA) {
+        const COPYDATASTRUCT* cds = (const COPYDATASTRUCT*)lParam;
+        NOTICE n = {cds->dwData, cds->cbData, 0, (HWND)wParam};
+        if (cds->cbData == sizeof(int) && cds->lpData) {
+            memcpy(&n.nPayload, cds->lpData, sizeof(int));
+        }
+        s_vNotices.push_back(n);
+        return TRUE;
+    }
+    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}
+
+// The editor's host window: class "Zantomir_Editor", title "Zantomir", hidden.
+class cEditorHost {
+public:
+    cEditorHost()
+    {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = EditorHostProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "Zantomir_Editor";
+        RegisterClassA(&wc);
+        m_hWnd = CreateWindowA("Zantomir_Editor", "Zantomir", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                               wc.hInstance, nullptr);
+        s_vNotices.clear();
+    }
+    ~cEditorHost() { DestroyWindow(m_hWnd); }
+    HWND Handle() const { return m_hWnd; }
+
+private:
+    HWND m_hWnd;
+};
+
+// A box the game shows: its caption and the text of its static items.
+struct GAMEBOX {
+    std::string strCaption;
+    std::string strText;
+};
+
+BOOL CALLBACK CollectStaticText(HWND hWnd, LPARAM lParam)
+{
+    char szClass[64] = {};
+    GetClassNameA(hWnd, szClass, sizeof(szClass));
+    if (_stricmp(szClass, "Static") == 0) {
+        char szText[1024] = {};
+        GetWindowTextA(hWnd, szText, sizeof(szText));
+        std::string& str = *(std::string*)lParam;
+        if (szText[0]) {
+            str += str.empty() ? "" : "\n";
+            str += szText;
+        }
+    }
+    return TRUE;
+}
+
+GAMEBOX ReadBox(HWND hBox)
+{
+    GAMEBOX box;
+    char szCaption[256] = {};
+    GetWindowTextA(hBox, szCaption, sizeof(szCaption));
+    box.strCaption = szCaption;
+    EnumChildWindows(hBox, CollectStaticText, (LPARAM)&box.strText);
+    return box;
+}
+
+void PressButton(HWND hBox, int nId)
+{
+    PostMessageA(hBox, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), (LPARAM)GetDlgItem(hBox, nId));
+}
+
+void WriteText(const std::string& strPath, const std::string& strText)
+{
+    FILE* fp = fopen(strPath.c_str(), "wb");
+    ASSERT_TRUE(fp);
+    fwrite(strText.data(), 1, strText.size(), fp);
+    fclose(fp);
+}
+
+class cGameProgramTest : public testing::Test {
+protected:
+    // A small project made through the record classes in a folder of its own:
+    // the database, the system data, the world map, the common palette, the
+    // pictures start-up loads and a System.ini for a DirectDraw window.
+    void SetUp() override
+    {
+        char szBase[MAX_PATH];
+        GetCurrentDirectoryA(MAX_PATH, szBase);
+        m_strOld = szBase;
+        m_strFolder = m_strOld + "\\game_project";
+        CreateDirectoryA(m_strFolder.c_str(), nullptr);
+        ASSERT_TRUE(SetCurrentDirectoryA(m_strFolder.c_str()));
+        for (const char* f : {"data", "data\\database", "data\\stg4", "bmp", "bmp\\plt", "user_data"}) {
+            CreateDirectoryA(f, nullptr);
+        }
+        SetDataVersion(DATA_VERSION, 0);
+        cEdDatabase db;
+        ASSERT_TRUE(db.SaveFiles(0));
+        cEdSystem sys;
+        sys.m_strTitle = "テストゲーム";
+        ASSERT_TRUE(sys.Save(FALSE));
+        cEdWorldMap map;
+        map.Reset();
+        ASSERT_TRUE(map.Save(g_PathTable[PATH_WORLD_MAP]));
+        cEdCommonPalette palette;
+        palette.SetDefaults();
+        ASSERT_TRUE(palette.Save(g_lpCommonPalettePath));
+        SetDataVersion(DATA_VERSION, TRUE);
+        for (const char* bmp : {"bmp\\plt\\Palette.bmp", "bmp\\Debug.bmp", "bmp\\Symbol.bmp", "bmp\\Loading.bmp"}) {
+            ASSERT_TRUE(WriteBmp24(bmp, 64, 64, [](int x, int y) { return (DWORD)(x * 4 + y * 1024); }));
+        }
+        WriteText("System.ini", "Direct3D=0\r\nWindowMode=1\r\nBpp=0\r\nExit\r\n");
+        DeleteFileA("Report_Game.txt");
+        SetCurrentDirectoryA(m_strOld.c_str());
+    }
+    void TearDown() override { SetCurrentDirectoryA(m_strOld.c_str()); }
+
+    std::string Path(const char* lpName) const { return m_strFolder + "\\" + lpName; }
+
+    std::string m_strOld;
+    std::string m_strFolder;
+};
+
+TEST_F(cGameProgramTest, TestPlayNoticesAndACleanEnd)
+{
+    ASSERT_TRUE(WriteHeroStage(Path("data\\stg4\\test.stg4_001").c_str()));
+    cEditorHost host;
+    cGameProcess game;
+    ASSERT_TRUE(game.Start(m_strFolder, SW_SHOW, "data\\stg4\\test.stg4"));
+    ASSERT_TRUE(PumpUntil([&] { return !s_vNotices.empty() || game.HasEnded(); }, 30000)) << "no start notice";
+    ASSERT_FALSE(s_vNotices.empty());
+    EXPECT_EQ(1u, s_vNotices[0].nCode);
+    EXPECT_EQ(4u, s_vNotices[0].nSize);
+    EXPECT_EQ(1, s_vNotices[0].nPayload);
+    HWND hGame = s_vNotices[0].hGame;
+    EXPECT_EQ(game.FindGameWindow(), hGame);
+
+    // The game loop runs only while the application is active: its first frame
+    // switches to the stage-play scene, which logs that it is not built yet,
+    // so the line shows that the window became active.
+    std::string strLog = Path("Report_Game.txt");
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 6 is not built yet") || game.HasEnded(); }, 20000))
+        << "the game loop never ran a frame";
+    EXPECT_TRUE(IsWindowVisible(hGame));
+    RECT rc = {};
+    GetClientRect(hGame, &rc);
+    EXPECT_EQ(640, rc.right);
+    EXPECT_EQ(480, rc.bottom);
+    // Centred on the desktop (no placement saved yet in this folder).
+    RECT rcWnd = {}, rcDesk = {};
+    GetWindowRect(hGame, &rcWnd);
+    GetWindowRect(GetDesktopWindow(), &rcDesk);
+    EXPECT_EQ((rcDesk.right - (rcWnd.right - rcWnd.left)) / 2, rcWnd.left);
+    EXPECT_EQ((rcDesk.bottom - (rcWnd.bottom - rcWnd.top)) / 2, rcWnd.top);
+    char szTitle[256] = {};
+    GetWindowTextA(hGame, szTitle, sizeof(szTitle));
+    EXPECT_STREQ("テストゲーム", szTitle);
+
+    DWORD nClose = GetTickCount();
+    PostMessageA(hGame, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return game.HasEnded(); }, 10000)) << "the game did not end";
+    EXPECT_LT(GetTickCount() - nClose, 2000u) << "the process ends within 2 s of WM_CLOSE";
+    EXPECT_EQ(0u, game.ExitCode());
+    ASSERT_EQ(2u, s_vNotices.size());
+    EXPECT_EQ(0u, s_vNotices[1].nCode);
+    EXPECT_EQ(4u, s_vNotices[1].nSize);
+    EXPECT_EQ(1, s_vNotices[1].nPayload) << "the window was destroyed";
+    EXPECT_EQ(hGame, s_vNotices[1].hGame);
+
+    std::vector<std::string> lines = ReadLines(strLog.c_str());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ("App : ver 962", lines[0]);
+    EXPECT_GT(lines.size(), 3u) << "the system report follows";
+    EXPECT_FALSE(LogHas(strLog, "terminated")) << "no thread was terminated";
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(Path("RI_Voda.txt").c_str())) << "the trace stays off";
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(Path("user_data\\Window.dat").c_str()))
+        << "the window placement is saved in window mode";
+}
+
+// Waits for a box of the game and reads it; null when the game ended without one.
+HWND WaitForBox(const cGameProcess& game, GAMEBOX* lpBox)
+{
+    HWND hBox = nullptr;
+    PumpUntil([&] { return (hBox = game.FindBox()) != nullptr || game.HasEnded(); }, 30000);
+    if (hBox) {
+        *lpBox = ReadBox(hBox);
+    }
+    return hBox;
+}
+
+struct FAILEDSTART {
+    const char* lpName;
+    const char* lpSystemIni;
+    bool bDamageSystemData;
+    const char* lpBoxText;
+};
+
+// A test play whose start-up fails: the box of the failing step, answered, and
+// the editor's end notice with payload 0 after the start notice.
+TEST_F(cGameProgramTest, FailedStartUpsEndTheTestPlay)
+{
+    HDC hDC = GetDC(nullptr);
+    int nDesktop = GetDeviceCaps(hDC, BITSPIXEL);
+    ReleaseDC(nullptr, hDC);
+    ASSERT_NE(16, nDesktop) << "the test display runs at 24 or 32 bits";
+    const FAILEDSTART cases[] = {
+        {"damaged System.dat", "Direct3D=0\r\nWindowMode=1\r\nExit\r\n", true,
+         "data\\System.dat の読み込みに失敗…"},
+        {"16 bits in a window on a deeper desktop", "Direct3D=0\r\nWindowMode=1\r\nBpp=16\r\nExit\r\n", false,
+         "画面モードが不正です！\nウインドウモードではSystem.iniの設定と画面の色の設定を合わせて下さい！"},
+    };
+    for (const FAILEDSTART& c : cases) {
+        SetUp();
+        WriteText(Path("System.ini"), c.lpSystemIni);
+        if (c.bDamageSystemData) {
+            WriteText(Path("data\\System.dat"), std::string("\xC2\x03\x00\x00\x05\x00", 6));
+        }
+        cEditorHost host;
+        cGameProcess game;
+        ASSERT_TRUE(game.Start(m_strFolder, SW_SHOW, "")) << c.lpName;
+        GAMEBOX box;
+        HWND hBox = WaitForBox(game, &box);
+        ASSERT_TRUE(hBox) << "no box: " << c.lpName;
+        EXPECT_EQ("エラー", box.strCaption) << c.lpName;
+        EXPECT_EQ(c.lpBoxText, box.strText) << c.lpName;
+        PressButton(hBox, IDOK);
+        ASSERT_TRUE(PumpUntil([&] { return game.HasEnded(); }, 10000)) << c.lpName;
+        EXPECT_EQ(0u, game.ExitCode()) << c.lpName;
+        ASSERT_EQ(2u, s_vNotices.size()) << c.lpName;
+        EXPECT_EQ(1u, s_vNotices[0].nCode) << c.lpName;
+        EXPECT_EQ(0u, s_vNotices[1].nCode) << c.lpName;
+        EXPECT_EQ(0, s_vNotices[1].nPayload) << "start-up failed: " << c.lpName;
+    }
+}
+
+// The program folder the build prepares: the game started as a player starts
+// it, its window shown, frames run, and a clean end on the close request.
+TEST(GameProgramFolderTest, RunsOnTheSampleProject)
+{
+    std::string strFolder = ZT_PROJECT_DIR;
+    std::replace(strFolder.begin(), strFolder.end(), '/', '\\');
+    std::string strLog = strFolder + "\\Report_Game.txt";
+    DeleteFileA(strLog.c_str());
+    cGameProcess game;
+    ASSERT_TRUE(game.Start(strFolder, SW_SHOWNORMAL, ""));
+    HWND hGame = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (hGame = game.FindGameWindow()) != nullptr || game.HasEnded(); }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "cSceneManager::Tick") || game.HasEnded(); }, 30000))
+        << "the game loop never ran a frame";
+    ASSERT_FALSE(game.HasEnded());
+    EXPECT_TRUE(IsWindowVisible(hGame));
+    EXPECT_FALSE(game.FindBox()) << "no box on a good project";
+    DWORD nClose = GetTickCount();
+    PostMessageA(hGame, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return game.HasEnded(); }, 10000));
+    EXPECT_LT(GetTickCount() - nClose, 2000u);
+    EXPECT_EQ(0u, game.ExitCode());
+    std::vector<std::string> lines = ReadLines(strLog.c_str());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ("App : ver 962", lines[0]);
+    EXPECT_FALSE(LogHas(strLog, "terminated"));
+}
+
+TEST_F(cGameProgramTest, SecondStartEndsTheFirst)
+{
+    cGameProcess first;
+    ASSERT_TRUE(first.Start(m_strFolder, SW_SHOWNORMAL, ""));
+    ASSERT_TRUE(PumpUntil([&] { return first.FindGameWindow() != nullptr || first.HasEnded(); }, 30000));
+    ASSERT_TRUE(first.FindGameWindow());
+    cGameProcess second;
+    ASSERT_TRUE(second.Start(m_strFolder, SW_SHOWNORMAL, ""));
+    GAMEBOX box;
+    HWND hBox = WaitForBox(second, &box);
+    ASSERT_TRUE(hBox) << "no second-start question";
+    EXPECT_EQ("二重起動", box.strCaption);
+    EXPECT_EQ("既に起動しています。\n実行中のプログラムを閉じて再起動しますか？\n\nWould you like to restart the game?",
+              box.strText);
+    PressButton(hBox, IDYES);
+    ASSERT_TRUE(PumpUntil([&] { return first.HasEnded(); }, 6000)) << "the first game did not end";
+    EXPECT_EQ(0u, first.ExitCode()) << "it closed by itself, not terminated";
+    ASSERT_TRUE(PumpUntil([&] { return second.FindGameWindow() != nullptr || second.HasEnded(); }, 30000));
+    HWND hSecond = second.FindGameWindow();
+    ASSERT_TRUE(hSecond) << "the second copy starts";
+    PostMessageA(hSecond, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return second.HasEnded(); }, 10000));
+}
+
+} // namespace

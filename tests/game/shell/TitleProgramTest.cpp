@@ -1,0 +1,247 @@
+#include "framework/Base.h"
+
+#include "framework/FileUtil.h"
+#include "framework/ScopedHandle.h"
+#include "tests/game/shell/GameProcess.h"
+#include "tests/support/TestBitmaps.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// The real game program started on the sample project: its title screen is
+// read back from the screen and compared with the project's pictures, and
+// arrow keys and the decide key sent with SendInput drive its menu.
+namespace {
+
+struct IMAGE32 {
+    int nWidth = 0;
+    int nHeight = 0;
+    std::vector<DWORD> v;
+    DWORD At(int x, int y) const { return v[(size_t)y * nWidth + x] & 0xFFFFFF; }
+};
+
+// A bitmap file as 32-bit pixels, top row first.
+IMAGE32 LoadPicture(const std::string& strPath)
+{
+    IMAGE32 img;
+    cGdiObj<HBITMAP> hbm((HBITMAP)LoadImageA(nullptr, strPath.c_str(), IMAGE_BITMAP, 0, 0,
+                                            LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    BITMAP bm = {};
+    if (!hbm || !GetObjectA(hbm.Get(), sizeof(bm), &bm)) {
+        return img;
+    }
+    img.nWidth = bm.bmWidth;
+    img.nHeight = bm.bmHeight;
+    img.v.resize((size_t)bm.bmWidth * bm.bmHeight);
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = bm.bmWidth;
+    bmi.bmiHeader.biHeight = -bm.bmHeight;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    cWindowDC dc(nullptr);
+    GetDIBits(dc.Get(), hbm.Get(), 0, bm.bmHeight, img.v.data(), &bmi, DIB_RGB_COLORS);
+    return img;
+}
+
+// The client area of the window as shown on the screen.
+IMAGE32 CaptureClient(HWND hWnd)
+{
+    IMAGE32 img;
+    POINT pt = { 0, 0 };
+    ClientToScreen(hWnd, &pt);
+    img.nWidth = 640;
+    img.nHeight = 480;
+    img.v.resize(640 * 480);
+    cWindowDC screen(nullptr);
+    cMemoryDC mem(CreateCompatibleDC(screen.Get()));
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = 640;
+    bmi.bmiHeader.biHeight = -480;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    void* lpBits = nullptr;
+    cGdiObj<HBITMAP> hbm(CreateDIBSection(screen.Get(), &bmi, DIB_RGB_COLORS, &lpBits, nullptr, 0));
+    if (!hbm || !lpBits) {
+        return img;
+    }
+    {
+        cSelectObject sel(mem.Get(), hbm.Get());
+        BitBlt(mem.Get(), 0, 0, 640, 480, screen.Get(), pt.x, pt.y, SRCCOPY);
+    }
+    memcpy(img.v.data(), lpBits, img.v.size() * sizeof(DWORD));
+    return img;
+}
+
+// Pixels of the rectangle where the screen differs from the picture.
+int CountDifferent(const IMAGE32& screen, const IMAGE32& picture, int x0, int y0, int nWidth, int nHeight)
+{
+    int n = 0;
+    for (int y = y0; y < y0 + nHeight; y++) {
+        for (int x = x0; x < x0 + nWidth; x++) {
+            n += screen.At(x, y) != picture.At(x, y);
+        }
+    }
+    return n;
+}
+
+void SendKey(WORD wVk, bool bUp)
+{
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = wVk;
+    in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof(in));
+}
+
+// A key held for a few frames, then released long enough for the menu to
+// show the move (well below the 18-frame repeat delay).
+void Tap(HWND hWnd, WORD wVk)
+{
+    if (GetForegroundWindow() != hWnd) {
+        SetForegroundWindow(hWnd);
+        PumpUntil([] { return false; }, 50);
+    }
+    SendKey(wVk, false);
+    PumpUntil([] { return false; }, 80);
+    SendKey(wVk, true);
+    PumpUntil([] { return false; }, 150);
+}
+
+// The sample project copied into the scratch folder, the game started in it
+// as a player starts it (no test play), and its window.
+class cTitleProgramTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char szBase[MAX_PATH];
+        GetCurrentDirectoryA(MAX_PATH, szBase);
+        m_strFolder = std::string(szBase) + "\\sample_project";
+        ASSERT_TRUE(CopyTree(nullptr, m_strFolder.c_str(), ZT_PROJECT_DIR));
+        // The player's choice in "System.ini": DirectDraw in a window (a
+        // Direct3D window cannot be read back from the screen under Wine).
+        FILE* fp = fopen((m_strFolder + "\\System.ini").c_str(), "wb");
+        ASSERT_TRUE(fp);
+        fputs("Direct3D=0\r\nWindowMode=1\r\nBpp=0\r\nExit\r\n", fp);
+        fclose(fp);
+    }
+    bool Start()
+    {
+        if (!m_Game.Start(m_strFolder, SW_SHOWNORMAL, "")) {
+            return false;
+        }
+        PumpUntil([&] { return (m_hWnd = m_Game.FindGameWindow()) != nullptr || m_Game.HasEnded(); }, 30000);
+        if (!m_hWnd) {
+            return false;
+        }
+        // Other test programs share the display: the game's window stays on
+        // top, so the screen shows it, and active, so its frames run.
+        SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetForegroundWindow(m_hWnd);
+        return true;
+    }
+    void TearDown() override
+    {
+        if (m_hWnd && IsWindow(m_hWnd)) {
+            PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
+            PumpUntil([&] { return m_Game.HasEnded(); }, 10000);
+        }
+    }
+    // The row on which the large cursor's coloured pixels (those neither black
+    // nor the transparent magenta of "bmp\\Accessory.bmp") stand in the
+    // cursor column; -1 while it stands on none or on several.
+    int ShownCursorRow()
+    {
+        IMAGE32 screen = CaptureClient(m_hWnd);
+        int nRow = -1;
+        for (int r = 0; r < 7; r++) {
+            int nMatch = 0;
+            int nColoured = 0;
+            for (int y = 0; y < 32; y++) {
+                for (int x = 0; x < 32; x++) {
+                    DWORD c = m_Accessory.At(x, y);
+                    if (c == 0 || c == 0xFF00FF) {
+                        continue;
+                    }
+                    nColoured++;
+                    nMatch += screen.At(m_nMenuX + x, 240 + 32 * r + y) == c;
+                }
+            }
+            if (nColoured > 0 && nMatch == nColoured) {
+                nRow = nRow < 0 ? r : 99;
+            }
+        }
+        return nRow == 99 ? -1 : nRow;
+    }
+    // Holds the arrow key until the cursor stands on the row (frames may be
+    // slow on a loaded machine), then lets it go; the row it stands on.
+    int Move(WORD wVk, int nWant)
+    {
+        if (GetForegroundWindow() != m_hWnd) {
+            SetForegroundWindow(m_hWnd);
+        }
+        SendKey(wVk, false);
+        int nRow = -1;
+        PumpUntil([&] { return (nRow = ShownCursorRow()) == nWant; }, 5000);
+        SendKey(wVk, true);
+        PumpUntil([] { return false; }, 60);
+        return nRow;
+    }
+    // Waits for the cursor to stand on the row; the row it stands on.
+    int CursorRow(const IMAGE32& title, int nWant)
+    {
+        int nRow = -1;
+        PumpUntil([&] { return (nRow = ShownCursorRow()) == nWant; }, 5000);
+        return nRow;
+    }
+    std::string m_strFolder;
+    cGameProcess m_Game;
+    HWND m_hWnd = nullptr;
+    int m_nMenuX = 0;
+    IMAGE32 m_Accessory;
+};
+
+TEST_F(cTitleProgramTest, TheTitleMenuAppearsAndFollowsTheArrowAndDecideKeys)
+{
+    IMAGE32 title = LoadPicture(m_strFolder + "\\bmp\\Title.bmp");
+    IMAGE32 modes = LoadPicture(m_strFolder + "\\bmp\\GameMode.bmp");
+    ASSERT_EQ(title.nWidth, 640);
+    ASSERT_GT(modes.nWidth, 0);
+    m_Accessory = LoadPicture(m_strFolder + "\\bmp\\Accessory.bmp");
+    ASSERT_GE(m_Accessory.nWidth, 32);
+    // The picture menu is centred on 288; the strips stand 32 pixels right of it.
+    m_nMenuX = 288 - modes.nWidth / 2;
+    ASSERT_TRUE(Start());
+    if (CursorRow(title, 0) != 0) {
+        // What the screen showed, for the one who looks into the failure.
+        IMAGE32 shown = CaptureClient(m_hWnd);
+        WriteBmp24("title_screen.bmp", 640, 480, [&](int x, int y) { return shown.At(x, y); });
+        FAIL() << "the title with its cursor on the first row (see title_screen.bmp)";
+    }
+    IMAGE32 screen = CaptureClient(m_hWnd);
+    // Above the menu the screen is the title picture, unchanged.
+    EXPECT_EQ(CountDifferent(screen, title, 0, 0, 640, 230), 0);
+    // Each of the seven commands shows its strip of "bmp\\GameMode.bmp".
+    for (int k = 0; k < 7; k++) {
+        EXPECT_GT(CountDifferent(screen, title, m_nMenuX + 32, 240 + 32 * k, modes.nWidth, 32), 20) << k;
+    }
+    EXPECT_EQ(Move(VK_DOWN, 1), 1);
+    EXPECT_EQ(Move(VK_UP, 0), 0);
+    EXPECT_EQ(Move(VK_UP, 6), 6) << "up from the first row wraps to the last";
+    EXPECT_EQ(Move(VK_DOWN, 0), 0) << "and down from the last to the first";
+    for (int r = 1; r <= 3; r++) {
+        ASSERT_EQ(Move(VK_DOWN, r), r);
+    }
+    // Free play: the stage-file scene is requested; until it exists the game
+    // logs the request and the title comes back on the same command.
+    Tap(m_hWnd, 'Z');
+    std::string strLog = m_strFolder + "\\Report_Game.txt";
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 4 is not built yet"); }, 5000));
+    EXPECT_EQ(CursorRow(title, 3), 3);
+}
+
+} // namespace
