@@ -87,6 +87,13 @@ struct cCharaEffectRun {
     int m_nMode = 0;
     int m_nLoop = 0;
 };
+// What the drawing keeps of the running display effect.
+struct cEffectDrawState {
+    double m_dValue = 0;  // the effect's current value
+    int m_nFrames = 0;    // frame counter of the blinking kinds
+    int m_nPhase = 0;     // blink phase
+    int m_nWavePhase = 0; // degrees, advanced per drawn frame of a wave
+};
 // An animation started by a running command.
 struct cActorAnim {
     cAnimPattern m_Seq;
@@ -332,6 +339,7 @@ public:
     cList<cInvincibleFrom> m_InvincibleFrom;
     cList<cActorAnim> m_Anims;
     cCharaEffectRun m_CharaEffect;
+    cEffectDrawState m_EffectDraw;
     int m_nRemoved = 0;
     int m_nAssignAux = 0;
     int m_nSight = 0;
