@@ -62,7 +62,7 @@ void cActor::Init(const cEdChara* lpDef, double dHomeX, double dHomeY, short sCl
     m_nHidden = 0;
     m_nSight = 16 * m_Def.m_cSightRange;
     m_dFriction = FrictionFrom(m_Def.m_sStopEase);
-    m_CharaEffect = cCharaEffectRun();
+    m_CharaEffect = cActorEffectRun();
     m_EffectDraw = cEffectDrawState();
     if (m_Def.m_sInitEffect != 0) {
         m_CharaEffect.m_nEffect = m_Def.m_sInitEffect;

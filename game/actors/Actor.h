@@ -81,8 +81,8 @@ struct cInvincibleFrom {
     int m_nAttacker = 0;
     int m_nRemaining = 0;
 };
-// A running character display effect (its runs are built with the effects).
-struct cCharaEffectRun {
+// A running character display effect of an actor (the game data's effect runs are another class).
+struct cActorEffectRun {
     int m_nEffect = 0;
     int m_nMode = 0;
     int m_nLoop = 0;
@@ -338,7 +338,7 @@ public:
     int m_nInvincible = 0;
     cList<cInvincibleFrom> m_InvincibleFrom;
     cList<cActorAnim> m_Anims;
-    cCharaEffectRun m_CharaEffect;
+    cActorEffectRun m_CharaEffect;
     cEffectDrawState m_EffectDraw;
     int m_nRemoved = 0;
     int m_nAssignAux = 0;

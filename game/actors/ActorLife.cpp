@@ -202,7 +202,7 @@ int cActor::Die()
     }
     ClearLinks();
     m_nDead = 1;
-    m_CharaEffect = cCharaEffectRun();
+    m_CharaEffect = cActorEffectRun();
     m_EffectDraw = cEffectDrawState();
     if (m_Def.m_sDeathEffect != 0) {
         m_CharaEffect.m_nEffect = m_Def.m_sDeathEffect;
