@@ -1,6 +1,8 @@
 #include "framework/Base.h"
 #include "tests/game/shell/GameProcess.h"
 
+#include "framework/DataFile.h"
+#include "game/data/UserOptions.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
@@ -24,6 +26,22 @@ BOOL CALLBACK FindBoxProc(HWND hWnd, LPARAM lParam)
     return TRUE;
 }
 
+BOOL CALLBACK CollectStaticText(HWND hWnd, LPARAM lParam)
+{
+    char szClass[64] = {};
+    GetClassNameA(hWnd, szClass, sizeof(szClass));
+    if (_stricmp(szClass, "Static") == 0) {
+        char szText[1024] = {};
+        GetWindowTextA(hWnd, szText, sizeof(szText));
+        std::string& str = *(std::string*)lParam;
+        if (szText[0]) {
+            str += str.empty() ? "" : "\n";
+            str += szText;
+        }
+    }
+    return TRUE;
+}
+
 } // namespace
 
 HWND cGameProcess::FindBox() const
@@ -41,4 +59,40 @@ bool LogHas(const std::string& strLog, const char* lpText)
         }
     }
     return false;
+}
+
+GAMEBOX ReadBox(HWND hBox)
+{
+    GAMEBOX box;
+    char szCaption[256] = {};
+    GetWindowTextA(hBox, szCaption, sizeof(szCaption));
+    box.strCaption = szCaption;
+    EnumChildWindows(hBox, CollectStaticText, (LPARAM)&box.strText);
+    return box;
+}
+
+void PressButton(HWND hBox, int nId)
+{
+    PostMessageA(hBox, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), (LPARAM)GetDlgItem(hBox, nId));
+}
+
+HWND WaitForBox(const cGameProcess& game, GAMEBOX* lpBox)
+{
+    HWND hBox = nullptr;
+    PumpUntil([&] { return (hBox = game.FindBox()) != nullptr || game.HasEnded(); }, 30000);
+    if (hBox) {
+        *lpBox = ReadBox(hBox);
+    }
+    return hBox;
+}
+
+bool WriteMusicSwitch(const std::string& strFolder, BOOL bMusic)
+{
+    CreateDirectoryA((strFolder + "\\user_data").c_str(), nullptr);
+    SetDataVersion(DATA_VERSION, 0);
+    cOption option;
+    option.m_nBgm = bMusic;
+    bool bOk = option.Save((strFolder + "\\user_data\\Option.dat").c_str()) != FALSE;
+    SetDataVersion(DATA_VERSION, TRUE);
+    return bOk;
 }
