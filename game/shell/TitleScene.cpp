@@ -329,6 +329,8 @@ int StartStageFile(const char* lpPath, int bSearch)
         return 0;
     }
     strcpy(szPath, lpPath);
+    // The log names the stage a play starts on (a test play's editor waits for it).
+    WriteLog("Stage to start: %s", szPath);
     g_Progress.Reset(g_SystemData.m_nChallengeWorlds);
     if (!LoadStageForPlay(szPath, bSearch, &g_StageHeader, &g_PlayerRecord)) {
         return 0;

@@ -108,6 +108,15 @@ protected:
     }
     void TearDown() override
     {
+        // A game left running by a failed check would hold the test run's
+        // output open: end it before the editor forgets it.
+        if (HANDLE hGame = GetTestPlayProcess()) {
+            if (WaitForSingleObject(hGame, 0) == WAIT_TIMEOUT) {
+                ADD_FAILURE() << "the test play's game was still running";
+                TerminateProcess(hGame, 1);
+                WaitForSingleObject(hGame, 5000);
+            }
+        }
         EndTestPlay();
         DestroyWindow(g_HostWindow.GetHandle());
         // The host's end posts WM_QUIT for the editor's loop; a test has none.
