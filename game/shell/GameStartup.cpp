@@ -280,8 +280,6 @@ BOOL StartSingleStage()
     } else {
         g_SceneManager.m_bRanking = 1;
     }
-    // The editor's test play reads this line to know its stage was taken.
-    WriteLog("Stage to start: %s", g_IniSettings.FreeStage);
     if (!StartStageFile(g_IniSettings.FreeStage, TRUE)) {
         return FALSE;
     }

@@ -9,6 +9,7 @@
 #include "editor/shell/StageFileCommands.h"
 #include "tests/editor/shell/ShellTestEnv.h"
 #include "tests/support/BoxAnswerer.h"
+#include "tests/support/ProcessBoxes.h"
 #include "tests/support/TestEnv.h"
 
 #include <algorithm>
@@ -41,48 +42,16 @@ LRESULT SendNotice(HWND hFrom, ULONG_PTR nCode, int nValue, DWORD nBytes = 4)
 }
 
 struct GAMEBOX {
-    DWORD nProcessId;
     HWND hBox;
     std::string strText;
 };
-
-BOOL CALLBACK CollectBoxText(HWND hWnd, LPARAM lParam)
-{
-    char szClass[64] = {};
-    GetClassNameA(hWnd, szClass, sizeof(szClass));
-    if (_stricmp(szClass, "Static") == 0) {
-        char szText[1024] = {};
-        GetWindowTextA(hWnd, szText, sizeof(szText));
-        ((GAMEBOX*)lParam)->strText += szText;
-    }
-    return TRUE;
-}
-
-BOOL CALLBACK FindGameBox(HWND hWnd, LPARAM lParam)
-{
-    GAMEBOX* lpBox = (GAMEBOX*)lParam;
-    DWORD nPid = 0;
-    GetWindowThreadProcessId(hWnd, &nPid);
-    char szClass[64] = {};
-    GetClassNameA(hWnd, szClass, sizeof(szClass));
-    if (nPid == lpBox->nProcessId && strcmp(szClass, "#32770") == 0 && IsWindowVisible(hWnd)) {
-        lpBox->hBox = hWnd;
-        EnumChildWindows(hWnd, CollectBoxText, lParam);
-        return FALSE;
-    }
-    return TRUE;
-}
 
 // The game runs in a process of its own, out of reach of this process's box
 // answerer: a box it shows is read and answered here. Each box once.
 void AnswerGameBoxes(std::vector<GAMEBOX>& vSeen)
 {
     HANDLE hGame = GetTestPlayProcess();
-    GAMEBOX box = {hGame ? GetProcessId(hGame) : 0, nullptr, ""};
-    if (!box.nProcessId) {
-        return;
-    }
-    EnumWindows(FindGameBox, (LPARAM)&box);
+    GAMEBOX box = {FindProcessBox(hGame ? GetProcessId(hGame) : 0), ""};
     if (!box.hBox) {
         return;
     }
@@ -91,6 +60,8 @@ void AnswerGameBoxes(std::vector<GAMEBOX>& vSeen)
             return;
         }
     }
+    std::string strCaption;
+    ReadProcessBox(box.hBox, &strCaption, &box.strText);
     vSeen.push_back(box);
     PostMessageA(box.hBox, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(box.hBox, IDOK));
 }

@@ -3,53 +3,10 @@
 
 #include "framework/DataFile.h"
 #include "game/data/UserOptions.h"
+#include "tests/support/ProcessBoxes.h"
 #include "tests/support/TestEnv.h"
 
-namespace {
-
-struct BOXSEARCH {
-    DWORD nProcessId;
-    HWND hBox;
-};
-
-BOOL CALLBACK FindBoxProc(HWND hWnd, LPARAM lParam)
-{
-    BOXSEARCH* s = (BOXSEARCH*)lParam;
-    DWORD nPid = 0;
-    GetWindowThreadProcessId(hWnd, &nPid);
-    char szClass[64] = {};
-    GetClassNameA(hWnd, szClass, sizeof(szClass));
-    if (nPid == s->nProcessId && strcmp(szClass, "#32770") == 0 && IsWindowVisible(hWnd)) {
-        s->hBox = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-BOOL CALLBACK CollectStaticText(HWND hWnd, LPARAM lParam)
-{
-    char szClass[64] = {};
-    GetClassNameA(hWnd, szClass, sizeof(szClass));
-    if (_stricmp(szClass, "Static") == 0) {
-        char szText[1024] = {};
-        GetWindowTextA(hWnd, szText, sizeof(szText));
-        std::string& str = *(std::string*)lParam;
-        if (szText[0]) {
-            str += str.empty() ? "" : "\n";
-            str += szText;
-        }
-    }
-    return TRUE;
-}
-
-} // namespace
-
-HWND cGameProcess::FindBox() const
-{
-    BOXSEARCH s = {m_nProcessId, nullptr};
-    EnumWindows(FindBoxProc, (LPARAM)&s);
-    return s.hBox;
-}
+HWND cGameProcess::FindBox() const { return FindProcessBox(m_nProcessId); }
 
 bool LogHas(const std::string& strLog, const char* lpText)
 {
@@ -64,10 +21,7 @@ bool LogHas(const std::string& strLog, const char* lpText)
 GAMEBOX ReadBox(HWND hBox)
 {
     GAMEBOX box;
-    char szCaption[256] = {};
-    GetWindowTextA(hBox, szCaption, sizeof(szCaption));
-    box.strCaption = szCaption;
-    EnumChildWindows(hBox, CollectStaticText, (LPARAM)&box.strText);
+    ReadProcessBox(hBox, &box.strCaption, &box.strText);
     return box;
 }
 
