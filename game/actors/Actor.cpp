@@ -62,7 +62,8 @@ void cActor::Init(const cEdChara* lpDef, double dHomeX, double dHomeY, short sCl
     m_nHidden = 0;
     m_nSight = 16 * m_Def.m_cSightRange;
     m_dFriction = FrictionFrom(m_Def.m_sStopEase);
-    m_CharaEffect = cCharaEffectRun();
+    m_CharaEffect = cActorEffectRun();
+    m_EffectDraw = cEffectDrawState();
     if (m_Def.m_sInitEffect != 0) {
         m_CharaEffect.m_nEffect = m_Def.m_sInitEffect;
         m_CharaEffect.m_nMode = m_Def.m_cInitEffectType;
@@ -147,6 +148,7 @@ void cActor::Assign(const cActor& o)
     m_InvincibleFrom = o.m_InvincibleFrom;
     m_Anims = o.m_Anims;
     m_CharaEffect = o.m_CharaEffect;
+    m_EffectDraw = o.m_EffectDraw;
     m_nRemoved = o.m_nRemoved;
     m_nAssignAux = o.m_nAssignAux;
     m_nSight = o.m_nSight;

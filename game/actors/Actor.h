@@ -81,11 +81,18 @@ struct cInvincibleFrom {
     int m_nAttacker = 0;
     int m_nRemaining = 0;
 };
-// A running character display effect (its runs are built with the effects).
-struct cCharaEffectRun {
+// A running character display effect of an actor (the game data's effect runs are another class).
+struct cActorEffectRun {
     int m_nEffect = 0;
     int m_nMode = 0;
     int m_nLoop = 0;
+};
+// What the drawing keeps of the running display effect.
+struct cEffectDrawState {
+    double m_dValue = 0;  // the effect's current value
+    int m_nFrames = 0;    // frame counter of the blinking kinds
+    int m_nPhase = 0;     // blink phase
+    int m_nWavePhase = 0; // degrees, advanced per drawn frame of a wave
 };
 // An animation started by a running command.
 struct cActorAnim {
@@ -331,7 +338,8 @@ public:
     int m_nInvincible = 0;
     cList<cInvincibleFrom> m_InvincibleFrom;
     cList<cActorAnim> m_Anims;
-    cCharaEffectRun m_CharaEffect;
+    cActorEffectRun m_CharaEffect;
+    cEffectDrawState m_EffectDraw;
     int m_nRemoved = 0;
     int m_nAssignAux = 0;
     int m_nSight = 0;

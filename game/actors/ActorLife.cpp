@@ -202,7 +202,8 @@ int cActor::Die()
     }
     ClearLinks();
     m_nDead = 1;
-    m_CharaEffect = cCharaEffectRun();
+    m_CharaEffect = cActorEffectRun();
+    m_EffectDraw = cEffectDrawState();
     if (m_Def.m_sDeathEffect != 0) {
         m_CharaEffect.m_nEffect = m_Def.m_sDeathEffect;
         m_CharaEffect.m_nMode = m_Def.m_cDeathEffectType;

@@ -23,6 +23,8 @@
 
 class cEdStage;
 class cEdSystem;
+struct cPlayScreenSurfaces;
+struct DDSURFACEDATA;
 
 // Results of the play frame and its steps.
 enum {
@@ -113,6 +115,22 @@ public:
     // drawing of each state is the scene's; it reads the counters.
     void Update(WORD wDir, WORD wButtons);
     int m_nState = STAGE_STATE_BANNER;
+
+    // --- drawing ---
+    // One frame of the play screen into the target, in layer order: the back
+    // backgrounds, the back blocks, the player, the items, the characters,
+    // the front blocks, the front backgrounds, the status bar, the time and
+    // the hint. Frozen: animations and effects do not advance.
+    void DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFrozen, BOOL bTime, BOOL bHint);
+    void DrawBackgrounds(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, int nLayer);
+    void DrawMapLayer(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFront);
+    void DrawStatus(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s);
+    void DrawTime(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s);
+    // The layers of the last frame drawn, in order (the draw trace).
+    std::vector<std::string> m_DrawLayers;
+    // Auto-scroll offsets of the backgrounds; the status bar's switch.
+    double m_dBackOffX[8] = {}, m_dBackOffY[8] = {};
+    int m_bShowStatus = 1;
 
     // --- block map and summons ---
     void SpawnBlock(double x, double y, const cEdShot& summon, const cEdBlock& def);

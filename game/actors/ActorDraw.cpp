@@ -1,0 +1,340 @@
+#include "game/actors/ActorDraw.h"
+
+#include "game/actors/ActorReport.h"
+#include "editor/data/DatabaseRecords.h"
+#include "game/media/DDBlit.h"
+#include "game/media/DDContext.h"
+#include "game/media/DDEffects.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+const int CELL = 32;
+
+// A surface is usable when it is loaded.
+bool HasSurface(const DDSURFACEDATA* lpSD) { return lpSD && lpSD->nWidth > 0 && lpSD->nHeight > 0; }
+
+bool Inside(const DDSURFACEDATA* lpSD, int x, int y, int w, int h)
+{
+    return x >= 0 && y >= 0 && x + w <= lpSD->nWidth && y + h <= lpSD->nHeight;
+}
+
+// One flag per kind of fault, so a stage naming a missing picture every frame
+// leaves one line in the log.
+bool g_bLoggedKind = false, g_bLoggedSheet = false, g_bLoggedSpecial = false;
+
+} // namespace
+
+bool SelectGraphic(cImageSource& src, const cDrawSheets& sheets, int nKind, int nNumber, int nBaseFrame, int nFrame,
+                   int nDir)
+{
+    src = cImageSource();
+    if (nNumber < 0) {
+        LogOnce(g_bLoggedSheet, "描画: 画像番号 %d が範囲外のため、画像なしで描画します。", nNumber);
+        return false;
+    }
+    const bool bRight = nDir != 0;
+    DDSURFACEDATA* lpSheet = nullptr;
+    DDSURFACEDATA* lpAlt = nullptr;
+    int x = 0, y = 0, w = CELL, h = CELL;
+    switch (nKind) {
+    case GRAPHIC_BLOCK:
+        lpSheet = sheets.m_pBlock;
+        x = (nNumber / 15) * CELL;
+        y = (nNumber % 15) * CELL;
+        break;
+    case GRAPHIC_CHARA: {
+        const int nSheet = nNumber / 15;
+        if (nSheet < cDrawSheets::CHARA_SHEETS) {
+            lpSheet = bRight ? sheets.m_pChara[nSheet] : sheets.m_pCharaMirror[nSheet];
+            lpAlt = bRight ? sheets.m_pCharaMirror[nSheet] : sheets.m_pChara[nSheet];
+        }
+        x = (nBaseFrame + nFrame) * CELL;
+        y = (nNumber % 15) * CELL;
+        // A frame outside its sheet shows the first sheet's first cell.
+        if (!HasSurface(lpSheet) || !Inside(lpSheet, x, y, w, h) || nBaseFrame + nFrame < 0) {
+            lpSheet = bRight ? sheets.m_pChara[0] : sheets.m_pCharaMirror[0];
+            lpAlt = bRight ? sheets.m_pCharaMirror[0] : sheets.m_pChara[0];
+            x = y = 0;
+        }
+        break;
+    }
+    case GRAPHIC_ITEM:
+        lpSheet = sheets.m_pItem;
+        x = (nNumber / 15) * 64 + (nFrame & 1) * CELL;
+        y = (nNumber % 15) * CELL;
+        break;
+    case GRAPHIC_SHOT:
+        lpSheet = sheets.m_pShot[bRight ? 0 : 1];
+        lpAlt = sheets.m_pShot[bRight ? 1 : 0];
+        x = (nNumber / 30) * 64 + (nFrame & 1) * CELL;
+        y = (nNumber % 30) * CELL;
+        break;
+    case GRAPHIC_SPECIAL: {
+        if (nNumber >= (int)sheets.m_vSpecial.size()) {
+            LogOnce(g_bLoggedSpecial, "描画: 専用bmp %d がデータベースにないため、画像なしで描画します。", nNumber);
+            return false;
+        }
+        int s = nNumber < (int)sheets.m_vSpecialCell.size() ? sheets.m_vSpecialCell[nNumber] : 1;
+        if (s < 1 || s > 16) {
+            s = 1;
+        }
+        const int nPerRow = 16 / s;
+        const int f = nFrame < 0 ? 0 : nFrame;
+        lpSheet = bRight ? sheets.m_vSpecial[nNumber] : sheets.m_vSpecialMirror[nNumber];
+        lpAlt = bRight ? sheets.m_vSpecialMirror[nNumber] : sheets.m_vSpecial[nNumber];
+        x = (f % nPerRow) * CELL * s;
+        y = (f / nPerRow) * CELL * s;
+        w = h = CELL * s;
+        src.m_nScale = s;
+        break;
+    }
+    default:
+        LogOnce(g_bLoggedKind, "描画: 画像の種類 %d は扱えないため、画像なしで描画します。", nKind);
+        return false;
+    }
+    if (!HasSurface(lpSheet) || !Inside(lpSheet, x, y, w, h)) {
+        LogOnce(g_bLoggedSheet, "描画: 画像（種類 %d、番号 %d）のシートが読み込まれていないか小さすぎるため、画像なしで描画します。",
+                nKind, nNumber);
+        return false;
+    }
+    src.m_pSurface = lpSheet;
+    src.m_pAlt = HasSurface(lpAlt) ? lpAlt : lpSheet;
+    src.m_nSrcX = x;
+    src.m_nSrcY = y;
+    return true;
+}
+
+namespace {
+
+typedef void (*EffectFn)(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run);
+
+void Plain(const cEffectDraw& d, const cImageSource& s, cEffectDrawState&)
+{
+    DDBltFastEx(d.m_pTarget, d.L, d.T, d.W, d.H, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, 1, s.ColorPair());
+}
+
+void Burst(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
+{
+    DDQuarterBlt(d.m_pTarget, d.L, d.T, d.W, d.H, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, (int)run.m_dValue, 1);
+}
+
+// The strip size of both split kinds: the height over the number of strips,
+// rounded up (a count of 0 or less is one strip).
+int SplitStrip(const cEffectDraw& d) { return d.P4 > 0 ? (d.H + d.P4 - 1) / d.P4 : d.H; }
+
+void SplitH(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
+{
+    DDSplitBlt(d.m_pTarget, d.L, d.T, d.W, d.H, SplitStrip(d), (int)run.m_dValue, s.m_pSurface, s.m_nSrcX, s.m_nSrcY,
+               1, 0);
+}
+
+void SplitV(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
+{
+    DDSplitBlt(d.m_pTarget, d.L, d.T, d.W, d.H, SplitStrip(d), (int)run.m_dValue, s.m_pSurface, s.m_nSrcX, s.m_nSrcY,
+               1, 1);
+}
+
+void Wave(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run, int bVertical)
+{
+    DDWaveBlt(d.m_pTarget, d.L, d.T, d.W, d.H, d.P4, run.m_dValue, run.m_nWavePhase, d.P5, s.m_pSurface, s.m_nSrcX,
+              s.m_nSrcY, 1, bVertical);
+    run.m_nWavePhase = (run.m_nWavePhase + 1) % 360;
+}
+void WaveH(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run) { Wave(d, s, run, 0); }
+void WaveV(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run) { Wave(d, s, run, 1); }
+
+// The blink phase: counted per frame, flipped when the count reaches P2.
+void StepBlink(const cEffectDraw& d, cEffectDrawState& run)
+{
+    if (run.m_nFrames >= d.P2) {
+        run.m_nFrames = 0;
+        run.m_nPhase ^= 1;
+    }
+    run.m_nFrames += 1;
+}
+
+void Blink(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
+{
+    if (run.m_nPhase == 1) {
+        Plain(d, s, run);
+    }
+    StepBlink(d, run);
+}
+
+void Rotate(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
+{
+    DDRotateBlt(d.m_pTarget, d.L + d.W / 2, d.T + d.H / 2, d.W, d.H, d.W / 2, d.H / 2, (int)run.m_dValue, s.m_pSurface,
+                s.m_nSrcX, s.m_nSrcY, 1);
+}
+
+void DepthRotate(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
+{
+    DDFlipBlt(d.m_pTarget, d.L, d.T, d.W, d.H, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, s.m_pAlt, s.m_nSrcX, s.m_nSrcY,
+              d.W, d.H, 1, (int)run.m_dValue, 0);
+}
+
+void Circle(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
+{
+    DDCircleBlt(d.m_pTarget, d.L + d.W / 2, d.T + d.H / 2, d.W / 2, d.H / 2, (int)run.m_dValue, d.P4, s.m_pSurface,
+                s.m_nSrcX + d.W / 2, s.m_nSrcY + d.H / 2, 1);
+}
+
+void Magnify(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
+{
+    const int e = (int)(run.m_dValue - 32);
+    DDStretchBlt(d.m_pTarget, d.L - e / 2, d.T - e / 2, d.W + e, d.H + e, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, d.W,
+                 d.H, 1);
+}
+
+void Lens(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
+{
+    const int r = (int)(std::sqrt(2.0) * (std::max(std::abs(d.P4), std::abs(d.P5)) + d.W / 2));
+    // The image first, then the lens over it, both clipped to the cell so the
+    // neighbouring cells of the sheet never show.
+    Plain(d, s, run);
+    const int cx = d.W / 2 + d.P4, cy = d.H / 2 + d.P5;
+    const int nRadius = std::min(r, std::min(std::min(cx, d.W - cx), std::min(cy, d.H - cy)));
+    if (nRadius > 0) {
+        DDLensBlt(d.m_pTarget, d.L + cx, d.T + cy, nRadius, (int)run.m_dValue, s.m_pSurface, s.m_nSrcX + cx,
+                  s.m_nSrcY + cy, 1, 0, s.ColorPair());
+    }
+}
+
+void Tint(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run, int nColour)
+{
+    const PALETTEENTRY* lpPalette = d.m_pSheets ? d.m_pSheets->m_pPalette : nullptr;
+    const BYTE* lpBlend = d.m_pSheets ? d.m_pSheets->m_pBlendTable : nullptr;
+    DDTintBlt(d.m_pTarget, d.L, d.T, d.W, d.H, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, 1,
+              lpPalette ? lpPalette : g_DD.Palette, lpBlend, nColour & 255, (int)run.m_dValue, s.ColorPair());
+}
+void ColourChange(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run) { Tint(d, s, run, d.P4); }
+
+void Translucent(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
+{
+    if (run.m_nPhase == 0) {
+        DDHalfBlt(d.m_pTarget, d.L, d.T, d.W, d.H, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, 1,
+                  d.m_pSheets ? d.m_pSheets->m_pBlendTable : nullptr);
+    }
+    StepBlink(d, run);
+}
+
+void Mosaic(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
+{
+    DDMosaicBlt(d.m_pTarget, d.L, d.T, d.W, d.H, (int)run.m_dValue, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, 1,
+                s.ColorPair());
+}
+
+void Blur(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
+{
+    if (!g_DD.bDirect3D && g_DD.nBpp == 8) {
+        Tint(d, s, run, 31);
+        return;
+    }
+    const int v = (int)run.m_dValue;
+    DDBlurBlt(d.m_pTarget, d.L, d.T, d.W, d.H, v, v, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, 1, s.ColorPair());
+}
+
+// Indexed by the kind of the character-effect entry.
+const EffectFn g_EffectTable[CHARA_EFFECT_KINDS] = {
+    Plain, Burst, SplitH, SplitV, WaveH, WaveV, Blink, Rotate, Rotate,
+    DepthRotate, Circle, Magnify, Lens, ColourChange, Translucent, Mosaic, Blur,
+};
+
+} // namespace
+
+int DrawCharaEffect(int nKind, const cEffectDraw& d, const cImageSource& src, cEffectDrawState& run, BOOL bNoStep,
+                    BOOL bDraw)
+{
+    if (nKind < 0 || nKind >= CHARA_EFFECT_KINDS) {
+        nKind = 0;
+    }
+    if (bDraw && d.m_pTarget && src.m_pSurface) {
+        g_EffectTable[nKind](d, src, run);
+    } else if (nKind == 6 || nKind == 14) {
+        // Not drawn: the blink still keeps its time.
+        StepBlink(d, run);
+    }
+    (void)bNoStep;
+    return 0;
+}
+
+void DrawActorGauge(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpSheet, const cDrawRect& rect, cGauge& gauge, BOOL bHp,
+                    BOOL bLow, BOOL bDead)
+{
+    if (gauge.m_nTimer <= 0 || bDead) {
+        return;
+    }
+    if (lpTarget && HasSurface(lpSheet)) {
+        const int x = rect.m_nLeft + rect.m_nWidth / 2 - 25;
+        const int y = rect.m_nTop - (bHp ? 3 : 7);
+        const int sx = bHp ? 0 : 64;
+        const int r = lpSheet->nHeight > 208 ? 208 : 128;
+        const int q = lpSheet->nHeight > 208 ? 2 : 16;
+        const int nWidth = std::max(0, std::min(50, gauge.m_nWidth));
+        DDBltFast(lpTarget, x, y, 50, 2, lpSheet, sx, r, 1);
+        DDBltFast(lpTarget, x, y, nWidth, 2, lpSheet, sx, bLow ? r + 2 * q : r + q, 1);
+        const int c = (int)gauge.m_dLoss;
+        if (c > 0) {
+            DDBltFast(lpTarget, x + nWidth - c, y, c, 2, lpSheet, sx, r + 4 * q, 1);
+        } else if (c < 0) {
+            DDBltFast(lpTarget, x + nWidth, y, -c, 2, lpSheet, sx, r + 3 * q, 1);
+        }
+    }
+    gauge.m_nTimer -= 1;
+    if (gauge.m_nTimer < 60) {
+        gauge.m_dLoss = 0;
+    } else {
+        // The step has the sign of the change: shrink toward 0, never past it.
+        const double d = gauge.m_dLoss - gauge.m_dShrink;
+        gauge.m_dLoss = (d > 0) == (gauge.m_dLoss > 0) ? d : 0;
+    }
+}
+
+int DrawActor(cActor& a, DDSURFACEDATA* lpTarget, const cDrawSheets& sheets, const cEdCharaEffect* lpEntry,
+              BOOL bNoStep)
+{
+    const int nFrame = a.CurrentAnimValue(bNoStep);
+    cEffectDraw d;
+    d.m_pTarget = lpTarget;
+    d.m_pSheets = &sheets;
+    const int nKind = lpEntry ? lpEntry->m_nKind : 0;
+    if (lpEntry) {
+        d.P2 = lpEntry->m_anParam[1];
+        d.P4 = lpEntry->m_anParam[3];
+        d.P5 = lpEntry->m_anParam[4];
+    }
+    cImageSource src;
+    if (a.m_nHidden || a.m_Def.m_cTransparent) {
+        return DrawCharaEffect(nKind, d, src, a.m_EffectDraw, bNoStep, FALSE);
+    }
+    cDrawRect& r = a.m_Graphic.m_Rect;
+    if (a.m_nPinX) {
+        r.m_nLeft = a.m_nPinScreenX;
+        r.m_nRight = r.m_nLeft + r.m_nWidth - 1;
+    }
+    if (a.m_nPinY) {
+        r.m_nTop = a.m_nPinScreenY;
+        r.m_nBottom = r.m_nTop + r.m_nHeight - 1;
+    }
+    d.L = r.m_nLeft;
+    d.T = r.m_nTop;
+    d.W = r.m_nWidth;
+    d.H = r.m_nHeight;
+    SelectGraphic(src, sheets, a.m_Graphic.m_nKind, a.m_Graphic.m_nNumber, a.m_Def.m_sGraphicOffset, nFrame, a.m_nDir);
+    const int nEnded = DrawCharaEffect(nKind, d, src, a.m_EffectDraw, bNoStep, TRUE);
+    if (a.m_Def.m_cMark == 1 && HasSurface(sheets.m_pMark) && a.m_Def.m_sMarkNo >= 0) {
+        const int m = a.m_Def.m_sMarkNo;
+        const int mx = (m / 15) * CELL, my = (m % 15) * CELL;
+        if (Inside(sheets.m_pMark, mx, my, CELL, CELL)) {
+            if (r.m_nWidth > r.m_nBaseWidth && r.m_nBaseWidth > 0) {
+                DDStretchBlt(lpTarget, d.L, d.T, d.W, d.H, sheets.m_pMark, mx, my, r.m_nBaseWidth, r.m_nBaseHeight, 1);
+            } else {
+                DDBltFast(lpTarget, d.L, d.T, CELL, CELL, sheets.m_pMark, mx, my, 1);
+            }
+        }
+    }
+    return nEnded;
+}

@@ -1,0 +1,85 @@
+// Drawing of actors: the image of the current frame from the graphic sheets,
+// the character display effects and the HP / SP gauges, all through the DD
+// graphics layer.
+#pragma once
+#include "framework/Base.h"
+#include "game/actors/Actor.h"
+#include "game/media/DDSurface.h"
+
+#include <vector>
+
+// The sheets and work surfaces the drawing reads; the stage fills it from the
+// built-in surfaces. A null entry is a sheet that is not loaded.
+struct cDrawSheets {
+    static const int CHARA_SHEETS = 8;
+    DDSURFACEDATA* m_pBlock = nullptr;
+    DDSURFACEDATA* m_pChara[CHARA_SHEETS] = {};       // facing right
+    DDSURFACEDATA* m_pCharaMirror[CHARA_SHEETS] = {}; // facing left
+    DDSURFACEDATA* m_pItem = nullptr;
+    DDSURFACEDATA* m_pShot[2] = {};                   // right, left
+    // Per special bitmap: the image and its mirrored copy.
+    std::vector<DDSURFACEDATA*> m_vSpecial, m_vSpecialMirror;
+    std::vector<int> m_vSpecialCell;                  // large-cell size, 1 normal
+    DDSURFACEDATA* m_pMark = nullptr;
+    DDSURFACEDATA* m_pGauge = nullptr;
+    const PALETTEENTRY* m_pPalette = nullptr;
+    const BYTE* m_pBlendTable = nullptr;
+};
+
+// The image of one draw.
+struct cImageSource {
+    DDSURFACEDATA* m_pSurface = nullptr; // the chosen surface
+    DDSURFACEDATA* m_pAlt = nullptr;     // the other facing (depth rotation)
+    int m_nSrcX = 0, m_nSrcY = 0;
+    int m_nScale = 1;
+    int m_bDrawState = 0;
+    int m_ColorPair[2] = {0, 0};         // vertex colour, colour operation
+    const int* ColorPair() const { return m_bDrawState ? m_ColorPair : nullptr; }
+};
+
+// Graphic kinds.
+enum {
+    GRAPHIC_BLOCK = 0,
+    GRAPHIC_CHARA = 1,
+    GRAPHIC_ITEM = 2,
+    GRAPHIC_SHOT = 3,
+    GRAPHIC_SPECIAL = 4,
+};
+
+// Fills the source for graphic number n of the kind at frame (base + f),
+// facing right when nDir is 1. A kind, number or sheet the sheets lack is
+// written to the log once and gives false: the object is drawn without it.
+bool SelectGraphic(cImageSource& src, const cDrawSheets& sheets, int nKind, int nNumber, int nBaseFrame, int nFrame,
+                   int nDir);
+
+// Where and how one effect draws: the drawing rectangle and the parameters of
+// the effect entry (P2, P4, P5 are its second, fourth and fifth).
+struct cEffectDraw {
+    DDSURFACEDATA* m_pTarget = nullptr;
+    int L = 0, T = 0, W = 32, H = 32;
+    int P2 = 0, P4 = 0, P5 = 0;
+    const cDrawSheets* m_pSheets = nullptr;
+};
+
+const int CHARA_EFFECT_KINDS = 17;
+
+// The routine of effect kind nKind: draws when bDraw (and a source exists),
+// keeps the blink and wave phases of the run. An unknown kind draws plainly.
+// Returns 1 when the effect has ended: the runs' stepping is not kept here, so
+// only the caller's step can end one; kind 0 never ends.
+int DrawCharaEffect(int nKind, const cEffectDraw& d, const cImageSource& src, cEffectDrawState& run, BOOL bNoStep,
+                    BOOL bDraw);
+
+// One gauge of an actor above its drawing rectangle (HP above SP), while its
+// timer runs; bLow picks the warning bar. Advances the timer.
+void DrawActorGauge(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpSheet, const cDrawRect& rect, cGauge& gauge, BOOL bHp,
+                    BOOL bLow, BOOL bDead);
+
+class cEdCharaEffect;
+
+// An actor with its display effect (lpEntry: the entry of its running effect,
+// null for none), then its mark. The caller updates the drawing rectangle
+// first; pins are applied here. A hidden or transparent actor is not drawn,
+// but its animation and effect still advance. Returns 1 when the effect ended.
+int DrawActor(cActor& a, DDSURFACEDATA* lpTarget, const cDrawSheets& sheets, const cEdCharaEffect* lpEntry,
+              BOOL bNoStep);

@@ -1,0 +1,275 @@
+#include "game/stage/StagePlay.h"
+
+#include "editor/data/DatabaseRecords.h"
+#include "editor/data/EdStage.h"
+#include "editor/data/SystemItems.h"
+#include "game/media/DDBlit.h"
+#include "game/media/DDEffects.h"
+#include "game/media/DDFont.h"
+#include "game/stage/PlayScreen.h"
+#include "game/stage/PlayScreenDraw.h"
+
+#include <cmath>
+
+const char* const HINT_SINGLE_STAGE = "スペースキーで終了";
+const char* const HINT_TEST_PLAY = "スペースキーでタイトルへ戻る";
+
+namespace {
+
+const int SCREEN_W = 640, SCREEN_H = 480;
+const int MARGIN_PIXELS = 320; // the scroll axes' 10-cell margin
+
+const cEdCharaEffect* EffectEntry(const cPlayScreenSurfaces& s, const cActor& a)
+{
+    if (!s.m_pCharaEffects) {
+        return nullptr;
+    }
+    const int n = a.m_CharaEffect.m_nEffect;
+    return n >= 0 && n < (int)s.m_pCharaEffects->size() ? &(*s.m_pCharaEffects)[n] : nullptr;
+}
+
+// Tiles the surface over the screen from (x mod width, y mod height).
+void TileBackground(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpBack, int x, int y, int nKey)
+{
+    const int w = lpBack->nWidth, h = lpBack->nHeight;
+    int sx = x % w, sy = y % h;
+    if (sx < 0) {
+        sx += w;
+    }
+    if (sy < 0) {
+        sy += h;
+    }
+    int nRows = 0;
+    for (int dy = 0, ry = sy; dy < SCREEN_H && nRows < 1000; nRows++) {
+        const int rh = h - ry;
+        int nTiles = 0;
+        for (int dx = 0, rx = sx; dx < SCREEN_W && nTiles < 1000; nTiles++) {
+            DDBltFast(lpTarget, dx, dy, w - rx, rh, lpBack, rx, ry, nKey);
+            dx += w - rx;
+            rx = 0;
+        }
+        dy += rh;
+        ry = 0;
+    }
+}
+
+} // namespace
+
+void cStagePlay::DrawBackgrounds(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, int nLayer)
+{
+    m_DrawLayers.push_back(nLayer ? "backgrounds 1" : "backgrounds 0");
+    bool bDrawn = false;
+    if (m_lpStage) {
+        const cVector<cEdBackground>& v = m_lpStage->m_vBackground;
+        for (int i = 0; i < (int)v.size() && i < 8; i++) {
+            const cEdBackground& b = v[i];
+            if (b.m_nFront != nLayer || !b.m_nShowFromStart) {
+                continue;
+            }
+            if (b.m_nByColor) {
+                DDFillSurface(lpTarget, (DWORD)b.m_nColorNo);
+                bDrawn = true;
+                continue;
+            }
+            DDSURFACEDATA* lpBack = s.m_pBackgrounds[i];
+            if (!lpBack || lpBack->nWidth <= 0 || lpBack->nHeight <= 0) {
+                continue;
+            }
+            const double dx = (std::trunc(m_ScrollX.m_dPos + 0.5) - MARGIN_PIXELS) * b.m_dScrollRateX +
+                              (b.m_nAutoScrollX ? m_dBackOffX[i] : 0);
+            const double dy = (std::trunc(m_ScrollY.m_dPos) - MARGIN_PIXELS) * b.m_dScrollRateY +
+                              (b.m_nAutoScrollY ? m_dBackOffY[i] : 0);
+            // The first picture behind everything needs no colour key.
+            TileBackground(lpTarget, lpBack, (int)dx, (int)dy, nLayer == 0 && !bDrawn ? 0 : 1);
+            bDrawn = true;
+        }
+    }
+    if (nLayer == 0 && !bDrawn) {
+        DDFillSurface(lpTarget, PLAY_SCREEN_EMPTY_COLOUR);
+    }
+}
+
+void cStagePlay::DrawMapLayer(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFront)
+{
+    m_DrawLayers.push_back(bFront ? "blocks front" : "blocks back");
+    const int px = (int)m_ScrollX.m_dPos, py = (int)m_ScrollY.m_dPos;
+    const int c0 = px >> 5, r0 = py >> 5;
+    for (int r = 0; r < 16; r++) {
+        for (int c = 0; c < 21; c++) {
+            const int nCol = c0 + c, nRow = r0 + r;
+            if (nCol < 0 || nRow < 0 || nCol >= m_Map.Stride() || nRow >= m_Map.Rows()) {
+                continue;
+            }
+            cBlockCell* lpCell = m_Map.At(m_Map.IndexOf(nCol, nRow));
+            if (!lpCell || lpCell->m_sGraphic == 0 || (lpCell->m_cFront != 0) != (bFront != 0) ||
+                lpCell->m_cTransparent || !IsBlockEnabled(*lpCell)) {
+                continue;
+            }
+            const int x = 32 * c - (px & 31), y = 32 * r - (py & 31);
+            cImageSource src;
+            if (SelectGraphic(src, s.m_Sheets, lpCell->m_cSheet, lpCell->m_sGraphic, 0, lpCell->m_sFrame, 1)) {
+                DDBltFast(lpTarget, x, y, 32, 32, src.m_pSurface, src.m_nSrcX, src.m_nSrcY, 1);
+            }
+            const cDrawSheets& k = s.m_Sheets;
+            const int m = lpCell->m_sMarkNo;
+            if (lpCell->m_cMark == 1 && k.m_pMark && m >= 0 && (m / 15 + 1) * 32 <= k.m_pMark->nWidth &&
+                (m % 15 + 1) * 32 <= k.m_pMark->nHeight) {
+                DDBltFast(lpTarget, x, y, 32, 32, k.m_pMark, (m / 15) * 32, (m % 15) * 32, 1);
+            }
+        }
+    }
+}
+
+void cStagePlay::DrawStatus(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s)
+{
+    if (!m_bShowStatus || !s.m_pStatusItems || s.m_pStatusItems->size() < 5) {
+        return;
+    }
+    m_DrawLayers.push_back("status");
+    const cVector<cStatusItem>& items = *s.m_pStatusItems;
+    cActor* lpHero = FirstPlayer();
+    const int nHp = lpHero ? lpHero->m_nHp : 0, nHpMax = lpHero ? lpHero->m_Def.m_nHp : 0;
+    const int nSp = lpHero ? lpHero->m_nSp : 0, nSpMax = lpHero ? lpHero->m_Def.m_nSp : 0;
+    const int values[5] = { m_Status.m_nScore, m_Status.m_nScore, nHp, nSp, m_Status.m_nLives };
+    int n = 0, nSum = 0, widths[5] = {};
+    for (int i = 0; i < 5; i++) {
+        if (!items[i].m_bShown) {
+            continue;
+        }
+        n++;
+        widths[i] = items[i].m_bSymbol ? 16 : 16 * CountTextChars(items[i].m_strLabel.CStr());
+        widths[i] += (i == 2 || i == 3) ? 50 : 16 * items[i].m_nDigits;
+        nSum += widths[i];
+    }
+    if (n == 0) {
+        return;
+    }
+    const int nGap = (638 - nSum) / (n + 1);
+    if (s.m_pStatusWindow) {
+        DDBltFast(lpTarget, 0, 0, 640, 20, s.m_pStatusWindow, 0, 0, 1);
+    }
+    int x = nGap;
+    const int y = 3;
+    for (int i = 0; i < 5; i++) {
+        const cStatusItem& it = items[i];
+        if (!it.m_bShown) {
+            continue;
+        }
+        const char* lpLabel = it.m_strLabel.CStr();
+        int tx = x;
+        if (it.m_bSymbol && s.m_pAccessory) {
+            DDBltFast(lpTarget, x, y, 16, 16, s.m_pAccessory, 16 * i, 32, 1);
+        }
+        if (it.m_bSymbol) {
+            tx += 16;
+        }
+        if (i == 2 || i == 3) {
+            if (!it.m_bSymbol) {
+                if (s.m_pMenuFont) {
+                    s.m_pMenuFont->DrawText(lpTarget, x, y, lpLabel, 0);
+                }
+                tx += 16 * CountTextChars(lpLabel);
+            }
+            const int nMax = i == 2 ? nHpMax : nSpMax;
+            const int sx = i == 2 ? 0 : 64;
+            if (s.m_pAccessory) {
+                DDBltFast(lpTarget, tx, y, 50, 16, s.m_pAccessory, sx, 128, 1);
+                const BOOL bLow = IsStatusLow(values[i], nMax, it.m_nWarnValue, it.m_nWarnUnit);
+                const int nFill = GaugeFill(values[i], nMax, 50);
+                if (nFill > 0) {
+                    DDBltFast(lpTarget, tx, y, nFill, 16, s.m_pAccessory, sx, bLow ? 160 : 144, 1);
+                }
+            }
+            if (it.m_bShowValue && s.m_pSmallFont) {
+                s.m_pSmallFont->DrawTextF(lpTarget, tx, 6, "%d", values[i]);
+            }
+        } else if (s.m_pMenuFont) {
+            if (i == 4) {
+                const cString text = LivesText(it.m_bSymbol ? "" : lpLabel, values[i]);
+                s.m_pMenuFont->DrawText(lpTarget, tx, y, text.CStr(), 0);
+            } else if (it.m_bSymbol) {
+                s.m_pMenuFont->DrawTextF(lpTarget, tx, y, "%d", values[i]);
+            } else {
+                s.m_pMenuFont->DrawTextF(lpTarget, tx, y, "%s%d", lpLabel, values[i]);
+            }
+        }
+        x += widths[i] + nGap;
+    }
+}
+
+void cStagePlay::DrawTime(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s)
+{
+    if (m_bNoTimeLimit) {
+        return;
+    }
+    m_DrawLayers.push_back("time");
+    if (s.m_pWord) {
+        DDDrawNumber(lpTarget, 272, 24, 32, 32, s.m_pWord, 0, 160, 1, m_nTime, 3, 1);
+    }
+}
+
+void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFrozen, BOOL bTime,
+                            BOOL bHint)
+{
+    (void)bTime;
+    m_DrawLayers.clear();
+    DrawBackgrounds(lpTarget, s, 0);
+    DrawMapLayer(lpTarget, s, FALSE);
+    if (cPlayer* lpHero = m_Players.empty() ? nullptr : &m_Players.front()) {
+        m_DrawLayers.push_back("player");
+        lpHero->UpdateDrawRect();
+        if (!lpHero->m_nDead) {
+            DrawActor(*lpHero, lpTarget, s.m_Sheets, EffectEntry(s, *lpHero), bFrozen);
+            const int nHpMax = lpHero->m_Def.m_nHp, nSpMax = lpHero->m_Def.m_nSp;
+            DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, lpHero->m_Graphic.m_Rect, lpHero->m_HpGauge, TRUE,
+                           IsStatusLow(lpHero->m_nHp, nHpMax, 0, FALSE), FALSE);
+            DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, lpHero->m_Graphic.m_Rect, lpHero->m_SpGauge, FALSE,
+                           IsStatusLow(lpHero->m_nSp, nSpMax, 0, FALSE), FALSE);
+        }
+    }
+    m_DrawLayers.push_back("items");
+    for (cItem& item : m_Items) {
+        if (item.m_bCarried || !item.IsOnScreen()) {
+            continue;
+        }
+        item.UpdateDrawRect();
+        cImageSource src;
+        const cDrawRect& r = item.m_Graphic.m_Rect;
+        if (SelectGraphic(src, s.m_Sheets, GRAPHIC_ITEM, item.m_Graphic.m_nNumber, 0, 0, 1)) {
+            DDStretchBlt(lpTarget, r.m_nLeft, r.m_nTop, r.m_nWidth, r.m_nHeight, src.m_pSurface, src.m_nSrcX,
+                         src.m_nSrcY, 32, 32, 1);
+        }
+    }
+    m_DrawLayers.push_back("characters");
+    for (cChara& c : m_Charas) {
+        c.UpdateDrawRect();
+        if (c.m_nDead) {
+            continue;
+        }
+        if (!c.IsOnScreen()) {
+            // Off screen: only the animation and the effect advance.
+            cImageSource none;
+            cEffectDraw d;
+            const cEdCharaEffect* lpEntry = EffectEntry(s, c);
+            c.CurrentAnimValue(bFrozen);
+            DrawCharaEffect(lpEntry ? lpEntry->m_nKind : 0, d, none, c.m_EffectDraw, bFrozen, FALSE);
+            continue;
+        }
+        DrawActor(c, lpTarget, s.m_Sheets, EffectEntry(s, c), bFrozen);
+        DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, c.m_Graphic.m_Rect, c.m_HpGauge, TRUE, FALSE, FALSE);
+        DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, c.m_Graphic.m_Rect, c.m_SpGauge, FALSE, FALSE, FALSE);
+    }
+    DrawMapLayer(lpTarget, s, TRUE);
+    DrawBackgrounds(lpTarget, s, 1);
+    DrawStatus(lpTarget, s);
+    DrawTime(lpTarget, s);
+    if (bHint) {
+        const char* lpHint = m_bSingleStage ? HINT_SINGLE_STAGE : m_bTestPlay ? HINT_TEST_PLAY : nullptr;
+        if (lpHint) {
+            m_DrawLayers.push_back("hint");
+            if (s.m_pMenuFont) {
+                s.m_pMenuFont->DrawText(lpTarget, HintX(lpHint), HINT_Y, lpHint, 0);
+            }
+        }
+    }
+}

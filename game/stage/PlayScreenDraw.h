@@ -1,0 +1,29 @@
+// What the play screen draws with: the sheets, the backgrounds, the status
+// pictures and the fonts. The scene fills it from the built-in surfaces.
+#pragma once
+#include "framework/Base.h"
+#include "game/actors/ActorDraw.h"
+
+class Font;
+class cStatusItem;
+class cEdCharaEffect;
+
+struct cPlayScreenSurfaces {
+    cDrawSheets m_Sheets;
+    DDSURFACEDATA* m_pBackgrounds[8] = {}; // one per stage background
+    DDSURFACEDATA* m_pStatusWindow = nullptr;
+    DDSURFACEDATA* m_pAccessory = nullptr;
+    DDSURFACEDATA* m_pWord = nullptr;
+    Font* m_pMenuFont = nullptr;
+    Font* m_pSmallFont = nullptr;
+    // The system data's five status items (world score, score, HP, SP, lives).
+    const cVector<cStatusItem>* m_pStatusItems = nullptr;
+    // The database's character-effect list (null: every actor drawn plainly).
+    const cVector<cEdCharaEffect>* m_pCharaEffects = nullptr;
+};
+
+// The colour the screen shows where nothing is drawn.
+const int PLAY_SCREEN_EMPTY_COLOUR = 16;
+// The hints of the play screen.
+extern const char* const HINT_SINGLE_STAGE; // "スペースキーで終了"
+extern const char* const HINT_TEST_PLAY;    // "スペースキーでタイトルへ戻る"
