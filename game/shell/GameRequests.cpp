@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "game/shell/GameRequests.h"
+#include "game/shell/GameMusic.h"
 #include "editor/data/Database.h"
 #include "framework/Failure.h"
 #include "framework/Log.h"
@@ -51,22 +52,22 @@ void PlayMusicSlot(WPARAM wSlot, LPARAM lParam)
     if (nSlot == 6) {
         int nIndex = (int)lParam;
         const cEdBgm& bgm = g_Database.m_vBgms.At(nIndex);
-        PendingBgmSetFile(6, bgm.m_strPath.c_str(), bgm.m_nVolume);
+        g_Bgm.SetFile(6, bgm.m_strPath.c_str(), bgm.m_nVolume);
         if (nIndex == 0) {
-            PendingBgmStop();
+            g_Bgm.Stop();
         } else {
-            PendingBgmPlay(0, 6, 1, 0, TRUE);
+            g_Bgm.Play(0, 6, 1, 0, TRUE);
         }
         return;
     }
     int nId = g_SystemData.m_nnBgm.At(nSlot);
     if (nId == 0) {
-        PendingBgmStop();
+        g_Bgm.Stop();
         return;
     }
     const cEdBgm& bgm = g_Database.m_vBgms.At(nId);
-    PendingBgmSetFile(nSlot, bgm.m_strPath.c_str(), bgm.m_nVolume);
-    PendingBgmPlay(0, nSlot, g_SystemData.m_bbBgmLoop.At(nSlot), 0, TRUE);
+    g_Bgm.SetFile(nSlot, bgm.m_strPath.c_str(), bgm.m_nVolume);
+    g_Bgm.Play(0, nSlot, g_SystemData.m_bbBgmLoop.At(nSlot), 0, TRUE);
 }
 
 } // namespace

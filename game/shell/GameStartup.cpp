@@ -22,6 +22,7 @@
 #include "game/media/DeviceReport.h"
 #include "game/media/DSound.h"
 #include "game/shell/GameRequests.h"
+#include "game/shell/GameMusic.h"
 #include "game/shell/GameWindow.h"
 #include "game/shell/IniSettings.h"
 #include "game/shell/PendingParts.h"
@@ -51,14 +52,6 @@ const char* const s_lpWindowModeText =
     "画面モードが不正です！\nウインドウモードではSystem.iniの設定と画面の色の設定を合わせて下さい！";
 const char* const s_lpScreenModeText = "画面モードが不正です！\nSystem.iniと画面の設定を見直して下さい！";
 
-const char* const s_OggFiles[7] = {
-    "bgm\\Title.ogg", "bgm\\WorldMap.ogg", "bgm\\Challenge.ogg", "bgm\\Free.ogg",
-    "bgm\\Replay.ogg", "bgm\\Option.ogg", "bgm\\Stage.ogg",
-};
-const char* const s_MidiFiles[7] = {
-    "bgm\\Title.mid", "bgm\\WorldMap.mid", "bgm\\Challenge.mid", "bgm\\Free.mid",
-    "bgm\\Replay.mid", "bgm\\Option.mid", "bgm\\Stage.mid",
-};
 // Attenuation in hundredths of a decibel for the options' sound volume steps 0-10.
 const int s_SoundVolumeTable[11] = {-10000, -3000, -2000, -1300, -800, -500, -300, -150, -80, -30, 0};
 
@@ -385,6 +378,7 @@ BOOL GameStartup(HWND hWnd, const char* lpCmdLine, int nCmdShow)
         return FALSE;
     }
     PendingLoadUserRecords();
+    LoadGameOptions();
     if (g_IniSettings.Replay_AutomaticSave.bPresent || g_IniSettings.Replay_PlaybackOrder.bPresent ||
         g_IniSettings.Replay_AutomaticMessageProgress.bPresent) {
         PendingApplyReplayOptions();
@@ -403,9 +397,7 @@ BOOL GameStartup(HWND hWnd, const char* lpCmdLine, int nCmdShow)
     if (!g_ScreenMode.bWindowed) {
         g_IniSettings.Midi_DirectMusic = 0;
     }
-    if (PendingMusicEnabled()) {
-        PendingBgmInit(1, s_OggFiles, s_MidiFiles, 7, g_IniSettings.Midi_DirectMusic);
-    }
+    StartGameMusic(g_IniSettings.Midi_DirectMusic);
     StartSound(hWnd);
     if (!LoadGameWorldMap()) {
         ErrorBox("%s のロードに失敗！", "data\\WorldMap.dat");
@@ -433,7 +425,7 @@ void GameShutdown()
         DSReleaseSound(&sound);
     }
     DS_Release();
-    PendingBgmRelease();
+    g_Bgm.Release();
     g_SceneManager.DeleteScenes();
     ReleaseInput();
     // A font releases its GDI or Direct3D objects only in its destructor: each

@@ -8,6 +8,7 @@
 #include "game/data/ShellState.h"
 #include "game/media/DDContext.h"
 #include "game/shell/EditorNotice.h"
+#include "game/shell/GameMusic.h"
 #include "game/shell/GameRequests.h"
 #include "game/shell/IniSettings.h"
 #include "game/shell/PendingParts.h"
@@ -250,7 +251,7 @@ LRESULT cGameWindow::OnClose()
         return 0;
     }
     WriteTrace("WM_CLOSE 成功！");
-    PendingBgmStop();
+    g_Bgm.Stop();
     // The stage loader stops by itself: the window thread waits on it inside
     // the load, and the WM_QUIT that follows DestroyWindow ends that wait.
     thPause.Exit();

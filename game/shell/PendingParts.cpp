@@ -23,32 +23,16 @@ void Pending(const char* lpName)
 void PendingInitCmdParamDefs() { Pending("InitCmdParamDefs"); }
 
 
-void PendingLoadUserRecords() { Pending("Loading Free.dat, Replay.dat, Option.dat"); }
+void PendingLoadUserRecords() { Pending("Loading Free.dat, Replay.dat"); }
 void PendingSaveUserRecords() { Pending("Saving Replay.dat, Free.dat"); }
 void PendingApplyReplayOptions() { Pending("Replay options of the options record"); }
 
-
-BOOL PendingMusicEnabled()
-{
-    Pending("The options record's music switch");
-    return FALSE;
-}
 
 int PendingSoundVolumeStep()
 {
     // The options record's default step, full volume.
     return 10;
 }
-
-void PendingBgmInit(int nChannels, const char* const* lpOggFiles, const char* const* lpMidiFiles, int nCount,
-                    BOOL bDirectMusic)
-{
-    Pending("cBgm::Init");
-}
-void PendingBgmRelease() {}
-void PendingBgmStop() {}
-void PendingBgmSetFile(int nIndex, const char* lpFile, int nVolume) { Pending("cBgm::SetFile"); }
-void PendingBgmPlay(int nChannel, int nIndex, int nLoop, int nVolume, BOOL bForce) { Pending("cBgm::Play"); }
 
 void PendingResetProgress() { Pending("cProgress::Reset"); }
 

@@ -1,7 +1,7 @@
 // Stand-ins for what start-up, the main window and the game loop call of
 // parts that are still to be built: the scene manager and its scenes, input,
-// music, the window-thread dialogs, replays, the player's records and the
-// Direct3D device reset. Each stand-in does what can already be done, logs
+// the window-thread dialogs, replays, the player's records and the Direct3D
+// device reset. Each stand-in does what can already be done, logs
 // once that the rest is not there yet and reports success, so the program
 // starts and ends as it will. The parts that build these replace the bodies
 // in PendingParts.cpp with calls to the real functions (named beside each).
@@ -10,22 +10,14 @@
 
 // The command-parameter definitions (InitCmdParamDefs).
 void PendingInitCmdParamDefs();
-// "user_data\\Free.dat", "Replay.dat", "Option.dat" loaded (defaults when
-// unreadable); at shutdown "Replay.dat" and "Free.dat" saved.
+// "user_data\\Free.dat" and "Replay.dat" loaded (defaults when unreadable);
+// at shutdown "Replay.dat" and "Free.dat" saved.
 void PendingLoadUserRecords();
 void PendingSaveUserRecords();
 // The three replay options of System.ini given to the options record.
 void PendingApplyReplayOptions();
-// The options record's music switch and sound volume step (0-10).
-BOOL PendingMusicEnabled();
+// The options record's sound volume step (0-10).
 int PendingSoundVolumeStep();
-// The music manager (cBgm::Init / Release / Stop / SetFile / Play).
-void PendingBgmInit(int nChannels, const char* const* lpOggFiles, const char* const* lpMidiFiles, int nCount,
-                    BOOL bDirectMusic);
-void PendingBgmRelease();
-void PendingBgmStop();
-void PendingBgmSetFile(int nIndex, const char* lpFile, int nVolume);
-void PendingBgmPlay(int nChannel, int nIndex, int nLoop, int nVolume, BOOL bForce);
 // The play progress reset for a new game (cProgress::Reset) and the last
 // ranking name emptied.
 void PendingResetProgress();

@@ -9,6 +9,7 @@
 #include "editor/shell/StageFileCommands.h"
 #include "tests/editor/shell/ShellTestEnv.h"
 #include "tests/support/BoxAnswerer.h"
+#include "tests/support/ProcessBoxes.h"
 #include "tests/support/TestEnv.h"
 
 #include <algorithm>
@@ -38,6 +39,31 @@ LRESULT SendNotice(HWND hFrom, ULONG_PTR nCode, int nValue, DWORD nBytes = 4)
 {
     COPYDATASTRUCT cds = { nCode, nBytes, &nValue };
     return SendMessageA(g_HostWindow.GetHandle(), WM_COPYDATA, (WPARAM)hFrom, (LPARAM)&cds);
+}
+
+struct GAMEBOX {
+    HWND hBox;
+    std::string strText;
+};
+
+// The game runs in a process of its own, out of reach of this process's box
+// answerer: a box it shows is read and answered here. Each box once.
+void AnswerGameBoxes(std::vector<GAMEBOX>& vSeen)
+{
+    HANDLE hGame = GetTestPlayProcess();
+    GAMEBOX box = {FindProcessBox(hGame ? GetProcessId(hGame) : 0), ""};
+    if (!box.hBox) {
+        return;
+    }
+    for (const GAMEBOX& seen : vSeen) {
+        if (seen.hBox == box.hBox) {
+            return;
+        }
+    }
+    std::string strCaption;
+    ReadProcessBox(box.hBox, &strCaption, &box.strText);
+    vSeen.push_back(box);
+    PostMessageA(box.hBox, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(box.hBox, IDOK));
 }
 
 class cTestPlayTest : public cProjectTest {
@@ -146,13 +172,23 @@ TEST_F(cTestPlayTest, RealGamePlaysTheStageAndReportsItsStartAndEnd)
     g_EditBuffer.m_bStageChanged = 1;
     ASSERT_TRUE(StartTestPlay(g_HostWindow.GetHandle()));
     // The game names the stage it was given in its log once it has started.
+    // The project has no player's options file: the music is on, and without
+    // the Ogg library the game shows its box once.
     HWND hGame = nullptr;
+    std::vector<GAMEBOX> vGameBoxes;
     ASSERT_TRUE(PumpUntil([&] {
+        AnswerGameBoxes(vGameBoxes);
         hGame = FindWindowA("Zantomir", nullptr);
         std::vector<std::string> vLog = ReadLines("Report_Game.txt");
         return hGame && std::find(vLog.begin(), vLog.end(), "Stage to start: data\\stg4\\Sample.stg4_962") != vLog.end();
     }));
     EXPECT_TRUE(IsWindowVisible(hGame));
+    ASSERT_TRUE(PumpUntil([&] {
+        AnswerGameBoxes(vGameBoxes);
+        return !vGameBoxes.empty() && !IsWindow(vGameBoxes[0].hBox);
+    })) << "the game's box for the missing Ogg library";
+    ASSERT_EQ(1u, vGameBoxes.size());
+    EXPECT_EQ("oggの初期化に失敗！", vGameBoxes[0].strText);
     // The game sends its started notice once its stage play runs (not yet
     // built on its side): at most one arrives.
     EXPECT_LE(g_HostWindow.GetStartedCount(), nStarted + 1);

@@ -87,3 +87,17 @@ bool PumpUntil(F done, DWORD nMs)
 
 // Whether some line of the log file contains the text.
 bool LogHas(const std::string& strLog, const char* lpText);
+
+// A box the game shows: its caption and the text of its static items.
+struct GAMEBOX {
+    std::string strCaption;
+    std::string strText;
+};
+GAMEBOX ReadBox(HWND hBox);
+void PressButton(HWND hBox, int nId);
+// Waits for a box of the game and reads it; null when the game ended without one.
+HWND WaitForBox(const cGameProcess& game, GAMEBOX* lpBox);
+
+// Writes the player's options file "user_data\\Option.dat" of the project
+// folder with the music switch on or off (the other options at their defaults).
+bool WriteMusicSwitch(const std::string& strFolder, BOOL bMusic);

@@ -61,43 +61,6 @@ private:
     HWND m_hWnd;
 };
 
-// A box the game shows: its caption and the text of its static items.
-struct GAMEBOX {
-    std::string strCaption;
-    std::string strText;
-};
-
-BOOL CALLBACK CollectStaticText(HWND hWnd, LPARAM lParam)
-{
-    char szClass[64] = {};
-    GetClassNameA(hWnd, szClass, sizeof(szClass));
-    if (_stricmp(szClass, "Static") == 0) {
-        char szText[1024] = {};
-        GetWindowTextA(hWnd, szText, sizeof(szText));
-        std::string& str = *(std::string*)lParam;
-        if (szText[0]) {
-            str += str.empty() ? "" : "\n";
-            str += szText;
-        }
-    }
-    return TRUE;
-}
-
-GAMEBOX ReadBox(HWND hBox)
-{
-    GAMEBOX box;
-    char szCaption[256] = {};
-    GetWindowTextA(hBox, szCaption, sizeof(szCaption));
-    box.strCaption = szCaption;
-    EnumChildWindows(hBox, CollectStaticText, (LPARAM)&box.strText);
-    return box;
-}
-
-void PressButton(HWND hBox, int nId)
-{
-    PostMessageA(hBox, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), (LPARAM)GetDlgItem(hBox, nId));
-}
-
 void WriteText(const std::string& strPath, const std::string& strText)
 {
     FILE* fp = fopen(strPath.c_str(), "wb");
@@ -139,6 +102,9 @@ protected:
             ASSERT_TRUE(WriteBmp24(bmp, 64, 64, [](int x, int y) { return (DWORD)(x * 4 + y * 1024); }));
         }
         WriteText("System.ini", "Direct3D=0\r\nWindowMode=1\r\nBpp=0\r\nExit\r\n");
+        // The player's options with the music off: no music manager, so no
+        // box for the missing Ogg library.
+        ASSERT_TRUE(WriteMusicSwitch(m_strFolder, FALSE));
         DeleteFileA("Report_Game.txt");
         SetCurrentDirectoryA(m_strOld.c_str());
     }
@@ -206,17 +172,6 @@ TEST_F(cGameProgramTest, TestPlayNoticesAndACleanEnd)
         << "the window placement is saved in window mode";
 }
 
-// Waits for a box of the game and reads it; null when the game ended without one.
-HWND WaitForBox(const cGameProcess& game, GAMEBOX* lpBox)
-{
-    HWND hBox = nullptr;
-    PumpUntil([&] { return (hBox = game.FindBox()) != nullptr || game.HasEnded(); }, 30000);
-    if (hBox) {
-        *lpBox = ReadBox(hBox);
-    }
-    return hBox;
-}
-
 struct FAILEDSTART {
     const char* lpName;
     const char* lpSystemIni;
@@ -274,6 +229,13 @@ TEST(GameProgramFolderTest, RunsOnTheSampleProject)
     ASSERT_TRUE(game.Start(strFolder, SW_SHOWNORMAL, ""));
     HWND hGame = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (hGame = game.FindGameWindow()) != nullptr || game.HasEnded(); }, 30000));
+    // The sample has no options file: the music is on, and without the Ogg
+    // library its box comes once.
+    GAMEBOX box;
+    HWND hBox = WaitForBox(game, &box);
+    ASSERT_TRUE(hBox) << "the Ogg library's box";
+    EXPECT_EQ("oggの初期化に失敗！", box.strText);
+    PressButton(hBox, IDOK);
     ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "cSceneManager::Tick") || game.HasEnded(); }, 30000))
         << "the game loop never ran a frame";
     ASSERT_FALSE(game.HasEnded());
