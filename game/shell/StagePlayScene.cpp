@@ -85,11 +85,16 @@ int cStagePlayScene::Update()
     }
     play.Update(wDir, wButtons);
     m_nState = play.m_nState;
-    if (m_nState != m_nLoggedState) {
-        // The hero's place at each state change: the trace a play can be followed by.
-        const cActor* lpHero = play.FirstPlayer();
-        WriteLog("stage play: hero at x %d in state %d", lpHero ? (int)lpHero->m_dX : -1, m_nState);
+    // The hero's place at each state change and, once a second, when it has
+    // moved: the trace a play can be followed by.
+    const cActor* lpHero = play.FirstPlayer();
+    int nX = lpHero ? (int)lpHero->m_dX : -1;
+    m_nFrames++;
+    if (m_nState != m_nLoggedState || (m_nFrames >= 60 && nX != m_nLoggedX)) {
+        WriteLog("stage play: hero at x %d in state %d", nX, m_nState);
         m_nLoggedState = m_nState;
+        m_nLoggedX = nX;
+        m_nFrames = 0;
     }
     DDFillSurface(&BackBuffer, PLAY_SCREEN_EMPTY_COLOUR);
     if (m_nState == STAGE_STATE_FADE_OUT || m_nState == STAGE_STATE_GAME_OVER) {

@@ -22,4 +22,6 @@ private:
     void BackToTitle();
     std::unique_ptr<cStagePlay> m_lpPlay;
     int m_nLoggedState = -1;
+    int m_nLoggedX = -1;
+    int m_nFrames = 0;
 };
