@@ -2,6 +2,7 @@
 #include "game/shell/SceneManager.h"
 
 #include "framework/Log.h"
+#include "game/shell/StagePlayScene.h"
 #include "game/shell/TitleScene.h"
 
 namespace {
@@ -31,6 +32,8 @@ cScene* CreateGameScene(int nId)
     switch (nId) {
     case SCENE_TITLE:
         return new cTitleScene();
+    case SCENE_STAGE_PLAY:
+        return new cStagePlayScene();
     default:
         return new cPendingScene(nId);
     }

@@ -131,10 +131,10 @@ TEST_F(cGameProgramTest, TestPlayNoticesAndACleanEnd)
     EXPECT_EQ(game.FindGameWindow(), hGame);
 
     // The game loop runs only while the application is active: its first frame
-    // switches to the stage-play scene, which logs that it is not built yet,
+    // switches to the stage-play scene, which logs the hero's place,
     // so the line shows that the window became active.
     std::string strLog = Path("Report_Game.txt");
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 6 is not built yet") || game.HasEnded(); }, 20000))
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: hero at x") || game.HasEnded(); }, 20000))
         << "the game loop never ran a frame";
     EXPECT_TRUE(IsWindowVisible(hGame));
     RECT rc = {};
