@@ -13,7 +13,11 @@
 #include "editor/shell/HostWindow.h"
 #include "editor/shell/NewStageDialog.h"
 #include "editor/shell/StageFileCommands.h"
+#include "editor/shell/StageTools.h"
 #include "resources/editor/shell/ShellIds.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
 
 namespace {
 
@@ -21,15 +25,32 @@ const int CELL = STAGE_CELL_PIXELS;
 const COLORREF BACK_COLOUR = RGB(96, 96, 128);
 const COLORREF OUTSIDE_COLOUR = RGB(48, 48, 48);
 const COLORREF GRID_COLOUR = RGB(128, 128, 160);
+const COLORREF CURSOR_COLOUR = RGB(255, 255, 255);
+const COLORREF SELECTION_COLOUR = RGB(255, 224, 0);
+const COLORREF PREVIEW_COLOUR = RGB(255, 96, 96);
+
+const char* const LAYER_NAMES[3] = { "ブロック", "キャラ", "アイテム" };
+const char* const TOOL_NAMES[TOOL_COUNT] = { "普通", "直線", "矩形", "塗り潰し", "パラメーターの編集" };
+// The places of the six palette windows in the edit configuration.
+const int PALETTE_PLACES[PALETTE_WINDOW_COUNT] = {
+    EDWIN_COMMON_BLOCK, EDWIN_COMMON_CHARA, EDWIN_COMMON_ITEM, EDWIN_STAGE_BLOCK, EDWIN_STAGE_CHARA, EDWIN_STAGE_ITEM,
+};
 
 } // namespace
 
-cStageEditorWindow::cStageEditorWindow() : m_nScrollX(0), m_nScrollY(0)
+cStageEditorWindow::cStageEditorWindow()
+    : m_nScrollX(0), m_nScrollY(0), m_ptLastCell{ 0, 0 }, m_ptCursorCell{ -1, -1 }, m_bSelecting(FALSE),
+      m_bSelection(FALSE), m_nEdgeCount{ 0, 0, 0, 0 }, m_hStatus(nullptr)
 {
 }
 
 cStageEditorWindow::~cStageEditorWindow()
 {
+    m_spStroke.reset();
+    m_spDataWindow.reset();
+    for (auto& spPalette : m_spPalette) {
+        spPalette.reset();
+    }
     if (HasWindow()) {
         DestroyWindow(m_hWnd);
     }
@@ -64,11 +85,67 @@ HWND cStageEditorWindow::CreateEditor(HWND hHost)
         }
         return nullptr;
     }
+    InitCommonControls();
+    m_hStatus = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hWnd, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
     OnResize();
     Redraw();
     ShowWindow(hWnd, SW_SHOW);
     UpdateWindow(hWnd);
+    CreatePalettes();
+    SetTool(g_EditBuffer.m_nTool);
+    SetForegroundWindow(hWnd);
     return hWnd;
+}
+
+void cStageEditorWindow::CreatePalettes()
+{
+    RECT rc;
+    GetWindowRect(m_hWnd, &rc);
+    int x = rc.right, y = rc.top;
+    for (int i = 0; i < PALETTE_WINDOW_COUNT; i++) {
+        std::unique_ptr<cPaletteWindow> spPalette(new cPaletteWindow(i % 3, i >= 3));
+        const cEdWindowPos& pos = g_EditConfig.m_Window[PALETTE_PLACES[i]];
+        BOOL bStored = pos.m_bStored && pos.m_nWidth > 0 && pos.m_nHeight > 0;
+        HWND hPalette = spPalette->CreatePalette(m_hWnd, bStored ? pos.m_nLeft : x, bStored ? pos.m_nTop : y);
+        if (!hPalette) {
+            continue;
+        }
+        if (bStored) {
+            MoveWindow(hPalette, pos.m_nLeft, pos.m_nTop, pos.m_nWidth, pos.m_nHeight, TRUE);
+        }
+        RECT rcPalette;
+        GetWindowRect(hPalette, &rcPalette);
+        y = rcPalette.bottom;
+        if (i == 2) {
+            x = rcPalette.right;
+            y = rc.top;
+        }
+        m_spPalette[i] = std::move(spPalette);
+    }
+}
+
+cPaletteWindow* cStageEditorWindow::GetPalette(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < PALETTE_WINDOW_COUNT ? m_spPalette[nIndex].get() : nullptr;
+}
+
+void cStageEditorWindow::ShowPalette(int nIndex)
+{
+    cPaletteWindow* lpPalette = GetPalette(nIndex);
+    if (lpPalette && lpPalette->HasWindow()) {
+        ShowWindow(lpPalette->GetHandle(), SW_SHOW);
+        lpPalette->Redraw();
+    }
+}
+
+void cStageEditorWindow::RedrawPalettes()
+{
+    for (auto& spPalette : m_spPalette) {
+        if (spPalette) {
+            spPalette->Redraw();
+        }
+    }
 }
 
 void cStageEditorWindow::UpdateTitle()
@@ -83,12 +160,31 @@ void cStageEditorWindow::UpdateTitle()
         }
     }
     SetWindowTextA(m_hWnd, strTitle.c_str());
+    if (m_hStatus) {
+        int nLayer = g_EditBuffer.m_nLayer >= 0 && g_EditBuffer.m_nLayer < 3 ? g_EditBuffer.m_nLayer : 0;
+        int nTool = g_EditBuffer.m_nTool >= 0 && g_EditBuffer.m_nTool < TOOL_COUNT ? g_EditBuffer.m_nTool : 0;
+        char szText[160];
+        wsprintfA(szText, "レイヤー: %s　ツール: %s　元に戻す: %d　やり直し: %d", LAYER_NAMES[nLayer], TOOL_NAMES[nTool],
+                  g_EditBuffer.m_nUndoDepth, g_EditBuffer.m_nRedoDepth);
+        SetWindowTextA(m_hStatus, szText);
+    }
+}
+
+RECT cStageEditorWindow::GetMapRect() const
+{
+    RECT rc;
+    ::GetClientRect(m_hWnd, &rc);
+    if (m_hStatus && IsWindowVisible(m_hStatus)) {
+        RECT rcStatus;
+        ::GetWindowRect(m_hStatus, &rcStatus);
+        rc.bottom = std::max(rc.top, rc.bottom - (rcStatus.bottom - rcStatus.top));
+    }
+    return rc;
 }
 
 void cStageEditorWindow::UpdateScrollBars()
 {
-    RECT rc;
-    ::GetClientRect(m_hWnd, &rc);
+    RECT rc = GetMapRect();
     int nCols = rc.right / CELL;
     int nRows = rc.bottom / CELL;
     int nMaxX = g_EdStage.m_nWidth - (nCols > 0 ? nCols : 1);
@@ -109,8 +205,10 @@ void cStageEditorWindow::UpdateScrollBars()
 
 void cStageEditorWindow::OnResize()
 {
-    RECT rc;
-    ::GetClientRect(m_hWnd, &rc);
+    if (m_hStatus) {
+        SendMessageA(m_hStatus, WM_SIZE, 0, 0);
+    }
+    RECT rc = GetMapRect();
     int w = std::max(1, (int)rc.right);
     int h = std::max(1, (int)rc.bottom);
     if (m_Back.GetWidth() != w || m_Back.GetHeight() != h) {
@@ -169,6 +267,36 @@ void cStageEditorWindow::DrawStage()
     if (nPixW > 0 && nPixH > 0) {
         m_Back.Grid(0, 0, nPixW, nPixH, CELL, CELL, GRID_COLOUR);
     }
+    DrawOverlay();
+}
+
+// The selection, the shape being dragged and the pen under the cursor.
+void cStageEditorWindow::DrawOverlay()
+{
+    const cEditBuffer& buf = g_EditBuffer;
+    auto FrameCells = [&](int l, int t, int r, int b, COLORREF c) {
+        POINT pt = CellPos(l, t);
+        DrawFrame(m_Back, pt.x, pt.y, (r - l + 1) * CELL, (b - t + 1) * CELL, c);
+    };
+    RECT rcSel;
+    if (GetSelection(&rcSel)) {
+        FrameCells(rcSel.left, rcSel.top, rcSel.right, rcSel.bottom, SELECTION_COLOUR);
+        return;
+    }
+    POINT c = m_ptCursorCell;
+    if (buf.m_bDragging && buf.m_nTool == TOOL_LINE) {
+        std::vector<CELLPOS> vCells;
+        LineCells(buf.m_nLineStartX, buf.m_nLineStartY, c.x, c.y, g_EdStage.m_nWidth, g_EdStage.m_nHeight, vCells);
+        for (const CELLPOS& cell : vCells) {
+            FrameCells(cell.x, cell.y, cell.x, cell.y, PREVIEW_COLOUR);
+        }
+    } else if (buf.m_bDragging && buf.m_nTool == TOOL_RECT) {
+        FrameCells(std::min((int)c.x, buf.m_nRectStartX), std::min((int)c.y, buf.m_nRectStartY),
+                   std::max((int)c.x, buf.m_nRectStartX), std::max((int)c.y, buf.m_nRectStartY), PREVIEW_COLOUR);
+    } else if (c.x >= 0 && c.y >= 0 && c.x < g_EdStage.m_nWidth && c.y < g_EdStage.m_nHeight) {
+        int w = buf.m_nTool == TOOL_PEN ? buf.m_nPenW : 1, h = buf.m_nTool == TOOL_PEN ? buf.m_nPenH : 1;
+        FrameCells(c.x, c.y, c.x + w - 1, c.y + h - 1, CURSOR_COLOUR);
+    }
 }
 
 void cStageEditorWindow::Redraw()
@@ -214,11 +342,19 @@ void cStageEditorWindow::OnScroll(int nBar, WORD nCode)
 
 void cStageEditorWindow::SavePlacement()
 {
-    WINDOWPLACEMENT wp = { sizeof(wp) };
-    if (GetWindowPlacement(m_hWnd, &wp)) {
-        const RECT& rc = wp.rcNormalPosition;
-        g_EditConfig.m_Window[EDWIN_STAGE_EDITOR].Set(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
-        g_EditConfig.m_Window[EDWIN_STAGE_EDITOR].m_bStored = 1;
+    auto Keep = [](HWND hWnd, int nPlace) {
+        WINDOWPLACEMENT wp = { sizeof(wp) };
+        if (hWnd && GetWindowPlacement(hWnd, &wp)) {
+            const RECT& rc = wp.rcNormalPosition;
+            g_EditConfig.m_Window[nPlace].Set(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+            g_EditConfig.m_Window[nPlace].m_bStored = 1;
+        }
+    };
+    Keep(m_hWnd, EDWIN_STAGE_EDITOR);
+    for (int i = 0; i < PALETTE_WINDOW_COUNT; i++) {
+        if (m_spPalette[i] && m_spPalette[i]->HasWindow()) {
+            Keep(m_spPalette[i]->GetHandle(), PALETTE_PLACES[i]);
+        }
     }
 }
 
@@ -227,7 +363,9 @@ BOOL cStageEditorWindow::ConfirmDiscard()
     if (!g_EditBuffer.m_bStageOpen || !g_EditBuffer.m_bStageChanged) {
         return TRUE;
     }
-    int n = MesBox(m_hWnd, "ステージが変更されています。\n保存しますか？", "確認", MB_YESNOCANCEL | MB_ICONQUESTION);
+    // Yes saves, No discards, Cancel goes back to editing.
+    int n = MesBox(m_hWnd, "ステージが変更された可能性があります。\n保存しますか？", "確認",
+                   MB_YESNOCANCEL | MB_ICONQUESTION);
     if (n == IDCANCEL) {
         return FALSE;
     }
@@ -237,11 +375,59 @@ BOOL cStageEditorWindow::ConfirmDiscard()
     return TRUE;
 }
 
+BOOL cStageEditorWindow::SaveCommonPalette()
+{
+    if (!g_EditBuffer.m_bCommonPaletteChanged) {
+        return TRUE;
+    }
+    int n = MesBox(m_hWnd, "コモンパレットが変更された可能性があります。\n保存しますか？", "確認",
+                   MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (n == IDCANCEL) {
+        return FALSE;
+    }
+    if (n == IDYES) {
+        if (!SaveRecordOrSay(g_EdCommonPalette, g_PathTable[PATH_COMMON_PALETTE])) {
+            return FALSE;
+        }
+        g_EditBuffer.m_bCommonPaletteChanged = 0;
+    }
+    return TRUE;
+}
+
+void cStageEditorWindow::OnDatabaseClosed()
+{
+    g_EdCommonPalette.Normalize();
+    g_EdStage.Normalize();
+    OnDataChanged();
+}
+
+void cStageEditorWindow::OnDataChanged()
+{
+    g_EdCommonPalette.Normalize();
+    g_EdStage.Normalize();
+    OnProjectOptionsClosed();
+}
+
+void cStageEditorWindow::OnProjectOptionsClosed()
+{
+    g_EdStage.Normalize();
+    Enable(TRUE);
+    for (int i = 0; i < PALETTE_WINDOW_COUNT; i++) {
+        if (m_spPalette[i] && m_spPalette[i]->HasWindow()) {
+            EnableWindow(m_spPalette[i]->GetHandle(), TRUE);
+        }
+        ShowPalette(i);
+    }
+    Redraw();
+}
+
 BOOL cStageEditorWindow::CommandNewStage()
 {
+    EndDrags();
+    ClearSelection();
     cNewStageDialog dlg(this);
     BOOL bMade = dlg.DoModal(0) == IDOK;
-    Redraw();
+    OnPenChanged();
     return bMade;
 }
 
@@ -250,9 +436,11 @@ BOOL cStageEditorWindow::CommandOpenStage()
     if (!ConfirmDiscard()) {
         return FALSE;
     }
+    EndDrags();
+    ClearSelection();
     BOOL bOpened = OpenStageCommand(m_hWnd);
     m_nScrollX = m_nScrollY = 0;
-    Redraw();
+    OnPenChanged();
     return bOpened;
 }
 
@@ -285,7 +473,7 @@ BOOL cStageEditorWindow::CommandImportPalette()
         return FALSE;
     }
     BOOL bRead = ImportStagePalette(m_hWnd, szPath);
-    Redraw();
+    OnPenChanged();
     return bRead;
 }
 
@@ -315,7 +503,23 @@ void cStageEditorWindow::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDM_FILE_IMPORT_PALETTE: CommandImportPalette(); break;
     case IDM_FILE_EXPORT_PALETTE: CommandExportPalette(); break;
     case IDM_FILE_EXIT: PostMessageA(m_hWnd, WM_CLOSE, 0, 0); break;
-    default: break;
+    case IDM_EDIT_UNDO: CommandUndo(); break;
+    case IDM_EDIT_REDO: CommandRedo(); break;
+    case IDM_TOOL_PEN:
+    case IDM_TOOL_LINE:
+    case IDM_TOOL_RECT:
+    case IDM_TOOL_FILL:
+    case IDM_TOOL_EDIT: SetTool(LOWORD(wParam) - IDM_TOOL_PEN); break;
+    case IDM_LAYER_NEXT: StepLayer(); break;
+    case IDM_PROJECT_DATABASE:
+    case IDM_PROJECT_OPTIONS:
+    case IDM_STAGE_OPTIONS:
+    case IDM_PROJECT_SYSTEM: SayNotAvailable(m_hWnd); break;
+    default:
+        if (LOWORD(wParam) >= IDM_WINDOW_PALETTE_FIRST && LOWORD(wParam) < IDM_WINDOW_PALETTE_FIRST + PALETTE_WINDOW_COUNT) {
+            ShowPalette(LOWORD(wParam) - IDM_WINDOW_PALETTE_FIRST);
+        }
+        break;
     }
 }
 
@@ -341,12 +545,42 @@ LRESULT cStageEditorWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPAR
     case WM_COMMAND:
         OnCommand(wParam, lParam);
         return 1;
+    case WM_LBUTTONDOWN:
+        OnLeftDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 1;
+    case WM_LBUTTONUP:
+        OnLeftUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 1;
+    case WM_RBUTTONDOWN:
+        OnRightDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 1;
+    case WM_RBUTTONUP:
+        OnRightUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 1;
+    case WM_MOUSEMOVE:
+        OnMouseMoveTo(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 1;
+    case WM_CAPTURECHANGED:
+        if ((HWND)lParam != hWnd && (g_EditBuffer.m_bDragging || m_bSelecting)) {
+            EndDrags();
+            Redraw();
+        }
+        return 1;
+    case WM_MOUSEWHEEL:
+        OnWheel(GET_WHEEL_DELTA_WPARAM(wParam), (GET_KEYSTATE_WPARAM(wParam) & MK_CONTROL) != 0);
+        return 1;
+    case WM_KEYDOWN:
+        if (OnKey(wParam)) {
+            return 1;
+        }
+        return 0;
     case WM_CLOSE:
-        if (ConfirmDiscard()) {
+        if (ConfirmDiscard() && SaveCommonPalette()) {
             DestroyWindow(hWnd);
         }
         return 1;
     case WM_DESTROY: {
+        EndDrags();
         SavePlacement();
         SaveRecordOrSay(g_EdPrjOption, g_PathTable[PATH_PRJ_OPTION]);
         // The editor ends with its main window.
