@@ -86,7 +86,8 @@ public:
     // is full) and empties the redo history. A history of no levels keeps
     // nothing. Never allocates: both stacks have room for every level.
     void PushStep(cUndoStep&& step);
-    // Undoes or redoes one step on the stage; FALSE when there is none.
+    // Undoes or redoes one step on the stage; FALSE when there is none. When
+    // memory runs out (std::bad_alloc) the stage and both stacks are as they were.
     BOOL Undo(cEdStage& stage);
     BOOL Redo(cEdStage& stage);
     // The layers (UNDO_ bits) the next undo or redo would change; 0 none.

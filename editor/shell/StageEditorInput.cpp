@@ -95,7 +95,15 @@ void cStageEditorWindow::AfterEdit()
 BOOL cStageEditorWindow::CommandUndo()
 {
     EndDrags();
-    if (!g_EditBuffer.Undo(g_EdStage)) {
+    BOOL bDone = FALSE;
+    try {
+        bDone = g_EditBuffer.Undo(g_EdStage);
+    } catch (const std::bad_alloc&) {
+        // The step is where it was and the stage as it was.
+        SayEditFailed(m_hWnd);
+        return FALSE;
+    }
+    if (!bDone) {
         MessageBeep(0);
         return FALSE;
     }
@@ -106,7 +114,15 @@ BOOL cStageEditorWindow::CommandUndo()
 BOOL cStageEditorWindow::CommandRedo()
 {
     EndDrags();
-    if (!g_EditBuffer.Redo(g_EdStage)) {
+    BOOL bDone = FALSE;
+    try {
+        bDone = g_EditBuffer.Redo(g_EdStage);
+    } catch (const std::bad_alloc&) {
+        // The step is where it was and the stage as it was.
+        SayEditFailed(m_hWnd);
+        return FALSE;
+    }
+    if (!bDone) {
         MessageBeep(0);
         return FALSE;
     }

@@ -56,18 +56,37 @@ struct cPattern {
     int m_nH;
 };
 
-// The cells get the pattern repeated from (ax, ay).
+// The cells get the pattern repeated from (ax, ay). With a one-cell pen over
+// cells that are all alike (lpSame: what they hold), the step keeps the two
+// values instead of a copy a cell.
 template <class T>
 BOOL PaintCells(cStageEdit& edit, const cEdStage& stage, const cPattern<T>& pen, const std::vector<CELLPOS>& vCells,
-                int ax, int ay)
+                int ax, int ay, const T* lpSame = nullptr)
 {
     if (!pen.IsUsable() || vCells.empty()) {
         return FALSE;
     }
-    edit.Reserve<T>(vCells.size());
-    for (const CELLPOS& c : vCells) {
-        edit.Set<T>(stage.GetCellIndex(c.x, c.y), pen.At(c.x - ax, c.y - ay));
+    std::vector<int> vIndex(vCells.size());
+    for (size_t k = 0; k < vCells.size(); k++) {
+        vIndex[k] = stage.GetCellIndex(vCells[k].x, vCells[k].y);
     }
+    if (pen.m_nW == 1 && pen.m_nH == 1 && !lpSame) {
+        // Empty cells count as alike (they are never saved); one look each.
+        const cVector<T>& layer = StageLayer(const_cast<cEdStage&>(stage), (const T*)nullptr);
+        BOOL bAllEmpty = TRUE;
+        for (size_t k = 0; k < vIndex.size() && bAllEmpty; k++) {
+            bAllEmpty = vIndex[k] >= 0 && vIndex[k] < (int)layer.size() && layer[vIndex[k]].IsEmpty();
+        }
+        lpSame = bAllEmpty ? &layer[vIndex[0]] : nullptr;
+    }
+    if (lpSame && pen.m_nW == 1 && pen.m_nH == 1) {
+        // A copy: the cell it names is about to change.
+        const T before = *lpSame;
+        edit.SetSameCells<T>(std::move(vIndex), before, pen.At(0, 0), TRUE);
+        return TRUE;
+    }
+    // The shapes' cells are each there once.
+    edit.SetCells<T>(vIndex, [&](size_t k) -> const T& { return pen.At(vCells[k].x - ax, vCells[k].y - ay); }, TRUE);
     return TRUE;
 }
 
@@ -122,8 +141,21 @@ void RectCells(int x0, int y0, int x1, int y1, int nWidth, int nHeight, std::vec
 
 namespace {
 
+// Whether a cell holds what the seed holds, the cheap differences first
+// (the graphic is among the compared fields; empty cells are all alike).
 template <class T>
-void FillRegionOf(const cEdStage& stage, const cVector<T>& layer, int x, int y, std::vector<CELLPOS>& vOut)
+bool IsLikeSeed(const T& cell, const T& seed)
+{
+    if (seed.IsEmpty() || cell.IsEmpty()) {
+        return seed.IsEmpty() == cell.IsEmpty();
+    }
+    return cell.m_sGraphic == seed.m_sGraphic && cell.m_cSheet == seed.m_cSheet && cell == seed;
+}
+
+// Names each cell of the region with emit(cell index), once, in the order
+// found; a cell named is never looked at again, so emit may change it.
+template <class T, class E>
+void WalkFillRegion(const cEdStage& stage, const cVector<T>& layer, int x, int y, E emit)
 {
     int w = stage.m_nWidth, h = stage.m_nHeight;
     int nSeed = stage.GetCellIndex(x, y);
@@ -131,11 +163,22 @@ void FillRegionOf(const cEdStage& stage, const cVector<T>& layer, int x, int y, 
         return;
     }
     const T seed = layer[nSeed];
-    auto Like = [&](int cx, int cy) {
-        int i = stage.GetCellIndex(cx, cy);
-        return i >= 0 && i < (int)layer.size() && layer[i] == seed;
+    // One byte a cell: not looked at yet, like the seed, unlike it, taken.
+    // Each cell is compared once (a compare of two placed objects is dear).
+    enum { UNKNOWN = 0, LIKE, UNLIKE, TAKEN };
+    // Kept between fills (the window thread's): fresh memory costs more than
+    // the fill's own work on a large map.
+    static std::vector<BYTE> s_vState;
+    std::vector<BYTE>& vState = s_vState;
+    vState.assign((size_t)w * (size_t)h, UNKNOWN);
+    auto Open = [&](int cx, int cy) {
+        BYTE& n = vState[(size_t)cy * w + cx];
+        if (n == UNKNOWN) {
+            int i = stage.GetCellIndex(cx, cy);
+            n = i >= 0 && i < (int)layer.size() && IsLikeSeed(layer[i], seed) ? LIKE : UNLIKE;
+        }
+        return n == LIKE;
     };
-    std::vector<BYTE> vSeen((size_t)w * (size_t)h, 0);
     // Spans: each popped cell is widened to its whole run in the row, and the
     // rows above and below are scanned for runs to visit.
     std::vector<CELLPOS> vStack;
@@ -143,19 +186,19 @@ void FillRegionOf(const cEdStage& stage, const cVector<T>& layer, int x, int y, 
     while (!vStack.empty()) {
         CELLPOS c = vStack.back();
         vStack.pop_back();
-        if (vSeen[(size_t)c.y * w + c.x]) {
+        if (!Open(c.x, c.y)) {
             continue;
         }
         int l = c.x, r = c.x;
-        while (l > 0 && !vSeen[(size_t)c.y * w + l - 1] && Like(l - 1, c.y)) {
+        while (l > 0 && Open(l - 1, c.y)) {
             l--;
         }
-        while (r < w - 1 && !vSeen[(size_t)c.y * w + r + 1] && Like(r + 1, c.y)) {
+        while (r < w - 1 && Open(r + 1, c.y)) {
             r++;
         }
         for (int i = l; i <= r; i++) {
-            vSeen[(size_t)c.y * w + i] = 1;
-            vOut.push_back(CELLPOS{ i, c.y });
+            vState[(size_t)c.y * w + i] = TAKEN;
+            emit(stage.GetCellIndex(i, c.y));
         }
         for (int ny = c.y - 1; ny <= c.y + 1; ny += 2) {
             if (ny < 0 || ny >= h) {
@@ -163,7 +206,7 @@ void FillRegionOf(const cEdStage& stage, const cVector<T>& layer, int x, int y, 
             }
             BOOL bInRun = FALSE;
             for (int i = l; i <= r; i++) {
-                BOOL bLike = !vSeen[(size_t)ny * w + i] && Like(i, ny);
+                BOOL bLike = Open(i, ny);
                 if (bLike && !bInRun) {
                     vStack.push_back(CELLPOS{ i, ny });
                 }
@@ -173,9 +216,15 @@ void FillRegionOf(const cEdStage& stage, const cVector<T>& layer, int x, int y, 
     }
 }
 
+template <class T>
+void FillRegionOf(const cEdStage& stage, const cVector<T>& layer, int x, int y, std::vector<int>& vOut)
+{
+    WalkFillRegion(stage, layer, x, y, [&](int nIndex) { vOut.push_back(nIndex); });
+}
+
 } // namespace
 
-void FillRegion(const cEdStage& stage, int nLayer, int x, int y, std::vector<CELLPOS>& vOut)
+void FillRegion(const cEdStage& stage, int nLayer, int x, int y, std::vector<int>& vOut)
 {
     vOut.clear();
     ForLayer(nLayer, [&](auto lpKind) { FillRegionOf(stage, LayerOf(stage, lpKind), x, y, vOut); });
@@ -250,9 +299,33 @@ BOOL ToolFill(cStageEdit& edit, const cEditBuffer& buf, int x, int y)
         if (pen.m_nW == 1 && pen.m_nH == 1 && pen.At(0, 0) == layer[nSeed]) {
             return;
         }
-        std::vector<CELLPOS> vCells;
-        FillRegionOf(stage, layer, x, y, vCells);
-        bDone = PaintCells<T>(edit, stage, pen, vCells, x, y);
+        if (pen.m_nW == 1 && pen.m_nH == 1) {
+            // Every cell of the region is like the start cell: the step keeps
+            // the two values, and the cells are written as they are found.
+            const T before = layer[nSeed];
+            const T& after = pen.At(0, 0);
+            size_t nChanged = edit.GetChangedCells();
+            if (edit.SetSameWalk<T>(before, after, [&](auto emit) { WalkFillRegion(stage, layer, x, y, emit); })) {
+                bDone = (size_t)edit.GetChangedCells() > nChanged;
+                return;
+            }
+        }
+        std::vector<int> vIndex;
+        FillRegionOf(stage, layer, x, y, vIndex);
+        if (vIndex.empty()) {
+            return;
+        }
+        if (pen.m_nW == 1 && pen.m_nH == 1) {
+            const T before = layer[nSeed];
+            edit.SetSameCells<T>(std::move(vIndex), before, pen.At(0, 0), TRUE);
+        } else {
+            int nMask = (1 << stage.m_nPitchShift) - 1;
+            edit.SetCells<T>(vIndex, [&](size_t k) -> const T& {
+                int i = vIndex[k];
+                return pen.At((i & nMask) - x, (i >> stage.m_nPitchShift) - y);
+            }, TRUE);
+        }
+        bDone = TRUE;
     });
     return bDone;
 }

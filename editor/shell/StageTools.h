@@ -36,7 +36,8 @@ void RectCells(int x0, int y0, int x1, int y1, int nWidth, int nHeight, std::vec
 // The cells joined to (x, y) side by side that hold what it holds, on one
 // layer of the stage (0 blocks, 1 characters, 2 items); none when (x, y) is
 // outside. Iterative, so a full 512 x 512 layer takes no deep stack.
-void FillRegion(const cEdStage& stage, int nLayer, int x, int y, std::vector<CELLPOS>& vOut);
+// The cells are given as their indices in the layer.
+void FillRegion(const cEdStage& stage, int nLayer, int x, int y, std::vector<int>& vOut);
 
 // The tools' edits on the stage with the edit buffer's pen and layer. Each
 // makes one undo step; FALSE when nothing changed. A failure for lack of

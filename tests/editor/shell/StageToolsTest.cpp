@@ -84,6 +84,17 @@ protected:
     {
         return RunToolEdit(nullptr, [&](cStageEdit& edit) { f(edit, g_EditBuffer); });
     }
+    // Cell by cell as a user would check it: the large map's counts.
+    static int CountBlocks(short sGraphic)
+    {
+        int n = 0;
+        for (int y = 0; y < g_EdStage.m_nHeight; y++) {
+            for (int x = 0; x < g_EdStage.m_nWidth; x++) {
+                n += g_EdStage.m_vBlockCell[g_EdStage.GetCellIndex(x, y)].m_sGraphic == sGraphic;
+            }
+        }
+        return n;
+    }
 };
 
 const MAP EMPTY = { "......", "......", "......", "......", "......" };
@@ -277,8 +288,9 @@ TEST_F(cStageToolsTest, AnEditWithoutMemoryForItsStepLeavesTheStageAndSaysSo)
     SetPen({ "a" });
     EXPECT_TRUE(Edit([](cStageEdit& e, const cEditBuffer& b) { ToolPen(e, b, 0, 0); }));
     const MAP after = Map();
-    // Room for a few cells only: the fill of 20 cells fails half way.
-    SetUndoStepLimit(3 * (sizeof(cEdBlock) + sizeof(int)));
+    // Room for two cells kept one by one, or the two values and five places
+    // of a fill's cells: the fill of 20 cells fails part way.
+    SetUndoStepLimit(2 * sizeof(cEdBlock) + 5 * sizeof(int));
     cBoxAnswerer boxes;
     cStageEdit edit(g_EdStage);
     // Cell by cell, so the failure comes after some cells were changed.
@@ -306,25 +318,59 @@ TEST_F(cStageToolsTest, AnEditWithoutMemoryForItsStepLeavesTheStageAndSaysSo)
     EXPECT_EQ(walls, Map());
 }
 
+TEST_F(cStageToolsTest, LaterChangesInOneEditOverAFillUndoTogether)
+{
+    const MAP walls = { "..b...", "..b...", "bbb...", "....b.", "...b.b" };
+    SetMap(walls);
+    SetPen({ "a" });
+    EXPECT_TRUE(Edit([](cStageEdit& e, cEditBuffer& b) {
+        ToolFill(e, b, 5, 0);
+        // The same cells again, in the same edit, with another pen.
+        b.m_vPenBlock.assign(1, Block('c'));
+        ToolLine(e, b, 3, 0, 5, 0);
+        ToolPen(e, b, 2, 0);
+    }));
+    const MAP after = { "..cccc", "..baaa", "bbbaaa", "aaaaba", "aaab.b" };
+    EXPECT_EQ(after, Map());
+    EXPECT_EQ(1, g_EditBuffer.m_nUndoDepth);
+    EXPECT_TRUE(g_EditBuffer.Undo(g_EdStage));
+    EXPECT_EQ(walls, Map());
+    EXPECT_TRUE(g_EditBuffer.Redo(g_EdStage));
+    EXPECT_EQ(after, Map());
+    // A fill, then the whole layer kept for an edit made elsewhere.
+    SetMap(walls);
+    g_EditBuffer.InitUndo(10, 6, 5);
+    SetPen({ "a" });
+    EXPECT_TRUE(Edit([](cStageEdit& e, cEditBuffer& b) {
+        ToolFill(e, b, 0, 0);
+        e.KeepLayers(UNDO_BLOCKS);
+        g_EdStage.m_vBlockCell[g_EdStage.GetCellIndex(5, 4)] = Block('d');
+    }));
+    EXPECT_EQ((MAP{ "aab...", "aab...", "bbb...", "....b.", "...b.d" }), Map());
+    EXPECT_TRUE(g_EditBuffer.Undo(g_EdStage));
+    EXPECT_EQ(walls, Map());
+}
+
 TEST_F(cStageToolsTest, AFullLargeLayerFillsAndUndoesWhole)
 {
     ASSERT_TRUE(g_EdStage.RebuildLayers(512, 512));
     g_EditBuffer.InitUndo(3, 512, 512);
     SetPen({ "a" });
     EXPECT_TRUE(Edit([](cStageEdit& e, const cEditBuffer& b) { ToolFill(e, b, 300, 200); }));
-    int nFilled = 0;
-    for (int y = 0; y < 512; y++) {
-        for (int x = 0; x < 512; x++) {
-            nFilled += g_EdStage.m_vBlockCell[g_EdStage.GetCellIndex(x, y)].m_sGraphic == 1;
-        }
-    }
-    EXPECT_EQ(512 * 512, nFilled);
+    EXPECT_EQ(512 * 512, CountBlocks(1));
+    // A wall across the map, then a fill of one side: the other side stays.
+    SetPen({ "b" });
+    EXPECT_TRUE(Edit([](cStageEdit& e, const cEditBuffer& b) { ToolLine(e, b, 0, 300, 511, 300); }));
+    SetPen({ "c" });
+    EXPECT_TRUE(Edit([](cStageEdit& e, const cEditBuffer& b) { ToolFill(e, b, 10, 10); }));
+    EXPECT_EQ(512 * 300, CountBlocks(3));
+    EXPECT_EQ(512, CountBlocks(2));
+    EXPECT_EQ(512 * 211, CountBlocks(1));
     EXPECT_TRUE(g_EditBuffer.Undo(g_EdStage));
-    int nEmpty = 0;
-    for (const cEdBlock& b : g_EdStage.m_vBlockCell) {
-        nEmpty += b.IsEmpty();
-    }
-    EXPECT_EQ((int)g_EdStage.m_vBlockCell.size(), nEmpty);
+    EXPECT_TRUE(g_EditBuffer.Undo(g_EdStage));
+    EXPECT_EQ(512 * 512, CountBlocks(1));
+    EXPECT_TRUE(g_EditBuffer.Undo(g_EdStage));
+    EXPECT_EQ(512 * 512, CountBlocks(0));
 }
 
 TEST_F(cStageToolsTest, EachLayerKeepsItsOwnCells)
