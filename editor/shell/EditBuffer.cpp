@@ -16,6 +16,11 @@ size_t (*g_lpGetAvail)() = SystemAvailMemory;
 
 } // namespace
 
+size_t GetAvailableMemory()
+{
+    return g_lpGetAvail();
+}
+
 void SetAvailableMemorySource(size_t (*lpGetAvail)())
 {
     g_lpGetAvail = lpGetAvail ? lpGetAvail : SystemAvailMemory;

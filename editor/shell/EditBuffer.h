@@ -106,3 +106,5 @@ extern cEditBuffer g_EditBuffer;
 
 // The memory the undo history may take (tests replace it).
 void SetAvailableMemorySource(size_t (*lpGetAvail)());
+// The memory available now, from that source.
+size_t GetAvailableMemory();

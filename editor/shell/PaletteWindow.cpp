@@ -9,6 +9,7 @@
 #include "editor/shell/GraphicSheets.h"
 #include "editor/shell/HostWindow.h"
 #include "editor/shell/StageEditorWindow.h"
+#include "editor/shell/ScrollStep.h"
 #include "editor/shell/StageTools.h"
 #include "resources/editor/shell/ShellIds.h"
 
@@ -185,19 +186,7 @@ void cPaletteWindow::Redraw()
 
 void cPaletteWindow::OnScroll(WORD nCode)
 {
-    SCROLLINFO si = { sizeof(si), SIF_ALL };
-    GetScrollInfo(m_hWnd, SB_VERT, &si);
-    int nPos = si.nPos;
-    switch (nCode) {
-    case SB_LINEUP: nPos--; break;
-    case SB_LINEDOWN: nPos++; break;
-    case SB_PAGEUP: nPos -= (int)si.nPage; break;
-    case SB_PAGEDOWN: nPos += (int)si.nPage; break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: nPos = si.nTrackPos; break;
-    default: return;
-    }
-    m_nTopRow = nPos;
+    m_nTopRow = ScrollStepPos(m_hWnd, SB_VERT, nCode);
     Redraw();
 }
 

@@ -1,6 +1,7 @@
 #include "editor/shell/StageEditorWindow.h"
 
 #include "framework/FileDialog.h"
+#include "framework/Report.h"
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
 #include "framework/PathUtil.h"
@@ -13,7 +14,9 @@
 #include "editor/shell/HostWindow.h"
 #include "editor/shell/NewStageDialog.h"
 #include "editor/shell/StageFileCommands.h"
+#include "editor/shell/ScrollStep.h"
 #include "editor/shell/StageTools.h"
+#include "editor/shell/WorldMapEditBuffer.h"
 #include "resources/editor/shell/ShellIds.h"
 
 #include <commctrl.h>
@@ -48,6 +51,7 @@ cStageEditorWindow::~cStageEditorWindow()
 {
     m_spStroke.reset();
     m_spDataWindow.reset();
+    m_spWorldMap.reset();
     for (auto& spPalette : m_spPalette) {
         spPalette.reset();
     }
@@ -137,6 +141,26 @@ void cStageEditorWindow::ShowPalette(int nIndex)
         ShowWindow(lpPalette->GetHandle(), SW_SHOW);
         lpPalette->Redraw();
     }
+}
+
+cWorldMapWindow* cStageEditorWindow::OpenWorldMap()
+{
+    if (m_spWorldMap && m_spWorldMap->HasWindow()) {
+        if (!IsWindowVisible(m_spWorldMap->GetHandle())) {
+            g_WorldMapEditBuffer.Reset(g_EdWorldMap);
+            m_spWorldMap->Redraw();
+        }
+        ShowWindow(m_spWorldMap->GetHandle(), SW_SHOW);
+        SetForegroundWindow(m_spWorldMap->GetHandle());
+        return m_spWorldMap.get();
+    }
+    std::unique_ptr<cWorldMapWindow> spWorldMap(new cWorldMapWindow);
+    if (!spWorldMap->CreateWorldMap(m_hWnd)) {
+        SystemResourceError();
+        return nullptr;
+    }
+    m_spWorldMap = std::move(spWorldMap);
+    return m_spWorldMap.get();
 }
 
 void cStageEditorWindow::RedrawPalettes()
@@ -322,21 +346,7 @@ void cStageEditorWindow::OnPaintWindow(HWND hWnd)
 
 void cStageEditorWindow::OnScroll(int nBar, WORD nCode)
 {
-    SCROLLINFO si = { sizeof(si), SIF_ALL };
-    GetScrollInfo(m_hWnd, nBar, &si);
-    int nPos = si.nPos;
-    switch (nCode) {
-    case SB_LINELEFT: nPos--; break;
-    case SB_LINERIGHT: nPos++; break;
-    case SB_PAGELEFT: nPos -= (int)si.nPage; break;
-    case SB_PAGERIGHT: nPos += (int)si.nPage; break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: nPos = si.nTrackPos; break;
-    case SB_LEFT: nPos = si.nMin; break;
-    case SB_RIGHT: nPos = si.nMax; break;
-    default: return;
-    }
-    (nBar == SB_HORZ ? m_nScrollX : m_nScrollY) = nPos;
+    (nBar == SB_HORZ ? m_nScrollX : m_nScrollY) = ScrollStepPos(m_hWnd, nBar, nCode);
     Redraw();
 }
 
@@ -515,6 +525,7 @@ void cStageEditorWindow::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDM_PROJECT_OPTIONS:
     case IDM_STAGE_OPTIONS:
     case IDM_PROJECT_SYSTEM: SayNotAvailable(m_hWnd); break;
+    case IDM_WINDOW_WORLD_MAP: OpenWorldMap(); break;
     default:
         if (LOWORD(wParam) >= IDM_WINDOW_PALETTE_FIRST && LOWORD(wParam) < IDM_WINDOW_PALETTE_FIRST + PALETTE_WINDOW_COUNT) {
             ShowPalette(LOWORD(wParam) - IDM_WINDOW_PALETTE_FIRST);
@@ -575,7 +586,8 @@ LRESULT cStageEditorWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPAR
         }
         return 0;
     case WM_CLOSE:
-        if (ConfirmDiscard() && SaveCommonPalette()) {
+        if (ConfirmDiscard() && SaveCommonPalette()
+            && (!m_spWorldMap || !m_spWorldMap->HasWindow() || m_spWorldMap->ConfirmClose())) {
             DestroyWindow(hWnd);
         }
         return 1;

@@ -6,6 +6,7 @@
 #include "framework/FrameWindow.h"
 #include "editor/shell/PaletteWindow.h"
 #include "editor/shell/StageUndo.h"
+#include "editor/shell/WorldMapWindow.h"
 
 #include <memory>
 
@@ -79,6 +80,10 @@ public:
     cPaletteWindow* GetPalette(int nIndex) const;
     void ShowPalette(int nIndex);
     void RedrawPalettes();
+    // Opens the world-map editor (its edit state starts afresh); null when
+    // its window cannot be made.
+    cWorldMapWindow* OpenWorldMap();
+    cWorldMapWindow* GetWorldMap() const { return m_spWorldMap.get(); }
 
 private:
     void UpdateTitle();
@@ -121,6 +126,7 @@ private:
     int m_nEdgeCount[4];
     // The data window opened for a placed object.
     std::unique_ptr<cWindow> m_spDataWindow;
+    std::unique_ptr<cWorldMapWindow> m_spWorldMap;
     // The status bar: the layer, the tool and the undo levels (a child of the window).
     HWND m_hStatus;
 };
