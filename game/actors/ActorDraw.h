@@ -46,6 +46,12 @@ enum {
     GRAPHIC_SPECIAL = 4,
 };
 
+// Under DirectDraw a built-in sheet n is kept for facing left and its copy
+// for facing right at n + 18: the surface number for a facing, the other one
+// when the wanted one is not loaded. Direct3D keeps one sheet: n.
+const int FACING_COPY_OFFSET = 18;
+int SheetForFacing(int n, BOOL bRight);
+
 // Fills the source for graphic number n of the kind at frame (base + f),
 // facing right when nDir is 1. A kind, number or sheet the sheets lack is
 // written to the log once and gives false: the object is drawn without it.

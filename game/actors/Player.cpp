@@ -371,6 +371,9 @@ void cPlayer::Jump(cFlowCmdRun* lpCmd)
             }
             if (bStarted) {
                 r.m_bStarted = 1;
+                if (r.m_pCmd) {
+                    stage.PlaySe(r.m_pCmd->m_nSound);
+                }
             }
         }
     }

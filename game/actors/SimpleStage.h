@@ -57,6 +57,7 @@ public:
         return m_nItemResult;
     }
     void AddContactEffect(int nEffect, const cRectD&, const cRectD&, int) override { m_Effects.push_back(nEffect); }
+    void PlaySe(int nSound) override { m_Sounds.push_back(nSound); }
     cActor* FindCharaById(int nId) override
     {
         for (auto& list : m_Factions) {
@@ -104,6 +105,7 @@ public:
     int m_nItemsGiven = 0;
     int m_nItemResult = 0;
     std::vector<int> m_Effects;
+    std::vector<int> m_Sounds; // the sounds played, in order
     cVector<cActor*> m_Factions[FACTION_COUNT];
     cVector<cActor*> m_NoActors;
 };

@@ -11,6 +11,7 @@
 #include "game/data/StageForPlay.h"
 #include "game/media/DDContext.h"
 #include "game/media/DDSurface.h"
+#include "game/shell/GameSounds.h"
 #include "game/shell/InputState.h"
 #include "game/shell/SceneManager.h"
 #include "game/stage/PlayScreenDraw.h"
@@ -44,6 +45,7 @@ void cStagePlayScene::Enter()
     play.m_nLives = g_Progress.m_nLives;
     play.m_bSingleStage = g_bSingleStage.load();
     play.m_bTestPlay = g_bTestPlay.load();
+    play.m_pfnPlaySound = PlaySe;
     cString strWhy;
     if (!play.SetupStage(g_PlayStage, &strWhy)) {
         WriteLog("stage play: the stage cannot be played: %s", strWhy.c_str());

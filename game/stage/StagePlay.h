@@ -93,6 +93,10 @@ public:
     int& EndCode() override { return m_nEndCode; }
     int ApplyItemToPlayer(cItem& item) override;
     void AddContactEffect(int, const cRectD&, const cRectD&, int) override {}
+    // Database sound nSound (16-bit, 0 none) through m_pfnPlaySound, which the
+    // scene sets to the game's sound layer.
+    void PlaySe(int nSound) override;
+    void (*m_pfnPlaySound)(int nSound) = nullptr;
 
     // --- set-up ---
     // The compatibility switches of the system data.

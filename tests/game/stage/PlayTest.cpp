@@ -243,3 +243,25 @@ TEST_F(PlayFixture, ButtonsReadReleasedAfterAMenuUntilAllAreUp)
     play.PlayFrame(0, 1);
     EXPECT_EQ(1, play.Input(0).GetButtons());
 }
+
+namespace {
+std::vector<int> g_vPlayed;
+void RecordSound(int n) { g_vPlayed.push_back(n); }
+} // namespace
+
+// Sounds reach the scene's sound layer taken as 16-bit numbers, none for 0;
+// an item taken plays its sound before its commands run.
+TEST_F(PlayFixture, SoundsGoToTheScenesSoundLayer)
+{
+    Start(3);
+    g_vPlayed.clear();
+    play.PlaySe(5);       // no layer set: silent
+    play.m_pfnPlaySound = RecordSound;
+    play.PlaySe(0);
+    play.PlaySe(65536);   // 0 as a 16-bit value
+    play.PlaySe(12);
+    cItem item;
+    item.m_Def.m_sSound = 4;
+    play.ApplyItemToPlayer(item);
+    EXPECT_EQ((std::vector<int>{ 12, 4 }), g_vPlayed);
+}
