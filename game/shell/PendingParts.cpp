@@ -71,4 +71,3 @@ int PendingReplaySaveQuestion(HWND hOwner, int nPrevious)
     return 0;
 }
 
-void PendingRestoreDevice() { Pending("DDRestoreSurface"); }
