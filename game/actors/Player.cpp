@@ -53,6 +53,7 @@ void cPlayer::Init(int nNumber, const cEdChara* lpDef, double x, double y, cActo
     m_nBlockItemPause = 0;
     m_bJumpReady = 1;
     m_dInertiaUnit = 4 / Stage().Constants().m_dTime;
+    BuildBoxDisplayList();
     m_TouchedItems.clear();
     ClampX();
     ClampY();
@@ -114,6 +115,7 @@ void cPlayer::SetMoveType(int nType, BOOL bScale, BOOL bSave, BOOL bRestore)
             b->m_Scaled.h *= f;
         }
     }
+    BuildBoxDisplayList();
 }
 
 BOOL cPlayer::RestoreSavedPosition()

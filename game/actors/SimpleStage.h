@@ -58,6 +58,7 @@ public:
     }
     void AddContactEffect(int nEffect, const cRectD&, const cRectD&, int) override { m_Effects.push_back(nEffect); }
     void PlaySe(int nSound) override { m_Sounds.push_back(nSound); }
+    BOOL IsTestPlay() override { return m_bTestPlay; }
     cActor* FindCharaById(int nId) override
     {
         for (auto& list : m_Factions) {
@@ -106,6 +107,7 @@ public:
     int m_nItemResult = 0;
     std::vector<int> m_Effects;
     std::vector<int> m_Sounds; // the sounds played, in order
+    BOOL m_bTestPlay = FALSE;
     cVector<cActor*> m_Factions[FACTION_COUNT];
     cVector<cActor*> m_NoActors;
 };

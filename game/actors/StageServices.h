@@ -144,8 +144,18 @@ struct cHitRange {
     int m_bBottom = 0;
 };
 
+// How the player's hit range of one box is shown in play: mode 0 not, 1
+// filled, 2 its frame; colour 0..7 of the eight range colours.
+struct cBoxShow {
+    int m_nMode = 0;
+    int m_nColour = 0;
+};
+
 // The system settings' hit ranges.
 struct cHitRanges {
+    // The display of the player's boxes against blocks, items, characters
+    // and shots.
+    cBoxShow m_ShowBlock, m_ShowItem, m_ShowChara, m_ShowShot;
     cHitRange m_HeroWalkBlock, m_HeroFlyBlock, m_HeroWalkChara, m_HeroFlyChara, m_HeroShot, m_HeroItem;
     cHitRange m_EnemyWalkBlock, m_EnemyFlyBlock, m_EnemyWalkChara, m_EnemyFlyChara, m_EnemyShot;
     cHitRange m_ItemChara;
@@ -209,6 +219,8 @@ public:
     // A body-contact effect at the overlap of two boxes, at a scale.
     virtual void AddContactEffect(int nEffect, const cRectD& a, const cRectD& b, int nScale) = 0;
 
+    // The game was started by the editor for a test play.
+    virtual BOOL IsTestPlay() { return FALSE; }
     // Plays entry nSound of the database's Sound list (taken as a 16-bit
     // value; 0 is none). The scene plays it through the game's sound layer;
     // the default is silent.

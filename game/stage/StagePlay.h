@@ -96,6 +96,7 @@ public:
     // Database sound nSound (16-bit, 0 none) through m_pfnPlaySound, which the
     // scene sets to the game's sound layer.
     void PlaySe(int nSound) override;
+    BOOL IsTestPlay() override { return m_bTestPlay; }
     void (*m_pfnPlaySound)(int nSound) = nullptr;
 
     // --- set-up ---
