@@ -37,6 +37,8 @@ public:
     // The 640 x 480 window of a W x H darkness mask that the overlay shows.
     RECT SightMaskWindow(int W, int H) const;
     void UpdateDrawRect();
+    // The taken item's picture shown above this player for 30 frames.
+    void AddPopup(int nKind, int nNumber, int nFrame) { Stage().AddPopup(nKind, nNumber, nFrame, m_nId); }
     // The four hit-range display records, largest box first.
     void BuildBoxDisplayList();
     // After the actor's drawing: the boxes whose display is on, filled or

@@ -59,6 +59,10 @@ public:
     void AddContactEffect(int nEffect, const cRectD&, const cRectD&, int) override { m_Effects.push_back(nEffect); }
     void PlaySe(int nSound) override { m_Sounds.push_back(nSound); }
     BOOL IsTestPlay() override { return m_bTestPlay; }
+    void AddPopup(int nKind, int nNumber, int nFrame, int nCharaId) override
+    {
+        m_Popups.push_back({ nKind, nNumber, nFrame, nCharaId });
+    }
     cActor* FindCharaById(int nId) override
     {
         for (auto& list : m_Factions) {
@@ -108,6 +112,7 @@ public:
     std::vector<int> m_Effects;
     std::vector<int> m_Sounds; // the sounds played, in order
     BOOL m_bTestPlay = FALSE;
+    std::vector<std::vector<int>> m_Popups; // kind, number, frame, character id
     cVector<cActor*> m_Factions[FACTION_COUNT];
     cVector<cActor*> m_NoActors;
 };

@@ -219,6 +219,10 @@ public:
     // A body-contact effect at the overlap of two boxes, at a scale.
     virtual void AddContactEffect(int nEffect, const cRectD& a, const cRectD& b, int nScale) = 0;
 
+    // A picture pop-up over a player (graphic kind, number, frame, the
+    // player's object id) for the scene's message list; message windows come
+    // with the scene's messages, so the default shows none.
+    virtual void AddPopup(int /*nKind*/, int /*nNumber*/, int /*nFrame*/, int /*nCharaId*/) {}
     // The game was started by the editor for a test play.
     virtual BOOL IsTestPlay() { return FALSE; }
     // Plays entry nSound of the database's Sound list (taken as a 16-bit

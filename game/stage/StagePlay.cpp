@@ -129,6 +129,9 @@ int cStagePlay::ApplyItemToPlayer(cItem& item)
     if (!lpPlayer || lpPlayer->m_nDead) {
         return 0;
     }
+    if (item.m_Def.m_cHeadDisplay) {
+        lpPlayer->AddPopup(item.m_Graphic.m_nKind, item.m_Graphic.m_nNumber, item.m_Def.m_sFrame);
+    }
     PlaySe(item.m_Def.m_sSound);
     m_nListMessage = 0;
     const int n = lpPlayer->RunCommandList(item.m_Def.m_vEffect);
