@@ -62,6 +62,7 @@ public:
     const cActorInput& Input() const { return Stage().Input(m_Def.m_cPlayerNo); }
     int& JumpTimer() { return m_nDerived2; }
 
+    std::vector<cBoxDisplay> m_BoxDisplay;
     int m_bJumpReady = 1;
     int m_bNoJump = 0;
     double m_dInertiaUnit = 4;
@@ -76,5 +77,4 @@ public:
     int m_nBlockItemPause = 0;
     cRectD2 m_ItemBox;
     cVector<cEdFlowCmd> m_PendingFlowCmds;
-    std::vector<cBoxDisplay> m_BoxDisplay;
 };

@@ -5,11 +5,11 @@
 #include "framework/Failure.h"
 #include "framework/Log.h"
 #include "framework/WorkerPause.h"
+#include "game/media/DDRestore.h"
 #include "game/data/GameDatabase.h"
 #include "game/data/GameSystem.h"
 #include "game/data/ShellState.h"
 #include "game/media/DDLock.h"
-#include "game/media/DDRestore.h"
 #include "game/shell/PendingParts.h"
 
 cVector<DSSOUNDDATA> g_vSoundSlots;

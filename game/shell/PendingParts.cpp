@@ -71,3 +71,4 @@ int PendingReplaySaveQuestion(HWND hOwner, int nPrevious)
     return 0;
 }
 
+void PendingRestoreDevice() { Pending("DDRestoreSurface"); }

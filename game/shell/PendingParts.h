@@ -36,3 +36,5 @@ int PendingOpenStageDialog(HWND hOwner);
 int PendingOpenReplayDialog(HWND hOwner);
 int PendingSaveReplayDialog(HWND hOwner, int nPrevious);
 int PendingReplaySaveQuestion(HWND hOwner, int nPrevious);
+// The Direct3D device reset (DDRestoreSurface).
+void PendingRestoreDevice();

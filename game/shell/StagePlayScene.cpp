@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "game/shell/StagePlayScene.h"
+#include "game/shell/GameSounds.h"
 
 #include "framework/Failure.h"
 #include "framework/Log.h"
@@ -11,7 +12,6 @@
 #include "game/data/StageForPlay.h"
 #include "game/media/DDContext.h"
 #include "game/media/DDSurface.h"
-#include "game/shell/GameSounds.h"
 #include "game/shell/InputState.h"
 #include "game/shell/SceneManager.h"
 #include "game/stage/PlayScreenDraw.h"
