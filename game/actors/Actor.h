@@ -402,6 +402,10 @@ cActor* FindLastChild(const cVector<cActorRef>& refs, int nSlot, int nFaction, B
 // off-screen characters take no damage; 無敵 2 characters excluded.
 cActor* FindNearestToPoint(int x, int y, const cVector<cActor*>& list, BOOL bOnScreenOnly);
 
+// The player character with the id, else the character with it, else null.
+cActor* FindObjectById(int nId);
+BOOL SameLink(const cActorRef& p, const cActorRef& q);
+
 // The range of a distance condition in pixels: 16 x its half blocks plus its
 // dots, kept within +-INT_MAX / 2.
 int DistanceCondRange(const cCond& c);
@@ -422,10 +426,6 @@ BOOL DistanceCondBand(int nShape, BOOL bRight, int r, cDistanceBand* lpBand);
 void DrawDistanceRanges(DDSURFACEDATA* lpTarget, BOOL bPaletteAnim, DDSURFACEDATA* lpWork);
 // The blink counter of the range display (0..31), one for the program.
 int& DistanceRangeBlink();
-
-// The player character with the id, else the character with it, else null.
-cActor* FindObjectById(int nId);
-BOOL SameLink(const cActorRef& p, const cActorRef& q);
 
 // The movement direction code of a key direction entry (0-9).
 int KeyDirToMoveDir(int nKey, BOOL bMode, BOOL bFacingRight);
