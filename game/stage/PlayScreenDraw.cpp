@@ -254,7 +254,9 @@ void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
         DrawActor(c, lpTarget, s.m_Sheets, EffectEntry(s, c), bFrozen);
         DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, c.m_Graphic.m_Rect, c.m_HpGauge, TRUE, FALSE, FALSE);
         DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, c.m_Graphic.m_Rect, c.m_SpGauge, FALSE, FALSE, FALSE);
-        c.DrawCarriedItemMark(lpTarget, s.m_Sheets);
+        if (!c.m_nHidden) {
+            c.DrawCarriedItemMark(lpTarget, s.m_Sheets);
+        }
     }
     DrawMapLayer(lpTarget, s, TRUE);
     DrawBackgrounds(lpTarget, s, 1);
