@@ -37,28 +37,31 @@ protected:
     void Clear() { Paint(m_lpTarget, [](int, int) { return BLACK; }); }
     static DWORD Pal(int n) { return (DWORD)(n << 16 | ((n * 3) & 255) << 8 | (255 - n)); }
     DWORD Px(int x, int y) { return Rgb(At(m_lpTarget, x, y)); }
-    // The x of every pixel of row y in colour dw.
-    std::vector<int> Row(int y, DWORD dw)
+    // The places along row y (or column x) of every pixel in colour dw.
+    std::vector<int> Line(bool bRow, int n, DWORD dw)
     {
         std::vector<int> v;
         const std::vector<DWORD> all = ReadAll(m_lpTarget);
-        for (int x = 0; x < 640; x++) {
-            if (Rgb(all[y * 640 + x]) == Rgb(dw)) {
-                v.push_back(x);
+        for (int i = 0; i < (bRow ? 640 : 480); i++) {
+            if (Rgb(all[bRow ? n * 640 + i : i * 640 + n]) == Rgb(dw)) {
+                v.push_back(i);
             }
         }
         return v;
     }
-    std::vector<int> Column(int x, DWORD dw)
+    std::vector<int> Row(int y, DWORD dw) { return Line(true, y, dw); }
+    std::vector<int> Column(int x, DWORD dw) { return Line(false, x, dw); }
+
+    // An appeared actor drawn 32 x 32 at (300, 200), facing right.
+    static void PlaceDrawn(cTestActor& a, const cEdChara& def)
     {
-        std::vector<int> v;
-        const std::vector<DWORD> all = ReadAll(m_lpTarget);
-        for (int y = 0; y < 480; y++) {
-            if (Rgb(all[y * 640 + x]) == Rgb(dw)) {
-                v.push_back(y);
-            }
-        }
-        return v;
+        a.Place(&def, 500, 500);
+        a.m_nAppeared = 1;
+        a.m_nDir = 1;
+        cDrawRect& r = a.m_Graphic.m_Rect;
+        r.m_nLeft = 300;
+        r.m_nTop = 200;
+        r.m_nWidth = r.m_nHeight = 32;
     }
 
     cFakeStage stage;
@@ -266,13 +269,7 @@ TEST_F(cObjectDrawTest, DistanceRangesDrawTheirBandsAndCircles)
     Prepare();
     cEdChara def;
     cTestActor a;
-    a.Place(&def, 500, 500);
-    a.m_nAppeared = 1;
-    a.m_nDir = 1;
-    cDrawRect& r = a.m_Graphic.m_Rect;
-    r.m_nLeft = 300;
-    r.m_nTop = 200;
-    r.m_nWidth = r.m_nHeight = 32;
+    PlaceDrawn(a, def);
     struct CASE {
         int nShape, nDir;
         bool bVertical;
@@ -316,8 +313,7 @@ TEST_F(cObjectDrawTest, DistanceRangeDisplaySettings)
     Prepare();
     cEdChara def;
     cTestActor a;
-    a.Place(&def, 500, 500);
-    a.m_nAppeared = 1;
+    PlaceDrawn(a, def);
     cCond c = Distance(0, 2, 0);
     c.m_cLeftType = 0;
     EXPECT_EQ(0, a.DrawDistanceRange(m_lpTarget, c, 0, FALSE, nullptr));
@@ -398,12 +394,7 @@ TEST_F(cObjectDrawTest, LargeCirclesAreStretchedFromTheWorkSurfaceUnderDirectDra
     DDSURFACEDATA* lpWork = NewSurface(256, 256, 1);
     cEdChara def;
     cTestActor a;
-    a.Place(&def, 500, 500);
-    a.m_nAppeared = 1;
-    cDrawRect& r = a.m_Graphic.m_Rect;
-    r.m_nLeft = 300;
-    r.m_nTop = 200;
-    r.m_nWidth = r.m_nHeight = 32;
+    PlaceDrawn(a, def);
     EXPECT_EQ(1, a.DrawDistanceRange(m_lpTarget, Distance(6, 5, 0), 0, FALSE, lpWork));
     const std::vector<int> row = Row(216, Pal(208));
     ASSERT_FALSE(row.empty());
