@@ -93,6 +93,7 @@ public:
     int& EndCode() override { return m_nEndCode; }
     int ApplyItemToPlayer(cItem& item) override;
     void AddContactEffect(int, const cRectD&, const cRectD&, int) override {}
+    const cEdStage* PlayedStage() override { return m_lpStage; }
 
     // --- set-up ---
     // The compatibility switches of the system data.
