@@ -116,11 +116,8 @@ TEST_F(ObjectFixture, VanishOfShots)
 
 TEST_F(ObjectFixture, GetItemRunsThePaletteItemOnTheFirstPlayer)
 {
-    cEdChara hero;
-    hero.m_cControl = CONTROL_PLAYER;
     cPlayer p;
-    p.Init(1, &hero, 400, 500, nullptr);
-    stage.m_pPlayer = &p;
+    PlaceHero(stage, p, 400, 500);
     g_CommonPalette.m_vItem.resize(3);
     // Item 2: status operation (defence = 9), then stage clear.
     cEdFlowCmd status = ListCmd(7, std::vector<int>(22, 0));
@@ -333,11 +330,8 @@ TEST_F(ObjectFixture, ScreenBackgroundsSoundAndMusic)
 TEST_F(ObjectFixture, ItemListsRunTheSameBodies)
 {
     InstallObjectCommands();
-    cEdChara hero;
-    hero.m_cControl = CONTROL_PLAYER;
     cPlayer p;
-    p.Init(1, &hero, 400, 500, nullptr);
-    stage.m_pPlayer = &p;
+    PlaceHero(stage, p, 400, 500);
     p.m_nOnScreen = 1;
     const std::vector<cEdFlowCmd> list = { ListCmd(20, { 8 }), ListCmd(21, { 2, 0 }), ListCmd(11, { 1, 5, 0 }),
                                            ListCmd(19, { 1, 1 }) };
@@ -356,12 +350,9 @@ TEST_F(ObjectFixture, ItemListArrangementsChangeTheNextCommandOfThisRunOnly)
     InstallObjectCommands();
     InstallArrangeCommands();
     g_Database.m_vSounds.resize(20);
-    cEdChara hero;
-    hero.m_cControl = CONTROL_PLAYER;
     cPlayer p;
-    p.Init(1, &hero, 400, 500, nullptr);
+    PlaceHero(stage, p, 400, 500);
     p.m_nOnScreen = 1;
-    stage.m_pPlayer = &p;
     stage.m_CommonVars[3] = 14;
     stage.m_CommonVars[4] = 40;
     // 効果音 of 効果音の再生 (unified kind 35) = common variable 3, then the

@@ -291,11 +291,8 @@ TEST_F(StatusFixture, StateSwitches)
 
 TEST_F(StatusFixture, FlightOfThePlayerAndVanishOfThePlayer)
 {
-    cEdChara hero;
-    hero.m_cControl = CONTROL_PLAYER;
     cPlayer p;
-    p.Init(1, &hero, 400, 500, nullptr);
-    stage.m_pPlayer = &p;
+    PlaceHero(stage, p, 400, 500);
     DoChangeStatus2(p, StatusCmd({ { 0, 0 }, { 1, 3 }, { 2, 1 }, { 3, 1 } }, CHANGE_STATUS2, 5));
     EXPECT_NE(0, p.m_nFlying);
     EXPECT_EQ(1, p.m_bPosSaved);
