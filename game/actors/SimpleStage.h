@@ -58,6 +58,7 @@ public:
         return m_nItemResult;
     }
     void AddContactEffect(int nEffect, const cRectD&, const cRectD&, int) override { m_Effects.push_back(nEffect); }
+    void PlaySe(int nSound) override { m_Sounds.push_back(nSound); }
     cActor* FindCharaById(int nId) override
     {
         for (auto& list : m_Factions) {
@@ -77,7 +78,6 @@ public:
 
     // The scene's requests, recorded.
     BOOL IsCharaBlocked(const cActor& a) override { return a.IsInBlock(); }
-    void PlaySe(int nSound) override { m_Sounds.push_back(nSound); }
     void RequestBgm(int nId, int nLoop) override { m_Bgms.push_back({ nId, nLoop }); }
     BOOL CloseRequested() override { return m_bCloseRequested; }
     void AddEffect(const cEffectStart& e) override { m_Started.push_back(e); }
@@ -143,10 +143,10 @@ public:
     int m_nItemsGiven = 0;
     int m_nItemResult = 0;
     std::vector<int> m_Effects;
+    std::vector<int> m_Sounds; // the sounds played, in order
     cVector<cActor*> m_Factions[FACTION_COUNT];
     cVector<cActor*> m_NoActors;
 
-    std::vector<int> m_Sounds;
     std::vector<std::pair<int, int>> m_Bgms;
     BOOL m_bCloseRequested = FALSE;
     std::vector<cEffectStart> m_Started;

@@ -255,6 +255,11 @@ public:
     // A body-contact effect at the overlap of two boxes, at a scale.
     virtual void AddContactEffect(int nEffect, const cRectD& a, const cRectD& b, int nScale) = 0;
 
+    // Plays entry nSound of the database's Sound list (taken as a 16-bit
+    // value; 0 is none). The scene plays it through the game's sound layer;
+    // the default is silent.
+    virtual void PlaySe(int /*nSound*/) {}
+
     // Requests of the code-execution command to the scene; the scene
     // overrides them (the defaults do nothing).
     // A character other than the running one may have died: check deaths.
@@ -268,8 +273,6 @@ public:
     // do nothing, so a stage without effects, pictures or sound still plays.
     // Whether an actor's box overlaps a block or a solid character.
     virtual BOOL IsCharaBlocked(const cActor&) { return FALSE; }
-    // A sound of the Sound list (0 none).
-    virtual void PlaySe(int /*nSound*/) {}
     // The stage music: a BGM list entry and its loop flag.
     virtual void RequestBgm(int /*nId*/, int /*nLoop*/) {}
     // The game is closing: effects and pictures are no longer started.
