@@ -20,6 +20,7 @@
 namespace {
 
 const int MAX_SUMMON_DEPTH = 1000;
+const long long COORD_BOUND = 1 << 24;
 
 int P(const cEdFlowCmd& cmd, int i) { return CmdParam(&cmd, i); }
 
@@ -216,17 +217,19 @@ void DoPlayAnime(cActor& actor, const cEdFlowCmd& cmd)
     actor.m_Anims.push_front(anim);
 }
 
-void EffectPosition(int* lpX, int* lpY, int w, int h, cActor& actor, int nPlace, int nUnit, int x, int y, int dx,
+void EffectPosition(int* lpX, int* lpY, int w, int h, cActor& actor, int nPlace, int nUnit, int nX, int nY, int dx,
                     int dy)
 {
     cStageServices& stage = Stage();
     const int sx = ScrollPos(stage.ScrollX()), sy = ScrollPos(stage.ScrollY());
     const int ox = CELL_SIZE * stage.ScrollX().m_nMargin, oy = CELL_SIZE * stage.ScrollY().m_nMargin;
     const int c = nUnit == 0 ? 16 : 0;
-    if (nUnit == 0) {
-        x *= CELL_SIZE;
-        y *= CELL_SIZE;
-    }
+    // Coordinates from a damaged file must not overflow: the editor keeps
+    // them within 0..16383.
+    const int x = (int)std::max(-COORD_BOUND, std::min<long long>(COORD_BOUND, (long long)nX * (nUnit == 0 ? CELL_SIZE : 1)));
+    const int y = (int)std::max(-COORD_BOUND, std::min<long long>(COORD_BOUND, (long long)nY * (nUnit == 0 ? CELL_SIZE : 1)));
+    dx = (int)std::max(-COORD_BOUND, std::min<long long>(COORD_BOUND, dx));
+    dy = (int)std::max(-COORD_BOUND, std::min<long long>(COORD_BOUND, dy));
     switch (nPlace) {
     case 1:
     case 2: {

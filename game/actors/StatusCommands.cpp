@@ -422,14 +422,16 @@ void DoChangeStatus2(cActor& actor, const cEdFlowCmd& cmd)
         break;
     case 4: d.m_cInvincible = (char)a; break;
     case 5: {
-        // An enlargement below 1 counts as 1, as everywhere else.
-        const int nNew = a >= 1 ? a : 1;
+        // The enlargement is the definition's byte; below 1 counts as 1, as
+        // everywhere else.
+        const signed char cNew = (signed char)a;
+        const int nNew = cNew >= 1 ? cNew : 1;
         const int nOld = o->GiantScale();
         if (nNew != nOld && !stage.Compat(COMPAT_GIANT_FLYER_829)) {
             o->m_nSettleSteps = 2;
         }
         o->SetScale(nNew, nOld, FALSE);
-        d.m_cGiant = (char)a;
+        d.m_cGiant = cNew;
         break;
     }
     case 6:

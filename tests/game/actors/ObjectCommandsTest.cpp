@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 namespace {
 
 cEdFlowCmd Cmd(int nKind, const std::vector<int>& params)
@@ -367,5 +370,34 @@ TEST_F(ObjectFixture, ItemListArrangementsChangeTheNextCommandOfThisRunOnly)
     EXPECT_EQ(2, list[1].m_vecParam[0]);
     stage.m_pPlayer = nullptr;
     ResetCmdTables();
+    SetApplyArranges(nullptr);
+}
+
+TEST_F(ObjectFixture, ParametersFromADamagedFileNeverCrash)
+{
+    InstallObjectCommands();
+    InstallStatusCommands();
+    InstallArrangeCommands();
+    g_Database.m_vEffects.resize(2);
+    g_Database.m_vPictures.resize(2);
+    cPlayer p;
+    PlaceHero(stage, p, 400, 500);
+    cTestActor t;
+    t.Place(&def, 600, 500);
+    a.SetTargetSlot(0, &t);
+    const int values[] = { INT_MIN, -1, 0, 1, 2, 5, INT_MAX };
+    for (int k = 22; k <= 38; ++k) {
+        for (int v : values) {
+            cEdFlowCmd cmd = Cmd(k, std::vector<int>(22, v));
+            cmd.m_strText = "C1 = 1";
+            cFlowCmdRun run;
+            run.m_pCmd = &cmd;
+            GetCmdHandler(k)(a, run);
+            cEdFlowCmd item = ListCmd(k - 15, std::vector<int>(22, v));
+            RunListCommand(p, item);
+        }
+    }
+    EXPECT_TRUE(std::isfinite(a.m_dX) && std::isfinite(a.m_dY));
+    stage.m_pPlayer = nullptr;
     SetApplyArranges(nullptr);
 }
