@@ -82,6 +82,10 @@ public:
     cVector<int>& CommonVars() override { return m_CommonVars; }
     cVector<int>& StageVars() override { return m_StageVars; }
     cPlayStatus& Status() override { return m_Status; }
+    const cEdStage* PlayedStage() override { return m_lpStage; }
+    // A status operation changed an axis's automatic scroll or its speed:
+    // the axis takes both from the play values.
+    void AutoScrollChanged(int nAxis) override;
     cActor* FirstPlayer() override { return m_Players.empty() ? nullptr : &m_Players.front(); }
     cVector<cActor*>& FactionList(int n) override;
     cActor* FindCharaById(int nId) override;
@@ -93,7 +97,6 @@ public:
     int& EndCode() override { return m_nEndCode; }
     int ApplyItemToPlayer(cItem& item) override;
     void AddContactEffect(int, const cRectD&, const cRectD&, int) override {}
-    const cEdStage* PlayedStage() override { return m_lpStage; }
 
     // --- set-up ---
     // The compatibility switches of the system data.
