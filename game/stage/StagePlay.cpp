@@ -199,6 +199,8 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
     ClearLists();
     m_nPlayFrames = 0;
     m_lpStage = &st;
+    // The play copy of the backgrounds, whose shown flags commands change.
+    m_Backgrounds.assign(st.m_vBackground.begin(), st.m_vBackground.end());
 
     cPlayConstants k = PlayConstantsFor(st);
     if (!k.Validate(&strWhy)) {

@@ -1,4 +1,5 @@
 #include "StageTestSupport.h"
+#include "game/actors/ObjectCommands.h"
 #include "game/actors/StatusCommands.h"
 
 #include <gtest/gtest.h>
@@ -58,4 +59,26 @@ TEST(StageCommands, AnXChangeIntoAWallOfTheStageLeavesTheCharacter)
     DoChangeStatus(c, StatusCmd(22, { { 4, 6 }, { 7, 6 * 32 + 16 }, { 18, 1 } }, 22));
     EXPECT_EQ(320 + 208 - c.m_nWidth / 2, c.m_dX);
     EXPECT_EQ(y0, c.m_dY);
+}
+
+TEST(StageCommands, BackgroundsShownAndHiddenInThePlayCopyOnly)
+{
+    cEdStage st = MakeStage(20, 15, 1, 1, 13, 14);
+    st.m_vBackground.resize(2);
+    st.m_vBackground[0].m_nShowFromStart = 1;
+    st.m_vBackground[1].m_nShowFromStart = 0;
+    cStagePlay play;
+    ASSERT_TRUE(play.SetupStage(st, nullptr));
+    cActor& hero = *play.FirstPlayer();
+    DoChangeBackground(hero, StatusCmd(34, { { 0, 1 }, { 1, 1 } }, 2)); // hide the first
+    DoChangeBackground(hero, StatusCmd(34, { { 0, 2 }, { 1, 2 } }, 2)); // toggle the second
+    DoChangeBackground(hero, StatusCmd(34, { { 0, 3 }, { 1, 0 } }, 2)); // no third: nothing
+    EXPECT_EQ(0, play.Background(0)->m_nShowFromStart);
+    EXPECT_EQ(1, play.Background(1)->m_nShowFromStart);
+    EXPECT_EQ(nullptr, play.Background(2));
+    // The loaded stage keeps its flags, so a retry starts from them.
+    EXPECT_EQ(1, st.m_vBackground[0].m_nShowFromStart);
+    ASSERT_TRUE(play.SetupStage(st, nullptr));
+    EXPECT_EQ(1, play.Background(0)->m_nShowFromStart);
+    EXPECT_EQ(0, play.Background(1)->m_nShowFromStart);
 }
