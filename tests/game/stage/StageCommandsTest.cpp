@@ -82,3 +82,24 @@ TEST(StageCommands, BackgroundsShownAndHiddenInThePlayCopyOnly)
     EXPECT_EQ(1, play.Background(0)->m_nShowFromStart);
     EXPECT_EQ(0, play.Background(1)->m_nShowFromStart);
 }
+
+TEST(StageCommands, TimeAndLivesChangedByACommandStayChanged)
+{
+    cEdStage st = MakeStage(20, 15, 1, 1, 13, 14);
+    st.m_nTimeLimitOn = 1;
+    st.m_nTimeLimit = 50;
+    cStagePlay play;
+    play.m_nLives = 3;
+    ASSERT_TRUE(play.SetupStage(st, nullptr));
+    ASSERT_TRUE(play.CheckLives());
+    cActor& hero = *play.FirstPlayer();
+    DoChangeStatus(hero, StatusCmd(22, { { 3, 5 }, { 4, 0 }, { 7, 200 } }, 22)); // 時間 = 200
+    DoChangeStatus(hero, StatusCmd(22, { { 3, 5 }, { 4, 4 }, { 5, 1 }, { 7, 5 } }, 22)); // 残り人数 + 5
+    for (int i = 0; i < play.m_nFrameRate; i++) {
+        play.PlayFrame(0, 0);
+    }
+    // A second has passed since the command set 200.
+    EXPECT_EQ(199, play.m_nTime);
+    EXPECT_EQ(199, play.m_Status.m_nTime);
+    EXPECT_EQ(7, play.m_nLives);
+}
