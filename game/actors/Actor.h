@@ -434,8 +434,6 @@ int& DistanceRangeBlink();
 int KeyDirToMoveDir(int nKey, BOOL bMode, BOOL bFacingRight);
 double PerFrameToStep(double v);
 double WaveVelocity(double a, double b, double& dPhase, double dStep, double c);
-// The change of WaveVelocity over one phase step: the wave's acceleration
-// (the phase advances and wraps in the same way).
 double WaveAcceleration(double a, double b, double& dPhase, double dStep, double c);
 // Installs the handlers and set-ups of the movement command kinds.
 void InstallMovementCommands();

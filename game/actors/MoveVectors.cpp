@@ -33,10 +33,9 @@ double PerFrameToStep(double v)
 
 namespace {
 
-// Advances a wave's phase by the step, wrapped at T x 360; the phase before.
-double AdvanceWavePhase(double& dPhase, double dStep)
+// Advances a wave's phase, wrapping it at T x 360; the phase before the step.
+double StepWavePhase(double& dPhase, double dStep, double t)
 {
-    const double t = Stage().Constants().m_dTime;
     const double old = dPhase;
     dPhase += dStep;
     if (dPhase >= t * 360) {
@@ -50,7 +49,7 @@ double AdvanceWavePhase(double& dPhase, double dStep)
 double WaveVelocity(double a, double b, double& dPhase, double dStep, double c)
 {
     const double t = Stage().Constants().m_dTime;
-    const double old = AdvanceWavePhase(dPhase, dStep);
+    const double old = StepWavePhase(dPhase, dStep, t);
     const double w = b * 3.14159265358979 / 180;
     return w * std::cos(w * (old / t + c)) * a / t;
 }
@@ -58,7 +57,7 @@ double WaveVelocity(double a, double b, double& dPhase, double dStep, double c)
 double WaveAcceleration(double a, double b, double& dPhase, double dStep, double c)
 {
     const double t = Stage().Constants().m_dTime;
-    const double old = AdvanceWavePhase(dPhase, dStep);
+    const double old = StepWavePhase(dPhase, dStep, t);
     const double w = b * 3.14159265358979 / 180;
     return -(w * w) * std::sin(w * (old / t + c)) * a / (t * t);
 }

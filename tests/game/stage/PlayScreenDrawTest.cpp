@@ -91,29 +91,6 @@ TEST_F(cPlayScreenDrawTest, WithoutBackgroundsTheFloorAndTheHeroStandOnColour16U
     CheckFloorAndHero(true);
 }
 
-TEST_F(cPlayScreenDrawTest, AFrontBlockCoversTheHeroAndABackBlockLiesUnderIt)
-{
-    Prepare(false);
-    cEdBlock front = MakeBlock(3, 5);
-    front.m_sGraphic = 2;
-    front.m_cFront = 1;
-    st.m_vBlockCell.push_back(front);
-    cEdBlock back = MakeBlock(4, 5, BLOCK_TYPE_NONE);
-    back.m_sGraphic = 2;
-    st.m_vBlockCell.push_back(back);
-    Play();
-    cPlayer& hero = play.m_Players.front();
-    hero.m_dX += 32; // half over the back block
-    play.DrawScreen(m_lpTarget, s, FALSE, FALSE, FALSE);
-    const cDrawRect& r = hero.m_Graphic.m_Rect;
-    EXPECT_EQ(Rgb(CYAN), Px(ScreenX(3) + 16, ScreenY(5) + 16));
-    EXPECT_EQ(Rgb(RED), Px(r.m_nLeft + r.m_nWidth / 2, r.m_nTop + r.m_nHeight / 2));
-    // A hidden hero shows the block behind it.
-    hero.m_nHidden = 1;
-    play.DrawScreen(m_lpTarget, s, FALSE, FALSE, FALSE);
-    EXPECT_EQ(Rgb(CYAN), Px(r.m_nLeft + r.m_nWidth / 2, r.m_nTop + r.m_nHeight / 2));
-}
-
 // Over the finished layers: the hero's hit-range frame around its block box
 // and the range lines of a character's distance condition; the hero itself
 // shows inside its frame.
@@ -148,4 +125,27 @@ TEST_F(cPlayScreenDrawTest, HitRangesAndDistanceRangesShowOverTheLayers)
         EXPECT_EQ(dwRange, Px(cx + 48, y)) << y;
     }
     EXPECT_NE(dwRange, Px(cx - 47, 100));
+}
+
+TEST_F(cPlayScreenDrawTest, AFrontBlockCoversTheHeroAndABackBlockLiesUnderIt)
+{
+    Prepare(false);
+    cEdBlock front = MakeBlock(3, 5);
+    front.m_sGraphic = 2;
+    front.m_cFront = 1;
+    st.m_vBlockCell.push_back(front);
+    cEdBlock back = MakeBlock(4, 5, BLOCK_TYPE_NONE);
+    back.m_sGraphic = 2;
+    st.m_vBlockCell.push_back(back);
+    Play();
+    cPlayer& hero = play.m_Players.front();
+    hero.m_dX += 32; // half over the back block
+    play.DrawScreen(m_lpTarget, s, FALSE, FALSE, FALSE);
+    const cDrawRect& r = hero.m_Graphic.m_Rect;
+    EXPECT_EQ(Rgb(CYAN), Px(ScreenX(3) + 16, ScreenY(5) + 16));
+    EXPECT_EQ(Rgb(RED), Px(r.m_nLeft + r.m_nWidth / 2, r.m_nTop + r.m_nHeight / 2));
+    // A hidden hero shows the block behind it.
+    hero.m_nHidden = 1;
+    play.DrawScreen(m_lpTarget, s, FALSE, FALSE, FALSE);
+    EXPECT_EQ(Rgb(CYAN), Px(r.m_nLeft + r.m_nWidth / 2, r.m_nTop + r.m_nHeight / 2));
 }
