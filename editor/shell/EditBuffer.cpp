@@ -129,34 +129,31 @@ void cEditBuffer::PushStep(cUndoStep&& step)
     m_nUndoDepth = (int)m_vUndo.size();
 }
 
-BOOL cEditBuffer::Undo(cEdStage& stage)
+// The newest step of one stack goes into the stage and onto the other stack.
+// Both stacks have room for every level, so the move needs no memory.
+BOOL cEditBuffer::StepHistory(cEdStage& stage, std::vector<cUndoStep>& vFrom, std::vector<cUndoStep>& vTo)
 {
-    if (m_vUndo.empty()) {
+    if (vFrom.empty()) {
         return FALSE;
     }
-    cUndoStep& step = m_vUndo.back();
+    cUndoStep& step = vFrom.back();
     step.SwapWith(stage);
-    m_vRedo.push_back(std::move(step));
-    m_vUndo.pop_back();
+    vTo.push_back(std::move(step));
+    vFrom.pop_back();
     m_nUndoDepth = (int)m_vUndo.size();
     m_nRedoDepth = (int)m_vRedo.size();
     m_bStageChanged = 1;
     return TRUE;
 }
 
+BOOL cEditBuffer::Undo(cEdStage& stage)
+{
+    return StepHistory(stage, m_vUndo, m_vRedo);
+}
+
 BOOL cEditBuffer::Redo(cEdStage& stage)
 {
-    if (m_vRedo.empty()) {
-        return FALSE;
-    }
-    cUndoStep& step = m_vRedo.back();
-    step.SwapWith(stage);
-    m_vUndo.push_back(std::move(step));
-    m_vRedo.pop_back();
-    m_nUndoDepth = (int)m_vUndo.size();
-    m_nRedoDepth = (int)m_vRedo.size();
-    m_bStageChanged = 1;
-    return TRUE;
+    return StepHistory(stage, m_vRedo, m_vUndo);
 }
 
 int cEditBuffer::GetUndoFlags() const

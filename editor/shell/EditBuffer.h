@@ -98,6 +98,11 @@ public:
     std::vector<cUndoStep> m_vUndo;
     std::vector<cUndoStep> m_vRedo;
     int m_nUndoLevels;
+
+private:
+    BOOL StepHistory(cEdStage& stage, std::vector<cUndoStep>& vFrom, std::vector<cUndoStep>& vTo);
+
+public:
     int m_nUndoDepth;
     int m_nRedoDepth;
 };

@@ -6,6 +6,7 @@
 #include "editor/data/CommonPalette.h"
 #include "editor/shell/EditBuffer.h"
 #include "editor/shell/EditorData.h"
+#include "editor/shell/EditorFrame.h"
 #include "editor/shell/GraphicSheets.h"
 #include "editor/shell/HostWindow.h"
 #include "editor/shell/StageEditorWindow.h"
@@ -78,27 +79,13 @@ int cPaletteWindow::GetEntryCount() const
 
 HWND cPaletteWindow::CreatePalette(HWND hOwner, int x, int y)
 {
-    Init(0, hOwner, nullptr);
-    SetProcedure(cFrameWindow::FrameProc);
-    static BOOL s_bRegistered = FALSE;
-    if (!s_bRegistered) {
-        s_bRegistered = RegisterClass(PALETTE_WINDOW_CLASS, CS_DBLCLKS, nullptr, LoadCursor(nullptr, IDC_ARROW),
-                                      nullptr, nullptr);
-    }
-    if (!s_bRegistered) {
-        return nullptr;
-    }
-    HMENU hMenu = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDM_PALETTE));
     RECT rc = { 0, 0, PALETTE_COLUMNS * PITCH, 4 * PITCH };
-    DWORD nStyle = WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_VSCROLL;
-    AdjustWindowRectEx(&rc, nStyle, hMenu != nullptr, WS_EX_TOOLWINDOW);
+    const EDITORFRAME frame = { PALETTE_WINDOW_CLASS, GetTitle(), WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_VSCROLL,
+                                WS_EX_TOOLWINDOW, IDM_PALETTE, nullptr };
+    AdjustWindowRectEx(&rc, frame.nStyle, TRUE, frame.nExStyle);
     rc.right += GetSystemMetrics(SM_CXVSCROLL);
-    HWND hWnd = Create(WS_EX_TOOLWINDOW, PALETTE_WINDOW_CLASS, GetTitle(), nStyle, x, y, rc.right - rc.left,
-                       rc.bottom - rc.top, hMenu);
+    HWND hWnd = CreateEditorFrame(*this, hOwner, frame, x, y, rc.right - rc.left, rc.bottom - rc.top);
     if (!hWnd) {
-        if (hMenu) {
-            DestroyMenu(hMenu);
-        }
         return nullptr;
     }
     OnResize();
@@ -165,11 +152,7 @@ void cPaletteWindow::OnResize()
 {
     RECT rc;
     ::GetClientRect(m_hWnd, &rc);
-    int w = std::max(1, (int)rc.right), h = std::max(1, (int)rc.bottom);
-    if (m_Back.GetWidth() != w || m_Back.GetHeight() != h) {
-        m_Back.Release();
-        m_Back.Create(w, h, 24, FALSE);
-    }
+    FitBackSurface(m_Back, m_hWnd, rc);
     UpdateScrollBar();
     Draw();
 }
@@ -267,15 +250,9 @@ void cPaletteWindow::OnCommand(WPARAM wParam, LPARAM lParam)
 LRESULT cPaletteWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     switch (uMsg) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hDC = BeginPaint(hWnd, &ps);
-        if (hDC && m_Back.GetDC()) {
-            BitBlt(hDC, 0, 0, m_Back.GetWidth(), m_Back.GetHeight(), m_Back.GetDC(), 0, 0, SRCCOPY);
-        }
-        EndPaint(hWnd, &ps);
+    case WM_PAINT:
+        PaintBackSurface(hWnd, m_Back);
         return 1;
-    }
     case WM_ERASEBKGND:
         SetResult(1);
         return 1;

@@ -94,29 +94,20 @@ void cStageEditorWindow::AfterEdit()
 
 BOOL cStageEditorWindow::CommandUndo()
 {
-    EndDrags();
-    BOOL bDone = FALSE;
-    try {
-        bDone = g_EditBuffer.Undo(g_EdStage);
-    } catch (const std::bad_alloc&) {
-        // The step is where it was and the stage as it was.
-        SayEditFailed(m_hWnd);
-        return FALSE;
-    }
-    if (!bDone) {
-        MessageBeep(0);
-        return FALSE;
-    }
-    AfterEdit();
-    return TRUE;
+    return StepHistory(FALSE);
 }
 
 BOOL cStageEditorWindow::CommandRedo()
 {
+    return StepHistory(TRUE);
+}
+
+BOOL cStageEditorWindow::StepHistory(BOOL bRedo)
+{
     EndDrags();
     BOOL bDone = FALSE;
     try {
-        bDone = g_EditBuffer.Redo(g_EdStage);
+        bDone = bRedo ? g_EditBuffer.Redo(g_EdStage) : g_EditBuffer.Undo(g_EdStage);
     } catch (const std::bad_alloc&) {
         // The step is where it was and the stage as it was.
         SayEditFailed(m_hWnd);

@@ -10,6 +10,7 @@
 #include "editor/data/ProjectPaths.h"
 #include "editor/shell/EditBuffer.h"
 #include "editor/shell/EditorData.h"
+#include "editor/shell/EditorFrame.h"
 #include "editor/shell/GraphicSheets.h"
 #include "editor/shell/HostWindow.h"
 #include "editor/shell/NewStageDialog.h"
@@ -62,31 +63,12 @@ cStageEditorWindow::~cStageEditorWindow()
 
 HWND cStageEditorWindow::CreateEditor(HWND hHost)
 {
-    Init(0, hHost, nullptr);
-    SetProcedure(cFrameWindow::FrameProc);
-    static BOOL s_bRegistered = FALSE;
-    if (!s_bRegistered) {
-        s_bRegistered = RegisterClass(STAGE_EDITOR_CLASS, CS_DBLCLKS, LoadIcon(nullptr, IDI_APPLICATION),
-                                      LoadCursor(nullptr, IDC_ARROW), nullptr, nullptr);
-    }
-    if (!s_bRegistered) {
-        return nullptr;
-    }
-    HMENU hMenu = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDM_STAGE_EDITOR));
-    const cEdWindowPos& pos = g_EditConfig.m_Window[EDWIN_STAGE_EDITOR];
     int x = CW_USEDEFAULT, y = CW_USEDEFAULT, w = 800, h = 600;
-    if (pos.m_bStored && pos.m_nWidth > 0 && pos.m_nHeight > 0) {
-        x = pos.m_nLeft;
-        y = pos.m_nTop;
-        w = pos.m_nWidth;
-        h = pos.m_nHeight;
-    }
-    HWND hWnd = Create(0, STAGE_EDITOR_CLASS, "Zantomir", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL, x, y, w, h,
-                       hMenu);
+    GetStoredPlacement(EDWIN_STAGE_EDITOR, &x, &y, &w, &h);
+    const EDITORFRAME frame = { STAGE_EDITOR_CLASS, "Zantomir", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL, 0,
+                                IDM_STAGE_EDITOR, LoadIcon(nullptr, IDI_APPLICATION) };
+    HWND hWnd = CreateEditorFrame(*this, hHost, frame, x, y, w, h);
     if (!hWnd) {
-        if (hMenu) {
-            DestroyMenu(hMenu);
-        }
         return nullptr;
     }
     InitCommonControls();
@@ -109,14 +91,14 @@ void cStageEditorWindow::CreatePalettes()
     int x = rc.right, y = rc.top;
     for (int i = 0; i < PALETTE_WINDOW_COUNT; i++) {
         std::unique_ptr<cPaletteWindow> spPalette(new cPaletteWindow(i % 3, i >= 3));
-        const cEdWindowPos& pos = g_EditConfig.m_Window[PALETTE_PLACES[i]];
-        BOOL bStored = pos.m_bStored && pos.m_nWidth > 0 && pos.m_nHeight > 0;
-        HWND hPalette = spPalette->CreatePalette(m_hWnd, bStored ? pos.m_nLeft : x, bStored ? pos.m_nTop : y);
+        int px = x, py = y, pw = 0, ph = 0;
+        BOOL bStored = GetStoredPlacement(PALETTE_PLACES[i], &px, &py, &pw, &ph);
+        HWND hPalette = spPalette->CreatePalette(m_hWnd, px, py);
         if (!hPalette) {
             continue;
         }
         if (bStored) {
-            MoveWindow(hPalette, pos.m_nLeft, pos.m_nTop, pos.m_nWidth, pos.m_nHeight, TRUE);
+            MoveWindow(hPalette, px, py, pw, ph, TRUE);
         }
         RECT rcPalette;
         GetWindowRect(hPalette, &rcPalette);
@@ -232,13 +214,7 @@ void cStageEditorWindow::OnResize()
     if (m_hStatus) {
         SendMessageA(m_hStatus, WM_SIZE, 0, 0);
     }
-    RECT rc = GetMapRect();
-    int w = std::max(1, (int)rc.right);
-    int h = std::max(1, (int)rc.bottom);
-    if (m_Back.GetWidth() != w || m_Back.GetHeight() != h) {
-        m_Back.Release();
-        m_Back.Create(w, h, 24, FALSE);
-    }
+    FitBackSurface(m_Back, m_hWnd, GetMapRect());
     UpdateScrollBars();
     DrawStage();
 }
@@ -334,16 +310,6 @@ void cStageEditorWindow::Redraw()
     InvalidateRect(m_hWnd, nullptr, FALSE);
 }
 
-void cStageEditorWindow::OnPaintWindow(HWND hWnd)
-{
-    PAINTSTRUCT ps;
-    HDC hDC = BeginPaint(hWnd, &ps);
-    if (hDC && m_Back.GetDC()) {
-        BitBlt(hDC, 0, 0, m_Back.GetWidth(), m_Back.GetHeight(), m_Back.GetDC(), 0, 0, SRCCOPY);
-    }
-    EndPaint(hWnd, &ps);
-}
-
 void cStageEditorWindow::OnScroll(int nBar, WORD nCode)
 {
     (nBar == SB_HORZ ? m_nScrollX : m_nScrollY) = ScrollStepPos(m_hWnd, nBar, nCode);
@@ -352,18 +318,10 @@ void cStageEditorWindow::OnScroll(int nBar, WORD nCode)
 
 void cStageEditorWindow::SavePlacement()
 {
-    auto Keep = [](HWND hWnd, int nPlace) {
-        WINDOWPLACEMENT wp = { sizeof(wp) };
-        if (hWnd && GetWindowPlacement(hWnd, &wp)) {
-            const RECT& rc = wp.rcNormalPosition;
-            g_EditConfig.m_Window[nPlace].Set(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
-            g_EditConfig.m_Window[nPlace].m_bStored = 1;
-        }
-    };
-    Keep(m_hWnd, EDWIN_STAGE_EDITOR);
+    KeepPlacement(m_hWnd, EDWIN_STAGE_EDITOR);
     for (int i = 0; i < PALETTE_WINDOW_COUNT; i++) {
         if (m_spPalette[i] && m_spPalette[i]->HasWindow()) {
-            Keep(m_spPalette[i]->GetHandle(), PALETTE_PLACES[i]);
+            KeepPlacement(m_spPalette[i]->GetHandle(), PALETTE_PLACES[i]);
         }
     }
 }
@@ -373,16 +331,8 @@ BOOL cStageEditorWindow::ConfirmDiscard()
     if (!g_EditBuffer.m_bStageOpen || !g_EditBuffer.m_bStageChanged) {
         return TRUE;
     }
-    // Yes saves, No discards, Cancel goes back to editing.
-    int n = MesBox(m_hWnd, "ステージが変更された可能性があります。\n保存しますか？", "確認",
-                   MB_YESNOCANCEL | MB_ICONQUESTION);
-    if (n == IDCANCEL) {
-        return FALSE;
-    }
-    if (n == IDYES) {
-        return SaveStage(m_hWnd, TRUE);
-    }
-    return TRUE;
+    return AskToSaveChanges(m_hWnd, "ステージが変更された可能性があります。\n保存しますか？",
+                            [](HWND hOwner) { return SaveStage(hOwner, TRUE); });
 }
 
 BOOL cStageEditorWindow::SaveCommonPalette()
@@ -390,18 +340,11 @@ BOOL cStageEditorWindow::SaveCommonPalette()
     if (!g_EditBuffer.m_bCommonPaletteChanged) {
         return TRUE;
     }
-    int n = MesBox(m_hWnd, "コモンパレットが変更された可能性があります。\n保存しますか？", "確認",
-                   MB_YESNOCANCEL | MB_ICONQUESTION);
-    if (n == IDCANCEL) {
-        return FALSE;
-    }
-    if (n == IDYES) {
-        if (!SaveRecordOrSay(g_EdCommonPalette, g_PathTable[PATH_COMMON_PALETTE])) {
-            return FALSE;
-        }
-        g_EditBuffer.m_bCommonPaletteChanged = 0;
-    }
-    return TRUE;
+    return AskToSaveChanges(m_hWnd, "コモンパレットが変更された可能性があります。\n保存しますか？", [](HWND) {
+        BOOL bSaved = SaveRecordOrSay(g_EdCommonPalette, g_PathTable[PATH_COMMON_PALETTE]);
+        g_EditBuffer.m_bCommonPaletteChanged = bSaved ? 0 : 1;
+        return bSaved;
+    });
 }
 
 void cStageEditorWindow::OnDatabaseClosed()
@@ -538,7 +481,7 @@ LRESULT cStageEditorWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPAR
 {
     switch (uMsg) {
     case WM_PAINT:
-        OnPaintWindow(hWnd);
+        PaintBackSurface(hWnd, m_Back);
         return 1;
     case WM_ERASEBKGND:
         SetResult(1);

@@ -89,7 +89,6 @@ private:
     void UpdateTitle();
     void UpdateScrollBars();
     void OnScroll(int nBar, WORD nCode);
-    void OnPaintWindow(HWND hWnd);
     void OnResize();
     void SavePlacement();
     void CreatePalettes();
@@ -107,6 +106,7 @@ private:
     void DragTo(POINT cell);
     void EndDrags();
     void AfterEdit();
+    BOOL StepHistory(BOOL bRedo);
     // The area selected with the right button, as two corners; FALSE none.
     BOOL GetSelection(RECT* lpCells) const;
     void ClearSelection();

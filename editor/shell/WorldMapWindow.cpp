@@ -6,6 +6,7 @@
 #include "editor/data/ProjectPaths.h"
 #include "editor/shell/EditBuffer.h"
 #include "editor/shell/EditorData.h"
+#include "editor/shell/EditorFrame.h"
 #include "editor/shell/GraphicSheets.h"
 #include "editor/shell/PaletteWindow.h"
 #include "editor/shell/ScrollStep.h"
@@ -79,29 +80,15 @@ cWorldMapWindow::~cWorldMapWindow()
 
 HWND cWorldMapWindow::CreateWorldMap(HWND hOwner)
 {
-    Init(0, hOwner, nullptr);
-    SetProcedure(cFrameWindow::FrameProc);
-    static BOOL s_bRegistered = FALSE;
-    if (!s_bRegistered) {
-        s_bRegistered = RegisterClass(WORLD_MAP_WINDOW_CLASS, CS_DBLCLKS, nullptr, LoadCursor(nullptr, IDC_ARROW),
-                                      nullptr, nullptr);
-    }
-    if (!s_bRegistered) {
-        return nullptr;
-    }
     LoadSheet(m_Chips, "bmp\\WorldMapChip.bmp");
     LoadSheet(m_Events, "bmp\\WorldEvent.bmp");
     g_WorldMapEditBuffer.Reset(g_EdWorldMap);
-    HMENU hMenu = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDM_WORLD_MAP));
-    const cEdWindowPos& pos = g_EditConfig.m_Window[EDWIN_WORLD_MAP];
-    BOOL bStored = pos.m_bStored && pos.m_nWidth > 0 && pos.m_nHeight > 0;
-    HWND hWnd = Create(0, WORLD_MAP_WINDOW_CLASS, "ワールドマップ", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL,
-                       bStored ? pos.m_nLeft : CW_USEDEFAULT, bStored ? pos.m_nTop : CW_USEDEFAULT,
-                       bStored ? pos.m_nWidth : 800, bStored ? pos.m_nHeight : 600, hMenu);
+    int x = CW_USEDEFAULT, y = CW_USEDEFAULT, w = 800, h = 600;
+    GetStoredPlacement(EDWIN_WORLD_MAP, &x, &y, &w, &h);
+    const EDITORFRAME frame = { WORLD_MAP_WINDOW_CLASS, "ワールドマップ", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL,
+                                0, IDM_WORLD_MAP, nullptr };
+    HWND hWnd = CreateEditorFrame(*this, hOwner, frame, x, y, w, h);
     if (!hWnd) {
-        if (hMenu) {
-            DestroyMenu(hMenu);
-        }
         return nullptr;
     }
     SetLayer(WORLD_LAYER_CHIPS);
@@ -240,11 +227,7 @@ void cWorldMapWindow::OnResize()
 {
     RECT rc;
     ::GetClientRect(m_hWnd, &rc);
-    int w = std::max(1, (int)rc.right), h = std::max(1, (int)rc.bottom);
-    if (m_Back.GetWidth() != w || m_Back.GetHeight() != h) {
-        m_Back.Release();
-        m_Back.Create(w, h, 24, FALSE);
-    }
+    FitBackSurface(m_Back, m_hWnd, rc);
     Redraw();
 }
 
@@ -331,21 +314,20 @@ BOOL cWorldMapWindow::ConfirmClose()
     if (!g_EditBuffer.m_bWorldMapChanged) {
         return TRUE;
     }
-    // Yes saves, No gives the changes up (the saved map comes back), Cancel goes back.
-    int n = MesBox(m_hWnd, "ワールドマップが変更された可能性があります。\n保存しますか？", "確認",
-                   MB_YESNOCANCEL | MB_ICONQUESTION);
-    if (n == IDCANCEL) {
-        return FALSE;
-    }
-    if (n == IDYES) {
-        if (!SaveRecordOrSay(g_EdWorldMap, g_PathTable[PATH_WORLD_MAP])) {
-            return FALSE;
-        }
-    } else if (!g_EdWorldMap.Load(g_PathTable[PATH_WORLD_MAP])) {
-        WriteLog("%s の読み直しに失敗", g_PathTable[PATH_WORLD_MAP]);
-    }
-    g_EditBuffer.m_bWorldMapChanged = 0;
-    return TRUE;
+    // No gives the changes up: the saved map comes back.
+    return AskToSaveChanges(
+        m_hWnd, "ワールドマップが変更された可能性があります。\n保存しますか？",
+        [](HWND) {
+            BOOL bSaved = SaveRecordOrSay(g_EdWorldMap, g_PathTable[PATH_WORLD_MAP]);
+            g_EditBuffer.m_bWorldMapChanged = bSaved ? 0 : 1;
+            return bSaved;
+        },
+        [] {
+            if (!g_EdWorldMap.Load(g_PathTable[PATH_WORLD_MAP])) {
+                WriteLog("%s の読み直しに失敗", g_PathTable[PATH_WORLD_MAP]);
+            }
+            g_EditBuffer.m_bWorldMapChanged = 0;
+        });
 }
 
 void cWorldMapWindow::OnLeftDown(int x, int y)
@@ -538,15 +520,9 @@ void cWorldMapWindow::OnCommand(WPARAM wParam, LPARAM lParam)
 LRESULT cWorldMapWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     switch (uMsg) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hDC = BeginPaint(hWnd, &ps);
-        if (hDC && m_Back.GetDC()) {
-            BitBlt(hDC, 0, 0, m_Back.GetWidth(), m_Back.GetHeight(), m_Back.GetDC(), 0, 0, SRCCOPY);
-        }
-        EndPaint(hWnd, &ps);
+    case WM_PAINT:
+        PaintBackSurface(hWnd, m_Back);
         return 1;
-    }
     case WM_ERASEBKGND:
         SetResult(1);
         return 1;
@@ -591,12 +567,7 @@ LRESULT cWorldMapWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM 
         return 1;
     case WM_CLOSE:
         if (ConfirmClose()) {
-            WINDOWPLACEMENT wp = { sizeof(wp) };
-            if (GetWindowPlacement(hWnd, &wp)) {
-                const RECT& rc = wp.rcNormalPosition;
-                g_EditConfig.m_Window[EDWIN_WORLD_MAP].Set(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
-                g_EditConfig.m_Window[EDWIN_WORLD_MAP].m_bStored = 1;
-            }
+            KeepPlacement(hWnd, EDWIN_WORLD_MAP);
             ShowWindow(hWnd, SW_HIDE);
         }
         return 1;

@@ -16,44 +16,14 @@
 
 namespace {
 
+void IdleStep(void* lpEditor)
+{
+    static_cast<cStageEditorWindow*>(lpEditor)->OnFrame();
+}
+
 void PumpFor(DWORD nMs, cStageEditorWindow* lpIdle = nullptr)
 {
-    DWORD nStart = GetTickCount();
-    MSG msg;
-    while (GetTickCount() - nStart < nMs) {
-        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        } else {
-            if (lpIdle) {
-                lpIdle->OnFrame();
-            }
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        }
-    }
-}
-
-void MouseInput(DWORD nFlags, int x = 0, int y = 0, DWORD nData = 0)
-{
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = nFlags;
-    if (nFlags & MOUSEEVENTF_ABSOLUTE) {
-        int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-        in.mi.dx = (x * 65536 + w / 2) / w;
-        in.mi.dy = (y * 65536 + h / 2) / h;
-    }
-    in.mi.mouseData = nData;
-    SendInput(1, &in, sizeof(INPUT));
-}
-
-void KeyInput(WORD nKey, BOOL bUp)
-{
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = nKey;
-    in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof(INPUT));
+    PumpMessages(nMs, lpIdle ? IdleStep : nullptr, lpIdle);
 }
 
 class cStageEditorWindowTest : public cProjectTest {
@@ -81,8 +51,8 @@ protected:
     }
     void TearDown() override
     {
-        MouseInput(MOUSEEVENTF_LEFTUP);
-        MouseInput(MOUSEEVENTF_RIGHTUP);
+        SendMouse(MOUSEEVENTF_LEFTUP);
+        SendMouse(MOUSEEVENTF_RIGHTUP);
         g_EditBuffer.m_bStageChanged = 0;
         g_EditBuffer.m_bCommonPaletteChanged = 0;
         if (g_HostWindow.HasWindow()) {
@@ -120,30 +90,30 @@ protected:
     }
     void MoveTo(POINT pt)
     {
-        MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, pt.x, pt.y);
+        SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, pt.x, pt.y);
         PumpFor(40);
     }
     // Presses at one cell, moves through the cells given and releases at the last.
     void Drag(const std::vector<POINT>& vCells, BOOL bRight = FALSE)
     {
         MoveTo(ScreenOf(vCells[0].x, vCells[0].y));
-        MouseInput(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+        SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
         PumpFor(60);
         for (size_t i = 1; i < vCells.size(); i++) {
             MoveTo(ScreenOf(vCells[i].x, vCells[i].y));
         }
-        MouseInput(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+        SendMouse(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
         PumpFor(100);
     }
     void Key(WORD nKey, BOOL bCtrl = FALSE)
     {
         if (bCtrl) {
-            KeyInput(VK_CONTROL, FALSE);
+            SendKey(VK_CONTROL, FALSE);
         }
-        KeyInput(nKey, FALSE);
-        KeyInput(nKey, TRUE);
+        SendKey(nKey, FALSE);
+        SendKey(nKey, TRUE);
         if (bCtrl) {
-            KeyInput(VK_CONTROL, TRUE);
+            SendKey(VK_CONTROL, TRUE);
         }
         PumpFor(100);
     }
@@ -297,13 +267,13 @@ TEST_F(cStageEditorWindowTest, ADragPastTheEdgeScrollsAndStaysInsideTheMap)
     POINT ptFar = { rc.right + 60, rc.top + 40 };
     ClientToScreen(m_lpEditor->GetHandle(), &ptFar);
     MoveTo(ScreenOf(1, 1));
-    MouseInput(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
     PumpFor(60);
-    MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptFar.x, ptFar.y);
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptFar.x, ptFar.y);
     // Far past the edge: a cell each idle step.
     PumpFor(400, m_lpEditor);
     EXPECT_GT(m_lpEditor->GetScrollX(), 3);
-    MouseInput(MOUSEEVENTF_LEFTUP);
+    SendMouse(MOUSEEVENTF_LEFTUP);
     PumpFor(100);
     // The rectangle ran to the map's last column at most, from the start cell.
     EXPECT_EQ(5, Graphic(0, 1, 1));
@@ -316,17 +286,17 @@ TEST_F(cStageEditorWindowTest, TheWheelScrollsAsTheStageOptionsSayAndCtrlSwaps)
 {
     MoveTo(ScreenOf(3, 3));
     g_EdStage.m_nWheelDirection = 1;
-    MouseInput(MOUSEEVENTF_WHEEL, 0, 0, (DWORD)-WHEEL_DELTA);
+    SendMouse(MOUSEEVENTF_WHEEL, 0, 0, (DWORD)-WHEEL_DELTA);
     PumpFor(100);
     EXPECT_EQ(3, m_lpEditor->GetScrollY());
     EXPECT_EQ(0, m_lpEditor->GetScrollX());
-    KeyInput(VK_CONTROL, FALSE);
-    MouseInput(MOUSEEVENTF_WHEEL, 0, 0, (DWORD)-WHEEL_DELTA);
-    KeyInput(VK_CONTROL, TRUE);
+    SendKey(VK_CONTROL, FALSE);
+    SendMouse(MOUSEEVENTF_WHEEL, 0, 0, (DWORD)-WHEEL_DELTA);
+    SendKey(VK_CONTROL, TRUE);
     PumpFor(100);
     EXPECT_EQ(3, m_lpEditor->GetScrollX());
     g_EdStage.m_nWheelDirection = 0;
-    MouseInput(MOUSEEVENTF_WHEEL, 0, 0, WHEEL_DELTA);
+    SendMouse(MOUSEEVENTF_WHEEL, 0, 0, WHEEL_DELTA);
     PumpFor(100);
     EXPECT_EQ(0, m_lpEditor->GetScrollX());
     EXPECT_EQ(3, m_lpEditor->GetScrollY());
@@ -346,8 +316,8 @@ TEST_F(cStageEditorWindowTest, APaletteClickChoosesThePenAndItsLayer)
     pt.y += 16;
     ClientToScreen(lpPalette->GetHandle(), &pt);
     MoveTo(pt);
-    MouseInput(MOUSEEVENTF_LEFTDOWN);
-    MouseInput(MOUSEEVENTF_LEFTUP);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
     PumpFor(150);
     EXPECT_EQ(1, g_EditBuffer.m_nLayer);
     EXPECT_EQ(1, g_EditBuffer.m_nPenEntry);

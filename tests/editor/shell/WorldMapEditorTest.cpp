@@ -176,50 +176,25 @@ TEST_F(cWorldMapBufferTest, EachLayerKeepsItsPen)
 
 void Pump(DWORD nMs)
 {
-    DWORD nStart = GetTickCount();
-    MSG msg;
-    while (GetTickCount() - nStart < nMs) {
-        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        } else {
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        }
-    }
+    PumpMessages(nMs);
 }
 
 void Click(HWND hWnd, POINT ptClient, BOOL bRight = FALSE)
 {
     ClientToScreen(hWnd, &ptClient);
-    int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-    INPUT in[3] = {};
-    for (INPUT& i : in) {
-        i.type = INPUT_MOUSE;
-    }
-    in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    in[0].mi.dx = (ptClient.x * 65536 + w / 2) / w;
-    in[0].mi.dy = (ptClient.y * 65536 + h / 2) / h;
-    in[1].mi.dwFlags = bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    in[2].mi.dwFlags = bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    SendInput(1, &in[0], sizeof(INPUT));
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptClient.x, ptClient.y);
     Pump(50);
-    SendInput(2, &in[1], sizeof(INPUT));
+    SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+    SendMouse(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
     Pump(150);
 }
 
 void CtrlKey(WORD nKey)
 {
-    INPUT in[4] = {};
-    for (INPUT& i : in) {
-        i.type = INPUT_KEYBOARD;
-    }
-    in[0].ki.wVk = VK_CONTROL;
-    in[1].ki.wVk = nKey;
-    in[2].ki.wVk = nKey;
-    in[2].ki.dwFlags = KEYEVENTF_KEYUP;
-    in[3].ki.wVk = VK_CONTROL;
-    in[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(4, in, sizeof(INPUT));
+    SendKey(VK_CONTROL, FALSE);
+    SendKey(nKey, FALSE);
+    SendKey(nKey, TRUE);
+    SendKey(VK_CONTROL, TRUE);
     Pump(150);
 }
 
@@ -292,11 +267,8 @@ TEST_F(cWorldMapWindowTest, AChipChosenOnThePaletteIsDrawnAndUndone)
 TEST_F(cWorldMapWindowTest, SpacePlacesEventsOnTheirLayerAndClearsAskFirst)
 {
     HWND hWnd = m_lpWorld->GetHandle();
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_KEYBOARD;
-    in[0].ki.wVk = in[1].ki.wVk = VK_SPACE;
-    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, in, sizeof(INPUT));
+    SendKey(VK_SPACE, FALSE);
+    SendKey(VK_SPACE, TRUE);
     Pump(150);
     ASSERT_EQ(WORLD_LAYER_EVENTS, g_WorldMapEditBuffer.m_nLayer);
     Click(hWnd, Centre(m_lpWorld->PaletteEntryPos(0)));
