@@ -62,7 +62,10 @@ void cEditBuffer::Reset()
     m_spCharaClip.reset();
     m_spItemClip.reset();
     m_bPaletteClip = 0;
+    m_nPaletteClipEntry = 0;
+    m_bPaletteClipFromStage = 0;
     m_bPaletteClipCut = 0;
+    m_nPaletteClipKind = 0;
     m_vPenBlock.Reset(1);
     m_vPenChara.Reset(1);
     m_vPenItem.Reset(1);

@@ -58,11 +58,15 @@ public:
     void* m_lpCondOwner;
     void* m_lpCmdOwner;
     void* m_lpCmdList;
-    std::shared_ptr<cVector<cEdBlock>> m_spBlockClip;
-    std::shared_ptr<cVector<cEdChara>> m_spCharaClip;
-    std::shared_ptr<cVector<cEdItem>> m_spItemClip;
+    std::shared_ptr<cEdBlock> m_spBlockClip;
+    std::shared_ptr<cEdChara> m_spCharaClip;
+    std::shared_ptr<cEdItem> m_spItemClip;
     int m_bPaletteClip;
+    int m_nPaletteClipEntry;
+    int m_bPaletteClipFromStage;
     int m_bPaletteClipCut;
+    // The kind (0 blocks, 1 characters, 2 items) the palette clipboard holds.
+    int m_nPaletteClipKind;
     cVector<cEdBlock> m_vPenBlock;
     cVector<cEdChara> m_vPenChara;
     cVector<cEdItem> m_vPenItem;

@@ -9,6 +9,7 @@
 #include "editor/shell/EditorFrame.h"
 #include "editor/shell/GraphicSheets.h"
 #include "editor/shell/HostWindow.h"
+#include "editor/shell/PaletteClip.h"
 #include "editor/shell/StageEditorWindow.h"
 #include "editor/shell/ScrollStep.h"
 #include "editor/shell/StageTools.h"
@@ -218,14 +219,37 @@ void cPaletteWindow::OnRightClick(int x, int y)
     if (!hMenu) {
         return;
     }
+    BOOL bCanPaste = g_EditBuffer.m_bPaletteClip && g_EditBuffer.m_nPaletteClipKind == m_nKind && nEntry >= 1;
     AppendMenuA(hMenu, MF_STRING, IDM_PALETTE_EDIT_ENTRY, "パラメーターの編集");
+    AppendMenuA(hMenu, MF_STRING, IDM_PALETTE_COPY, "コピー");
+    AppendMenuA(hMenu, bCanPaste ? MF_STRING : MF_STRING | MF_GRAYED, IDM_PALETTE_PASTE, "貼り付け");
     POINT pt = { x, y };
     ClientToScreen(m_hWnd, &pt);
     int nCmd = TrackPopupMenu(hMenu, TPM_RETURNCMD | TPM_RIGHTBUTTON, pt.x, pt.y, 0, m_hWnd, nullptr);
     DestroyMenu(hMenu);
     if (nCmd == IDM_PALETTE_EDIT_ENTRY) {
         OpenDataWindow(nEntry);
+    } else if (nCmd == IDM_PALETTE_COPY || nCmd == IDM_PALETTE_PASTE) {
+        ClipEntry(nCmd == IDM_PALETTE_PASTE, nEntry);
     }
+}
+
+BOOL cPaletteWindow::ClipEntry(BOOL bPaste, int nEntry)
+{
+    if (!bPaste) {
+        return CopyPaletteEntry(g_EditBuffer, g_EdStage, m_nKind, m_bStage, nEntry);
+    }
+    if (!PastePaletteEntry(g_EditBuffer, g_EdStage, m_nKind, m_bStage, nEntry)) {
+        MessageBeep(0);
+        return FALSE;
+    }
+    cStageEditorWindow* lpEditor = g_HostWindow.GetMainWindow();
+    if (lpEditor) {
+        lpEditor->OnPenChanged();
+    } else {
+        Redraw();
+    }
+    return TRUE;
 }
 
 void cPaletteWindow::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -277,6 +301,13 @@ LRESULT cPaletteWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM l
     case WM_RBUTTONUP:
         OnRightClick(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 1;
+    case WM_KEYDOWN:
+        // Ctrl+C and Ctrl+V on the entry the pen holds.
+        if (GetKeyState(VK_CONTROL) < 0 && (wParam == 'C' || wParam == 'V') && m_nSelected >= 0) {
+            ClipEntry(wParam == 'V', m_nSelected);
+            return 1;
+        }
+        return 0;
     case WM_COMMAND:
         OnCommand(wParam, lParam);
         return 1;

@@ -44,6 +44,9 @@ public:
     std::unique_ptr<cWindow>& DataWindowSlot() { return m_spDataWindow; }
     void Redraw();
     const cDib& GetBackSurface() const { return m_Back; }
+    // Copies the entry to the palette clipboard, or pastes the clipboard's
+    // entry over it (refused, with a beep, for entry 0 or another kind).
+    BOOL ClipEntry(BOOL bPaste, int nEntry);
 
 private:
     void Draw();
