@@ -28,6 +28,7 @@ void InstallActorCommands()
     InstallCodeCommand();
     InstallArrangeCommands();
     InstallMovementCommands();
+    InstallAttackCommands();
     s_bInstalled = true;
 }
 
