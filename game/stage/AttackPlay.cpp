@@ -1,6 +1,7 @@
 // The attacks of a stage being played: their sub-step, and the hits of each
 // sub-step (attacks against actors, body contacts, shots cancelling shots).
 #include "game/stage/StagePlay.h"
+#include "framework/Log.h"
 #include "editor/data/EdStage.h"
 #include "game/data/GameCommonPalette.h"
 
@@ -147,6 +148,8 @@ int cStagePlay::ResolveAttackHits(std::vector<cActor*>& killed)
                     const int nDied = T->TakeAttackHit(*A, &nDamage, &nImpact);
                     T->RaiseAttackHitEvents(*A, nDamage, nImpact);
                     if (nDied) {
+                        WriteLog("stage play: object %d was defeated by an attack of object %d", T->m_nId,
+                                 A->m_nOwnerNo);
                         killed.push_back(T);
                         const int r = KillActor(*T);
                         if (r != PLAY_GO_ON) {
