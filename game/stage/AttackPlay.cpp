@@ -279,19 +279,30 @@ int cStagePlay::ResolveBodyContacts(std::vector<cActor*>& killed)
 
 void cStagePlay::ResolveShotCancels()
 {
+    auto dies = [](const cAttack* a) { return a->m_Def.m_bDieOnShot != 0; };
     for (int i = 0; i < FACTION_COUNT; i++) {
         for (int j = i + 1; j < FACTION_COUNT; j++) {
-            if (m_Attacks.m_Factions[i].empty() || m_Attacks.m_Factions[j].empty()) {
+            std::vector<cAttack*>& liveJ = m_Attacks.m_Factions[j];
+            if (m_Attacks.m_Factions[i].empty() || liveJ.empty()) {
                 continue;
             }
+            // Only pairs where one of the two vanishes on shots count.
             const std::vector<cAttack*> listI = m_Attacks.m_Factions[i];
+            const BOOL bAnyJ = std::any_of(liveJ.begin(), liveJ.end(), dies);
+            if (!bAnyJ && std::none_of(listI.begin(), listI.end(), dies)) {
+                continue;
+            }
             for (cAttack* A : listI) {
+                const BOOL bA = dies(A);
+                if (!bA && !bAnyJ) {
+                    continue;
+                }
                 BOOL bAVanish = FALSE;
-                // A fresh copy each time: B's that vanished are gone from it.
-                const std::vector<cAttack*> listJ = m_Attacks.m_Factions[j];
-                for (cAttack* B : listJ) {
-                    const BOOL bA = A->m_Def.m_bDieOnShot != 0, bB = B->m_Def.m_bDieOnShot != 0;
+                for (size_t k = 0; k < liveJ.size();) {
+                    cAttack* B = liveJ[k];
+                    const BOOL bB = dies(B);
                     if ((!bA && !bB) || !ObjOverlap(*A, *B)) {
+                        k++;
                         continue;
                     }
                     BOOL bAGoes = bA && !bB, bBGoes = bB && !bA;
@@ -302,7 +313,9 @@ void cStagePlay::ResolveShotCancels()
                     }
                     bAVanish = bAVanish || bAGoes;
                     if (bBGoes) {
-                        m_Attacks.Erase(*B);
+                        m_Attacks.Erase(*B); // leaves liveJ: k now names the next one
+                    } else {
+                        k++;
                     }
                 }
                 if (bAVanish) {
