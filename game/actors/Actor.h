@@ -278,6 +278,9 @@ public:
     void TickInvincible();
     BOOL IsInvincible() const { return m_nInvincible > 0; }
     BOOL IsInvincibleFrom(int nKey) const;
+    // The damage steps both hits share: power against defence, the HP change
+    // and the hit effect at the overlap of two boxes. 1 when HP reached 0.
+    int TakeHitDamage(int nPower, int nEffect, const cRectD& mine, const cRectD& theirs, int nScale, int* lpDamage);
     int TakeBodyHit(cActor& o, int* lpDamage, int* lpImpact);
     void RaiseBodyHitEvents(cActor& o, int nDamage, int nImpact);
     int TakeAttackHit(cAttack& a, int* lpDamage, int* lpImpact);
@@ -413,6 +416,7 @@ BOOL SameLink(const cActorRef& p, const cActorRef& q);
 int KeyDirToMoveDir(int nKey, BOOL bMode, BOOL bFacingRight);
 double PerFrameToStep(double v);
 double WaveVelocity(double a, double b, double& dPhase, double dStep, double c);
+double WaveAcceleration(double a, double b, double& dPhase, double dStep, double c);
 // Installs the handlers and set-ups of the movement command kinds.
 void InstallMovementCommands();
 int CmdLinearMove(cActor& actor, cFlowCmdRun& r);

@@ -356,15 +356,25 @@ int cAttack::SwordStep()
     return m_nSwordFrame >= (int)lpType->m_vPositions.size() ? 1 : 0;
 }
 
+// The acceleration added to the displacement, limited to the maximum speed
+// and moved by; FALSE when there is nothing to move.
+static BOOL Displace(double dMove, double& dSpeed, double& dPos)
+{
+    if (dMove != 0) {
+        dSpeed += dMove;
+    }
+    if (dSpeed == 0) {
+        return FALSE;
+    }
+    const double dMax = Stage().Constants().m_dMaxSpeed;
+    dSpeed = std::max(-dMax, std::min(dMax, dSpeed));
+    dPos += dSpeed;
+    return TRUE;
+}
+
 int cAttack::MoveX()
 {
-    if (m_dMoveX != 0) {
-        m_dSpeedX += m_dMoveX;
-    }
-    if (m_dSpeedX != 0) {
-        const double dMax = Stage().Constants().m_dMaxSpeed;
-        m_dSpeedX = std::max(-dMax, std::min(dMax, m_dSpeedX));
-        m_dX += m_dSpeedX;
+    if (Displace(m_dMoveX, m_dSpeedX, m_dX)) {
         ClampX();
     }
     return 0;
@@ -372,13 +382,7 @@ int cAttack::MoveX()
 
 int cAttack::MoveY()
 {
-    if (m_dMoveY != 0) {
-        m_dSpeedY += m_dMoveY;
-    }
-    if (m_dSpeedY != 0) {
-        const double dMax = Stage().Constants().m_dMaxSpeed;
-        m_dSpeedY = std::max(-dMax, std::min(dMax, m_dSpeedY));
-        m_dY += m_dSpeedY;
+    if (Displace(m_dMoveY, m_dSpeedY, m_dY)) {
         cObj::ClampY(CLAMP_MODE_MAP);
     }
     cObj::ClampY(CLAMP_MODE_MAP);

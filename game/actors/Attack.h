@@ -196,8 +196,6 @@ int AimAngle(double x, double y, cActor& owner, const cEdShot& def, cSpawnRec& s
 // The sword type of a number, null when the database has none.
 const cEdSwordType* SwordTypeOf(int nNumber);
 
-double WaveAcceleration(double a, double b, double& dPhase, double dStep, double c);
-
 // Installs the handlers of the shot, sword and summon commands.
 void InstallAttackCommands();
 int CmdShot(cActor& actor, cFlowCmdRun& r);

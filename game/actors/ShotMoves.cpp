@@ -3,18 +3,6 @@
 
 #include <cmath>
 
-double WaveAcceleration(double a, double b, double& dPhase, double dStep, double c)
-{
-    const double t = Stage().Constants().m_dTime;
-    const double old = dPhase;
-    dPhase += dStep;
-    if (dPhase >= t * 360) {
-        dPhase -= t * 360;
-    }
-    const double w = b * 3.14159265358979 / 180;
-    return -(w * w) * std::sin(w * (old / t + c)) * a / (t * t);
-}
-
 int cAttack::DistanceSteps(int nParam) const
 {
     const double s = std::fabs(m_dAimSpeed);
@@ -102,18 +90,22 @@ void cAttack::MoveStep()
                                   stage.FactionList(nFaction), stage.NoDamageOffScreen());
     };
     auto living = [](cActor* a) -> cActor* { return a && !a->m_nDead ? a : nullptr; };
+    // The one-time turn at the step that 軌道変更 gives.
+    auto turnDue = [&]() {
+        if (m_bTurned) {
+            return FALSE;
+        }
+        if (m_nStep == 0) {
+            m_nTurnStep = DistanceSteps(p[0]);
+        }
+        return m_nStep >= m_nTurnStep ? TRUE : FALSE;
+    };
     const int nKind = (unsigned char)m_Def.m_nAim;
     switch (nKind) {
     case SHOT_MOVE_AIM_PLAYER:
     case SHOT_MOVE_AIM_NEAREST:
     case SHOT_MOVE_AIM_TARGET:
-        if (m_bTurned) {
-            break;
-        }
-        if (m_nStep == 0) {
-            m_nTurnStep = DistanceSteps(p[0]);
-        }
-        if (m_nStep >= m_nTurnStep) {
+        if (turnDue()) {
             m_bTurned = 1;
             cActor* lpTarget = nKind == SHOT_MOVE_AIM_PLAYER ? living(stage.FirstPlayer())
                 : nKind == SHOT_MOVE_AIM_NEAREST           ? nearest(p[1])
@@ -148,13 +140,7 @@ void cAttack::MoveStep()
         Wave();
         break;
     case SHOT_MOVE_FALL:
-        if (m_bTurned) {
-            break;
-        }
-        if (m_nStep == 0) {
-            m_nTurnStep = DistanceSteps(p[0]);
-        }
-        if (m_nStep >= m_nTurnStep) {
+        if (turnDue()) {
             m_bTurned = 1;
             m_dSpeedY = m_dVy;
             m_nFlying = 0;

@@ -139,6 +139,23 @@ BOOL HasAngle(const cEdShot& def, const cSpawnRec& r)
     return r.m_nAngle % 360 != 0 || def.m_bAimTarget;
 }
 
+// The velocity of a row that only turns with an angle: aimed from the first
+// object's centre, or the direction's angle plus the offset; without an
+// angle the direction itself.
+void RowVelocity(cSpawnCtx& ctx, cSpawnRec& r, double bx, double by)
+{
+    const cEdShot& def = ctx.m_Def;
+    if (HasAngle(def, r)) {
+        const double c = (def.m_bAimTarget ? AimAngle((int)bx + r.m_nW / 2, (int)by + r.m_nH / 2, ctx.m_Owner, def, r)
+                                           : DirAngle(r.m_nDir)) + r.m_nAngle;
+        AngleVelocity(c, r);
+    } else {
+        DirUnit(r.m_nDir, &r.m_dVx, &r.m_dVy);
+        r.m_dVx *= r.m_dSpeed;
+        r.m_dVy *= r.m_dSpeed;
+    }
+}
+
 void PatternStraightA(cSpawnCtx& ctx, cSpawnRec& r)
 {
     const cEdShot& def = ctx.m_Def;
@@ -150,15 +167,7 @@ void PatternStraightA(cSpawnCtx& ctx, cSpawnRec& r)
         PlaceStraightA(u, d, n, w, h, s, hs, &bx, &by, &sx, &sy);
         bx += r.m_nOffX;
         by += r.m_nOffY;
-        if (HasAngle(def, r)) {
-            const double c = (def.m_bAimTarget ? AimAngle((int)bx + w / 2, (int)by + h / 2, ctx.m_Owner, def, r)
-                                               : DirAngle(d)) + r.m_nAngle;
-            AngleVelocity(c, r);
-        } else {
-            DirUnit(d, &r.m_dVx, &r.m_dVy);
-            r.m_dVx *= r.m_dSpeed;
-            r.m_dVy *= r.m_dSpeed;
-        }
+        RowVelocity(ctx, r, bx, by);
         SpawnRow(ctx, r, bx, by, sx, sy, n);
         return;
     }
@@ -192,15 +201,7 @@ void PatternStraightB(cSpawnCtx& ctx, cSpawnRec& r)
     const BOOL bFront = IsRightward(d) || (!IsLeftward(d) && ctx.m_Owner.m_nDir == 1);
     const double bx = (bFront ? u.Sx + u.R + 1 : u.Sx + u.L + 1 - w) + r.m_nOffX;
     const double by = u.Sy + u.B - h + 1 + r.m_nOffY;
-    if (HasAngle(def, r)) {
-        const double c = (def.m_bAimTarget ? AimAngle((int)bx + w / 2, (int)by + h / 2, ctx.m_Owner, def, r)
-                                           : DirAngle(d)) + r.m_nAngle;
-        AngleVelocity(c, r);
-    } else {
-        DirUnit(d, &r.m_dVx, &r.m_dVy);
-        r.m_dVx *= r.m_dSpeed;
-        r.m_dVy *= r.m_dSpeed;
-    }
+    RowVelocity(ctx, r, bx, by);
     SpawnRow(ctx, r, bx, by, 0, -s - h, n);
 }
 
