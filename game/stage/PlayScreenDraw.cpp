@@ -259,6 +259,7 @@ void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
         DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, c.m_Graphic.m_Rect, c.m_HpGauge, TRUE, FALSE, FALSE);
         DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, c.m_Graphic.m_Rect, c.m_SpGauge, FALSE, FALSE, FALSE);
     }
+    DrawAttacks(lpTarget, s, bFrozen);
     DrawMapLayer(lpTarget, s, TRUE);
     DrawBackgrounds(lpTarget, s, 1);
     DrawStatus(lpTarget, s);

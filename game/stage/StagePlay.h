@@ -146,6 +146,9 @@ public:
     void DrawMapLayer(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFront);
     void DrawStatus(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s);
     void DrawTime(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s);
+    // The shots on screen, after the characters ("attacks" in the draw trace
+    // when any is drawn).
+    void DrawAttacks(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFrozen);
     // The layers of the last frame drawn, in order (the draw trace).
     std::vector<std::string> m_DrawLayers;
     // Auto-scroll offsets of the backgrounds; the status bar's switch.
