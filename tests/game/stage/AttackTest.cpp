@@ -392,6 +392,24 @@ TEST_F(AttackFixture, HitsOfAttacksBetweenFactions)
     play.m_Attacks.Clear();
     g_Database.m_vSwordTypes.clear();
 
+    // A shot without power, impact or item is still a hit: it is spent and
+    // starts no invincibility; under the old rule for such shots it passes on.
+    play.m_Constants.m_nnInvincible[2] = 30;
+    for (BOOL bOld : { FALSE, TRUE }) {
+        play.m_Compat[COMPAT_NO_EFFECT_SHOTS_759] = bOld;
+        cEdShot none = Shot(1, FORMATION_STRAIGHT_A, DIR_RIGHT);
+        none.m_nPower = 0;
+        cAttack& n = fire(hero(), none);
+        PutOn(n, e3);
+        EXPECT_EQ(0, play.ResolveAttacks());
+        EXPECT_EQ(bOld ? 1u : 0u, play.m_Attacks.Size()) << bOld;
+        EXPECT_EQ(10, e3.m_nHp);
+        EXPECT_FALSE(e3.IsInvincible());
+        play.m_Attacks.Clear();
+    }
+    play.m_Compat[COMPAT_NO_EFFECT_SHOTS_759] = FALSE;
+    play.m_Constants.m_nnInvincible[2] = 0;
+
     // A 無敵 2 target is not touched; a defeated one leaves the stage with its score.
     e2.m_Def.m_cInvincible = 2;
     e1.m_Def.m_nScore = 100;
