@@ -6,6 +6,8 @@
 #include "game/actors/Actor.h"
 #include "game/actors/ArrangeEngine.h"
 #include "game/actors/CodeRun.h"
+#include "game/actors/ObjectCommands.h"
+#include "game/actors/StatusCommands.h"
 #include "game/data/Progress.h"
 #include "game/data/ShellState.h"
 #include "game/data/StageForPlay.h"
@@ -29,6 +31,8 @@ void InstallActorCommands()
     InstallArrangeCommands();
     InstallMovementCommands();
     InstallAttackCommands();
+    InstallStatusCommands();
+    InstallObjectCommands();
     s_bInstalled = true;
 }
 

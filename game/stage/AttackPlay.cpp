@@ -63,6 +63,50 @@ BOOL cStagePlay::NoDamageOffScreen()
     return m_lpStage && m_lpStage->m_nNoDamageOffScreen != 0;
 }
 
+BOOL cStagePlay::RemoveAttack(void* lpAttack)
+{
+    // Found by its address first: a pointer that names no live attack is
+    // never followed.
+    cAttack* a = static_cast<cAttack*>(lpAttack);
+    BOOL bLive = FALSE;
+    for (const std::vector<cAttack*>& list : m_Attacks.m_Factions) {
+        if (std::find(list.begin(), list.end(), a) != list.end()) {
+            bLive = TRUE;
+            break;
+        }
+    }
+    if (!bLive) {
+        return FALSE;
+    }
+    // While the hits are resolved the lists stay: it is only spent.
+    if (m_bResolvingHits) {
+        a->m_bUsedUp = 1;
+        return FALSE;
+    }
+    m_Attacks.Erase(*a);
+    return TRUE;
+}
+
+void cStagePlay::VanishShots(int nFaction, BOOL bOnScreenOnly)
+{
+    if (nFaction < 0 || nFaction >= FACTION_COUNT) {
+        return;
+    }
+    const std::vector<cAttack*> list = m_Attacks.m_Factions[nFaction];
+    for (cAttack* a : list) {
+        if (!bOnScreenOnly || a->m_nOnScreen) {
+            RemoveAttack(a);
+        }
+    }
+}
+
+void cStagePlay::EraseUsedUpAttacks()
+{
+    for (auto it = m_Attacks.m_List.begin(); it != m_Attacks.m_List.end();) {
+        it = it->m_bUsedUp ? m_Attacks.Erase(it) : std::next(it);
+    }
+}
+
 void cStagePlay::UpdateAttackActivity()
 {
     for (cAttack& a : m_Attacks.m_List) {
@@ -336,20 +380,20 @@ int cStagePlay::ResolveAttacks()
     if (bEverySubStep || (n >= 0 && n < (int)m_SubStepMarks.size() && m_SubStepMarks[(size_t)n])) {
         r = ResolveAttackHits(killed);
     }
-    for (auto it = m_Attacks.m_List.begin(); it != m_Attacks.m_List.end();) {
-        it = it->m_bUsedUp ? m_Attacks.Erase(it) : std::next(it);
-    }
+    EraseUsedUpAttacks();
     if (r == PLAY_GO_ON) {
         r = ResolveBodyContacts(killed);
     }
     if (r == PLAY_GO_ON) {
         ResolveShotCancels();
     }
+    m_bResolvingHits = 0;
+    // Spent by death flows of the later phases.
+    EraseUsedUpAttacks();
     // Characters that died of a hit leave the stage.
     for (auto it = m_Charas.begin(); it != m_Charas.end();) {
         const BOOL bKilled = it->m_nDead && std::find(killed.begin(), killed.end(), &*it) != killed.end();
         it = bKilled ? RemoveChara(it) : std::next(it);
     }
-    m_bResolvingHits = 0;
     return r;
 }

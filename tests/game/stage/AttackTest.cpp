@@ -557,3 +557,25 @@ TEST_F(AttackFixture, LiveAttacksAreCappedAndTheCapIsLogged)
     play.m_Attacks.Clear();
     EXPECT_EQ(0u, hero().m_AttackRefs.size());
 }
+
+TEST_F(AttackFixture, VanishedShotsLeaveAtOnceOrAreSpentWhileHitsAreResolved)
+{
+    Start();
+    SpawnShots(play.m_Attacks, hero(), Shot(3, FORMATION_BURST, DIR_LEFT));
+    ASSERT_EQ(3u, play.m_Attacks.Size());
+    // A death flow during the hits only spends the shot; the hits erase it after.
+    cAttack& first = play.m_Attacks.m_List.front();
+    play.m_bResolvingHits = 1;
+    EXPECT_FALSE(play.RemoveAttack(&first));
+    EXPECT_EQ(1, first.m_bUsedUp);
+    EXPECT_EQ(3u, play.m_Attacks.Size());
+    play.m_bResolvingHits = 0;
+    play.ResolveAttacks();
+    EXPECT_EQ(2u, play.m_Attacks.Size());
+    EXPECT_EQ(2u, hero().m_AttackRefs.size());
+    // Otherwise they leave at once, with their references.
+    play.VanishShots(0, FALSE);
+    EXPECT_EQ(0u, play.m_Attacks.Size());
+    EXPECT_TRUE(hero().m_AttackRefs.empty());
+    EXPECT_FALSE(play.RemoveAttack(&first)); // no longer an attack of the stage
+}
