@@ -18,6 +18,15 @@ int RepeatSteps()
     return 6 * std::max(1, Stage().Constants().m_nSteps);
 }
 
+// The command's sound when a run starts: unless the actor is off screen and
+// the command plays only on screen.
+void OpeningSound(const cActor& actor, const cFlowCmdRun& r)
+{
+    if (r.m_pCmd && r.m_pCmd->m_nSound != 0 && (!r.m_pCmd->m_bMuteOffScreen || actor.m_nOnScreen)) {
+        Stage().PlaySe(r.m_pCmd->m_nSound);
+    }
+}
+
 void CountRepeating(cFlowCmdRun& r)
 {
     if (++r.m_nCounter >= RepeatSteps()) {
@@ -32,6 +41,7 @@ int CmdSummon(cActor& actor, cFlowCmdRun& r, int nKind)
         return 0;
     }
     if (r.m_nCounter == 0) {
+        OpeningSound(actor, r);
         SummonObjects(actor, nKind, *lpDef);
     }
     CountRepeating(r);
@@ -47,6 +57,7 @@ int CmdShot(cActor& actor, cFlowCmdRun& r)
         return 0;
     }
     if (r.m_nCounter == 0) {
+        OpeningSound(actor, r);
         if (cAttackList* lpList = Stage().Attacks()) {
             SpawnShots(*lpList, actor, *lpDef);
         }
@@ -62,6 +73,7 @@ int CmdSword(cActor& actor, cFlowCmdRun& r)
         return 0;
     }
     if (r.m_nCounter == 0) {
+        OpeningSound(actor, r);
         cAttackList* lpList = Stage().Attacks();
         const cEdSwordType* lpType = SwordTypeOf((unsigned char)lpDef->m_nAim);
         if (lpList && lpType && !lpType->m_vPositions.empty()) {

@@ -174,6 +174,35 @@ TEST_F(AttackFixture, FormationsPlaceAndAimTheirShots)
     }
 }
 
+namespace {
+std::vector<int> g_Sounds;
+void RecordSound(int n)
+{
+    g_Sounds.push_back(n);
+}
+} // namespace
+
+TEST_F(AttackFixture, AnOnScreenOnlySoundIsSilentOffScreenAndTheShotStillFlies)
+{
+    Start();
+    play.m_pfnPlaySound = RecordSound;
+    g_Sounds.clear();
+    cEdFlowCmd cmd;
+    cmd.m_shot.Create();
+    *cmd.m_shot.Get() = Shot(1, FORMATION_STRAIGHT_A, 0);
+    cmd.m_nSound = 7;
+    cmd.m_bMuteOffScreen = 1;
+    for (int nOnScreen : { 1, 0 }) {
+        hero().m_nOnScreen = nOnScreen;
+        cFlowCmdRun run;
+        run.m_pCmd = &cmd;
+        CmdShot(hero(), run);
+    }
+    EXPECT_EQ((std::vector<int>{ 7 }), g_Sounds);
+    EXPECT_EQ(2u, play.m_Attacks.Size());
+    play.m_pfnPlaySound = nullptr;
+}
+
 TEST_F(AttackFixture, AShotCommandFiresEveryTenthOfASecondAndASwordSwingsOnce)
 {
     Start();
