@@ -38,6 +38,11 @@ const LISTIDS MENU_IDS[4][2] = {
 // The keys of the seven commands; the first five only with Control held.
 const WPARAM COMMAND_KEYS[LIST_COMMANDS] = { 'X', 'C', 'V', 'I', 'I', VK_DELETE, VK_DELETE };
 
+void StoreIds(WORD* lpTo, const LISTIDS& ids)
+{
+    std::copy(ids.an, ids.an + LIST_COMMANDS, lpTo);
+}
+
 const LISTIDS* FindIds(const LISTIDS (*lpTable)[2], int nVariant, int nGroup)
 {
     if (nGroup < 1 || nGroup > 4 || nVariant < 0 || nVariant > 1) {
@@ -172,25 +177,29 @@ void cCtrlListBase::FlagOnly(int nRow)
     m_nAnchorRow = nRow;
 }
 
-void cCtrlListBase::ApplyFlags(BOOL bFresh)
+std::vector<int> cCtrlListBase::ShownSelection() const
 {
     int nRows = GetCount();
-    std::vector<int> vShown((size_t)nRows, 0);
-    if (!bFresh && nRows > 0) {
+    std::vector<int> vShown((size_t)(nRows > 0 ? nRows : 0), 0);
+    int nSelected = nRows > 0 ? (int)SendMessageA(m_hWnd, LB_GETSELCOUNT, 0, 0) : 0;
+    if (nSelected > 0) {
         // One question for the whole selection instead of one per row: a
         // picture list has ten thousand rows.
-        int nSelected = (int)SendMessageA(m_hWnd, LB_GETSELCOUNT, 0, 0);
-        if (nSelected > 0) {
-            std::vector<int> vRows((size_t)nSelected);
-            int nGot = (int)SendMessageA(m_hWnd, LB_GETSELITEMS, nSelected, (LPARAM)vRows.data());
-            for (int i = 0; i < nGot; i++) {
-                if (vRows[i] >= 0 && vRows[i] < nRows) {
-                    vShown[vRows[i]] = 1;
-                }
+        std::vector<int> vRows((size_t)nSelected);
+        int nGot = (int)SendMessageA(m_hWnd, LB_GETSELITEMS, nSelected, (LPARAM)vRows.data());
+        for (int i = 0; i < nGot; i++) {
+            if (vRows[i] >= 0 && vRows[i] < nRows) {
+                vShown[vRows[i]] = 1;
             }
         }
     }
-    int nFlags = std::min((int)m_vFlags.size(), nRows);
+    return vShown;
+}
+
+void cCtrlListBase::ApplyFlags(BOOL bFresh)
+{
+    std::vector<int> vShown = bFresh ? std::vector<int>((size_t)GetCount(), 0) : ShownSelection();
+    int nFlags = std::min((int)m_vFlags.size(), (int)vShown.size());
     for (int i = 0; i < nFlags; i++) {
         if ((m_vFlags[i] != 0) != (vShown[i] != 0)) {
             SendMessageA(m_hWnd, LB_SETSEL, m_vFlags[i], i);
@@ -219,19 +228,10 @@ void cCtrlListBase::ReadSelection()
         m_nCurRow = GetCurSel();
         return;
     }
-    int nRows = GetCount();
-    m_vFlags.assign((size_t)nRows, 0);
+    std::vector<int> vShown = ShownSelection();
+    int nRows = (int)vShown.size();
+    m_vFlags.assign(vShown.begin(), vShown.end());
     m_vPrevFlags.resize((size_t)nRows, 0);
-    int nSelected = (int)SendMessageA(m_hWnd, LB_GETSELCOUNT, 0, 0);
-    if (nSelected > 0) {
-        std::vector<int> vRows((size_t)nSelected);
-        int nGot = (int)SendMessageA(m_hWnd, LB_GETSELITEMS, nSelected, (LPARAM)vRows.data());
-        for (int i = 0; i < nGot; i++) {
-            if (vRows[i] >= 0 && vRows[i] < nRows) {
-                m_vFlags[vRows[i]] = 1;
-            }
-        }
-    }
     m_nCurRow = GetCaretIndex();
     m_nAnchorRow = GetAnchorIndex();
     BOOL bFlagged = m_nCurRow >= 0 && m_nCurRow < nRows && m_vFlags[m_nCurRow];
@@ -390,15 +390,13 @@ void cCtrlListBase::OnKeyDown(WPARAM nKey, LPARAM lParam, BOOL bCtrl)
 void cCtrlListBase::StoreAccelIds(WORD nCut, WORD nCopy, WORD nPaste, WORD nAdd, WORD nInsert, WORD nClear,
                                   WORD nDelete)
 {
-    const WORD an[LIST_COMMANDS] = { nCut, nCopy, nPaste, nAdd, nInsert, nClear, nDelete };
-    std::copy(an, an + LIST_COMMANDS, m_anAccelIds);
+    StoreIds(m_anAccelIds, { nCut, nCopy, nPaste, nAdd, nInsert, nClear, nDelete });
 }
 
 void cCtrlListBase::StoreMenuIds(WORD nCut, WORD nCopy, WORD nPaste, WORD nAdd, WORD nInsert, WORD nClear,
                                  WORD nDelete)
 {
-    const WORD an[LIST_COMMANDS] = { nCut, nCopy, nPaste, nAdd, nInsert, nClear, nDelete };
-    std::copy(an, an + LIST_COMMANDS, m_anMenuIds);
+    StoreIds(m_anMenuIds, { nCut, nCopy, nPaste, nAdd, nInsert, nClear, nDelete });
 }
 
 int cCtrlListBase::SetMenus(WORD nAccelTable, WORD nMenu, int nVariant, int nGroup)
@@ -420,7 +418,7 @@ int cCtrlListBase::SetAccelIds(WORD nTable, int nVariant, int nGroup)
         DebugErrorBox("アクセラレータのIDが用意されていません！");
         return 0;
     }
-    std::copy(lpIds->an, lpIds->an + LIST_COMMANDS, m_anAccelIds);
+    StoreIds(m_anAccelIds, *lpIds);
     return 1;
 }
 
@@ -437,7 +435,7 @@ int cCtrlListBase::SetMenuIds(WORD nMenu, int nVariant, int nGroup)
         DebugErrorBox("ポップアップメニューのIDが用意されていません！");
         return 0;
     }
-    std::copy(lpIds->an, lpIds->an + LIST_COMMANDS, m_anMenuIds);
+    StoreIds(m_anMenuIds, *lpIds);
     return 1;
 }
 
@@ -455,32 +453,28 @@ int cCtrlListBase::RunCommand(int nCommand)
     }
 }
 
-int cCtrlListBase::OnAccelCommand(WPARAM wParam)
+int cCtrlListBase::RunCommandWithId(const WORD* lpIds, WPARAM wParam)
 {
     WORD nId = LOWORD(wParam);
     if (!m_hWnd || GetFocus() != m_hWnd || nId == 0) {
         return 0;
     }
     for (int i = 0; i < LIST_COMMANDS; i++) {
-        if (m_anAccelIds[i] == nId) {
+        if (lpIds[i] == nId) {
             return RunCommand(i);
         }
     }
     return 0;
 }
 
+int cCtrlListBase::OnAccelCommand(WPARAM wParam)
+{
+    return RunCommandWithId(m_anAccelIds, wParam);
+}
+
 int cCtrlListBase::OnMenuCommand(WPARAM wParam)
 {
-    WORD nId = LOWORD(wParam);
-    if (!m_hWnd || GetFocus() != m_hWnd || nId == 0) {
-        return 0;
-    }
-    for (int i = 0; i < LIST_COMMANDS; i++) {
-        if (m_anMenuIds[i] == nId) {
-            return RunCommand(i);
-        }
-    }
-    return 0;
+    return RunCommandWithId(m_anMenuIds, wParam);
 }
 
 int cCtrlListBase::SelectAtPoint(const POINT* lpScreen)

@@ -141,5 +141,9 @@ protected:
 
 private:
     int RunCommand(int nCommand);
+    // The command whose ID among lpIds the command names, while focused.
+    int RunCommandWithId(const WORD* lpIds, WPARAM wParam);
+    // The list box's selected rows as one flag per row.
+    std::vector<int> ShownSelection() const;
     static LRESULT CALLBACK ListCtrlProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 };
