@@ -108,8 +108,16 @@ protected:
             vWant.push_back(APPEND_ROW);
         }
         EXPECT_EQ(vWant, ListRows(ListBox())) << lpWhat;
-        EXPECT_EQ(FlaggedRows(List().GetFlags()), Rows(ListSelection(ListBox()))) << lpWhat;
         EXPECT_EQ("0", v[0].m_strName) << lpWhat << ": the hidden record";
+        if (!List().IsMulti()) {
+            std::vector<int> vCur;
+            if (List().GetCurRow() >= 0) {
+                vCur.push_back(List().GetCurRow());
+            }
+            EXPECT_EQ(Rows(vCur), Rows(ListSelection(ListBox()))) << lpWhat;
+            return;
+        }
+        EXPECT_EQ(FlaggedRows(List().GetFlags()), Rows(ListSelection(ListBox()))) << lpWhat;
         if (List().GetCurRow() >= 0) {
             EXPECT_EQ(List().GetCurRow(), List().GetCaretIndex()) << lpWhat;
         }
@@ -238,6 +246,58 @@ TEST_F(cListCommandsTest, EveryEditCommandAtEveryPositionLeavesTheListAndItsReco
         // Nothing reaches the database before the page applies.
         EXPECT_EQ(c.nPosition == EMPTY ? "" : "ABCDE", Names(page.m_vSource, 1)) << strWhat;
         EXPECT_FALSE(g_bFatalError) << strWhat;
+    }
+}
+
+// The same commands on a single-selection list (five pictures, the append
+// row 5); for paste the clipboard holds B.
+const EDITCASE SINGLE_CASES[] = {
+    { "add", MIDDLE, 1, "ABCDE_", 5, "", "_", "", 0 },
+    { "insert", APPEND, 1, "ABCDE_", 5, "", "_", "", 0 },
+    { "clear", MIDDLE, 1, "AB_DE", 2, "", "_", "", 0 },
+    { "clear", APPEND, 1, "ABCDE", 5, "", "_", "", 0 },
+    { "delete", FIRST, 1, "BCDE", 0, "", "B", "", 0 },
+    { "delete", LAST, 1, "ABCD", 3, "", "D", "", 0 },
+    { "delete", APPEND, 1, "ABCDE", 5, "", "_", "", 0 },
+    { "cut", MIDDLE, 1, "ABDE", 2, "", "D", "C", 0 },
+    { "copy", MIDDLE, 1, "ABCDE", 2, "", "C", "C", 0 },
+    { "copy", APPEND, 0, "ABCDE", 5, "", "_", "", 1 },
+    { "paste", MIDDLE, 1, "ABBCDE", 2, "", "B", "B", 0 },
+    { "paste", APPEND, 1, "ABCDEB", 5, "", "B", "B", 0 },
+    { "count3", LAST, 1, "ABC", 0, "", "A", "", 0 },
+};
+
+TEST_F(cListCommandsTest, EditCommandsOnASingleSelectionList)
+{
+    for (const EDITCASE& c : SINGLE_CASES) {
+        std::string strWhat = std::string(c.lpCommand) + " at " + POSITION_NAMES[c.nPosition];
+        cListPage<cEdPicture>& page = Open(LISTSETTINGS{ IDC_L_SINGLE, FALSE, TRUE, 1, 8, 1, TRUE, FALSE }, "ABCDE");
+        cCtrlList<cEdPicture>& list = List();
+        std::string strCommand = c.lpCommand;
+        if (strCommand == "paste") {
+            page.Choose({}, 1);
+            ASSERT_EQ(1, page.Run([&] { return list.Copy(); })) << strWhat;
+        }
+        int nRow = c.nPosition == FIRST ? 0 : c.nPosition == MIDDLE ? 2 : c.nPosition == LAST ? 4 : 5;
+        page.Choose({}, nRow);
+        int nBeeps = GetListBeepCount();
+        int nResult = page.Run([&]() -> int {
+            if (strCommand == "add") return list.AddNew();
+            if (strCommand == "insert") return list.InsertNew();
+            if (strCommand == "clear") return list.ClearData();
+            if (strCommand == "delete") return list.Delete(-1, FALSE);
+            if (strCommand == "cut") return list.Cut();
+            if (strCommand == "copy") return list.Copy();
+            if (strCommand == "paste") return list.Paste();
+            return list.SetCount(3);
+        });
+        EXPECT_EQ(c.nResult, nResult) << strWhat;
+        EXPECT_EQ(c.nBeeps, GetListBeepCount() - nBeeps) << strWhat;
+        EXPECT_EQ(c.lpNames, Names(page.m_vWorking, 1)) << strWhat;
+        EXPECT_EQ(c.nCurRow, list.GetCurRow()) << strWhat;
+        EXPECT_EQ(std::string(c.lpCurrent) == "_" ? "" : c.lpCurrent, page.m_Current.m_strName) << strWhat;
+        EXPECT_EQ(c.lpClipboard, Names(list.GetClipboard(), 0)) << strWhat;
+        ExpectAgreement(strWhat.c_str());
     }
 }
 

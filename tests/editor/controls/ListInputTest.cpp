@@ -416,4 +416,47 @@ TEST_F(cListInputTest, TheScrolledTopRowSurvivesARefill)
     EXPECT_EQ(&page.List(), (cCtrlListBase*)GetPropA(hList, "CTRL_LIST_CLASS"));
 }
 
+// What a list box's own procedure sees: the destruction reaches it with the
+// list's subclass already gone.
+struct DESTROYSEEN {
+    WNDPROC lpfnOwn = nullptr;
+    int nDestroys = 0;
+    BOOL bPropertyLeft = TRUE;
+    BOOL bProcedureBack = FALSE;
+};
+DESTROYSEEN s_Destroy;
+
+LRESULT CALLBACK RecordingListProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (uMsg == WM_DESTROY) {
+        s_Destroy.nDestroys++;
+        s_Destroy.bPropertyLeft = GetPropA(hWnd, "CTRL_LIST_CLASS") != nullptr;
+        s_Destroy.bProcedureBack = (WNDPROC)GetWindowLongPtrA(hWnd, GWLP_WNDPROC) == RecordingListProc;
+    }
+    return CallWindowProcA(s_Destroy.lpfnOwn, hWnd, uMsg, wParam, lParam);
+}
+
+TEST_F(cListInputTest, ADestroyedListBoxLosesTheSubclassAndStillGetsItsMessage)
+{
+    LISTSETTINGS settings = { IDC_L_MULTI, TRUE, TRUE, 1, 999, 1, TRUE, FALSE };
+    cListPage<cEdPicture>& page = OpenPictures(settings, "AB", 0);
+    const WORD EXTRA_ID = 1999;
+    HWND hList = CreateWindowExA(0, "ListBox", "", WS_CHILD | LBS_NOTIFY, 0, 0, 50, 50, page.GetHandle(),
+                                 (HMENU)(UINT_PTR)EXTRA_ID, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_TRUE(hList);
+    s_Destroy = DESTROYSEEN();
+    s_Destroy.lpfnOwn = (WNDPROC)SetWindowLongPtrA(hList, GWLP_WNDPROC, (LONG_PTR)RecordingListProc);
+    cVector<cEdPicture> vRecords = Pictures("XYZ");
+    cCtrlEntry<cCtrlList<cEdPicture>> entry;
+    entry.m_Param.Set(EXTRA_ID, nullptr, &vRecords, nullptr, FALSE, DescribeAny<cEdPicture>, FALSE, 0, 10, 0, FALSE,
+                      FALSE);
+    entry.m_Ctrl.Attach(&page, &entry.m_Param);
+    EXPECT_EQ(&entry.m_Ctrl, (cCtrlListBase*)GetPropA(hList, "CTRL_LIST_CLASS"));
+    EXPECT_EQ((std::vector<std::string>{ "X", "Y", "Z" }), ListRows(hList));
+    DestroyWindow(hList);
+    EXPECT_EQ(1, s_Destroy.nDestroys);
+    EXPECT_FALSE(s_Destroy.bPropertyLeft);
+    EXPECT_TRUE(s_Destroy.bProcedureBack);
+}
+
 } // namespace
