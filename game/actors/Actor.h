@@ -205,6 +205,9 @@ public:
     void PauseAnimsOfFlow(unsigned int nSerial);
     void ResumeAnimsOfFlow(unsigned int nSerial);
     int CurrentAnimValue(BOOL bNoTick);
+    // The basic animation set: one pattern per animation of the set (an
+    // unknown set takes set 0); nothing when it is the current one unforced.
+    void SetAnimeSet(int nSet, BOOL bForce);
     // The shared part of the derived classes' flow update: the command
     // animations, every running flow stepped once (in the death pass only
     // death flows), finished flows stopped, runs marked for removal erased and

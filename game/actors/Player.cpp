@@ -1,4 +1,5 @@
 #include "game/actors/Player.h"
+#include "game/actors/ArrangeEngine.h"
 #include "game/actors/Chara.h"
 #include "framework/Log.h"
 
@@ -397,7 +398,24 @@ int cPlayer::RunCommandList(const cVector<cEdFlowCmd>& cmds)
     cStageServices& stage = Stage();
     stage.ListMessageShown() = 0;
     for (const cEdFlowCmd& c : cmds) {
-        const int nResult = RunListCommand(*this, c);
+        const int nKind = GetRunKind(c);
+        BOOL bArranged = FALSE;
+        if (nKind != CMD_KIND_ARRANGE) {
+            for (const cFlowArrange& e : m_ArrangeList) {
+                bArranged = bArranged || e.m_nKind == nKind;
+            }
+        }
+        // The arranged values change this run only: the list belongs to an
+        // item or a palette entry that may be taken again.
+        cEdFlowCmd arranged;
+        if (bArranged) {
+            arranged = c;
+            ApplyPlayerArranges(arranged, *this);
+        }
+        if (nKind != CMD_KIND_ARRANGE) {
+            m_ArrangeList.clear();
+        }
+        const int nResult = RunListCommand(*this, bArranged ? arranged : c);
         if (m_nHp <= 0) {
             return 2;
         }

@@ -52,4 +52,6 @@ public:
     int m_nBlockItemPause = 0;
     cRectD2 m_ItemBox;
     cVector<cEdFlowCmd> m_PendingFlowCmds;
+    // The arrangements queued by the item lists' arrange commands.
+    cList<cFlowArrange> m_ArrangeList;
 };

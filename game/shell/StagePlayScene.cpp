@@ -6,6 +6,8 @@
 #include "game/actors/Actor.h"
 #include "game/actors/ArrangeEngine.h"
 #include "game/actors/CodeRun.h"
+#include "game/actors/ObjectCommands.h"
+#include "game/actors/StatusCommands.h"
 #include "game/data/Progress.h"
 #include "game/data/ShellState.h"
 #include "game/data/StageForPlay.h"
@@ -28,6 +30,8 @@ void InstallActorCommands()
     InstallCodeCommand();
     InstallArrangeCommands();
     InstallMovementCommands();
+    InstallStatusCommands();
+    InstallObjectCommands();
     s_bInstalled = true;
 }
 

@@ -59,8 +59,8 @@ void cStagePlay::DrawBackgrounds(DDSURFACEDATA* lpTarget, const cPlayScreenSurfa
 {
     m_DrawLayers.push_back(nLayer ? "backgrounds 1" : "backgrounds 0");
     bool bDrawn = false;
-    if (m_lpStage) {
-        const cVector<cEdBackground>& v = m_lpStage->m_vBackground;
+    {
+        const std::vector<cEdBackground>& v = m_Backgrounds;
         for (int i = 0; i < (int)v.size() && i < 8; i++) {
             const cEdBackground& b = v[i];
             if (b.m_nFront != nLayer || !b.m_nShowFromStart) {

@@ -134,6 +134,15 @@ void cStagePlay::TakeSwitches(const cEdSystem& system)
     }
 }
 
+void cStagePlay::AutoScrollChanged(int nAxis)
+{
+    if (nAxis == 0) {
+        m_ScrollX.SetAutoScroll(m_Status.m_bAutoScrollX, m_Status.m_nScrollSpeedX, m_Constants.m_dTime);
+    } else {
+        m_ScrollY.SetAutoScroll(m_Status.m_bAutoScrollY, m_Status.m_nScrollSpeedY, m_Constants.m_dTime);
+    }
+}
+
 std::vector<int> cStagePlay::SubStepMarks(int S, int N)
 {
     if (S < 1) {
@@ -190,6 +199,8 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
     ClearLists();
     m_nPlayFrames = 0;
     m_lpStage = &st;
+    // The play copy of the backgrounds, whose shown flags commands change.
+    m_Backgrounds.assign(st.m_vBackground.begin(), st.m_vBackground.end());
 
     cPlayConstants k = PlayConstantsFor(st);
     if (!k.Validate(&strWhy)) {
