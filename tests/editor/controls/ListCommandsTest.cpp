@@ -65,6 +65,19 @@ std::string RowList(const char* lpDigits)
 
 const std::string APPEND_ROW(64, '-');
 
+// The command a case names; "countN" sets the count to N.
+int RunNamed(cCtrlList<cEdPicture>& list, const std::string& strCommand)
+{
+    if (strCommand == "add") return list.AddNew();
+    if (strCommand == "insert") return list.InsertNew();
+    if (strCommand == "clear") return list.ClearData();
+    if (strCommand == "delete") return list.Delete(-1, FALSE);
+    if (strCommand == "cut") return list.Cut();
+    if (strCommand == "copy") return list.Copy();
+    if (strCommand == "paste") return list.Paste();
+    return list.SetCount(atoi(strCommand.c_str() + 5));
+}
+
 // A several-row list of pictures with a hidden record 0 ("0") and the append
 // row, at most nMax records, as the picture page binds its list.
 LISTSETTINGS PictureSettings(int nMin, int nMax, BOOL bAppend = TRUE)
@@ -121,6 +134,21 @@ protected:
         if (List().GetCurRow() >= 0) {
             EXPECT_EQ(List().GetCurRow(), List().GetCaretIndex()) << lpWhat;
         }
+    }
+
+    // Runs the case's command as the page runs one and checks what it did.
+    template <class C>
+    void RunCase(const C& c, const std::string& strWhat)
+    {
+        int nBeeps = GetListBeepCount();
+        int nResult = m_lpPage->Run([&] { return RunNamed(List(), c.lpCommand); });
+        EXPECT_EQ(c.nResult, nResult) << strWhat;
+        EXPECT_EQ(c.nBeeps, GetListBeepCount() - nBeeps) << strWhat;
+        EXPECT_EQ(c.lpNames, Names(m_lpPage->m_vWorking, 1)) << strWhat;
+        EXPECT_EQ(c.nCurRow, List().GetCurRow()) << strWhat;
+        EXPECT_EQ(std::string(c.lpCurrent) == "_" ? "" : c.lpCurrent, m_lpPage->m_Current.m_strName) << strWhat;
+        EXPECT_EQ(c.lpClipboard, Names(List().GetClipboard(), 0)) << strWhat;
+        ExpectAgreement(strWhat.c_str());
     }
 
     cWindowList m_Windows;
@@ -222,27 +250,8 @@ TEST_F(cListCommandsTest, EveryEditCommandAtEveryPositionLeavesTheListAndItsReco
         case EMPTY: page.Choose({ 0 }, 0); break;
         default: page.Choose({ 1, 3 }, 3); break;
         }
-        int nBeeps = GetListBeepCount();
-        int nResult = page.Run([&]() -> int {
-            if (strCommand == "add") return list.AddNew();
-            if (strCommand == "insert") return list.InsertNew();
-            if (strCommand == "clear") return list.ClearData();
-            if (strCommand == "delete") return list.Delete(-1, FALSE);
-            if (strCommand == "cut") return list.Cut();
-            if (strCommand == "copy") return list.Copy();
-            if (strCommand == "paste") return list.Paste();
-            if (strCommand == "count3") return list.SetCount(3);
-            if (strCommand == "count9") return list.SetCount(9);
-            return list.SetCount(0);
-        });
-        EXPECT_EQ(c.nResult, nResult) << strWhat;
-        EXPECT_EQ(c.nBeeps, GetListBeepCount() - nBeeps) << strWhat;
-        EXPECT_EQ(c.lpNames, Names(page.m_vWorking, 1)) << strWhat;
-        EXPECT_EQ(c.nCurRow, list.GetCurRow()) << strWhat;
+        RunCase(c, strWhat);
         EXPECT_EQ(RowList(c.lpFlags), FlaggedRows(list.GetFlags())) << strWhat;
-        EXPECT_EQ(std::string(c.lpCurrent) == "_" ? "" : c.lpCurrent, page.m_Current.m_strName) << strWhat;
-        EXPECT_EQ(c.lpClipboard, Names(list.GetClipboard(), 0)) << strWhat;
-        ExpectAgreement(strWhat.c_str());
         // Nothing reaches the database before the page applies.
         EXPECT_EQ(c.nPosition == EMPTY ? "" : "ABCDE", Names(page.m_vSource, 1)) << strWhat;
         EXPECT_FALSE(g_bFatalError) << strWhat;
@@ -280,24 +289,7 @@ TEST_F(cListCommandsTest, EditCommandsOnASingleSelectionList)
         }
         int nRow = c.nPosition == FIRST ? 0 : c.nPosition == MIDDLE ? 2 : c.nPosition == LAST ? 4 : 5;
         page.Choose({}, nRow);
-        int nBeeps = GetListBeepCount();
-        int nResult = page.Run([&]() -> int {
-            if (strCommand == "add") return list.AddNew();
-            if (strCommand == "insert") return list.InsertNew();
-            if (strCommand == "clear") return list.ClearData();
-            if (strCommand == "delete") return list.Delete(-1, FALSE);
-            if (strCommand == "cut") return list.Cut();
-            if (strCommand == "copy") return list.Copy();
-            if (strCommand == "paste") return list.Paste();
-            return list.SetCount(3);
-        });
-        EXPECT_EQ(c.nResult, nResult) << strWhat;
-        EXPECT_EQ(c.nBeeps, GetListBeepCount() - nBeeps) << strWhat;
-        EXPECT_EQ(c.lpNames, Names(page.m_vWorking, 1)) << strWhat;
-        EXPECT_EQ(c.nCurRow, list.GetCurRow()) << strWhat;
-        EXPECT_EQ(std::string(c.lpCurrent) == "_" ? "" : c.lpCurrent, page.m_Current.m_strName) << strWhat;
-        EXPECT_EQ(c.lpClipboard, Names(list.GetClipboard(), 0)) << strWhat;
-        ExpectAgreement(strWhat.c_str());
+        RunCase(c, strWhat);
     }
 }
 
