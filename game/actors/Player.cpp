@@ -54,6 +54,7 @@ void cPlayer::Init(int nNumber, const cEdChara* lpDef, double x, double y, cActo
     m_nBlockItemPause = 0;
     m_bJumpReady = 1;
     m_dInertiaUnit = 4 / Stage().Constants().m_dTime;
+    BuildBoxDisplayList();
     m_TouchedItems.clear();
     ClampX();
     ClampY();
@@ -115,6 +116,7 @@ void cPlayer::SetMoveType(int nType, BOOL bScale, BOOL bSave, BOOL bRestore)
             b->m_Scaled.h *= f;
         }
     }
+    BuildBoxDisplayList();
 }
 
 BOOL cPlayer::RestoreSavedPosition()
@@ -372,6 +374,9 @@ void cPlayer::Jump(cFlowCmdRun* lpCmd)
             }
             if (bStarted) {
                 r.m_bStarted = 1;
+                if (r.m_pCmd) {
+                    stage.PlaySe(r.m_pCmd->m_nSound);
+                }
             }
         }
     }

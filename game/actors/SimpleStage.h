@@ -52,6 +52,11 @@ public:
     cVector<char>& ActivationSwitches() override { return m_Switches; }
     int SubStep() override { return m_nSubStep; }
     int& ListMessageShown() override { return m_nListMessage; }
+    BOOL IsTestPlay() override { return m_bTestPlay; }
+    void AddPopup(int nKind, int nNumber, int nFrame, int nCharaId) override
+    {
+        m_Popups.push_back({ nKind, nNumber, nFrame, nCharaId });
+    }
     int ApplyItemToPlayer(cItem&) override
     {
         m_nItemsGiven++;
@@ -140,6 +145,8 @@ public:
     cVector<char> m_Switches = cVector<char>(60, 0);
     int m_nSubStep = 1;
     int m_nListMessage = 0;
+    BOOL m_bTestPlay = FALSE;
+    std::vector<std::vector<int>> m_Popups; // kind, number, frame, character id
     int m_nItemsGiven = 0;
     int m_nItemResult = 0;
     std::vector<int> m_Effects;

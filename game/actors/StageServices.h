@@ -143,6 +143,13 @@ struct cPlayStatus {
 
 const int INFINITE_LIVES = 999999;
 
+// How the player's hit range of one box is shown in play: mode 0 not, 1
+// filled, 2 its frame; colour 0..7 of the eight range colours.
+struct cBoxShow {
+    int m_nMode = 0;
+    int m_nColour = 0;
+};
+
 // One hit range of the system settings: a size and whether it sits on the
 // bottom of the 32 x 32 image (else centred).
 struct cHitRange {
@@ -196,6 +203,9 @@ struct cHitRanges {
     cHitRange m_EnemyWalkBlock, m_EnemyFlyBlock, m_EnemyWalkChara, m_EnemyFlyChara, m_EnemyShot;
     cHitRange m_ItemChara;
     cHitRange m_HeroShotChara, m_HeroShotShot, m_EnemyShotChara, m_EnemyShotShot;
+    // The display of the player's boxes against blocks, items, characters
+    // and shots.
+    cBoxShow m_ShowBlock, m_ShowItem, m_ShowChara, m_ShowShot;
 };
 
 class cStageServices {
@@ -248,6 +258,12 @@ public:
     virtual int SubStep() = 0;
     // The scene's flag that a message of the running command list was shown.
     virtual int& ListMessageShown() = 0;
+    // A picture pop-up over a player (graphic kind, number, frame, the
+    // player's object id) for the scene's message list; message windows come
+    // with the scene's messages, so the default shows none.
+    virtual void AddPopup(int /*nKind*/, int /*nNumber*/, int /*nFrame*/, int /*nCharaId*/) {}
+    // The game was started by the editor for a test play.
+    virtual BOOL IsTestPlay() { return FALSE; }
     // The scene's end request: 0 none, 1 clear, 2 miss.
     virtual int& EndCode() = 0;
     // Gives an item to the first player character; 1 when that ends the stage.

@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "game/shell/StagePlayScene.h"
+#include "game/shell/GameSounds.h"
 
 #include "framework/Failure.h"
 #include "framework/Log.h"
@@ -48,6 +49,7 @@ void cStagePlayScene::Enter()
     play.m_nLives = g_Progress.m_nLives;
     play.m_bSingleStage = g_bSingleStage.load();
     play.m_bTestPlay = g_bTestPlay.load();
+    play.m_pfnPlaySound = PlaySe;
     cString strWhy;
     if (!play.SetupStage(g_PlayStage, &strWhy)) {
         WriteLog("stage play: the stage cannot be played: %s", strWhy.c_str());

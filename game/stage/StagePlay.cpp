@@ -116,12 +116,23 @@ cActor* cStagePlay::FindPlayerById(int nId)
     return nullptr;
 }
 
+void cStagePlay::PlaySe(int nSound)
+{
+    if ((short)nSound != 0 && m_pfnPlaySound) {
+        m_pfnPlaySound(nSound);
+    }
+}
+
 int cStagePlay::ApplyItemToPlayer(cItem& item)
 {
     cPlayer* lpPlayer = m_Players.empty() ? nullptr : &m_Players.front();
     if (!lpPlayer || lpPlayer->m_nDead) {
         return 0;
     }
+    if (item.m_Def.m_cHeadDisplay) {
+        lpPlayer->AddPopup(item.m_Graphic.m_nKind, item.m_Graphic.m_nNumber, item.m_Def.m_sFrame);
+    }
+    PlaySe(item.m_Def.m_sSound);
     m_nListMessage = 0;
     const int n = lpPlayer->RunCommandList(item.m_Def.m_vEffect);
     return n == 1 ? PLAY_CLEAR : n == 2 ? PLAY_MISS : 0;

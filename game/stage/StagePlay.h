@@ -73,6 +73,11 @@ public:
     BOOL Compat(int n) override { return n >= 0 && n < (int)m_Compat.size() ? m_Compat[n] : FALSE; }
     cLogicRandom& Random() override { return m_Random; }
     cErrorReporter& Errors() override { return m_Reporter; }
+    // Database sound nSound (16-bit, 0 none) through m_pfnPlaySound, which the
+    // scene sets to the game's sound layer.
+    void PlaySe(int nSound) override;
+    void (*m_pfnPlaySound)(int nSound) = nullptr;
+    BOOL IsTestPlay() override { return m_bTestPlay; }
     int MapShift() override { return m_Map.Shift(); }
     cBlockCell* CellAt(int nIndex) override { return m_Map.At(nIndex); }
     BOOL IsBlockEnabled(cBlockCell& cell) override;
