@@ -3,6 +3,8 @@
 #include "framework/MessageBox.h"
 #include "editor/data/EditConfig.h"
 
+#include <windowsx.h>
+
 #include <set>
 #include <string>
 
@@ -83,4 +85,17 @@ BOOL AskToSaveChanges(HWND hOwner, const char* lpText, BOOL (*save)(HWND), void 
         discard();
     }
     return TRUE;
+}
+
+BOOL DispatchMapMouse(cMapMouse& target, UINT uMsg, LPARAM lParam)
+{
+    int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    switch (uMsg) {
+    case WM_LBUTTONDOWN: target.OnLeftDown(x, y); return TRUE;
+    case WM_LBUTTONUP: target.OnLeftUp(x, y); return TRUE;
+    case WM_RBUTTONDOWN: target.OnRightDown(x, y); return TRUE;
+    case WM_RBUTTONUP: target.OnRightUp(x, y); return TRUE;
+    case WM_MOUSEMOVE: target.OnMouseMoveTo(x, y); return TRUE;
+    default: return FALSE;
+    }
 }

@@ -33,3 +33,16 @@ void KeepPlacement(HWND hWnd, int nPlace);
 // The question of unsaved changes: Yes runs save, No runs discard (when
 // given), Cancel goes back to editing. FALSE on Cancel or a failed save.
 BOOL AskToSaveChanges(HWND hOwner, const char* lpText, BOOL (*save)(HWND), void (*discard)() = nullptr);
+
+// The mouse on a map: the five handlers, in client coordinates.
+class cMapMouse {
+public:
+    virtual ~cMapMouse() {}
+    virtual void OnLeftDown(int x, int y) = 0;
+    virtual void OnLeftUp(int x, int y) = 0;
+    virtual void OnRightDown(int x, int y) = 0;
+    virtual void OnRightUp(int x, int y) = 0;
+    virtual void OnMouseMoveTo(int x, int y) = 0;
+};
+// Hands a mouse message to its handler; FALSE for other messages.
+BOOL DispatchMapMouse(cMapMouse& target, UINT uMsg, LPARAM lParam);

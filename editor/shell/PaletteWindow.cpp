@@ -179,13 +179,18 @@ BOOL cPaletteWindow::ChooseEntry(int nEntry)
     if (!ChoosePaletteEntry(g_EditBuffer, g_EdStage, m_nKind, m_bStage, nEntry)) {
         return FALSE;
     }
+    ShowPenChange();
+    return TRUE;
+}
+
+void cPaletteWindow::ShowPenChange()
+{
     cStageEditorWindow* lpEditor = g_HostWindow.GetMainWindow();
     if (lpEditor) {
         lpEditor->OnPenChanged();
     } else {
         Redraw();
     }
-    return TRUE;
 }
 
 BOOL cPaletteWindow::OpenDataWindow(int nEntry)
@@ -243,12 +248,7 @@ BOOL cPaletteWindow::ClipEntry(BOOL bPaste, int nEntry)
         MessageBeep(0);
         return FALSE;
     }
-    cStageEditorWindow* lpEditor = g_HostWindow.GetMainWindow();
-    if (lpEditor) {
-        lpEditor->OnPenChanged();
-    } else {
-        Redraw();
-    }
+    ShowPenChange();
     return TRUE;
 }
 

@@ -54,6 +54,8 @@ private:
     void OnResize();
     void OnScroll(WORD nCode);
     void OnRightClick(int x, int y);
+    // The stage editor and the palettes show the new pen or entries.
+    void ShowPenChange();
 
     int m_nKind;
     BOOL m_bStage;

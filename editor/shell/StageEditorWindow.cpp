@@ -500,20 +500,11 @@ LRESULT cStageEditorWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPAR
         OnCommand(wParam, lParam);
         return 1;
     case WM_LBUTTONDOWN:
-        OnLeftDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 1;
     case WM_LBUTTONUP:
-        OnLeftUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 1;
     case WM_RBUTTONDOWN:
-        OnRightDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 1;
     case WM_RBUTTONUP:
-        OnRightUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 1;
     case WM_MOUSEMOVE:
-        OnMouseMoveTo(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 1;
+        return DispatchMapMouse(*this, uMsg, lParam);
     case WM_CAPTURECHANGED:
         if ((HWND)lParam != hWnd && (g_EditBuffer.m_bDragging || m_bSelecting)) {
             EndDrags();

@@ -4,6 +4,7 @@
 #include "framework/Base.h"
 #include "framework/Dib.h"
 #include "framework/FrameWindow.h"
+#include "editor/shell/EditorFrame.h"
 #include "editor/shell/PaletteWindow.h"
 #include "editor/shell/StageUndo.h"
 #include "editor/shell/WorldMapWindow.h"
@@ -12,7 +13,7 @@
 
 const char STAGE_EDITOR_CLASS[] = "Zantomir_StageEditor";
 
-class cStageEditorWindow : public cFrameWindow {
+class cStageEditorWindow : public cFrameWindow, public cMapMouse {
 public:
     cStageEditorWindow();
     ~cStageEditorWindow() override;
@@ -96,11 +97,11 @@ private:
     BOOL SaveCommonPalette();
 
     // The mouse and the keys on the map (StageEditorInput.cpp).
-    void OnLeftDown(int x, int y);
-    void OnLeftUp(int x, int y);
-    void OnRightDown(int x, int y);
-    void OnRightUp(int x, int y);
-    void OnMouseMoveTo(int x, int y);
+    void OnLeftDown(int x, int y) override;
+    void OnLeftUp(int x, int y) override;
+    void OnRightDown(int x, int y) override;
+    void OnRightUp(int x, int y) override;
+    void OnMouseMoveTo(int x, int y) override;
     BOOL OnKey(WPARAM nKey);
     void OnWheel(int nDelta, BOOL bCtrl);
     void DragTo(POINT cell);

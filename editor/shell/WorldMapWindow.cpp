@@ -538,20 +538,11 @@ LRESULT cWorldMapWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM 
         Redraw();
         return 1;
     case WM_LBUTTONDOWN:
-        OnLeftDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 1;
     case WM_LBUTTONUP:
-        OnLeftUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 1;
     case WM_RBUTTONDOWN:
-        OnRightDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 1;
     case WM_RBUTTONUP:
-        OnRightUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 1;
     case WM_MOUSEMOVE:
-        OnMouseMoveTo(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 1;
+        return DispatchMapMouse(*this, uMsg, lParam);
     case WM_KEYDOWN:
         if (wParam == VK_SPACE) {
             SetLayer(1 - g_WorldMapEditBuffer.m_nLayer);

@@ -7,12 +7,13 @@
 #include "framework/Base.h"
 #include "framework/Dib.h"
 #include "framework/FrameWindow.h"
+#include "editor/shell/EditorFrame.h"
 
 const char WORLD_MAP_WINDOW_CLASS[] = "Zantomir_WorldMap";
 const int WORLD_CELL = 32;
 const int WORLD_PALETTE_COLUMNS = 5;
 
-class cWorldMapWindow : public cFrameWindow {
+class cWorldMapWindow : public cFrameWindow, public cMapMouse {
 public:
     cWorldMapWindow();
     ~cWorldMapWindow() override;
@@ -42,11 +43,11 @@ private:
     void Draw();
     void OnResize();
     void UpdateScrollBars();
-    void OnLeftDown(int x, int y);
-    void OnLeftUp(int x, int y);
-    void OnRightDown(int x, int y);
-    void OnRightUp(int x, int y);
-    void OnMouseMoveTo(int x, int y);
+    void OnLeftDown(int x, int y) override;
+    void OnLeftUp(int x, int y) override;
+    void OnRightDown(int x, int y) override;
+    void OnRightUp(int x, int y) override;
+    void OnMouseMoveTo(int x, int y) override;
     void OnEventMenu(int x, int y);
     POINT CellAt(int x, int y) const;
     int PaletteEntryAt(int x, int y) const;
