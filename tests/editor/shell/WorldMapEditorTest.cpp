@@ -182,6 +182,12 @@ void Pump(DWORD nMs)
 void Click(HWND hWnd, POINT ptClient, BOOL bRight = FALSE)
 {
     ClientToScreen(hWnd, &ptClient);
+    // Nothing else may lie over the point.
+    for (int nTry = 0; nTry < 20 && WindowFromPoint(ptClient) != hWnd; nTry++) {
+        SetForegroundWindow(hWnd);
+        Pump(100);
+    }
+    EXPECT_EQ(hWnd, WindowFromPoint(ptClient));
     SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptClient.x, ptClient.y);
     Pump(50);
     SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
@@ -213,6 +219,12 @@ protected:
         ASSERT_GE(g_EdWorldMap.m_vChip.size(), 3u);
         g_EdWorldMap.ClearGrid();
         g_EdWorldMap.m_vEvent.clear();
+        // The stage editor's palettes out of the way of the world map.
+        for (int i = 0; i < PALETTE_WINDOW_COUNT; i++) {
+            if (m_lpEditor->GetPalette(i)) {
+                ShowWindow(m_lpEditor->GetPalette(i)->GetHandle(), SW_HIDE);
+            }
+        }
         SendMessageA(m_lpEditor->GetHandle(), WM_COMMAND, IDM_WINDOW_WORLD_MAP, 0);
         m_lpWorld = m_lpEditor->GetWorldMap();
         ASSERT_TRUE(m_lpWorld && m_lpWorld->HasWindow());
