@@ -86,26 +86,37 @@ HWND cStageEditorWindow::CreateEditor(HWND hHost)
 
 void cStageEditorWindow::CreatePalettes()
 {
-    RECT rc;
+    // Without stored places: two columns of three beside the editor, kept
+    // on the screen's work area.
+    RECT rc, rcWork;
     GetWindowRect(m_hWnd, &rc);
-    int x = rc.right, y = rc.top;
+    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0)) {
+        rcWork = { 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
+    }
+    int y = rc.top;
     for (int i = 0; i < PALETTE_WINDOW_COUNT; i++) {
         std::unique_ptr<cPaletteWindow> spPalette(new cPaletteWindow(i % 3, i >= 3));
-        int px = x, py = y, pw = 0, ph = 0;
+        int px = rc.right, py = y, pw = 0, ph = 0;
         BOOL bStored = GetStoredPlacement(PALETTE_PLACES[i], &px, &py, &pw, &ph);
         HWND hPalette = spPalette->CreatePalette(m_hWnd, px, py);
         if (!hPalette) {
             continue;
         }
-        if (bStored) {
-            MoveWindow(hPalette, px, py, pw, ph, TRUE);
-        }
         RECT rcPalette;
         GetWindowRect(hPalette, &rcPalette);
-        y = rcPalette.bottom;
-        if (i == 2) {
-            x = rcPalette.right;
-            y = rc.top;
+        int w = rcPalette.right - rcPalette.left, h = rcPalette.bottom - rcPalette.top;
+        if (bStored) {
+            MoveWindow(hPalette, px, py, pw, ph, TRUE);
+        } else {
+            int nColumn = i / 3;
+            px = std::min((int)rc.right, (int)rcWork.right - 2 * w) + nColumn * w;
+            px = std::max((int)rcWork.left, px);
+            py = std::max((int)rcWork.top, std::min(y, (int)rcWork.bottom - h));
+            MoveWindow(hPalette, px, py, w, h, TRUE);
+            y = py + h;
+            if (i == 2) {
+                y = rc.top;
+            }
         }
         m_spPalette[i] = std::move(spPalette);
     }
