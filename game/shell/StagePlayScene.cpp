@@ -235,7 +235,7 @@ void cStagePlayScene::LogHero()
     const int nX = lpHero ? (int)lpHero->m_dX : -1;
     m_nFrames++;
     if (m_nState != m_nLoggedState || (m_nFrames >= 60 && nX != m_nLoggedX)) {
-        WriteLog("stage play: hero at x %d in state %d", nX, m_nState);
+        WriteLog("stage play: hero at x %d in state %d, play frame %d", nX, m_nState, m_lpPlay->m_nPlayFrames);
         m_nLoggedState = m_nState;
         m_nLoggedX = nX;
         m_nFrames = 0;

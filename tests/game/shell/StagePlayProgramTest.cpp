@@ -16,17 +16,23 @@
 // the space key's pause menu ends the program.
 namespace {
 
-// The hero's x of every trace line of the log, in order.
-std::vector<int> HeroXs(const std::string& strLog)
+// The hero's trace lines of the log, in order: its x, the state and the
+// play frame.
+struct HEROTRACE {
+    int x, nState, nFrame;
+};
+std::vector<HEROTRACE> HeroTrace(const std::string& strLog)
 {
-    std::vector<int> v;
+    std::vector<HEROTRACE> v;
     std::ifstream in(strLog.c_str(), std::ios::binary);
     std::string strLine;
-    const std::string strKey = "stage play: hero at x ";
     while (std::getline(in, strLine)) {
-        size_t n = strLine.find(strKey);
-        if (n != std::string::npos) {
-            v.push_back(atoi(strLine.c_str() + n + strKey.size()));
+        size_t n = strLine.find("stage play: hero at x ");
+        HEROTRACE t = {};
+        if (n != std::string::npos &&
+            sscanf(strLine.c_str() + n, "stage play: hero at x %d in state %d, play frame %d", &t.x, &t.nState,
+                   &t.nFrame) == 3) {
+            v.push_back(t);
         }
     }
     return v;
@@ -124,21 +130,35 @@ TEST_F(cStagePlayProgramTest, ThePlayScreenShowsTheFloorAndTheHeroWhereTheStageP
     EXPECT_GT(CountDifferent(screen, 32 * 2, 32 * 12, sky, 32 * 2, 32 * 12, 32, 32), 100);
 }
 
-TEST_F(cStagePlayProgramTest, TheHeroWalksRightWhileTheRightArrowIsHeld)
+// The hero's walk is the sample's straight move at speed 25 (tenths of a
+// pixel a frame) while an arrow is held: 25 x 0.1 / T pixels a sub-step with
+// the time factor T = 10 of speed level 10, and S = 10 sub-steps a frame, so
+// 2.5 pixels a frame. The trace writes the hero's place once every 60 frames
+// while it moves: 150 pixels apart. From x = (2 + 10) x 32 = 384 the hero
+// meets the brick of cell 10 at x = (10 + 10) x 32 - 32 = 608.
+TEST_F(cStagePlayProgramTest, TheHeroWalksTwoAndAHalfPixelsAFrameWhileTheRightArrowIsHeld)
 {
     StartPlay();
-    std::vector<int> vStart = HeroXs(m_strLog);
+    // More than 60 frames standing: the first step of the walk is traced at once.
+    PumpUntil([] { return false; }, 2500);
+    std::vector<HEROTRACE> vStart = HeroTrace(m_strLog);
     ASSERT_FALSE(vStart.empty());
+    EXPECT_EQ(384, vStart.back().x);
+    EXPECT_EQ(2, vStart.back().nState);
+    const size_t n = vStart.size();
     SetForegroundWindow(m_hWnd);
     SendKey(VK_RIGHT, false);
-    bool bMoved = PumpUntil(
-        [&] {
-            std::vector<int> v = HeroXs(m_strLog);
-            return v.size() > vStart.size() && v.back() > vStart.back();
-        },
-        15000);
+    bool bTraced = PumpUntil([&] { return HeroTrace(m_strLog).size() >= n + 2; }, 15000);
     SendKey(VK_RIGHT, true);
-    EXPECT_TRUE(bMoved) << "the hero did not walk right";
+    ASSERT_TRUE(bTraced) << "the hero did not walk right";
+    std::vector<HEROTRACE> v = HeroTrace(m_strLog);
+    const HEROTRACE& first = v[n];
+    const HEROTRACE& second = v[n + 1];
+    EXPECT_GT(first.x, 384);
+    EXPECT_LE(first.x, 384 + 3) << "the first traced step is the walk's first frame";
+    ASSERT_LT(second.x, 608) << "the walk reached the brick";
+    EXPECT_EQ(60, second.nFrame - first.nFrame);
+    EXPECT_EQ(150, second.x - first.x);
     EXPECT_FALSE(LogHas(m_strLog, "Scene 6 is not built yet"));
 }
 
