@@ -34,8 +34,6 @@
 namespace {
 
 const int WORD_SURFACE = 52;
-const int SHOT_SURFACE = 20;
-const int SHOT_CELLS_SURFACE = 64;
 const int PAUSE_MENU_Y = 272;
 // The system sounds the scene plays.
 const int SE_DECIDE = 1, SE_CANCEL = 2, SE_PAUSE = 4;
@@ -78,78 +76,7 @@ cInputState* MenuInput()
     return lpInput;
 }
 
-bool IsPlayed(const DDSURFACEDATA& sd)
-{
-    return lpDTCon ? (sd.lpDT && sd.lpDT->lpTexture) : (sd.lpDD && sd.lpDD->lpSurface);
-}
-
 } // namespace
-
-void SetBackgroundFiles(const cEdStage& stage)
-{
-    for (int i = 0; i < BUILTIN_BACKGROUND_COUNT; i++) {
-        DDSURFACEINFO& info = g_BuiltinSurfaceTable[BUILTIN_BACKGROUND_FIRST + i];
-        info.szFile[0] = '\0';
-        if (i >= (int)stage.m_vBackground.size()) {
-            continue;
-        }
-        const cEdBackground& back = stage.m_vBackground[i];
-        const char* lpFile = back.m_strPicture.CStr();
-        // A name too long for the record is left out, never cut into another name.
-        if (back.m_nByColor || !lpFile[0] || strlen(lpFile) >= sizeof(info.szFile)) {
-            continue;
-        }
-        strcpy(info.szFile, lpFile);
-        info.nWidth = 640;
-        info.nHeight = 480;
-    }
-}
-
-void BuildShotCells()
-{
-    for (int n = 0; n < 2; n++) {
-        DDSURFACEDATA* lpCells = &g_BuiltinSurfaces[SHOT_CELLS_SURFACE + n];
-        DDSURFACEDATA* lpShots = &g_BuiltinSurfaces[SHOT_SURFACE + n];
-        if (!IsPlayed(*lpCells)) {
-            continue;
-        }
-        DDFillSurface(lpCells, 0);
-        for (int r = 0; r < 30; r++) {
-            for (int c = 0; c < 4; c++) {
-                DDBltFast(lpCells, 8 + 64 * c, 8 + 32 * r, 16, 16, lpShots, 32 * c, 16 * r, 0);
-                DDBltFast(lpCells, 40 + 64 * c, 8 + 32 * r, 16, 16, lpShots, 16 + 32 * c, 16 * r, 0);
-            }
-        }
-        lpCells->bContentLost = 0;
-    }
-}
-
-void FillPlayScreenSurfaces(cPlayScreenSurfaces& s)
-{
-    DDSURFACEDATA* b = g_BuiltinSurfaces;
-    cDrawSheets& k = s.m_Sheets;
-    k.m_pBlock = &b[2];
-    for (int i = 0; i < cDrawSheets::CHARA_SHEETS; i++) {
-        k.m_pChara[i] = &b[4 + 2 * i];
-        k.m_pCharaMirror[i] = &b[5 + 2 * i];
-    }
-    k.m_pShot[0] = &b[20];
-    k.m_pShot[1] = &b[21];
-    k.m_pItem = &b[40];
-    // Direct3D draws the mark sheet through its linked record.
-    k.m_pMark = lpDTCon ? &b[44] : &b[43];
-    k.m_pGauge = &b[50];
-    for (int i = 0; i < BUILTIN_BACKGROUND_COUNT; i++) {
-        s.m_pBackgrounds[i] = &b[BUILTIN_BACKGROUND_FIRST + i];
-    }
-    s.m_pStatusWindow = &b[47];
-    s.m_pAccessory = &b[50];
-    s.m_pWord = &b[WORD_SURFACE];
-    s.m_pSmallFont = &g_GameFonts[0];
-    s.m_pMenuFont = &g_GameFonts[1];
-    s.m_pStatusItems = &g_SystemData.m_vStatusItems;
-    s.m_pCharaEffects = &g_vCharaEffectsWork;
-}
 
 cStagePlayScene::cStagePlayScene() {}
 
@@ -216,7 +143,7 @@ void cStagePlayScene::SetState(int nState)
 
 void cStagePlayScene::Draw(BOOL bFrozen, BOOL bTime, BOOL bHint)
 {
-    if (g_BuiltinSurfaces[SHOT_CELLS_SURFACE].bContentLost || g_BuiltinSurfaces[SHOT_CELLS_SURFACE + 1].bContentLost) {
+    if (ShotCellsLost()) {
         BuildShotCells();
     }
     m_lpPlay->DrawScreen(&BackBuffer, m_Surfaces, bFrozen, bTime, bHint);

@@ -54,13 +54,3 @@ private:
     int m_nLoggedX = -1;
     int m_nFrames = 0;
 };
-
-// The play screen's pictures in the built-in surface table: the stage's
-// backgrounds named into entries 56-63, and the shot cells built from the
-// shot sheets.
-class cEdStage;
-void SetBackgroundFiles(const cEdStage& stage);
-void BuildShotCells();
-// What the play screen draws with, from the built-in surfaces, the fonts and
-// the system data.
-void FillPlayScreenSurfaces(cPlayScreenSurfaces& s);
