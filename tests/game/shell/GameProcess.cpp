@@ -2,6 +2,7 @@
 #include "tests/game/shell/GameProcess.h"
 
 #include "framework/DataFile.h"
+#include "framework/FileUtil.h"
 #include "framework/ScopedHandle.h"
 #include "game/data/UserOptions.h"
 #include "tests/support/ProcessBoxes.h"
@@ -127,4 +128,18 @@ int CountDifferent(const IMAGE32& screen, int x0, int y0, const IMAGE32& picture
         }
     }
     return n;
+}
+
+bool CopySampleProject(const std::string& strFolder)
+{
+    if (!CopyTree(nullptr, strFolder.c_str(), ZT_PROJECT_DIR)) {
+        return false;
+    }
+    FILE* fp = fopen((strFolder + "\\System.ini").c_str(), "wb");
+    if (!fp) {
+        return false;
+    }
+    fputs("Direct3D=0\r\nWindowMode=1\r\nBpp=0\r\nExit\r\n", fp);
+    fclose(fp);
+    return WriteMusicSwitch(strFolder, FALSE);
 }

@@ -59,13 +59,7 @@ protected:
         char szBase[MAX_PATH];
         GetCurrentDirectoryA(MAX_PATH, szBase);
         m_strFolder = std::string(szBase) + "\\stage_play_project";
-        ASSERT_TRUE(CopyTree(nullptr, m_strFolder.c_str(), ZT_PROJECT_DIR));
-        // DirectDraw in a window: the screen can be read back under Wine.
-        FILE* fp = fopen((m_strFolder + "\\System.ini").c_str(), "wb");
-        ASSERT_TRUE(fp);
-        fputs("Direct3D=0\r\nWindowMode=1\r\nBpp=0\r\nExit\r\n", fp);
-        fclose(fp);
-        ASSERT_TRUE(WriteMusicSwitch(m_strFolder, FALSE));
+        ASSERT_TRUE(CopySampleProject(m_strFolder));
         m_strLog = m_strFolder + "\\Report_Game.txt";
         DeleteFileA(m_strLog.c_str());
     }
