@@ -1,6 +1,10 @@
 #include "framework/Base.h"
 
 #include "framework/FileUtil.h"
+#include "editor/data/CommonPalette.h"
+#include "editor/data/EdStage.h"
+#include "editor/data/StageGrid.h"
+#include "game/data/GameRules.h"
 #include "tests/game/shell/GameProcess.h"
 #include "tests/support/TestEnv.h"
 
@@ -52,6 +56,16 @@ int CountCellDifferences(const IMAGE32& screen, int x, int y, const IMAGE32& she
     return n;
 }
 
+// Lines of the log that contain the text.
+int CountLogLines(const std::string& strLog, const char* lpText)
+{
+    int n = 0;
+    for (const std::string& l : ReadLines(strLog.c_str())) {
+        n += l.find(lpText) != std::string::npos ? 1 : 0;
+    }
+    return n;
+}
+
 class cStagePlayProgramTest : public testing::Test {
 protected:
     void SetUp() override
@@ -83,6 +97,30 @@ protected:
                               30000))
             << "the stage never reached the play";
         EXPECT_TRUE(LogHas(m_strLog, "stage play: state 0 -> 1"));
+    }
+    // The sample stage of the copy with its hero moved to cell (34, 12),
+    // between the brick of cell 32 and the gem of cell 36.
+    void MoveHeroNextToTheGem()
+    {
+        char szOld[MAX_PATH];
+        GetCurrentDirectoryA(MAX_PATH, szOld);
+        ASSERT_TRUE(SetCurrentDirectoryA(m_strFolder.c_str()));
+        UseSharedDataRules();
+        cEdCommonPalette palette;
+        bool bOk = palette.Load(g_lpCommonPalettePath) != FALSE;
+        if (bOk) {
+            cPaletteScope common(SRC_COMMON, palette.GetPaletteLists());
+            cEdStage stage;
+            const char* lpPath = "data\\stg4\\Sample.stg4_962";
+            bOk = stage.Load(lpPath) && stage.FindPlayer().x == 2 && stage.FindPlayer().y == 12;
+            if (bOk) {
+                cEdChara hero = stage.m_vCharaCell.At(stage.GetCellIndex(2, 12));
+                stage.PutCharaAt(stage.GetCellIndex(34, 12), hero);
+                bOk = stage.FindPlayer().x == 34 && stage.Save(lpPath);
+            }
+        }
+        SetCurrentDirectoryA(szOld);
+        ASSERT_TRUE(bOk) << "the sample stage could not be changed";
     }
     void Tap(WORD wVk)
     {
@@ -168,6 +206,31 @@ TEST_F(cStagePlayProgramTest, TheSpaceKeysPauseMenuEndsASingleStagePlay)
     Tap('Z');
     EXPECT_TRUE(PumpUntil([&] { return m_Game.HasEnded(); }, 15000)) << "the game did not end";
     EXPECT_TRUE(LogHas(m_strLog, "stage play: state 3 -> 7"));
+}
+
+// Walking into the gem clears the stage; after the clear screen's 200 counts
+// the decide key ends it, and a single stage starts from its file again.
+TEST_F(cStagePlayProgramTest, TheGemClearsTheStageAndASingleStageStartsAgain)
+{
+    MoveHeroNextToTheGem();
+    StartPlay();
+    SetForegroundWindow(m_hWnd);
+    SendKey(VK_RIGHT, false);
+    bool bCleared = PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 4"); }, 10000);
+    SendKey(VK_RIGHT, true);
+    ASSERT_TRUE(bCleared) << "touching the gem did not clear the stage";
+    EXPECT_EQ(1, CountLogLines(m_strLog, "Stage to start: "));
+    // The clear word takes 50 frames to reach 200; decide until it is taken.
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            Tap('Z');
+            return LogHas(m_strLog, "stage play: state 4 -> 7");
+        },
+        15000));
+    EXPECT_TRUE(PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 1 -> 2") == 2; }, 15000))
+        << "the stage did not start again";
+    EXPECT_EQ(2, CountLogLines(m_strLog, "Stage to start: "));
+    EXPECT_FALSE(m_Game.HasEnded());
 }
 
 } // namespace
