@@ -385,7 +385,9 @@ void cStagePlayScene::PauseMenu()
         BackToSavedState();
         return;
     }
+    m_lpPlay->m_bHidePlayField = g_SystemData.m_bHideObjectsOnPause;
     Draw(TRUE, FALSE, TRUE);
+    m_lpPlay->m_bHidePlayField = 0;
     DrawCmdWindow(&BackBuffer, x, PAUSE_MENU_Y, m_PauseCmds);
     DrawMenuImage(g_SmallCursor, g_PosStack.GetTop()->n[CURSOR_X], g_PosStack.GetTop()->n[CURSOR_Y]);
 }

@@ -126,6 +126,9 @@ public:
     void DrawMapLayer(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFront);
     void DrawStatus(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s);
     void DrawTime(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s);
+    // While set (the pause menu of a game that hides the play field while
+    // paused) only the backgrounds are drawn.
+    int m_bHidePlayField = 0;
     // The layers of the last frame drawn, in order (the draw trace).
     std::vector<std::string> m_DrawLayers;
     // Auto-scroll offsets of the backgrounds; the status bar's switch.

@@ -74,6 +74,11 @@ TEST_F(cPlayScreenDrawTest, LayersAreDrawnBackToFrontWithTheHintOfSingleStagePla
     play.DrawScreen(m_lpTarget, s, FALSE, TRUE, TRUE);
     EXPECT_EQ("backgrounds 1", play.m_DrawLayers.back());
     EXPECT_EQ(176, HintX(HINT_SINGLE_STAGE));
+    // A pause that hides the play field leaves the backgrounds only.
+    play.m_bSingleStage = 1;
+    play.m_bHidePlayField = 1;
+    play.DrawScreen(m_lpTarget, s, TRUE, FALSE, TRUE);
+    EXPECT_EQ((std::vector<std::string>{ "backgrounds 0", "backgrounds 1" }), play.m_DrawLayers);
 }
 
 void cPlayScreenDrawTest::CheckFloorAndHero(bool bDirect3D)
