@@ -275,8 +275,11 @@ void cStagePlayScene::PlayStep()
         wButtons = lpInput->m_wButtons;
     }
     cStagePlay& play = *m_lpPlay;
+    play.m_nFrameResult = PLAY_GO_ON;
     play.Update(wDir, wButtons);
-    if (play.m_nState == STAGE_STATE_PLAY || play.m_nState == STAGE_STATE_GAME_OVER) {
+    // A frame that ends in a miss or a clear draws nothing; the death display
+    // and the clear screen follow in later frames.
+    if (play.m_nFrameResult == PLAY_GO_ON) {
         Draw(FALSE, TRUE, TRUE);
     }
 }

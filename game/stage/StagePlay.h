@@ -115,6 +115,9 @@ public:
     // drawing of each state is the scene's; it reads the counters.
     void Update(WORD wDir, WORD wButtons);
     int m_nState = STAGE_STATE_BANNER;
+    // The result of the last play frame Update ran: a frame that ended in a
+    // miss or a clear is not drawn.
+    int m_nFrameResult = PLAY_GO_ON;
 
     // --- drawing ---
     // One frame of the play screen into the target, in layer order: the back
