@@ -103,6 +103,8 @@ HWND WaitForBox(const cGameProcess& game, GAMEBOX* lpBox);
 // tests read it back: DirectDraw in a window (a Direct3D window cannot be
 // read from the screen under Wine), the player's options with the music off.
 bool CopySampleProject(const std::string& strFolder);
+// The copy's "System.ini": DirectDraw or Direct3D, in a window.
+bool WriteWindowedSystemIni(const std::string& strFolder, bool bDirect3D);
 
 // Writes the player's options file "user_data\\Option.dat" of the project
 // folder with the music switch on or off (the other options at their defaults).

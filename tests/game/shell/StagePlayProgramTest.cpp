@@ -195,17 +195,25 @@ TEST_F(cStagePlayProgramTest, TheHeroWalksTwoAndAHalfPixelsAFrameWhileTheRightAr
 }
 
 // The hint says the space key ends a single stage: the key opens the pause
-// menu on つづける, and its first entry しゅうりょう ends the program.
+// menu on つづける, and its first entry しゅうりょう ends the program. Under
+// DirectDraw and under Direct3D (whose screen is not read back here).
 TEST_F(cStagePlayProgramTest, TheSpaceKeysPauseMenuEndsASingleStagePlay)
 {
-    StartPlay();
-    SetForegroundWindow(m_hWnd);
-    Tap(VK_SPACE);
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 3"); }, 10000));
-    Tap(VK_UP);
-    Tap('Z');
-    EXPECT_TRUE(PumpUntil([&] { return m_Game.HasEnded(); }, 15000)) << "the game did not end";
-    EXPECT_TRUE(LogHas(m_strLog, "stage play: state 3 -> 7"));
+    for (bool bDirect3D : { false, true }) {
+        SCOPED_TRACE(bDirect3D ? "Direct3D" : "DirectDraw");
+        ASSERT_TRUE(WriteWindowedSystemIni(m_strFolder, bDirect3D));
+        DeleteFileA(m_strLog.c_str());
+        StartPlay();
+        SetForegroundWindow(m_hWnd);
+        Tap(VK_SPACE);
+        ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 3"); }, 10000));
+        Tap(VK_UP);
+        Tap('Z');
+        EXPECT_TRUE(PumpUntil([&] { return m_Game.HasEnded(); }, 15000)) << "the game did not end";
+        EXPECT_EQ(0u, m_Game.ExitCode());
+        EXPECT_TRUE(LogHas(m_strLog, "stage play: state 3 -> 7"));
+        m_hWnd = nullptr;
+    }
 }
 
 // Walking into the gem clears the stage; after the clear screen's 200 counts
