@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -239,6 +240,64 @@ TEST_F(cStagePlayProgramTest, TheGemClearsTheStageAndASingleStageStartsAgain)
         << "the stage did not start again";
     EXPECT_EQ(2, CountLogLines(m_strLog, "Stage to start: "));
     EXPECT_FALSE(m_Game.HasEnded());
+}
+
+// The walker of cell (15, 12) walks between the bricks of cells 10 and 20 and
+// turns at them: on the screen (cell x at 32x, as above) its leftmost pixel
+// that is not the sky, in row 12 between the bricks, moves one way and then
+// back.
+int WalkerLeft(const IMAGE32& screen, const IMAGE32& sky)
+{
+    for (int x = 32 * 11; x < 640; x++) {
+        for (int y = 32 * 12; y < 32 * 13; y++) {
+            if (screen.At(x, y) != sky.At(x, y)) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
+// A walk of 24 pixels one way from the start, then 24 back: a turn
+// (the walking frames' own outlines move the leftmost pixel by less).
+bool WalkedAndTurned(const std::vector<int>& v)
+{
+    for (size_t j = 1; j < v.size(); j++) {
+        const int nAway = v[j] - v[0];
+        if (std::abs(nAway) < 24) {
+            continue;
+        }
+        for (size_t k = j + 1; k < v.size(); k++) {
+            if (nAway < 0 ? v[k] - v[j] >= 24 : v[j] - v[k] >= 24) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(cStagePlayProgramTest, TheWalkerWalksAndTurnsAtABrick)
+{
+    StartPlay();
+    IMAGE32 sky = LoadPicture(m_strFolder + "\\bmp\\back\\Sky.bmp");
+    ASSERT_EQ(640, sky.nWidth);
+    std::vector<int> vLeft;
+    bool bTurned = PumpUntil(
+        [&] {
+            int x = WalkerLeft(CaptureClient(m_hWnd), sky);
+            if (x >= 0) {
+                vLeft.push_back(x);
+            }
+            return WalkedAndTurned(vLeft);
+        },
+        20000);
+    ASSERT_FALSE(vLeft.empty()) << "no walker between the bricks";
+    EXPECT_TRUE(bTurned) << "the walker did not walk and turn; first " << vLeft.front() << ", last "
+                         << vLeft.back();
+    for (int x : vLeft) {
+        EXPECT_GE(x, 32 * 11);
+        EXPECT_LE(x, 32 * 19) << "it stays between the bricks";
+    }
 }
 
 } // namespace
