@@ -21,11 +21,16 @@ const int FRAMES = 300;
 const double FRAME_MS = 1000.0 / 60;
 const double LOGIC_MS = 4.0;
 
+// With shots: each character also fires a ring of 4 shots every tenth of a
+// second that fly 10 half blocks (about 2,700 live attacks at 100 characters).
+BOOL g_bShots = FALSE;
+
 void Run(int nCharas)
 {
-    cEdStage st = bench::MakeStage(nCharas, g_nFlows);
+    cEdStage st = bench::MakeStage(nCharas, g_nFlows, g_bShots != FALSE);
     cStagePlay play;
     InstallMovementCommands();
+    InstallAttackCommands();
     cString why;
     if (!play.SetupStage(st, &why)) {
         printf("set-up failed: %s\n", why.c_str());
@@ -45,6 +50,9 @@ void Run(int nCharas)
     }
     double dMedian = 0, dP99 = 0;
     BenchPercentiles(vMs, &dMedian, &dP99);
+    if (g_bShots) {
+        printf("  with shots: %u live attacks at the end, %d made\n", (unsigned)play.m_Attacks.Size(), play.m_Attacks.m_nCounter);
+    }
     printf("logic, %4d characters x 10 flows, %d sub-steps   median %8.3f ms (floor %.1f, ratio %.3f)   p99 %8.3f ms "
            "(floor %.2f, ratio %.3f)   %d left\n",
            nCharas, play.m_Constants.m_nSteps, dMedian, LOGIC_MS, dMedian / LOGIC_MS, dP99, FRAME_MS, dP99 / FRAME_MS,
@@ -61,6 +69,11 @@ int main()
         g_nFlows = 0;
     }
     for (int n : { 100, 500, 2000 }) {
+        Run(n);
+    }
+    // The frame with many attacks: the same stage, every character firing.
+    g_bShots = TRUE;
+    for (int n : { 100, 500 }) {
         Run(n);
     }
     return 0;
