@@ -1,0 +1,106 @@
+#include "framework/Base.h"
+#include "game/shell/ListScene.h"
+
+#include "framework/Dbcs.h"
+#include "framework/Failure.h"
+#include "game/data/GameFonts.h"
+#include "game/data/GameSystem.h"
+#include "game/media/BuiltinSurfaces.h"
+#include "game/media/DDBlit.h"
+#include "game/media/DDContext.h"
+#include "game/shell/SceneManager.h"
+
+namespace {
+
+const int ACCESSORY_SURFACE = 50;
+
+} // namespace
+
+cListScene::cListScene(int nSceneId, int nButtonMask, int nScreen, int nHeading)
+    : cMenuScene(nSceneId, nButtonMask), m_nScreen(nScreen), m_nHeading(nHeading)
+{
+}
+
+cListScene::~cListScene()
+{
+    for (int i = 0; i < g_ListScreenSurfaceList.nCount; i++) {
+        DDReleaseSurface(&g_BuiltinSurfaces[g_ListScreenSurfaceList.lpIndices[i]]);
+    }
+    ReleasePictureSurfaces();
+}
+
+bool cListScene::EnterList()
+{
+    RequestScreenMusic(m_nScreen);
+    if (!DDLoadTableSurfaces(g_BuiltinSurfaces, g_ListScreenSurfaceList.lpIndices, g_ListScreenSurfaceList.nCount)) {
+        FailAndPostClose();
+        return false;
+    }
+    return true;
+}
+
+bool cListScene::CreateListSurface()
+{
+    ReleasePictureSurfaces();
+    if (!DDAppendSurface(g_vPictureSurfaces, g_vPictureInfos, 640, 480, 0, 0, DTMEMORYTYPE_VIDEO_RT, 0)) {
+        FailAndPostClose();
+        return false;
+    }
+    RenderList();
+    return true;
+}
+
+DDSURFACEDATA* cListScene::ListSurface() const
+{
+    return g_vPictureSurfaces.empty() ? nullptr : g_vPictureSurfaces[0].get();
+}
+
+void cListScene::RenderList()
+{
+    DDSURFACEDATA* lpList = ListSurface();
+    if (!lpList) {
+        return;
+    }
+    DDFillSurface(lpList, MENU_CLEAR_COLOR);
+    g_GameFonts[2].DrawWindow(lpList, 1, 1, 638, 478);
+    const cVector<cCmd>& vTitle = g_SystemData.m_vTitleMenu;
+    const char* lpHeading = m_nHeading < (int)vTitle.size() ? vTitle[m_nHeading].m_strLabel.CStr() : "";
+    g_GameFonts[2].DrawTextF(lpList, 320 - CountChars(lpHeading) * 16, 32, "%s", lpHeading);
+    RenderRows(lpList);
+}
+
+void cListScene::DrawScreen()
+{
+    DDSURFACEDATA* lpList = ListSurface();
+    if (lpList) {
+        if (lpList->bContentLost) {
+            RenderList();
+            lpList->bContentLost = 0;
+        }
+        DDBltFast(&BackBuffer, 0, 0, 640, 480, lpList, 0, 0, 0);
+    }
+    UpdateHighlightColors();
+}
+
+void DrawScrollBar(DDSURFACEDATA* lpDst, int x, int y, int nTop, int nRows, int nCount)
+{
+    DDSURFACEDATA* lpAccessory = &g_BuiltinSurfaces[ACCESSORY_SURFACE];
+    int nHeight = nRows * 16;
+    if (nHeight > 0) {
+        DDStretchBlt(lpDst, x, y, 16, nHeight, lpAccessory, 80, 16, 16, 16, 1);
+    }
+    if (nCount <= 0) {
+        return;
+    }
+    int nThumbY = y + nTop * nHeight / nCount;
+    int nThumbH = nRows * nHeight / nCount;
+    if (nThumbH > 0) {
+        DDStretchBlt(lpDst, x, nThumbY, 16, nThumbH, lpAccessory, 64, 16, 16, 16, 1);
+    }
+}
+
+int IsModeRankingOn(int nPlayMode)
+{
+    const cVector<cModeRanking>& v = g_SystemData.m_vModeRankings;
+    return nPlayMode >= 0 && nPlayMode < (int)v.size() ? v[nPlayMode].m_bOn : 0;
+}
