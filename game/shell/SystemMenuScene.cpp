@@ -203,9 +203,8 @@ int cSystemMenuScene::SaveStep(cScene* lpScene)
             PlaySystemSe(5);
             int nSlot = g_PosStack.GetPrevious()->n[CURSOR_ROW];
             g_Progress.m_nSlot = nSlot;
-            if (!g_Progress.SaveToSlot(nSlot)) {
-                WriteLog("system menu: saving to slot %d failed", nSlot + 1);
-            }
+            BOOL bSaved = g_Progress.SaveToSlot(nSlot);
+            WriteLog("system menu: %s slot %d", bSaved ? "saved to" : "saving failed for", nSlot + 1);
             ReadSaveSlotInfos(g_vSaveSlots);
         } else {
             PlaySystemSe(1);

@@ -169,6 +169,7 @@ void cWorldMapScene::Enter()
     m_nViewX = g_Progress.m_nMapX - 9;
     m_nViewY = g_Progress.m_nMapY - 7;
     m_nFacing = g_Progress.m_nMapDir;
+    WriteLog("world map: walker at (%d, %d)", g_Progress.m_nMapX, g_Progress.m_nMapY);
     FindEventAtCursor();
     m_SavedCursor = Cursor();
     m_InfoPos = Cursor();
