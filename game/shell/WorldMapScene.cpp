@@ -178,9 +178,9 @@ void cWorldMapScene::Enter()
     }
     // The automatic save after every stage of the story.
     if (g_Progress.m_bAutoSave && g_SceneManager.m_nPrevious == SCENE_STAGE_PLAY && g_Progress.m_nSlot >= 0) {
-        if (!g_Progress.SaveToSlot(g_Progress.m_nSlot)) {
-            WriteLog("world map: the automatic save to slot %d failed", g_Progress.m_nSlot + 1);
-        }
+        BOOL bSaved = g_Progress.SaveToSlot(g_Progress.m_nSlot);
+        WriteLog("world map: %s slot %d after the stage", bSaved ? "saved to" : "saving failed for",
+                 g_Progress.m_nSlot + 1);
     }
     RenderMap();
     m_nSubStep = 0;

@@ -2,6 +2,9 @@
 
 #include "framework/FileUtil.h"
 #include "framework/ScopedHandle.h"
+#include "editor/data/EdItem.h"
+#include "game/data/GameRules.h"
+#include "game/data/PlayStage.h"
 #include "tests/game/shell/GameProcess.h"
 #include "tests/support/TestBitmaps.h"
 #include "tests/support/TestEnv.h"
@@ -277,11 +280,35 @@ TEST_F(cTitleProgramTest, TheTitleMusicReachesTheMusicManagerWhenTheMusicIsOn)
     EXPECT_FALSE(m_Game.FindBox()) << "the box comes once";
 }
 
-// A story game played through its menus: a new game on slot 1, a step on
-// the world map, the system menu's save to that slot, back to the title,
-// and the slot continued: the walker stands where it was saved.
+// The world map's stage of the sample with its gem moved beside the hero,
+// so that holding the right arrow clears it.
+bool MoveWorldGemBesideHero(const std::string& strPath)
+{
+    UseGameDataRules();
+    cPlayStage stage;
+    if (!stage.Load(strPath.c_str())) {
+        ADD_FAILURE() << "the stage does not load: " << strPath;
+        return false;
+    }
+    // The play stage keeps its placed items in a list with their cells.
+    for (cEdItem& item : stage.m_vItemCell) {
+        if (item.m_sCellX == 25 && item.m_sCellY == 8) {
+            item.m_sCellX = 3;
+            item.m_sCellY = 12;
+            return stage.Save(strPath.c_str()) != FALSE;
+        }
+    }
+    ADD_FAILURE() << "no item at (25, 8) in " << strPath;
+    return false;
+}
+
+// A story game played through its menus: a new game on slot 1, the walker
+// along the road onto the stage, the stage cleared, back on the world map
+// (saved automatically), a step, the system menu's save to that slot, back to
+// the title, and the slot continued: the walker stands where it was saved.
 TEST_F(cTitleProgramTest, AStoryGameSavedFromTheSystemMenuContinuesWhereItWasSaved)
 {
+    ASSERT_TRUE(MoveWorldGemBesideHero(m_strFolder + "\\data\\stg4\\World1-1.stg4_962"));
     IMAGE32 title = LoadPicture(m_strFolder + "\\bmp\\Title.bmp");
     IMAGE32 modes = LoadPicture(m_strFolder + "\\bmp\\GameMode.bmp");
     m_Accessory = LoadPicture(m_strFolder + "\\bmp\\Accessory.bmp");
@@ -305,7 +332,26 @@ TEST_F(cTitleProgramTest, AStoryGameSavedFromTheSystemMenuContinuesWhereItWasSav
     Tap(m_hWnd, 'Z');  // slot 1 is free: a new game on it
     ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (4, 7)"); }, 10000));
     settle();
-    Tap(m_hWnd, VK_DOWN);  // the walker steps down onto the grass
+    // Along the road to the stage at (12, 7): its menu opens by itself, on
+    // "やっぱりやめる".
+    for (int i = 0; i < 8; i++) {
+        Tap(m_hWnd, VK_RIGHT);
+    }
+    settle();
+    EXPECT_FALSE(FileExists(strSlot.c_str()));
+    Tap(m_hWnd, VK_UP);
+    Tap(m_hWnd, 'Z');  // "ステージに挑む"
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 6 starts"); }, 10000));
+    SetForegroundWindow(m_hWnd);
+    SendKey(VK_RIGHT, false);
+    bool bCleared = PumpUntil([&] { return LogHas(strLog, "stage play: cleared"); }, 30000);
+    SendKey(VK_RIGHT, true);
+    ASSERT_TRUE(bCleared) << "the hero reaches the gem";
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (12, 7)"); }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: saved to slot 1 after the stage"); }, 5000));
+    EXPECT_TRUE(FileExists(strSlot.c_str())) << "the automatic save after the stage";
+    settle();
+    Tap(m_hWnd, VK_DOWN);  // the walker steps down off the cleared stage
     Tap(m_hWnd, 'X');      // the system menu
     ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 2 starts"); }, 5000));
     settle();
@@ -333,7 +379,7 @@ TEST_F(cTitleProgramTest, AStoryGameSavedFromTheSystemMenuContinuesWhereItWasSav
     Tap(m_hWnd, 'Z');  // "つづきから"
     settle();
     Tap(m_hWnd, 'Z');  // slot 1, in use
-    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (4, 8)"); }, 10000))
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (12, 8)"); }, 10000))
         << "the continued game stands where it was saved";
     EXPECT_FALSE(m_Game.FindBox());
 }
