@@ -8,6 +8,26 @@
 
 #include <stdarg.h>
 
+namespace {
+
+LPGAMEBOXFUNC s_lpBox = nullptr;
+
+} // namespace
+
+void SetGameErrorBoxFunc(LPGAMEBOXFUNC lpBox)
+{
+    s_lpBox = lpBox;
+}
+
+void ShowGameErrorBoxNow(const char* lpText)
+{
+    if (s_lpBox) {
+        s_lpBox(lpText);
+    } else {
+        ErrorBoxText(lpText);
+    }
+}
+
 void GameErrorBox(const char* lpFormat, ...)
 {
     char szText[1024];
@@ -18,7 +38,7 @@ void GameErrorBox(const char* lpFormat, ...)
     WriteLog("%s", szText);
     HWND hWnd = g_hMainWnd.load();
     if (!hWnd || !IsWindow(hWnd) || GetWindowThreadProcessId(hWnd, nullptr) == GetCurrentThreadId()) {
-        ErrorBoxText(szText);
+        ShowGameErrorBoxNow(szText);
         return;
     }
     SendToWindowThread(WM_GAME_ERROR_BOX, 0, reinterpret_cast<LPARAM>(szText));

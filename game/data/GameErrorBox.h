@@ -8,3 +8,8 @@
 // (or before the main window exists) the box opens at once; from any other
 // thread the window thread is asked and the call returns once it is closed.
 void GameErrorBox(const char* lpFormat, ...) __attribute__((format(printf, 1, 2)));
+// The box itself, on the calling thread (the window thread's request handler).
+void ShowGameErrorBoxNow(const char* lpText);
+// Replaces the box (tests record the text); null restores the real box.
+typedef void (*LPGAMEBOXFUNC)(const char* lpText);
+void SetGameErrorBoxFunc(LPGAMEBOXFUNC lpBox);

@@ -4,7 +4,7 @@
 #include "editor/data/Database.h"
 #include "framework/Failure.h"
 #include "framework/Log.h"
-#include "framework/MessageBox.h"
+#include "game/data/GameErrorBox.h"
 #include "framework/WorkerPause.h"
 #include "game/data/GameDatabase.h"
 #include "game/data/GameSystem.h"
@@ -127,7 +127,7 @@ BOOL HandleWindowRequest(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRE
         return TRUE;
     case WM_GAME_ERROR_BOX:
         RunDialog([&] {
-            ErrorBoxText(reinterpret_cast<const char*>(lParam));
+            ShowGameErrorBoxNow(reinterpret_cast<const char*>(lParam));
             return 0;
         });
         return TRUE;

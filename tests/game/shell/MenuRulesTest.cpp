@@ -11,8 +11,8 @@
 #include "game/shell/StageSelectScene.h"
 #include "game/shell/WorldMapScene.h"
 #include "game/shell/GameRequests.h"
+#include "tests/game/shell/MenuSceneFixture.h"
 #include "tests/game/shell/ShellTestSupport.h"
-#include "tests/support/BoxAnswerer.h"
 
 #include <gtest/gtest.h>
 
@@ -224,15 +224,15 @@ TEST(cGameErrorBoxTest, AGameThreadsBoxGoesThroughTheWindowThread)
     EXPECT_EQ(window.Count(WM_GAME_ERROR_BOX), 1);
 }
 
-// The window thread's side shows the text in a box.
+// The window thread's side shows the text in its box.
 TEST(cGameErrorBoxTest, TheWindowThreadShowsTheRequestedBox)
 {
-    cBoxAnswerer answerer;
+    cErrorBoxRecorder boxes;
     char szText[] = "オプションを x に保存できませんでした。";
     LRESULT lResult = 0;
     EXPECT_TRUE(HandleWindowRequest(nullptr, WM_GAME_ERROR_BOX, 0, reinterpret_cast<LPARAM>(szText), &lResult));
-    ASSERT_EQ(answerer.Count(), 1u);
-    EXPECT_NE(answerer.Seen()[0].strText.find("保存できませんでした"), std::string::npos);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_NE(boxes.Text(0).find("保存できませんでした"), std::string::npos);
 }
 
 } // namespace

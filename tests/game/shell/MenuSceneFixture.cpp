@@ -3,9 +3,28 @@
 
 #include "framework/Failure.h"
 #include "framework/PosStack.h"
+#include "game/data/GameErrorBox.h"
 #include "game/data/GameFonts.h"
 #include "game/data/GameSystem.h"
 #include "game/media/BuiltinSurfaces.h"
+
+std::vector<std::string> cErrorBoxRecorder::s_vTexts;
+
+cErrorBoxRecorder::cErrorBoxRecorder()
+{
+    s_vTexts.clear();
+    SetGameErrorBoxFunc(Record);
+}
+
+cErrorBoxRecorder::~cErrorBoxRecorder()
+{
+    SetGameErrorBoxFunc(nullptr);
+}
+
+void cErrorBoxRecorder::Record(const char* lpText)
+{
+    s_vTexts.push_back(lpText ? lpText : "");
+}
 
 void cMenuSceneFixture::SetUp()
 {

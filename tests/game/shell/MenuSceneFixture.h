@@ -8,6 +8,22 @@
 #include "tests/game/shell/ShellTestSupport.h"
 
 #include <set>
+#include <string>
+#include <vector>
+
+// Records the game's error boxes in place of showing them (a shown box
+// leaves this process without keyboard input under Wine for later tests).
+class cErrorBoxRecorder {
+public:
+    cErrorBoxRecorder();
+    ~cErrorBoxRecorder();
+    size_t Count() const { return s_vTexts.size(); }
+    const std::string& Text(size_t n) const { return s_vTexts[n]; }
+
+private:
+    static void Record(const char* lpText);
+    static std::vector<std::string> s_vTexts;
+};
 
 class cMenuSceneFixture : public cDDDrawFixture {
 protected:

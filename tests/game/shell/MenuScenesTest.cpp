@@ -17,7 +17,6 @@
 #include "game/shell/SystemMenuScene.h"
 #include "game/shell/WorldMapScene.h"
 #include "tests/game/shell/MenuSceneFixture.h"
-#include "tests/support/BoxAnswerer.h"
 #include "tests/support/TestBitmaps.h"
 
 #include <gtest/gtest.h>
@@ -131,7 +130,7 @@ TEST_F(cMenuScenesTest, TheWalkerStaysAtAWallOrABlockingChipFacingTheNewDirectio
 TEST_F(cMenuScenesTest, AnUnclearedStageOpensItsMenuAtOnceAndCancellingStepsBack)
 {
     BuildMap();
-    cBoxAnswerer answerer;
+    cErrorBoxRecorder boxes;
     Open(SCENE_WORLD_MAP);
     ASSERT_TRUE(RunUntilStep(SCENE_WORLD_MAP, cWorldMapScene::STEP_WALK));
     Press(VK_RIGHT);
@@ -139,8 +138,8 @@ TEST_F(cMenuScenesTest, AnUnclearedStageOpensItsMenuAtOnceAndCancellingStepsBack
     EXPECT_EQ(lpMap->m_nState, cWorldMapScene::STEP_STAGE_MENU);
     // The stage file does not load: its box, and the menu opens on
     // "やっぱりやめる" and cannot start it.
-    ASSERT_EQ(answerer.Count(), 1u);
-    EXPECT_NE(answerer.Seen()[0].strText.find("data\\stg4\\missing.stg4 が読み込めません"), std::string::npos);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_NE(boxes.Text(0).find("data\\stg4\\missing.stg4 が読み込めません"), std::string::npos);
     EXPECT_EQ(lpMap->m_bStageLoaded, 0);
     EXPECT_EQ(Cursor().n[CURSOR_ROW], 1);
     Press(VK_UP);
@@ -164,7 +163,7 @@ TEST_F(cMenuScenesTest, AnUnclearedStageOpensItsMenuAtOnceAndCancellingStepsBack
     EXPECT_EQ(lpMap->m_nState, cWorldMapScene::STEP_WALK);
     Frame({ 'Z' });
     EXPECT_EQ(lpMap->m_nState, cWorldMapScene::STEP_WALK);
-    EXPECT_EQ(answerer.Count(), 2u);  // the one of the second opening only
+    EXPECT_EQ(boxes.Count(), 2u);  // the one of the second opening only
 }
 
 TEST_F(cMenuScenesTest, ReturningFromAStageWithAutoSaveOnSavesTheSlot)
@@ -272,10 +271,10 @@ TEST_F(cMenuScenesTest, AFreshStageSelectListsStageOneAndTheAllStagesListWraps)
     EXPECT_EQ(Cursor().n[CURSOR_Y], 160 + 32 * 9);
     EXPECT_EQ(g_Progress.m_strStagePath, "data\\stg4\\c40.");
     // A stage that does not load: sound 3 and its box; the list stays.
-    cBoxAnswerer answerer;
+    cErrorBoxRecorder boxes;
     Frame({ 'Z' });
     EXPECT_EQ(LastSound(), 3);
-    EXPECT_EQ(answerer.Count(), 1u);
+    EXPECT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(lpList->m_nState, cStageSelectScene::STEP_LIST);
 }
 
@@ -380,14 +379,14 @@ TEST_F(cMenuScenesTest, AFailedOptionsSaveIsReported)
     CreateDirectoryA("user_data", nullptr);
     DeleteFileA(g_lpOptionPath);
     ASSERT_TRUE(CreateDirectoryA(g_lpOptionPath, nullptr));
-    cBoxAnswerer answerer;
+    cErrorBoxRecorder boxes;
     Open(SCENE_OPTION);
     ASSERT_TRUE(RunUntilStep(SCENE_OPTION, cOptionScene::STEP_LIST));
     Frame({ 'X' });
     FadeOut();
     EXPECT_EQ(g_SceneManager.m_nCurrent, SCENE_TITLE);
-    ASSERT_EQ(answerer.Count(), 1u);
-    EXPECT_NE(answerer.Seen()[0].strText.find("Option.dat"), std::string::npos);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_NE(boxes.Text(0).find("Option.dat"), std::string::npos);
     RemoveDirectoryA(g_lpOptionPath);
 }
 
