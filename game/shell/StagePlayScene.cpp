@@ -1,11 +1,14 @@
 #include "framework/Base.h"
 #include "game/shell/StagePlayScene.h"
+#include "game/shell/GameSounds.h"
 
 #include "framework/Failure.h"
 #include "framework/Log.h"
 #include "game/actors/Actor.h"
 #include "game/actors/ArrangeEngine.h"
 #include "game/actors/CodeRun.h"
+#include "game/actors/ObjectCommands.h"
+#include "game/actors/StatusCommands.h"
 #include "game/data/Progress.h"
 #include "game/data/ShellState.h"
 #include "game/data/StageForPlay.h"
@@ -29,6 +32,8 @@ void InstallActorCommands()
     InstallCodeCommand();
     InstallArrangeCommands();
     InstallMovementCommands();
+    InstallStatusCommands();
+    InstallObjectCommands();
     s_bInstalled = true;
 }
 
@@ -45,6 +50,7 @@ void cStagePlayScene::Enter()
     play.m_nLives = g_Progress.m_nLives;
     play.m_bSingleStage = g_bSingleStage.load();
     play.m_bTestPlay = g_bTestPlay.load();
+    play.m_pfnPlaySound = PlaySe;
     cString strWhy;
     if (!play.SetupStage(g_PlayStage, &strWhy)) {
         WriteLog("stage play: the stage cannot be played: %s", strWhy.c_str());

@@ -123,6 +123,11 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
         return PLAY_MISS;
     };
 
+    // The status operation and the code command change the play values;
+    // the scene's own counters follow them, or the change would be undone.
+    m_nTime = m_Status.m_nTime;
+    m_nLives = m_Status.m_nLives;
+
     // The time limit, once a second.
     if (!m_bNoTimeLimit && ++m_nTimeFrames >= m_nFrameRate) {
         m_nTimeFrames = 0;

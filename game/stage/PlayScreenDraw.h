@@ -20,6 +20,14 @@ struct cPlayScreenSurfaces {
     const cVector<cStatusItem>* m_pStatusItems = nullptr;
     // The database's character-effect list (null: every actor drawn plainly).
     const cVector<cEdCharaEffect>* m_pCharaEffects = nullptr;
+    // The darkness overlay's mask, and DirectDraw's work surface for large
+    // range circles (null: none).
+    DDSURFACEDATA* m_pSightMask = nullptr;
+    DDSURFACEDATA* m_pRangeWork = nullptr;
+    // 8-bit screens: the palette animates the range colours itself (the
+    // system's colour animation), and the hit ranges keep steady colours.
+    int m_bPaletteAnimation = 0;
+    int m_bSteadyBoxColours = 0;
 };
 
 // The colour the screen shows where nothing is drawn.

@@ -116,12 +116,23 @@ cActor* cStagePlay::FindPlayerById(int nId)
     return nullptr;
 }
 
+void cStagePlay::PlaySe(int nSound)
+{
+    if ((short)nSound != 0 && m_pfnPlaySound) {
+        m_pfnPlaySound(nSound);
+    }
+}
+
 int cStagePlay::ApplyItemToPlayer(cItem& item)
 {
     cPlayer* lpPlayer = m_Players.empty() ? nullptr : &m_Players.front();
     if (!lpPlayer || lpPlayer->m_nDead) {
         return 0;
     }
+    if (item.m_Def.m_cHeadDisplay) {
+        lpPlayer->AddPopup(item.m_Graphic.m_nKind, item.m_Graphic.m_nNumber, item.m_Def.m_sFrame);
+    }
+    PlaySe(item.m_Def.m_sSound);
     m_nListMessage = 0;
     const int n = lpPlayer->RunCommandList(item.m_Def.m_vEffect);
     return n == 1 ? PLAY_CLEAR : n == 2 ? PLAY_MISS : 0;
@@ -131,6 +142,15 @@ void cStagePlay::TakeSwitches(const cEdSystem& system)
 {
     for (int n = 0; n < (int)m_Compat.size(); n++) {
         m_Compat[n] = ReadCompatSwitch(system, n);
+    }
+}
+
+void cStagePlay::AutoScrollChanged(int nAxis)
+{
+    if (nAxis == 0) {
+        m_ScrollX.SetAutoScroll(m_Status.m_bAutoScrollX, m_Status.m_nScrollSpeedX, m_Constants.m_dTime);
+    } else {
+        m_ScrollY.SetAutoScroll(m_Status.m_bAutoScrollY, m_Status.m_nScrollSpeedY, m_Constants.m_dTime);
     }
 }
 
@@ -190,6 +210,8 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
     ClearLists();
     m_nPlayFrames = 0;
     m_lpStage = &st;
+    // The play copy of the backgrounds, whose shown flags commands change.
+    m_Backgrounds.assign(st.m_vBackground.begin(), st.m_vBackground.end());
 
     cPlayConstants k = PlayConstantsFor(st);
     if (!k.Validate(&strWhy)) {

@@ -1,4 +1,5 @@
 #include "framework/Base.h"
+#include "editor/data/Cond.h"
 #include "game/stage/PlayScreen.h"
 #include "game/stage/PlayScreenDraw.h"
 #include "game/stage/StagePlay.h"
@@ -88,6 +89,42 @@ TEST_F(cPlayScreenDrawTest, WithoutBackgroundsTheFloorAndTheHeroStandOnColour16)
 TEST_F(cPlayScreenDrawTest, WithoutBackgroundsTheFloorAndTheHeroStandOnColour16UnderDirect3D)
 {
     CheckFloorAndHero(true);
+}
+
+// Over the finished layers: the hero's hit-range frame around its block box
+// and the range lines of a character's distance condition; the hero itself
+// shows inside its frame.
+TEST_F(cPlayScreenDrawTest, HitRangesAndDistanceRangesShowOverTheLayers)
+{
+    Prepare(false);
+    g_DD.Palette[208] = PALETTEENTRY{ 10, 200, 30, 0 };
+    const DWORD dwRange = 0x0AC81E;
+    cEdChara enemy = MakeChara(8, 5, CONTROL_COMPUTER);
+    cCond c;
+    c.m_cKind = COND_DISTANCE;
+    c.m_cDirection = 0; // 横
+    c.m_nValue = 2;     // 32 px beyond each side
+    c.m_sRightVarNo = 0;
+    c.m_cLeftType = 1;  // shown
+    c.m_cLeftStatus = 0;
+    c.m_cRightType = 1; // also before it has appeared
+    enemy.m_vCond.push_back(c);
+    st.m_vCharaCell.push_back(enemy);
+    play.m_HitRanges.m_ShowBlock = { 2, 0 }; // the frame of the 32 x 32 box
+    Play();
+    DistanceRangeBlink() = 31; // the first frame steps it to 0
+    play.DrawScreen(m_lpTarget, s, FALSE, FALSE, FALSE);
+    const cDrawRect& r = play.m_Players.front().m_Graphic.m_Rect;
+    EXPECT_EQ(dwRange, Px(r.m_nLeft, r.m_nTop));
+    EXPECT_EQ(dwRange, Px(r.m_nLeft + 31, r.m_nTop + 31));
+    EXPECT_EQ(Rgb(RED), Px(r.m_nLeft + 16, r.m_nTop + 16));
+    // The character's middle is 16 px into its cell: lines 48 px either side.
+    const int cx = ScreenX(8) + 16;
+    for (int y : { 0, 100, 479 }) {
+        EXPECT_EQ(dwRange, Px(cx - 48, y)) << y;
+        EXPECT_EQ(dwRange, Px(cx + 48, y)) << y;
+    }
+    EXPECT_NE(dwRange, Px(cx - 47, 100));
 }
 
 TEST_F(cPlayScreenDrawTest, AFrontBlockCoversTheHeroAndABackBlockLiesUnderIt)
