@@ -3,11 +3,15 @@
 
 #include "framework/Dbcs.h"
 #include "framework/Failure.h"
+#include "framework/PosStack.h"
 #include "game/data/GameFonts.h"
 #include "game/data/GameSystem.h"
 #include "game/media/BuiltinSurfaces.h"
 #include "game/media/DDBlit.h"
 #include "game/media/DDContext.h"
+#include "game/media/DSound.h"
+
+#include <algorithm>
 #include "game/shell/SceneManager.h"
 
 namespace {
@@ -16,9 +20,29 @@ const int ACCESSORY_SURFACE = 50;
 
 } // namespace
 
-cListScene::cListScene(int nSceneId, int nButtonMask, int nScreen, int nHeading)
-    : cMenuScene(nSceneId, nButtonMask), m_nScreen(nScreen), m_nHeading(nHeading)
+cListScene::cListScene(int nSceneId, int nButtonMask, int nScreen, int nHeading, int nMaxRows,
+                       LPSCENESTEP lpListStep)
+    : cMenuScene(nSceneId, nButtonMask), m_nTop(0), m_nCount(0), m_nRows(0),
+      m_Steps{ cScene::CallFadeIn, lpListStep, cScene::CallFadeOut }, m_nScreen(nScreen), m_nHeading(nHeading),
+      m_nMaxRows(nMaxRows)
 {
+    SetSteps(m_Steps, STEP_COUNT);
+}
+
+void cListScene::Recount()
+{
+    m_nCount = std::max(0, CountEntries());
+    m_nRows = std::max(0, std::min(m_nMaxRows, m_nCount - m_nTop));
+}
+
+bool cListScene::MoveListCursor(int nStep)
+{
+    cInputState& input = Input();
+    Recount();
+    g_PosStack.MoveList(input.m_wDirection, TRUE, m_nTop, 160, nStep, nStep, m_nRows, m_nCount, TRUE, TRUE);
+    PlayCursorSound(&input, 3, 0);
+    Recount();
+    return (input.m_wDirection & (INPUT_LEFT | INPUT_RIGHT | INPUT_UP | INPUT_DOWN)) != 0;
 }
 
 cListScene::~cListScene()
@@ -97,6 +121,16 @@ void DrawScrollBar(DDSURFACEDATA* lpDst, int x, int y, int nTop, int nRows, int 
     if (nThumbH > 0) {
         DDStretchBlt(lpDst, x, nThumbY, 16, nThumbH, lpAccessory, 64, 16, 16, 16, 1);
     }
+}
+
+bool cListScene::CancelToTitle(int nButtons)
+{
+    if (!(nButtons & MENU_CANCEL)) {
+        return false;
+    }
+    PlaySystemSe(2);
+    Leave(SCENE_TITLE);
+    return true;
 }
 
 int IsModeRankingOn(int nPlayMode)

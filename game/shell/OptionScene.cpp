@@ -129,11 +129,14 @@ BOOL SaveOptionsFile(cOption& option, const char* lpPath)
 }
 
 cOptionScene::cOptionScene()
-    : cListScene(SCENE_OPTION, MENU_BUTTONS_2, 5, 5), m_nShownCount(0), m_nShown(), m_nEdited(0), m_nOldValue(0),
-      m_lpValue(nullptr), m_nMin(0), m_nMax(0), m_bMusicOnEnter(0)
+    : cListScene(SCENE_OPTION, MENU_BUTTONS_2, 5, 5, OPTION_COUNT, ListStep), m_nShownCount(0), m_nShown(),
+      m_nEdited(0), m_nOldValue(0), m_lpValue(nullptr), m_nMin(0), m_nMax(0), m_bMusicOnEnter(0)
 {
-    static const LPSCENESTEP s_Steps[STEP_COUNT] = { cScene::CallFadeIn, ListStep, cScene::CallFadeOut };
-    SetSteps(s_Steps, STEP_COUNT);
+}
+
+int cOptionScene::CountEntries() const
+{
+    return m_nShownCount;
 }
 
 void cOptionScene::Enter()

@@ -10,7 +10,6 @@ class cOption;
 
 class cOptionScene : public cListScene {
 public:
-    enum { STEP_FADE_IN = 0, STEP_LIST = 1, STEP_FADE_OUT = 2, STEP_COUNT = 3 };
     enum { OPTION_RANKING_NAME = 5, OPTION_BACK = 9, OPTION_COUNT = 10 };
 
     cOptionScene();
@@ -27,7 +26,7 @@ public:
 
 protected:
     void RenderRows(DDSURFACEDATA* lpList) override;
-    int FadeOutStep() const override { return STEP_FADE_OUT; }
+    int CountEntries() const override;
 
 private:
     static int ListStep(cScene* lpScene);

@@ -111,16 +111,13 @@ BOOL LoadListedReplay(const char* lpPath)
 }
 
 cReplayListScene::cReplayListScene()
-    : cListScene(SCENE_REPLAY_LIST, MENU_BUTTONS_5, 4, 4), m_nTop(0), m_nCount(0), m_nRows(0)
+    : cListScene(SCENE_REPLAY_LIST, MENU_BUTTONS_5, 4, 4, 20, ListStep)
 {
-    static const LPSCENESTEP s_Steps[STEP_COUNT] = { cScene::CallFadeIn, ListStep, cScene::CallFadeOut };
-    SetSteps(s_Steps, STEP_COUNT);
 }
 
-void cReplayListScene::Recount()
+int cReplayListScene::CountEntries() const
 {
-    m_nCount = (int)g_vReplays.size();
-    m_nRows = std::max(0, std::min(20, m_nCount - m_nTop));
+    return (int)g_vReplays.size();
 }
 
 void cReplayListScene::Enter()
@@ -181,11 +178,7 @@ int cReplayListScene::ListStep(cScene* lpScene)
 {
     cReplayListScene* p = static_cast<cReplayListScene*>(lpScene);
     cInputState& input = Input();
-    p->Recount();
-    g_PosStack.MoveList(input.m_wDirection, TRUE, p->m_nTop, LIST_Y, 16, 16, p->m_nRows, p->m_nCount, TRUE, TRUE);
-    PlayCursorSound(&input, 3, 0);
-    p->Recount();
-    if (input.m_wDirection & (INPUT_LEFT | INPUT_RIGHT | INPUT_UP | INPUT_DOWN)) {
+    if (p->MoveListCursor(16)) {
         p->RenderList();
     }
     int nRow = Cursor().n[CURSOR_ROW];
@@ -208,9 +201,7 @@ int cReplayListScene::ListStep(cScene* lpScene)
         p->Leave(SCENE_STAGE_PLAY);
         return 0;
     }
-    if (nButtons & MENU_CANCEL) {
-        PlaySystemSe(2);
-        p->Leave(SCENE_TITLE);
+    if (p->CancelToTitle(nButtons)) {
         return 0;
     }
     if (nButtons & 4) {

@@ -41,16 +41,13 @@ void BuildStageFileList(std::vector<cStageFileEntry>& vEntries)
 }
 
 cStageFileScene::cStageFileScene()
-    : cListScene(SCENE_STAGE_FILE, MENU_BUTTONS_5, 3, 3), m_nTop(0), m_nCount(0), m_nRows(0)
+    : cListScene(SCENE_STAGE_FILE, MENU_BUTTONS_5, 3, 3, FILE_LIST_ROWS, ListStep)
 {
-    static const LPSCENESTEP s_Steps[STEP_COUNT] = { cScene::CallFadeIn, ListStep, cScene::CallFadeOut };
-    SetSteps(s_Steps, STEP_COUNT);
 }
 
-void cStageFileScene::Recount()
+int cStageFileScene::CountEntries() const
 {
-    m_nCount = (int)g_vStageFiles.size();
-    m_nRows = std::max(0, std::min(FILE_LIST_ROWS, m_nCount - m_nTop));
+    return (int)g_vStageFiles.size();
 }
 
 void cStageFileScene::Enter()
@@ -87,11 +84,7 @@ int cStageFileScene::ListStep(cScene* lpScene)
 {
     cStageFileScene* p = static_cast<cStageFileScene*>(lpScene);
     cInputState& input = Input();
-    p->Recount();
-    g_PosStack.MoveList(input.m_wDirection, TRUE, p->m_nTop, LIST_Y, 16, 16, p->m_nRows, p->m_nCount, TRUE, TRUE);
-    PlayCursorSound(&input, 3, 0);
-    p->Recount();
-    if (input.m_wDirection & (INPUT_LEFT | INPUT_RIGHT | INPUT_UP | INPUT_DOWN)) {
+    if (p->MoveListCursor(16)) {
         p->RenderList();
     }
     int nRow = Cursor().n[CURSOR_ROW];
@@ -110,9 +103,7 @@ int cStageFileScene::ListStep(cScene* lpScene)
         p->Leave(SCENE_STAGE_PLAY);
         return 0;
     }
-    if (input.m_wButtons & MENU_CANCEL) {
-        PlaySystemSe(2);
-        p->Leave(SCENE_TITLE);
+    if (p->CancelToTitle(input.m_wButtons)) {
         return 0;
     }
     p->DrawScreen();

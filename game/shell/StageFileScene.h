@@ -16,22 +16,16 @@ struct cStageFileEntry {
 
 class cStageFileScene : public cListScene {
 public:
-    enum { STEP_FADE_IN = 0, STEP_LIST = 1, STEP_FADE_OUT = 2, STEP_COUNT = 3 };
 
     cStageFileScene();
     void Enter() override;
 
-    int m_nTop;
-    int m_nCount;
-    int m_nRows;
-
 protected:
     void RenderRows(DDSURFACEDATA* lpList) override;
-    int FadeOutStep() const override { return STEP_FADE_OUT; }
+    int CountEntries() const override;
 
 private:
     static int ListStep(cScene* lpScene);
-    void Recount();
 };
 
 // The stage folder's files "data\\stg4\\*.stg4*" in the folder's order.

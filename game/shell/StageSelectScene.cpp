@@ -46,16 +46,13 @@ int CountSelectableStages()
 }
 
 cStageSelectScene::cStageSelectScene()
-    : cListScene(SCENE_STAGE_SELECT, MENU_BUTTONS_4, 2, 2), m_nTop(0), m_nCount(0), m_nRows(0)
+    : cListScene(SCENE_STAGE_SELECT, MENU_BUTTONS_4, 2, 2, ROWS_MAX, ListStep)
 {
-    static const LPSCENESTEP s_Steps[STEP_COUNT] = { cScene::CallFadeIn, ListStep, cScene::CallFadeOut };
-    SetSteps(s_Steps, STEP_COUNT);
 }
 
-void cStageSelectScene::Recount()
+int cStageSelectScene::CountEntries() const
 {
-    m_nCount = std::max(0, CountSelectableStages());
-    m_nRows = std::max(0, std::min(ROWS_MAX, m_nCount - m_nTop));
+    return CountSelectableStages();
 }
 
 void cStageSelectScene::SelectStageInfo(int nStage)
@@ -115,12 +112,9 @@ int cStageSelectScene::ListStep(cScene* lpScene)
 {
     cStageSelectScene* p = static_cast<cStageSelectScene*>(lpScene);
     cInputState& input = Input();
-    p->Recount();
-    g_PosStack.MoveList(input.m_wDirection, TRUE, p->m_nTop, LIST_Y, 32, 32, p->m_nRows, p->m_nCount, TRUE, TRUE);
-    PlayCursorSound(&input, 3, 0);
-    p->Recount();
+    bool bMoved = p->MoveListCursor(32);
     int nRow = Cursor().n[CURSOR_ROW];
-    if (input.m_wDirection & (INPUT_LEFT | INPUT_RIGHT | INPUT_UP | INPUT_DOWN)) {
+    if (bMoved) {
         p->SelectStageInfo(nRow + 1);
         p->RenderList();
     }
@@ -141,9 +135,7 @@ int cStageSelectScene::ListStep(cScene* lpScene)
         p->Leave(SCENE_STAGE_PLAY);
         return 0;
     }
-    if (input.m_wButtons & MENU_CANCEL) {
-        PlaySystemSe(2);
-        p->Leave(SCENE_TITLE);
+    if (p->CancelToTitle(input.m_wButtons)) {
         return 0;
     }
     bool bRankingOn = IsModeRankingOn(1) != 0;

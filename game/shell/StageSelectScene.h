@@ -7,22 +7,16 @@
 
 class cStageSelectScene : public cListScene {
 public:
-    enum { STEP_FADE_IN = 0, STEP_LIST = 1, STEP_FADE_OUT = 2, STEP_COUNT = 3 };
 
     cStageSelectScene();
     void Enter() override;
 
-    int m_nTop;
-    int m_nCount;
-    int m_nRows;
-
 protected:
     void RenderRows(DDSURFACEDATA* lpList) override;
-    int FadeOutStep() const override { return STEP_FADE_OUT; }
+    int CountEntries() const override;
 
 private:
     static int ListStep(cScene* lpScene);
-    void Recount();
     void SelectStageInfo(int nStage);
 };
 

@@ -124,6 +124,18 @@ void cSystemMenuScene::BackToCommands()
     m_nState = STEP_COMMANDS;
 }
 
+void cSystemMenuScene::CancelOrDrawChoice(int nButtons, int x, int y, int nFirst)
+{
+    if (nButtons & MENU_CANCEL) {
+        PlaySystemSe(2);
+        BackToCommands();
+        return;
+    }
+    DDFillSurface(&BackBuffer, MENU_CLEAR_COLOR);
+    DrawTextMenu(x, y, nFirst, 2, 1);
+    DrawMenuImage(g_SmallCursor, Cursor().n[CURSOR_X], Cursor().n[CURSOR_Y]);
+}
+
 int cSystemMenuScene::CommandStep(cScene* lpScene)
 {
     cSystemMenuScene* p = static_cast<cSystemMenuScene*>(lpScene);
@@ -258,14 +270,7 @@ int cSystemMenuScene::AutoSaveStep(cScene* lpScene)
         p->BackToCommands();
         return 0;
     }
-    if (input.m_wButtons & MENU_CANCEL) {
-        PlaySystemSe(2);
-        p->BackToCommands();
-        return 0;
-    }
-    DDFillSurface(&BackBuffer, MENU_CLEAR_COLOR);
-    DrawTextMenu(x, AUTO_SAVE_Y, 14, 2, 1);
-    DrawMenuImage(g_SmallCursor, Cursor().n[CURSOR_X], Cursor().n[CURSOR_Y]);
+    p->CancelOrDrawChoice(input.m_wButtons, x, AUTO_SAVE_Y, 14);
     return 0;
 }
 
@@ -298,13 +303,6 @@ int cSystemMenuScene::ToTitleStep(cScene* lpScene)
         }
         return 0;
     }
-    if (input.m_wButtons & MENU_CANCEL) {
-        PlaySystemSe(2);
-        p->BackToCommands();
-        return 0;
-    }
-    DDFillSurface(&BackBuffer, MENU_CLEAR_COLOR);
-    DrawTextMenu(x, TO_TITLE_Y, 17, 2, 1);
-    DrawMenuImage(g_SmallCursor, Cursor().n[CURSOR_X], Cursor().n[CURSOR_Y]);
+    p->CancelOrDrawChoice(input.m_wButtons, x, TO_TITLE_Y, 17);
     return 0;
 }

@@ -40,5 +40,9 @@ private:
     static int ToMapStep(cScene* lpScene);
     static int ToTitleStep(cScene* lpScene);
     void BackToCommands();
+    // Cancel (sound 2) goes back to the commands; otherwise the two-row text
+    // menu of system texts nFirst and nFirst + 1 on a cleared screen, with
+    // the small cursor.
+    void CancelOrDrawChoice(int nButtons, int x, int y, int nFirst);
     void DrawSlots();
 };

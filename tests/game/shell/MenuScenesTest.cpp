@@ -42,6 +42,17 @@ void Touch(const char* lpPath)
     }
 }
 
+// The file of story slot n, its folders made and no file left from before.
+std::string FreshSlotFile(int nSlot)
+{
+    CreateDirectoryA("user_data", nullptr);
+    CreateDirectoryA("user_data\\story", nullptr);
+    char szSlot[MAX_PATH] = "";
+    GetSlotFileName(szSlot, nSlot);
+    DeleteFileA(szSlot);
+    return szSlot;
+}
+
 class cMenuScenesTest : public cMenuSceneFixture {
 protected:
     void SetUp() override
@@ -169,11 +180,8 @@ TEST_F(cMenuScenesTest, AnUnclearedStageOpensItsMenuAtOnceAndCancellingStepsBack
 TEST_F(cMenuScenesTest, ReturningFromAStageWithAutoSaveOnSavesTheSlot)
 {
     BuildMap();
-    CreateDirectoryA("user_data", nullptr);
-    CreateDirectoryA("user_data\\story", nullptr);
-    char szSlot[MAX_PATH];
-    ASSERT_TRUE(GetSlotFileName(szSlot, 2));
-    DeleteFileA(szSlot);
+    std::string strSlot = FreshSlotFile(2);
+    const char* szSlot = strSlot.c_str();
     g_Progress.m_nSlot = 2;
     g_Progress.m_bAutoSave = 1;
     g_SceneManager.m_nPrevious = SCENE_SYSTEM_MENU;
@@ -193,11 +201,8 @@ TEST_F(cMenuScenesTest, ReturningFromAStageWithAutoSaveOnSavesTheSlot)
 
 TEST_F(cMenuScenesTest, TheSaveConfirmationStartsOnTheCancelRowAndSavingWritesTheSlot)
 {
-    CreateDirectoryA("user_data", nullptr);
-    CreateDirectoryA("user_data\\story", nullptr);
-    char szSlot[MAX_PATH];
-    ASSERT_TRUE(GetSlotFileName(szSlot, 0));
-    DeleteFileA(szSlot);
+    std::string strSlot = FreshSlotFile(0);
+    const char* szSlot = strSlot.c_str();
     g_Progress.m_nMapX = 7;
     Open(SCENE_SYSTEM_MENU);
     ASSERT_TRUE(RunUntilStep(SCENE_SYSTEM_MENU, cSystemMenuScene::STEP_COMMANDS));
