@@ -12,7 +12,11 @@
 #include "game/media/DSound.h"
 
 #include <algorithm>
+#include "framework/Log.h"
+#include "game/data/UserOptions.h"
+#include "game/shell/ReplayListScene.h"
 #include "game/shell/SceneManager.h"
+#include "game/shell/StageFileScene.h"
 
 namespace {
 
@@ -137,4 +141,30 @@ int IsModeRankingOn(int nPlayMode)
 {
     const cVector<cModeRanking>& v = g_SystemData.m_vModeRankings;
     return nPlayMode >= 0 && nPlayMode < (int)v.size() ? v[nPlayMode].m_bOn : 0;
+}
+
+void LoadListChoices()
+{
+    g_FreeListState = cFreeListState();
+    g_FreeListState.LoadFile(g_lpFreeListPath);
+    cReplayListState replay;
+    replay.LoadFile(g_lpReplayListPath);
+    g_ReplayChoice.nIndex = replay.m_nIndex;
+    g_ReplayChoice.strName = replay.m_strFile;
+    g_ReplayChoice.nSort = std::max(0, std::min(replay.m_nSort, (int)REPLAY_SORT_MAX));
+}
+
+BOOL SaveListChoices()
+{
+    cReplayListState replay;
+    replay.m_nIndex = g_ReplayChoice.nIndex;
+    replay.m_strFile = g_ReplayChoice.strName;
+    replay.m_nSort = g_ReplayChoice.nSort;
+    BOOL bReplay = replay.Save(g_lpReplayListPath);
+    BOOL bFree = g_FreeListState.Save(g_lpFreeListPath);
+    if (!bReplay || !bFree) {
+        WriteLog("The list choices could not be saved (%s %s)", bReplay ? "" : g_lpReplayListPath,
+                 bFree ? "" : g_lpFreeListPath);
+    }
+    return bReplay && bFree;
 }

@@ -56,3 +56,10 @@ void DrawScrollBar(DDSURFACEDATA* lpDst, int x, int y, int nTop, int nRows, int 
 
 // Whether the rankings of a play mode are on in the system data.
 int IsModeRankingOn(int nPlayMode);
+
+// The remembered choices of the stage-file and replay lists, read from
+// "user_data\\Free.dat" and "user_data\\Replay.dat" at start-up (defaults
+// when unreadable) and written back at shutdown (a failure is logged, the old
+// files stay). TRUE when both were written.
+void LoadListChoices();
+BOOL SaveListChoices();

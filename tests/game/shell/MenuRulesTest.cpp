@@ -6,7 +6,9 @@
 #include "game/data/Progress.h"
 #include "game/data/ShellState.h"
 #include "game/data/UserOptions.h"
+#include "game/shell/ListScene.h"
 #include "game/shell/OptionScene.h"
+#include "game/shell/StageFileScene.h"
 #include "game/shell/ReplayListScene.h"
 #include "game/shell/StageSelectScene.h"
 #include "game/shell/WorldMapScene.h"
@@ -203,6 +205,34 @@ TEST(cOptionRulesTest, ValueColumnsVolumesAndValueTexts)
     EXPECT_EQ(nMax, 21);
     EXPECT_EQ(OptionValue(option, 5, &nMax), nullptr);
     EXPECT_EQ(OptionValue(option, 9, &nMax), nullptr);
+}
+
+// The lists' remembered choices survive the program: written at shutdown,
+// read at start-up; unreadable files give the defaults.
+TEST(cListChoicesTest, TheRememberedChoicesAreWrittenAndReadBack)
+{
+    CreateDirectoryA("user_data", nullptr);
+    DeleteFileA(g_lpFreeListPath);
+    DeleteFileA(g_lpReplayListPath);
+    g_FreeListState.m_nIndex = 3;
+    g_FreeListState.m_strFile = "s03.stg4_962";
+    g_ReplayChoice = REPLAYLISTCHOICE{ 5, "x_CLEAR_.rpl4", 2 };
+    ASSERT_TRUE(SaveListChoices());
+    g_FreeListState = cFreeListState();
+    g_ReplayChoice = REPLAYLISTCHOICE{ 0, std::string(), 0 };
+    LoadListChoices();
+    EXPECT_EQ(g_FreeListState.m_nIndex, 3);
+    EXPECT_EQ(g_FreeListState.m_strFile, "s03.stg4_962");
+    EXPECT_EQ(g_ReplayChoice.nIndex, 5);
+    EXPECT_EQ(g_ReplayChoice.strName, "x_CLEAR_.rpl4");
+    EXPECT_EQ(g_ReplayChoice.nSort, 2);
+    DeleteFileA(g_lpFreeListPath);
+    DeleteFileA(g_lpReplayListPath);
+    LoadListChoices();
+    EXPECT_EQ(g_FreeListState.m_nIndex, 0);
+    EXPECT_EQ(g_FreeListState.m_strFile, "");
+    EXPECT_EQ(g_ReplayChoice.nSort, 0);
+    g_ReplayChoice = REPLAYLISTCHOICE{ 0, std::string(), 0 };
 }
 
 // A box asked for by another thread than the window's is sent to the window
