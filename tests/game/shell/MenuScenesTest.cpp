@@ -8,7 +8,9 @@
 #include "game/data/Progress.h"
 #include "game/data/ShellState.h"
 #include "game/media/BuiltinSurfaces.h"
+#include "game/media/DSound.h"
 #include "game/shell/GameMusic.h"
+#include "game/shell/GameRequests.h"
 #include "game/shell/OptionScene.h"
 #include "game/shell/ReplayListScene.h"
 #include "game/shell/SceneManager.h"
@@ -376,6 +378,60 @@ TEST_F(cMenuScenesTest, OptionValuesWrapCancelRestoresAndTheFileIsWrittenOnLeavi
     ASSERT_TRUE(saved.LoadFile(g_lpOptionPath));
     EXPECT_EQ(saved.m_nSeVolume, 0);
     EXPECT_EQ(saved.m_nColor, 0);
+}
+
+// A 22,050 Hz 8-bit mono wave of silence.
+bool WriteWave(const char* lpPath)
+{
+    const DWORD dwData = 2205;
+    FILE* fp = fopen(lpPath, "wb");
+    if (!fp) {
+        return false;
+    }
+    auto u32 = [&](DWORD v) { fwrite(&v, 4, 1, fp); };
+    auto u16 = [&](WORD v) { fwrite(&v, 2, 1, fp); };
+    fwrite("RIFF", 1, 4, fp);
+    u32(36 + dwData);
+    fwrite("WAVEfmt ", 1, 8, fp);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(22050);
+    u32(22050);
+    u16(1);
+    u16(8);
+    fwrite("data", 1, 4, fp);
+    u32(dwData);
+    std::vector<unsigned char> v(dwData, 0x80);
+    fwrite(v.data(), 1, v.size(), fp);
+    return fclose(fp) == 0;
+}
+
+TEST_F(cMenuScenesTest, TheSoundLevelSetsTheVolumeAtOnceAndCancelRestoresIt)
+{
+    ASSERT_TRUE(DS_Init(m_Window.Handle(), 22050, 8, 1));
+    ASSERT_TRUE(WriteWave("se.wav"));
+    g_vSoundSlots.assign(1, DSSOUNDDATA{});
+    ASSERT_TRUE(DSCreateSound(&g_vSoundSlots[0], "se.wav", 1, 0));
+    g_Option.m_nSeVolume = 10;
+    Open(SCENE_OPTION);
+    ASSERT_TRUE(RunUntilStep(SCENE_OPTION, cOptionScene::STEP_LIST));
+    for (int i = 0; i < 3; i++) {
+        Press(VK_DOWN);  // "SE"
+    }
+    Frame({ 'Z' });
+    Press(VK_DOWN);  // 9: -30 hundredths of a decibel
+    EXPECT_EQ(g_Option.m_nSeVolume, 9);
+    EXPECT_EQ(DSGetVolume(&g_vSoundSlots[0], 0), -30);
+    Press(VK_DOWN);
+    Press(VK_DOWN);  // 7: -150
+    EXPECT_EQ(DSGetVolume(&g_vSoundSlots[0], 0), -150);
+    Frame({ 'X' });  // the old level and its volume come back
+    EXPECT_EQ(g_Option.m_nSeVolume, 10);
+    EXPECT_EQ(DSGetVolume(&g_vSoundSlots[0], 0), 0);
+    DSReleaseSound(&g_vSoundSlots[0]);
+    g_vSoundSlots.clear();
+    DS_Release();
 }
 
 TEST_F(cMenuScenesTest, AFailedOptionsSaveIsReported)
