@@ -179,6 +179,35 @@ TEST_F(cMenuScenesTest, AnUnclearedStageOpensItsMenuAtOnceAndCancellingStepsBack
     EXPECT_EQ(boxes.Count(), 2u);  // the one of the second opening only
 }
 
+TEST_F(cMenuScenesTest, AnAutomaticStageUnderTheWalkerStartsAfterTheFadeButNotAfterTheSystemMenu)
+{
+    BuildMap();
+    CreateDirectoryA("data", nullptr);
+    CreateDirectoryA("data\\stg4", nullptr);
+    ASSERT_TRUE(WriteHeroStage("data\\stg4\\hero.stg4_962"));
+    g_WorldMap.FindEvent(5, 7)->m_vPage[0].m_strStartStage = "data\\stg4\\hero.stg4";
+    g_Progress.m_nMapX = 5;
+    g_SceneManager.m_nPrevious = SCENE_SYSTEM_MENU;
+    Open(SCENE_WORLD_MAP);
+    ASSERT_TRUE(RunUntilStep(SCENE_WORLD_MAP, cWorldMapScene::STEP_WALK, false));
+    // Back from the system menu: the walk step opens the menu, nothing starts.
+    Frame();
+    EXPECT_EQ(g_SceneManager.m_lpScenes[SCENE_WORLD_MAP]->m_nState, cWorldMapScene::STEP_STAGE_MENU);
+    EXPECT_EQ(g_SceneManager.m_nRequested, SCENE_TITLE);
+    g_SceneManager.DeleteScenes();
+    g_SceneManager.m_nPrevious = SCENE_TITLE;
+    Open(SCENE_WORLD_MAP);
+    for (int i = 0; i < 100 && g_SceneManager.m_nRequested != SCENE_STAGE_PLAY; i++) {
+        Frame();
+    }
+    EXPECT_EQ(g_SceneManager.m_nRequested, SCENE_STAGE_PLAY);
+    EXPECT_EQ(g_SceneManager.m_lpScenes[SCENE_WORLD_MAP]->m_nState, cWorldMapScene::STEP_FADE_OUT);
+    EXPECT_EQ(g_Progress.m_nStageNo, 1);
+    EXPECT_EQ(g_Progress.m_nSubStage, 1);
+    EXPECT_EQ(g_Progress.m_nPrevMapX, 5);
+    DeleteFileA("data\\stg4\\hero.stg4_962");
+}
+
 TEST_F(cMenuScenesTest, ReturningFromAStageWithAutoSaveOnSavesTheSlot)
 {
     BuildMap();
