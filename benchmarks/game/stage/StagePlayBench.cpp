@@ -21,6 +21,29 @@ const int FRAMES = 300;
 const double FRAME_MS = 1000.0 / 60;
 const double LOGIC_MS = 4.0;
 
+// With shots: each character also fires a ring of 4 shots every tenth of a
+// second that fly 10 half blocks (about 2,700 live attacks at 100 characters).
+BOOL g_bShots = FALSE;
+
+cEdFlow ShotFlow()
+{
+    cEdFlow flow;
+    flow.m_nTrigger = 0;
+    flow.m_nGroup = 5;
+    cEdFlowCmd cmd = BenchCmd(11, 10, FALSE);
+    cmd.m_shot.Create();
+    cEdShot& d = *cmd.m_shot.Get();
+    d.m_nCount = 4;
+    d.m_nFormation = 4; // burst
+    d.m_nSpeed = 40;
+    d.m_nPower = 1;
+    d.m_bRange = 1;
+    d.m_nRange = 10;
+    d.m_bThroughBlock = 1;
+    flow.m_vecCmd.push_back(cmd);
+    return flow;
+}
+
 cEdChara Walker(cLogicRandom& r, int x, int y)
 {
     static const int s_Kinds[] = { 1, 2, 2, 9, 10 };
@@ -42,6 +65,12 @@ cEdChara Walker(cLogicRandom& r, int x, int y)
         }
         def.m_vFlow.push_back(flow);
     }
+    if (g_bShots) {
+        // Two factions that shoot each other and live through it.
+        def.m_vFlow.push_back(ShotFlow());
+        def.m_cForce = (char)(1 + r.Next() % 2);
+        def.m_nHp = 999999;
+    }
     return def;
 }
 
@@ -55,6 +84,13 @@ void Run(int nCharas)
     st.m_vCharaCell.clear();
     st.m_vItemCell.clear();
     st.SetHitLevel(HIT_LEVEL_DEFAULT);
+    if (g_bShots) {
+        // Shots are kept beyond the view too, so that many are alive.
+        for (int m : { MARGIN_HERO_SHOT, MARGIN_ENEMY_SHOT }) {
+            st.m_Margin[m].m_nLeftOn = st.m_Margin[m].m_nRightOn = 0;
+            st.m_Margin[m].m_nTopOn = st.m_Margin[m].m_nBottomOn = 0;
+        }
+    }
     for (int x = 0; x < W; x++) {
         cEdBlock b;
         b.m_sCellX = (short)x;
@@ -70,7 +106,7 @@ void Run(int nCharas)
     hero.m_sGraphic = 1;
     hero.m_cControl = CONTROL_PLAYER;
     hero.m_cForce = 0;
-    hero.m_nHp = 10;
+    hero.m_nHp = g_bShots ? 999999 : 10;
     st.m_vCharaCell.push_back(hero);
     cLogicRandom r;
     r.Seed(7);
@@ -79,6 +115,7 @@ void Run(int nCharas)
     }
     cStagePlay play;
     InstallMovementCommands();
+    InstallAttackCommands();
     cString why;
     if (!play.SetupStage(st, &why)) {
         printf("set-up failed: %s\n", why.c_str());
@@ -98,6 +135,9 @@ void Run(int nCharas)
     }
     double dMedian = 0, dP99 = 0;
     BenchPercentiles(vMs, &dMedian, &dP99);
+    if (g_bShots) {
+        printf("  with shots: %u live attacks at the end, %d made\n", (unsigned)play.m_Attacks.Size(), play.m_Attacks.m_nCounter);
+    }
     printf("logic, %4d characters x 10 flows, %d sub-steps   median %8.3f ms (floor %.1f, ratio %.3f)   p99 %8.3f ms "
            "(floor %.2f, ratio %.3f)   %d left\n",
            nCharas, play.m_Constants.m_nSteps, dMedian, LOGIC_MS, dMedian / LOGIC_MS, dP99, FRAME_MS, dP99 / FRAME_MS,
@@ -114,6 +154,11 @@ int main()
         g_nFlows = 0;
     }
     for (int n : { 100, 500, 2000 }) {
+        Run(n);
+    }
+    // The frame with many attacks: the same stage, every character firing.
+    g_bShots = TRUE;
+    for (int n : { 100, 500 }) {
         Run(n);
     }
     return 0;
