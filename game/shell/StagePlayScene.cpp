@@ -18,6 +18,7 @@
 #include "game/shell/SceneManager.h"
 #include "game/stage/PlayScreenDraw.h"
 #include "game/stage/StagePlay.h"
+#include "game/shell/WorldMapScene.h"
 
 namespace {
 
@@ -65,9 +66,7 @@ void cStagePlayScene::Enter()
 
 void cStagePlayScene::BackToTitle()
 {
-    g_SceneManager.m_nPrevious = SCENE_STAGE_PLAY;
-    g_SceneManager.m_nRequested = SCENE_TITLE;
-    g_SceneManager.m_nCurrent = SCENE_TITLE;
+    GoToSceneAfterPlay(0);
 }
 
 int cStagePlayScene::Update()
@@ -104,6 +103,15 @@ int cStagePlayScene::Update()
         m_nFrames = 0;
     }
     DDFillSurface(&BackBuffer, PLAY_SCREEN_EMPTY_COLOUR);
+    if (m_nState == STAGE_STATE_CLEAR) {
+        // The menu scenes take the way on after a clear.
+        WriteLog("stage play: cleared");
+        m_lpPlay.reset();
+        m_nState = -1;
+        m_nLoggedState = -1;
+        GoToSceneAfterPlay(1);
+        return 0;
+    }
     if (m_nState == STAGE_STATE_FADE_OUT || m_nState == STAGE_STATE_GAME_OVER) {
         m_lpPlay.reset();
         m_nState = -1;
