@@ -29,6 +29,7 @@
 #include "game/shell/ShellStandIns.h"
 #include "game/shell/TitleScene.h"
 #include "game/stage/StagePlay.h"
+#include "game/shell/WorldMapScene.h"
 
 #include <cstring>
 
@@ -57,12 +58,6 @@ void InstallActorCommands()
     InstallStatusCommands();
     InstallObjectCommands();
     s_bInstalled = true;
-}
-
-const char* Term(int nIndex)
-{
-    const cVector<cString>& v = g_SystemData.m_vstrTerms;
-    return nIndex >= 0 && nIndex < (int)v.size() ? v[nIndex].CStr() : "";
 }
 
 cInputState* FirstInput()
@@ -426,6 +421,7 @@ void cStagePlayScene::StageClear()
         return;
     }
     if (m_nPhase == 0) {
+        WriteLog("stage play: cleared");
         play.m_nBannerFrames = 0;
         m_nPhase = 1;
     }
@@ -440,6 +436,7 @@ void cStagePlayScene::StageClear()
         }
         g_SceneManager.m_nRequested =
             AfterClear(g_SceneManager.m_nPlayType, g_bSingleStage.load(), g_Progress.m_bNumbered);
+        m_bCleared = 1;
         play.m_nBannerFrames = 0;
         m_nPhase = 0;
         SetState(STAGE_STATE_FADE_OUT);
@@ -499,8 +496,15 @@ int cStagePlayScene::FadeOut()
         }
     }
     g_SceneManager.m_nFrameRate = 60;
-    g_SceneManager.m_nPrevious = SCENE_STAGE_PLAY;
-    g_SceneManager.m_nCurrent = g_SceneManager.m_nRequested;
+    if (m_bCleared && g_SceneManager.m_nRequested != SCENE_STAGE_PLAY) {
+        // A clear that leaves the stage: the story's and the challenge's
+        // results, and their way on.
+        GoToSceneAfterPlay(1);
+    } else {
+        g_SceneManager.m_nPrevious = SCENE_STAGE_PLAY;
+        g_SceneManager.m_nCurrent = g_SceneManager.m_nRequested;
+    }
+    m_bCleared = 0;
     m_nState = -1;
     return 0;
 }
