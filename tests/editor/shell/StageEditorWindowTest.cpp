@@ -42,6 +42,13 @@ protected:
         g_HostWindow.SetMainWindow(m_lpEditor);
         ASSERT_TRUE(m_lpEditor->CreateEditor(g_HostWindow.GetHandle()));
         MoveWindow(m_lpEditor->GetHandle(), 0, 0, 640, 480, TRUE);
+        // The palettes may stand over the map on a small screen: out of the
+        // way, so every click reaches the map.
+        for (int i = 0; i < PALETTE_WINDOW_COUNT; i++) {
+            if (m_lpEditor->GetPalette(i)) {
+                ShowWindow(m_lpEditor->GetPalette(i)->GetHandle(), SW_HIDE);
+            }
+        }
         m_lpEditor->SetScroll(0, 0);
         ASSERT_TRUE(Focus());
         m_Block.m_sGraphic = 5;
