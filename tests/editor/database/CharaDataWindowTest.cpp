@@ -79,9 +79,15 @@ TEST_F(cCharaDataWindow, ApplyCommitsAndKeepsTheWindowOpenThenCancelWritesNothin
 {
     Open(EDIT_KIND_COMMON, RecordOf(EDIT_KIND_COMMON, 1), 1);
     SetEdit(GRAPHIC, IDC_CG_Z, "6");
+    // An edit tells the sheet: Apply becomes available.
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(Sheet(), 0x3021)));
     Press(PSBTN_APPLYNOW);
     ASSERT_NE(nullptr, m_lpSlot);
     EXPECT_EQ(6, m_vCommon[1].m_cZ);
+    // The ability page was never opened: its fields are the entry's own.
+    EXPECT_EQ(nullptr, Page(ABILITY));
+    EXPECT_EQ(121, m_vCommon[1].m_nHp);
+    EXPECT_EQ(30, m_vCommon[1].m_nScore);
     EXPECT_TRUE(g_bCommonModified);
     EXPECT_FALSE(g_bStageModified);
     const std::vector<BYTE> vAfterApply = ListBytes(m_vCommon);
@@ -479,6 +485,35 @@ TEST_F(cCharaDataWindow, ThePreviewsDrawThePagesCurrentValues)
         EXPECT_EQ(32, rc.right) << nId;
         EXPECT_EQ(32, rc.bottom) << nId;
     }
+}
+
+// Stage palette entry 3 is the source of placed cell 1 (its Z, flag 11);
+// common entry 2 the source of stage entry 1 (its HP, flag 23).
+TEST_F(cCharaDataWindow, ACommitReappliesInheritanceToWhatInheritsFromTheEditedEntry)
+{
+    cEdChara& cell = m_Stage.m_vCharaCell[1];
+    cell = MakeChara(50);
+    cell.m_cSrcKind = SRC_STAGE;
+    cell.m_sSrcIndex = 3;
+    cell.m_bbInherit[11] = 1;
+    cEdChara& entry = m_Stage.m_vCharaPalette[1];
+    entry.m_cSrcKind = SRC_COMMON;
+    entry.m_sSrcIndex = 2;
+    entry.m_bbInherit[23] = 1;
+    Open(EDIT_KIND_STAGE, RecordOf(EDIT_KIND_STAGE, 3), 3);
+    SetEdit(GRAPHIC, IDC_CG_Z, "6");
+    Press(PSBTN_OK);
+    EXPECT_EQ(6, m_Stage.m_vCharaPalette[3].m_cZ);
+    EXPECT_EQ(6, m_Stage.m_vCharaCell[1].m_cZ);
+    EXPECT_EQ(2, m_Stage.m_vCharaCell[2].m_cZ);
+    Open(EDIT_KIND_COMMON, RecordOf(EDIT_KIND_COMMON, 2), 2);
+    SelectTab(ABILITY);
+    SetEdit(ABILITY, IDC_CA_HP, "555");
+    Press(PSBTN_OK);
+    EXPECT_EQ(555, m_vCommon[2].m_nHp);
+    EXPECT_EQ(555, m_Stage.m_vCharaPalette[1].m_nHp);
+    EXPECT_EQ(102, m_Stage.m_vCharaPalette[2].m_nHp);
+    EXPECT_TRUE(g_bCommonModified);
 }
 
 } // namespace
