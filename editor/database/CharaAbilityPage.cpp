@@ -63,28 +63,13 @@ public:
     cVector<cString> m_vEffectNames;
 };
 
-cCharaAbilityPage* cCharaAbilityPage::s_lpInstance = nullptr;
-
 cCharaAbilityPage::cCharaAbilityPage(int nPage, cWindowList* lpWindowList)
-    : cCharaPage(IDD_CHARA_ABILITY, nPage, s_Groups, lpWindowList)
+    : cCharaPageOf(IDD_CHARA_ABILITY, nPage, s_Groups, lpWindowList)
 {
-    s_lpInstance = this;
-    SetProcedure((WNDPROC)StaticWndProc);
     m_lpTables = MakeTables();
 }
 
-cCharaAbilityPage::~cCharaAbilityPage()
-{
-    CloseModeless();
-    if (s_lpInstance == this) {
-        s_lpInstance = nullptr;
-    }
-}
 
-INT_PTR CALLBACK cCharaAbilityPage::StaticWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    return s_lpInstance ? cDialog::PageProc(hWnd, uMsg, wParam, lParam) : FALSE;
-}
 
 std::unique_ptr<cCharaPageTables> cCharaAbilityPage::MakeTables()
 {

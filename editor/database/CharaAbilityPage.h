@@ -5,12 +5,9 @@
 #include "framework/Base.h"
 #include "editor/database/CharaPage.h"
 
-class cCharaAbilityPage : public cCharaPage {
+class cCharaAbilityPage : public cCharaPageOf<cCharaAbilityPage> {
 public:
     cCharaAbilityPage(int nPage, cWindowList* lpWindowList);
-    ~cCharaAbilityPage() override;
-    static cCharaAbilityPage* GetInstance() { return s_lpInstance; }
-    static INT_PTR CALLBACK StaticWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 
 protected:
     std::unique_ptr<cCharaPageTables> MakeTables() override;
@@ -21,6 +18,4 @@ protected:
 private:
     class cTables;
     void ApplyGroupRule();
-
-    static cCharaAbilityPage* s_lpInstance;
 };

@@ -64,28 +64,13 @@ public:
     cVector<cString> m_vCharaEffectNames;
 };
 
-cCharaGraphicPage* cCharaGraphicPage::s_lpInstance = nullptr;
-
 cCharaGraphicPage::cCharaGraphicPage(int nPage, cWindowList* lpWindowList)
-    : cCharaPage(IDD_CHARA_GRAPHIC, nPage, s_Groups, lpWindowList)
+    : cCharaPageOf(IDD_CHARA_GRAPHIC, nPage, s_Groups, lpWindowList)
 {
-    s_lpInstance = this;
-    SetProcedure((WNDPROC)StaticWndProc);
     m_lpTables = MakeTables();
 }
 
-cCharaGraphicPage::~cCharaGraphicPage()
-{
-    CloseModeless();
-    if (s_lpInstance == this) {
-        s_lpInstance = nullptr;
-    }
-}
 
-INT_PTR CALLBACK cCharaGraphicPage::StaticWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    return s_lpInstance ? cDialog::PageProc(hWnd, uMsg, wParam, lParam) : FALSE;
-}
 
 cCharaGraphicPage::cTables& cCharaGraphicPage::Tables() const
 {

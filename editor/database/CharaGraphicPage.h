@@ -6,12 +6,9 @@
 #include "framework/Base.h"
 #include "editor/database/CharaPage.h"
 
-class cCharaGraphicPage : public cCharaPage {
+class cCharaGraphicPage : public cCharaPageOf<cCharaGraphicPage> {
 public:
     cCharaGraphicPage(int nPage, cWindowList* lpWindowList);
-    ~cCharaGraphicPage() override;
-    static cCharaGraphicPage* GetInstance() { return s_lpInstance; }
-    static INT_PTR CALLBACK StaticWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 
 protected:
     std::unique_ptr<cCharaPageTables> MakeTables() override;
@@ -27,6 +24,4 @@ private:
     void ApplyMarkRule();
     void ApplySightRule();
     void Pick(WORD nEditId, int nSheet, BOOL bKind, WORD nButtonId);
-
-    static cCharaGraphicPage* s_lpInstance;
 };

@@ -99,6 +99,35 @@ private:
     const std::vector<INHERITGROUP>& m_vGroups;
 };
 
+// A page class with its one live instance, which its static window
+// procedure serves.
+template <class T>
+class cCharaPageOf : public cCharaPage {
+public:
+    cCharaPageOf(WORD nResourceId, int nPage, const std::vector<INHERITGROUP>& vGroups, cWindowList* lpWindowList)
+        : cCharaPage(nResourceId, nPage, vGroups, lpWindowList)
+    {
+        s_lpInstance = static_cast<T*>(this);
+        SetProcedure((WNDPROC)StaticWndProc);
+    }
+    ~cCharaPageOf() override
+    {
+        if (s_lpInstance == this) {
+            s_lpInstance = nullptr;
+        }
+    }
+    static T* GetInstance() { return s_lpInstance; }
+    static INT_PTR CALLBACK StaticWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+    {
+        return s_lpInstance ? cDialog::PageProc(hWnd, uMsg, wParam, lParam) : FALSE;
+    }
+
+private:
+    static T* s_lpInstance;
+};
+template <class T>
+T* cCharaPageOf<T>::s_lpInstance = nullptr;
+
 // The default-flow and flag-count guarantees of a character a window edits:
 // at least one flow, every inheritance flag present.
 void PrepareCharaRecord(cEdChara& chara);
