@@ -7,6 +7,7 @@
 #include "editor/data/EdChara.h"
 #include "editor/data/EdFlowCmd.h"
 #include "editor/data/EdItem.h"
+#include "editor/data/EdObjectTables.h"
 #include "editor/data/EdPaletteLists.h"
 #include "editor/data/OptionTables.h"
 #include "editor/flow/FlowProject.h"
@@ -478,6 +479,10 @@ const char* StateValueName(const cOptionTable<cStateInfo>& table, int nState, in
 
 void SumStatus2(cString& s, const cEdFlowCmd& cmd)
 {
+    // The character states' value names are the character definition's lists.
+    if (g_CharaStateTable.Get(1).m_vLabels.empty()) {
+        InstallCharaStateLabels();
+    }
     SumZeroOnly(s, cmd);
     if (!HasParams(cmd, 3)) {
         return;

@@ -13,8 +13,6 @@ struct cFlowProject {
     const cEdDatabase* m_lpDatabase = nullptr;
     cVector<cEdVarName>* m_lpCommonVars = nullptr; // "data\\GValInfo.dat"
     cVector<cEdVarName>* m_lpStageVars = nullptr;  // kept with the stage
-    // Saves the common names at once (temp and replace); TRUE when saved.
-    BOOL (*m_lpSaveCommonVars)() = nullptr;
 };
 
 // The caller keeps what the pointers name alive while they are registered.
@@ -24,3 +22,8 @@ const cFlowProject& GetFlowProject();
 // The name of entry nIndex of a variable-name list; empty outside the list or
 // when no list is registered.
 const char* VarNameAt(const cVector<cEdVarName>* lpNames, int nIndex);
+
+// Writes the common names to "data\\GValInfo.dat" at once, through the
+// checked temp-and-replace save; a failure is logged and shown and leaves the
+// old file. FALSE when no list is registered or the save failed.
+BOOL SaveCommonVarNames();

@@ -87,19 +87,13 @@ struct cProject {
         project.m_lpStageVars = &vStageVars;
         SetFlowProject(project);
         BuildArrangeCatalogue();
-        // The giant state's value names are the character definition's list.
-        cVector<cString>& giant = g_CharaStateTable.Edit(5)->m_vLabels;
-        m_vSavedGiant = giant;
-        giant = { "1倍", "2倍", "3倍" };
     }
     ~cProject()
     {
-        g_CharaStateTable.Edit(5)->m_vLabels = m_vSavedGiant;
         SetFlowProject(cFlowProject());
         SetCommonPaletteLists(cEdPaletteLists());
         SetStagePaletteLists(cEdPaletteLists());
     }
-    cVector<cString> m_vSavedGiant;
 };
 
 // A command of a kind with the given leading parameters, the rest 0 up to the
@@ -304,7 +298,8 @@ TEST(CmdSummary, EveryKindOfBothFamilies)
           "0 ◆ ステータスの操作 ◆ 「000 扉」を ÷ 自分 の Y座標 (絶対座標)" },
         { "status: unknown sides", [] { return Cmd(22, { 2, 0, 0, 0, 0, 5, 4 }); }, "0 ◆ ステータスの操作 ◆ ÷ X の余り" },
         { "state of a character", [] { return Cmd(23, { 1, 0, 0 }); }, "0 ◆ ステータスの操作2 ◆ ターゲット1 の 消滅 を ON にする" },
-        { "giant state counts from 1", [] { return Cmd(23, { 0, 5, 3 }); }, "0 ◆ ステータスの操作2 ◆ 自分 の 巨大化 を 3倍 にする" },
+        { "giant state counts from 1", [] { return Cmd(23, { 0, 5, 3 }); }, "0 ◆ ステータスの操作2 ◆ 自分 の 巨大化 を ×9 にする" },
+        { "flight", [] { return Cmd(23, { 2, 3, 2 }); }, "0 ◆ ステータスの操作2 ◆ ターゲット2 の 飛行 を ON (ブロックに当たる) にする" },
         { "system state", [] { return Cmd(23, { 5, 0, 1 }); }, "0 ◆ ステータスの操作2 ◆ 横スクロール を オートスクロール にする" },
         { "state, unknown object", [] { return Cmd(23, { 6, 0, 1 }); }, "0 ◆ ステータスの操作2 ◆" },
         { "vanish shots", [] { return Cmd(24, { 1, 2, 1 }); }, "0 ◆ 消滅 ◆ ショット 全範囲 対象勢力2" },
