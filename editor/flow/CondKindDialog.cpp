@@ -2,6 +2,7 @@
 #include "editor/flow/CondKindDialog.h"
 
 #include "editor/data/CondTables.h"
+#include "editor/flow/CondStatusDialog.h"
 #include "editor/flow/FlowEditContext.h"
 #include "framework/MessageBox.h"
 #include "framework/Report.h"
@@ -32,6 +33,7 @@ tCondDialogMaker MakerOf(int nKind)
     case COND_COMMON_VAR: return Make<cCondCommonVarDialog>;
     case COND_STAGE_VAR: return Make<cCondStageVarDialog>;
     case COND_CHARA_VAR: return Make<cCondCharaVarDialog>;
+    case COND_STATUS: return Make<cCondStatusDialog>;
     case COND_STATE: return Make<cCondStatus2Dialog>;
     case COND_SITUATION: return Make<cCondStatus3Dialog>;
     case COND_DISTANCE: return Make<cCondDistanceDialog>;

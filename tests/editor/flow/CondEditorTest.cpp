@@ -485,3 +485,127 @@ TEST_F(cCondEditorTest, SubjectsFollowTheOpenDataWindow)
         EXPECT_EQ(c.nCount ? 5u : 0u, v.size()) << c.nWindow;
     }
 }
+
+TEST_F(cCondEditorTest, AStatusConditionRangesItsValueByTheLeftStatus)
+{
+    cCond status = Kind(COND_STATUS);
+    status.m_cLeftStatus = 5; // "キャラID"
+    Only(status);
+    BOOL bPercentId = TRUE, bPercentHp = FALSE, bPercentMax = TRUE, bCheckedMax = TRUE;
+    std::string strClamped;
+    EXPECT_EQ(1, Edit({ On("ステータス条件", [&](HWND h) {
+        bPercentId = Enabled(h, IDC_CS_PERCENT);
+        Type(h, IDC_CS_VALUE, "500");
+        Pick(h, IDC_CS_LEFT_ITEM, 1); // "HP"
+        bPercentHp = Enabled(h, IDC_CS_PERCENT);
+        CheckDlgButton(h, IDC_CS_PERCENT, BST_CHECKED);
+        Type(h, IDC_CS_VALUE, "500000");
+        Pick(h, IDC_CS_LEFT_ITEM, 3); // "最大HP"
+        bPercentMax = Enabled(h, IDC_CS_PERCENT);
+        bCheckedMax = Checked(h, IDC_CS_PERCENT);
+        Pick(h, IDC_CS_LEFT_ITEM, 5); // back to "キャラID": 500000 is held to 99
+        strClamped = ItemText(h, IDC_CS_VALUE);
+        Press(h, IDC_DLG_OK);
+    }) }));
+    EXPECT_FALSE(bPercentId);
+    EXPECT_TRUE(bPercentHp);
+    EXPECT_FALSE(bPercentMax);
+    EXPECT_FALSE(bCheckedMax);
+    EXPECT_EQ("99", strClamped);
+    const cCond& c = Page().m_vConds[0];
+    EXPECT_EQ(5, c.m_cLeftStatus);
+    EXPECT_EQ(99, c.m_nValue);
+    EXPECT_EQ(0, c.m_cPercent);
+}
+
+TEST_F(cCondEditorTest, AStatusConditionEnablesTheCoordinateSettingsOfXAndY)
+{
+    cCond status = Kind(COND_STATUS);
+    status.m_cLeftStatus = 7; // "Y座標"
+    Only(status);
+    BOOL abRelative[2] = {}, abAbsolute[2] = {}, abSystem[2] = {}, abX[2] = {};
+    EXPECT_EQ(0, Edit({ On("ステータス条件", [&](HWND h) {
+        abRelative[0] = Enabled(h, IDC_CS_LEFT_COORD);
+        abRelative[1] = Enabled(h, IDC_CS_LEFT_ANCHOR);
+        Pick(h, IDC_CS_LEFT_COORD, 1);
+        abAbsolute[0] = Enabled(h, IDC_CS_LEFT_COORD);
+        abAbsolute[1] = Enabled(h, IDC_CS_LEFT_ANCHOR);
+        Pick(h, IDC_CS_LEFT_ITEM, 6); // "X座標"
+        abX[0] = Enabled(h, IDC_CS_LEFT_COORD);
+        abX[1] = Enabled(h, IDC_CS_LEFT_ANCHOR);
+        Pick(h, IDC_CS_LEFT_ITEM, 7);
+        Pick(h, IDC_CS_LEFT_SUBJECT, 5);
+        abSystem[0] = Enabled(h, IDC_CS_LEFT_COORD);
+        abSystem[1] = Enabled(h, IDC_CS_LEFT_ANCHOR);
+        Press(h, IDC_DLG_CANCEL);
+    }) }));
+    EXPECT_TRUE(abRelative[0]);
+    EXPECT_FALSE(abRelative[1]);
+    EXPECT_TRUE(abAbsolute[0]);
+    EXPECT_TRUE(abAbsolute[1]);
+    EXPECT_TRUE(abX[0]);
+    EXPECT_FALSE(abX[1]);
+    EXPECT_FALSE(abSystem[0]);
+    EXPECT_FALSE(abSystem[1]);
+    EXPECT_TRUE(status == Page().m_vConds[0]);
+}
+
+TEST_F(cCondEditorTest, AStatusConditionListsTheVariablesEachSideCallsFor)
+{
+    cCond status = Kind(COND_STATUS);
+    status.m_cLeftType = 1;      // variable
+    status.m_cLeftScope = 1;     // stage
+    status.m_sVarNo = 2;
+    status.m_cRightType = 2;     // status
+    status.m_cRightSubject = 2;  // "ターゲット2"
+    status.m_cRightStatus = 0;   // "キャラ変数"
+    status.m_sRightVarNo = 4;
+    Only(status);
+    std::vector<std::string> vLeft, vRight, vCommon;
+    std::string strLeft, strRight, strRenamed;
+    BOOL bLeftRename = FALSE, bRightRename = TRUE, bSubject = TRUE, bValue = TRUE;
+    EXPECT_EQ(1, Edit({ On("ステータス条件", [&](HWND h) {
+                            vLeft = ComboLines(h, IDC_CS_LEFT_VAR);
+                            strLeft = Shown(h, IDC_CS_LEFT_VAR);
+                            vRight = ComboLines(h, IDC_CS_RIGHT_VAR);
+                            strRight = Shown(h, IDC_CS_RIGHT_VAR);
+                            bLeftRename = Enabled(h, IDC_CS_LEFT_RENAME);
+                            bRightRename = Enabled(h, IDC_CS_RIGHT_RENAME);
+                            bSubject = Enabled(h, IDC_CS_LEFT_SUBJECT);
+                            bValue = Enabled(h, IDC_CS_VALUE);
+                            Pick(h, IDC_CS_LEFT_SCOPE, 0);
+                            vCommon = ComboLines(h, IDC_CS_LEFT_VAR);
+                            Pick(h, IDC_CS_LEFT_VAR, 4);
+                            Press(h, IDC_CS_LEFT_RENAME);
+                        }),
+                        On("変数名の入力", [](HWND h) {
+                            Type(h, IDC_INPUT_TEXT, "残機");
+                            Press(h, IDC_DLG_OK);
+                        }),
+                        [&] {
+                            HWND h = FindDialog("ステータス条件");
+                            if (!h || FindDialog("変数名の入力")) {
+                                return false;
+                            }
+                            strRenamed = Shown(h, IDC_CS_LEFT_VAR);
+                            Press(h, IDC_DLG_OK);
+                            return true;
+                        } }));
+    EXPECT_EQ((std::vector<std::string>{ "001 扉", "002 宝" }), vLeft);
+    EXPECT_EQ("002 宝", strLeft);
+    EXPECT_EQ(8u, vRight.size());
+    EXPECT_EQ("4 キャラ変数-4", strRight);
+    EXPECT_TRUE(bLeftRename);
+    EXPECT_FALSE(bRightRename);
+    EXPECT_FALSE(bSubject);
+    EXPECT_FALSE(bValue);
+    EXPECT_EQ(5u, vCommon.size());
+    EXPECT_EQ("005 残機", strRenamed);
+    EXPECT_EQ(std::string("残機"), std::string(m_vCommon[5].m_strName));
+    // The common names go to their file when the editor closes, not from here.
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("data\\GValInfo.dat"));
+    const cCond& c = Page().m_vConds[0];
+    EXPECT_EQ(0, c.m_cLeftScope);
+    EXPECT_EQ(5, c.m_sVarNo);
+    EXPECT_EQ(4, c.m_sRightVarNo);
+}
