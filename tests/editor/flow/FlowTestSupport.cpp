@@ -11,6 +11,13 @@ void CondRowText(cString& strText, int nIndex, cCond* lpCond)
     strText.AppendFormat("kind %d", lpCond->m_cKind);
 }
 
+void KeyRowText(cString& strText, int nIndex, cKeyCond* lpKey)
+{
+    for (BYTE b : lpKey->m_vKeyState) {
+        strText.AppendFormat("%d", b);
+    }
+}
+
 } // namespace
 
 cFlowTestPage::cFlowTestPage(cWindowList* lpWindows)
@@ -19,6 +26,7 @@ cFlowTestPage::cFlowTestPage(cWindowList* lpWindows)
     m_Cmds.m_Param.Set(IDC_FT_CMDS, nullptr, &m_vCmds, nullptr, TRUE, CmdRowText, FALSE, 0, 999, 0, TRUE, FALSE);
     m_Conds.m_Param.Set(IDC_FT_CONDS, nullptr, &m_vConds, nullptr, FALSE, CondRowText, FALSE, 0, 999, 0, TRUE,
                         FALSE);
+    m_Keys.m_Param.Set(IDC_FT_KEYS, nullptr, &m_vKeys, nullptr, FALSE, KeyRowText, FALSE, 0, 999, 0, TRUE, FALSE);
 }
 
 void cFlowTestPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
@@ -26,6 +34,7 @@ void cFlowTestPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
     cDialog::OnInitDialog(wParam, lParam);
     AttachCtrl(m_Cmds);
     AttachCtrl(m_Conds);
+    AttachCtrl(m_Keys);
     UpdateControls();
     SetInitialised(TRUE);
 }
@@ -37,6 +46,8 @@ void cFlowTestPage::OnCommand(WPARAM wParam, LPARAM lParam)
         Cmds().OnSelChange();
     } else if (HIWORD(wParam) == LBN_SELCHANGE && LOWORD(wParam) == IDC_FT_CONDS) {
         Conds().OnSelChange();
+    } else if (HIWORD(wParam) == LBN_SELCHANGE && LOWORD(wParam) == IDC_FT_KEYS) {
+        Keys().OnSelChange();
     }
 }
 
@@ -167,4 +178,11 @@ void Pump(DWORD nMs)
         }
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     } while (GetTickCount() - nStart < nMs);
+}
+
+void cFlowTestPage::ChooseKey(int nRow)
+{
+    HWND hList = Keys().GetHandle();
+    SendMessageA(hList, LB_SETCURSEL, nRow, 0);
+    SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_FT_KEYS, LBN_SELCHANGE), (LPARAM)hList);
 }

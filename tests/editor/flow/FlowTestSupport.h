@@ -7,6 +7,7 @@
 #include "editor/controls/CtrlList.h"
 #include "editor/data/Cond.h"
 #include "editor/data/EdFlowCmd.h"
+#include "editor/data/KeyCond.h"
 #include "framework/Dialog.h"
 #include "framework/WindowList.h"
 
@@ -32,14 +33,18 @@ public:
     // The user's choice of one row.
     void Choose(int nRow);
     void ChooseCond(int nRow);
+    void ChooseKey(int nRow);
 
     cCtrlList<cEdFlowCmd>& Cmds() { return m_Cmds.m_Ctrl; }
     cCtrlList<cCond>& Conds() { return m_Conds.m_Ctrl; }
+    cCtrlList<cKeyCond>& Keys() { return m_Keys.m_Ctrl; }
 
     cVector<cEdFlowCmd> m_vCmds;
     cVector<cCond> m_vConds;
     cCtrlEntry<cCtrlList<cEdFlowCmd>> m_Cmds;
     cCtrlEntry<cCtrlList<cCond>> m_Conds;
+    cVector<cKeyCond> m_vKeys;
+    cCtrlEntry<cCtrlList<cKeyCond>> m_Keys;
     int m_nRedraws = 0;
 };
 
