@@ -7,7 +7,7 @@
 
 cCmdDialog::cCmdDialog(WORD nId, cWindow* lpOwner, int nKind, const cEditTarget& target, cWindowList* lpWindows,
                        cControl* lpOwnerCtrl, BOOL bCentre)
-    : cDialog(nId, lpOwner, nKind, lpWindows, lpOwnerCtrl, bCentre), m_Target(target)
+    : cFlowDialog(nId, lpOwner, nKind, lpWindows, lpOwnerCtrl, bCentre), m_Target(target)
 {
     SetLayout(0, 0, 0, 0, 0, 0, 0, FALSE, FALSE, FALSE, 0, 0);
     cEdFlowCmd& cmd = Cmd();
@@ -53,39 +53,20 @@ void cCmdDialog::OnCommand(WPARAM wParam, LPARAM lParam)
         return;
     }
     cDialog::OnCommand(wParam, lParam);
-    switch (LOWORD(wParam)) {
-    case IDC_DLG_OK:
-        if (CheckOk()) {
-            ApplyControls();
-            End(1);
-        }
+    if (OnOkCancel(wParam)) {
         return;
-    case IDC_DLG_CANCEL:
-        End(0);
-        return;
-    default:
-        break;
     }
     if (IsInitialised() && GetNotifyControl(wParam)) {
         UpdateCtrlState();
     }
 }
 
-LRESULT cCmdDialog::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+void cCmdDialog::OnClose()
 {
-    LRESULT nHandled = BaseProc(hWnd, uMsg, wParam, lParam);
-    if (uMsg == WM_CLOSE) {
-        if (FlowEditContext().m_lpfnStopMusic) {
-            FlowEditContext().m_lpfnStopMusic();
-        }
-        End(0);
-        nHandled = 1;
+    if (FlowEditContext().m_lpfnStopMusic) {
+        FlowEditContext().m_lpfnStopMusic();
     }
-    if (nHandled) {
-        OnPaint();
-        return 1;
-    }
-    return 0;
+    End(0);
 }
 
 cCmdWaitDialog* cCmdWaitDialog::s_lpCurrent = nullptr;

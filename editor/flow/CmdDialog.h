@@ -6,11 +6,11 @@
 #include "editor/controls/CtrlEntry.h"
 #include "editor/controls/CtrlSimple.h"
 #include "editor/flow/EditTarget.h"
-#include "framework/Dialog.h"
+#include "editor/flow/FlowDialog.h"
 
 class cEdFlowCmd;
 
-class cCmdDialog : public cDialog {
+class cCmdDialog : public cFlowDialog {
 public:
     // Sizes the command's parameters by its kind's row at once: a Cancel keeps
     // the resized vector.
@@ -19,15 +19,14 @@ public:
     ~cCmdDialog() override { CloseModeless(); }
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
     virtual void UpdateCtrlState() {}
 
     cEdFlowCmd& Cmd() const { return *m_Target.Get<cEdFlowCmd>(); }
     const cEditTarget& Target() const { return m_Target; }
 
 protected:
-    // OK after the kind's checks: FALSE keeps the dialog open.
-    virtual BOOL CheckOk() { return TRUE; }
+    // The close box also stops the editor's background music.
+    void OnClose() override;
     // Binds the three header controls (parallel, time, clone factor).
     void BindHeader(BOOL bClone);
     // Attaches the header tables; the kind attaches its own after.

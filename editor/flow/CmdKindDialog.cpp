@@ -56,7 +56,7 @@ cCmdKindDialog* cCmdKindDialog::s_lpCurrent = nullptr;
 
 cCmdKindDialog::cCmdKindDialog(WORD nId, cWindow* lpOwner, int nKind, const cEditTarget& target,
                                cWindowList* lpWindows, cControl* lpOwnerCtrl, BOOL bCentre)
-    : cDialog(nId, lpOwner, nKind, lpWindows, lpOwnerCtrl, bCentre), m_Target(target)
+    : cFlowDialog(nId, lpOwner, nKind, lpWindows, lpOwnerCtrl, bCentre), m_Target(target)
 {
     m_vButtons.resize(CMD_KIND_BUTTON_ROWS);
     for (int i = 1; i < CMD_KIND_BUTTON_ROWS; i++) {
@@ -130,35 +130,6 @@ int cCmdKindDialog::OpenCmdDialog(int nKind, WORD nDialog)
         return 1;
     }
     cCmdDialog* lpDialog = lpfnMake(nDialog, this, m_Target, GetWindowList(), FlowEditContext().m_lpCmdList);
-    if (!lpDialog) {
-        OutOfMemory();
-        return 0;
-    }
-    m_Holder.Reset(lpDialog);
-    int nResult = (int)lpDialog->DoModal(0);
-    m_Holder.Reset();
-    return nResult;
+    return RunNested(m_Holder, lpDialog);
 }
 
-LRESULT cCmdKindDialog::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    LRESULT nHandled = BaseProc(hWnd, uMsg, wParam, lParam);
-    if (uMsg == WM_CLOSE) {
-        End(0);
-        nHandled = 1;
-    }
-    if (nHandled) {
-        OnPaint();
-        return 1;
-    }
-    return 0;
-}
-
-void cCmdKindDialog::OnPaint()
-{
-    if (GetOwner()) {
-        GetOwner()->RedrawList();
-    } else {
-        DebugErrorBox("m_lpParentClass->RedrawList()できない！ m_lpParentClass->RedrawList() = %u", 0u);
-    }
-}

@@ -10,7 +10,7 @@
 #include "editor/data/FlowCmdKinds.h"
 #include "editor/flow/CmdDialog.h"
 #include "editor/flow/EditTarget.h"
-#include "framework/Dialog.h"
+#include "editor/flow/FlowDialog.h"
 
 class cEdFlowCmd;
 
@@ -24,15 +24,14 @@ struct cCmdKindButton {
 
 const int CMD_KIND_BUTTON_ROWS = 46;
 
-class cCmdKindDialog : public cDialog {
+class cCmdKindDialog : public cFlowDialog {
 public:
     cCmdKindDialog(WORD nId, cWindow* lpOwner, int nKind, const cEditTarget& target, cWindowList* lpWindows,
                    cControl* lpOwnerCtrl, BOOL bCentre);
     ~cCmdKindDialog() override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
-    void OnPaint() override;
+    void OnPaint() override { RedrawOwner(); }
 
     const cVector<cCmdKindButton>& Buttons() const { return m_vButtons; }
     // The parameter dialog running now, or null.

@@ -15,17 +15,9 @@ class cListCmdKindDialog : public cCmdKindDialog {
 public:
     cListCmdKindDialog(WORD nId, cWindow* lpOwner, int nKind, cWindowList* lpWindows, cControl* lpOwnerCtrl,
                        BOOL bCentre)
-        : cCmdKindDialog(nId, lpOwner, nKind, TargetOf(lpOwnerCtrl), lpWindows, lpOwnerCtrl, NEW ? FALSE : bCentre)
+        : cCmdKindDialog(nId, lpOwner, nKind, ListTarget<cEdFlowCmd>(lpOwnerCtrl, NEW), lpWindows, lpOwnerCtrl,
+                         NEW ? FALSE : bCentre)
     {
-    }
-
-private:
-    static cEditTarget TargetOf(cControl* lpOwnerCtrl)
-    {
-        cEditTarget target;
-        target.m_lpRecord = static_cast<cCtrlList<cEdFlowCmd>*>(lpOwnerCtrl)->GetCurRecord();
-        target.m_bNew = NEW;
-        return target;
     }
 };
 

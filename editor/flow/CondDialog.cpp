@@ -70,7 +70,7 @@ void FillSubjectNames(cVector<cString>& vNames, BOOL bSystem)
 
 cCondDialog::cCondDialog(WORD nId, cWindow* lpOwner, int nKind, const cEditTarget& target, cWindowList* lpWindows,
                          cControl* lpOwnerCtrl, BOOL bCentre)
-    : cDialog(nId, lpOwner, nKind, lpWindows, lpOwnerCtrl, bCentre), m_Target(target)
+    : cFlowDialog(nId, lpOwner, nKind, lpWindows, lpOwnerCtrl, bCentre), m_Target(target)
 {
     SetLayout(0, 0, 0, 0, 0, 0, 0, FALSE, FALSE, FALSE, 0, 0);
 }
@@ -99,16 +99,8 @@ void cCondDialog::OnCommand(WPARAM wParam, LPARAM lParam)
         return;
     }
     cDialog::OnCommand(wParam, lParam);
-    switch (LOWORD(wParam)) {
-    case IDC_DLG_OK:
-        ApplyControls();
-        End(1);
+    if (OnOkCancel(wParam)) {
         return;
-    case IDC_DLG_CANCEL:
-        End(0);
-        return;
-    default:
-        break;
     }
     if (OnOwnCommand(wParam)) {
         return;
@@ -116,20 +108,6 @@ void cCondDialog::OnCommand(WPARAM wParam, LPARAM lParam)
     if (IsInitialised() && GetNotifyControl(wParam)) {
         UpdateCtrlState();
     }
-}
-
-LRESULT cCondDialog::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    LRESULT nHandled = BaseProc(hWnd, uMsg, wParam, lParam);
-    if (uMsg == WM_CLOSE) {
-        End(0);
-        nHandled = 1;
-    }
-    if (nHandled) {
-        OnPaint();
-        return 1;
-    }
-    return 0;
 }
 
 // --- kinds 1 and 2 -------------------------------------------------------------

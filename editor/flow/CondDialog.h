@@ -8,19 +8,18 @@
 #include "editor/controls/CtrlEntry.h"
 #include "editor/controls/CtrlSimple.h"
 #include "editor/flow/EditTarget.h"
-#include "framework/Dialog.h"
+#include "editor/flow/FlowDialog.h"
 
 class cCond;
 class cEdVarName;
 
-class cCondDialog : public cDialog {
+class cCondDialog : public cFlowDialog {
 public:
     cCondDialog(WORD nId, cWindow* lpOwner, int nKind, const cEditTarget& target, cWindowList* lpWindows,
                 cControl* lpOwnerCtrl, BOOL bCentre);
     ~cCondDialog() override { CloseModeless(); }
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
     virtual void UpdateCtrlState() {}
 
     cCond& Cond() const { return *m_Target.Get<cCond>(); }

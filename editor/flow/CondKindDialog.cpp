@@ -50,18 +50,9 @@ class cListCondKindDialog : public cCondKindDialog {
 public:
     cListCondKindDialog(WORD nId, cWindow* lpOwner, int nKind, cWindowList* lpWindows, cControl* lpOwnerCtrl,
                         BOOL bCentre)
-        : cCondKindDialog(nId, lpOwner, nKind, TargetOf(lpOwnerCtrl), lpWindows, lpOwnerCtrl, bCentre)
+        : cCondKindDialog(nId, lpOwner, nKind, ListTarget<cCond>(lpOwnerCtrl, NEW, s_nPendingCondUse), lpWindows,
+                          lpOwnerCtrl, bCentre)
     {
-    }
-
-private:
-    static cEditTarget TargetOf(cControl* lpOwnerCtrl)
-    {
-        cEditTarget target;
-        target.m_lpRecord = static_cast<cCtrlList<cCond>*>(lpOwnerCtrl)->GetCurRecord();
-        target.m_bNew = NEW;
-        target.m_nCondUse = s_nPendingCondUse;
-        return target;
     }
 };
 
@@ -76,7 +67,7 @@ cCondKindDialog* cCondKindDialog::s_lpCurrent = nullptr;
 
 cCondKindDialog::cCondKindDialog(WORD nId, cWindow* lpOwner, int nKind, const cEditTarget& target,
                                  cWindowList* lpWindows, cControl* lpOwnerCtrl, BOOL bCentre)
-    : cDialog(nId, lpOwner, nKind, lpWindows, lpOwnerCtrl, bCentre), m_Target(target)
+    : cFlowDialog(nId, lpOwner, nKind, lpWindows, lpOwnerCtrl, bCentre), m_Target(target)
 {
     m_vButtons.resize(COND_KIND_ROWS);
     m_vButtonCtrls.resize(COND_KIND_ROWS - 1);
@@ -144,38 +135,9 @@ int cCondKindDialog::OpenCondDialog(int nKind, WORD nDialog)
         return 1;
     }
     cCondDialog* lpDialog = lpfnMake(nDialog, this, m_Target, GetWindowList(), CondOwnerList());
-    if (!lpDialog) {
-        OutOfMemory();
-        return 0;
-    }
-    m_Holder.Reset(lpDialog);
-    int nResult = (int)lpDialog->DoModal(0);
-    m_Holder.Reset();
-    return nResult;
+    return RunNested(m_Holder, lpDialog);
 }
 
-LRESULT cCondKindDialog::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    LRESULT nHandled = BaseProc(hWnd, uMsg, wParam, lParam);
-    if (uMsg == WM_CLOSE) {
-        End(0);
-        nHandled = 1;
-    }
-    if (nHandled) {
-        OnPaint();
-        return 1;
-    }
-    return 0;
-}
-
-void cCondKindDialog::OnPaint()
-{
-    if (GetOwner()) {
-        GetOwner()->RedrawList();
-    } else {
-        DebugErrorBox("m_lpParentClass->RedrawList()できない！ m_lpParentClass->RedrawList() = %u", 0u);
-    }
-}
 
 int EditCondition(cCtrlList<cCond>& list, cWindowList* lpWindows, int nCondUse)
 {

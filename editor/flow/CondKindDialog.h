@@ -11,7 +11,7 @@
 #include "editor/data/Cond.h"
 #include "editor/flow/CondDialog.h"
 #include "editor/flow/EditTarget.h"
-#include "framework/Dialog.h"
+#include "editor/flow/FlowDialog.h"
 
 struct cCondKindButton {
     WORD m_nButton = 0;
@@ -21,15 +21,14 @@ struct cCondKindButton {
 
 const int COND_KIND_ROWS = 8;
 
-class cCondKindDialog : public cDialog {
+class cCondKindDialog : public cFlowDialog {
 public:
     cCondKindDialog(WORD nId, cWindow* lpOwner, int nKind, const cEditTarget& target, cWindowList* lpWindows,
                     cControl* lpOwnerCtrl, BOOL bCentre);
     ~cCondKindDialog() override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
-    void OnPaint() override;
+    void OnPaint() override { RedrawOwner(); }
 
     static cCondKindDialog* s_lpCurrent;
 

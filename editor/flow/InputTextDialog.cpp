@@ -3,16 +3,16 @@
 
 #include "editor/controls/CtrlEntry.h"
 #include "framework/CtrlEdit.h"
-#include "framework/Dialog.h"
+#include "editor/flow/FlowDialog.h"
 #include "resources/editor/flow/FlowIds.h"
 
 namespace {
 
-class cInputTextDialog : public cDialog {
+class cInputTextDialog : public cFlowDialog {
 public:
     cInputTextDialog(cWindow* lpOwner, cControl* lpBeside, const char* lpCaption, const cString& strText,
                      int nMaxBytes)
-        : cDialog(IDD_INPUT_TEXT, lpOwner, WINDOW_KIND_DIALOG, nullptr, lpBeside, FALSE), m_strCaption(lpCaption),
+        : cFlowDialog(IDD_INPUT_TEXT, lpOwner, WINDOW_KIND_DIALOG, nullptr, lpBeside, FALSE), m_strCaption(lpCaption),
           m_strText(strText)
     {
         m_vEdit.resize(1);
@@ -30,21 +30,9 @@ public:
     void OnCommand(WPARAM wParam, LPARAM lParam) override
     {
         cDialog::OnCommand(wParam, lParam);
-        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDC_DLG_OK) {
-            ApplyControls();
-            End(1);
-        } else if (LOWORD(wParam) == IDCANCEL || LOWORD(wParam) == IDC_DLG_CANCEL) {
-            End(0);
+        if (!OnOkCancel(wParam) && LOWORD(wParam) == IDCANCEL) {
+            End(0); // Esc
         }
-    }
-    LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override
-    {
-        LRESULT nResult = BaseProc(hWnd, uMsg, wParam, lParam);
-        if (uMsg == WM_CLOSE) {
-            End(0);
-            return 1;
-        }
-        return nResult;
     }
     const std::string& Text() const { return m_strText; }
 

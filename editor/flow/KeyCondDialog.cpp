@@ -23,17 +23,8 @@ class cNewKeyCondDialog : public cKeyCondDialog {
 public:
     cNewKeyCondDialog(WORD nId, cWindow* lpOwner, int nKind, cWindowList* lpWindows, cControl* lpOwnerCtrl,
                       BOOL bCentre)
-        : cKeyCondDialog(nId, lpOwner, nKind, TargetOf(lpOwnerCtrl), lpWindows, lpOwnerCtrl, TRUE)
+        : cKeyCondDialog(nId, lpOwner, nKind, ListTarget<cKeyCond>(lpOwnerCtrl, 1), lpWindows, lpOwnerCtrl, TRUE)
     {
-    }
-
-private:
-    static cEditTarget TargetOf(cControl* lpOwnerCtrl)
-    {
-        cEditTarget target;
-        target.m_lpRecord = static_cast<cCtrlList<cKeyCond>*>(lpOwnerCtrl)->GetCurRecord();
-        target.m_bNew = 1;
-        return target;
     }
 };
 
@@ -43,7 +34,7 @@ cKeyCondDialog* cKeyCondDialog::s_lpCurrent = nullptr;
 
 cKeyCondDialog::cKeyCondDialog(WORD nId, cWindow* lpOwner, int nKind, const cEditTarget& target,
                                cWindowList* lpWindows, cControl* lpOwnerCtrl, BOOL bCentre)
-    : cDialog(nId, lpOwner, nKind, lpWindows, lpOwnerCtrl, bCentre), m_Target(target)
+    : cFlowDialog(nId, lpOwner, nKind, lpWindows, lpOwnerCtrl, bCentre), m_Target(target)
 {
     s_lpCurrent = this;
     SetLayout(0, 0, 0, 0, 0, 0, 0, FALSE, FALSE, FALSE, 0, 0);
@@ -117,30 +108,12 @@ void cKeyCondDialog::OnCommand(WPARAM wParam, LPARAM lParam)
         return;
     }
     cDialog::OnCommand(wParam, lParam);
-    switch (LOWORD(wParam)) {
-    case IDC_DLG_OK:
-        ApplyControls();
-        End(1);
+    if (OnOkCancel(wParam)) {
         return;
-    case IDC_DLG_CANCEL:
-        End(0);
-        return;
-    default:
-        break;
     }
     if (IsInitialised() && GetNotifyControl(wParam)) {
         ApplyTimeRule();
     }
-}
-
-LRESULT cKeyCondDialog::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    LRESULT nHandled = BaseProc(hWnd, uMsg, wParam, lParam);
-    if (uMsg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    return nHandled;
 }
 
 int EditKeyCond(cCtrlList<cKeyCond>& list, cWindowList* lpWindows)
@@ -153,14 +126,8 @@ int EditKeyCond(cCtrlList<cKeyCond>& list, cWindowList* lpWindows)
     target.m_lpRecord = lpKey;
     cKeyCondDialog* lpDialog = new (std::nothrow)
         cKeyCondDialog(IDD_KEY_COND, list.GetDialog(), WINDOW_KIND_DIALOG, target, lpWindows, nullptr, FALSE);
-    if (!lpDialog) {
-        OutOfMemory();
-        return 0;
-    }
     cOwnPtr<cKeyCondDialog> holder;
-    holder.Reset(lpDialog);
-    const int nResult = (int)lpDialog->DoModal(0);
-    holder.Reset();
+    const int nResult = RunNested(holder, lpDialog);
     if (nResult) {
         list.Refill();
         list.SyncCount();

@@ -10,16 +10,15 @@
 #include "editor/controls/CtrlSimple.h"
 #include "editor/data/KeyCond.h"
 #include "editor/flow/EditTarget.h"
-#include "framework/Dialog.h"
+#include "editor/flow/FlowDialog.h"
 
-class cKeyCondDialog : public cDialog {
+class cKeyCondDialog : public cFlowDialog {
 public:
     cKeyCondDialog(WORD nId, cWindow* lpOwner, int nKind, const cEditTarget& target, cWindowList* lpWindows,
                    cControl* lpOwnerCtrl, BOOL bCentre);
     ~cKeyCondDialog() override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
     static cKeyCondDialog* s_lpCurrent;
 
 private:
