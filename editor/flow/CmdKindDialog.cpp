@@ -20,19 +20,12 @@ const WORD s_anKindDialogs[CMD_KIND_COUNT] = {
 typedef cCmdDialog* (*tCmdDialogMaker)(WORD nId, cWindow* lpOwner, const cEditTarget& target,
                                        cWindowList* lpWindows, cControl* lpOwnerCtrl);
 
-template <class D>
-cCmdDialog* Make(WORD nId, cWindow* lpOwner, const cEditTarget& target, cWindowList* lpWindows,
-                 cControl* lpOwnerCtrl)
-{
-    return new (std::nothrow) D(nId, lpOwner, WINDOW_KIND_DIALOG, target, lpWindows, lpOwnerCtrl, TRUE);
-}
-
 // The opener of each kind whose dialog is built; the others have none.
 tCmdDialogMaker MakerOf(int nKind)
 {
     switch (nKind) {
-    case CMD_WAIT: return Make<cCmdWaitDialog>;
-    case CMD_MOVE_CANCEL: return Make<cCmdCancelMoveDialog>;
+    case CMD_WAIT: return MakeNested<cCmdDialog, cCmdWaitDialog>;
+    case CMD_MOVE_CANCEL: return MakeNested<cCmdDialog, cCmdCancelMoveDialog>;
     default: return nullptr;
     }
 }

@@ -20,23 +20,16 @@ const WORD s_anDialogs[COND_KIND_ROWS] = {
 typedef cCondDialog* (*tCondDialogMaker)(WORD nId, cWindow* lpOwner, const cEditTarget& target,
                                          cWindowList* lpWindows, cControl* lpOwnerCtrl);
 
-template <class D>
-cCondDialog* Make(WORD nId, cWindow* lpOwner, const cEditTarget& target, cWindowList* lpWindows,
-                  cControl* lpOwnerCtrl)
-{
-    return new (std::nothrow) D(nId, lpOwner, WINDOW_KIND_DIALOG, target, lpWindows, lpOwnerCtrl, TRUE);
-}
-
 tCondDialogMaker MakerOf(int nKind)
 {
     switch (nKind) {
-    case COND_COMMON_VAR: return Make<cCondCommonVarDialog>;
-    case COND_STAGE_VAR: return Make<cCondStageVarDialog>;
-    case COND_CHARA_VAR: return Make<cCondCharaVarDialog>;
-    case COND_STATUS: return Make<cCondStatusDialog>;
-    case COND_STATE: return Make<cCondStatus2Dialog>;
-    case COND_SITUATION: return Make<cCondStatus3Dialog>;
-    case COND_DISTANCE: return Make<cCondDistanceDialog>;
+    case COND_COMMON_VAR: return MakeNested<cCondDialog, cCondCommonVarDialog>;
+    case COND_STAGE_VAR: return MakeNested<cCondDialog, cCondStageVarDialog>;
+    case COND_CHARA_VAR: return MakeNested<cCondDialog, cCondCharaVarDialog>;
+    case COND_STATUS: return MakeNested<cCondDialog, cCondStatusDialog>;
+    case COND_STATE: return MakeNested<cCondDialog, cCondStatus2Dialog>;
+    case COND_SITUATION: return MakeNested<cCondDialog, cCondStatus3Dialog>;
+    case COND_DISTANCE: return MakeNested<cCondDialog, cCondDistanceDialog>;
     default: return nullptr;
     }
 }

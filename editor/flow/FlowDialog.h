@@ -11,6 +11,8 @@
 #include "framework/Dialog.h"
 #include "framework/Report.h"
 
+#include <new>
+
 class cFlowDialog : public cDialog {
 public:
     using cDialog::cDialog;
@@ -51,4 +53,12 @@ cEditTarget ListTarget(cControl* lpOwnerList, int bNew, int nCondUse = COND_USE_
     target.m_bNew = bNew;
     target.m_nCondUse = nCondUse;
     return target;
+}
+
+// The maker of a chooser's nested dialog D (a B), placed centred on the list
+// it edits; null when it cannot be allocated.
+template <class B, class D>
+B* MakeNested(WORD nId, cWindow* lpOwner, const cEditTarget& target, cWindowList* lpWindows, cControl* lpOwnerCtrl)
+{
+    return new (std::nothrow) D(nId, lpOwner, WINDOW_KIND_DIALOG, target, lpWindows, lpOwnerCtrl, TRUE);
 }

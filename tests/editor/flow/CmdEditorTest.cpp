@@ -47,19 +47,6 @@ protected:
     cFlowTestPage& Page() { return *m_lpPage; }
     std::vector<std::string> Rows() { return ListRows(Page().Cmds().GetHandle()); }
 
-    // Waits until the dialog with the caption is up, then runs fn on it.
-    static cDialogScript::tStep On(const char* lpCaption, std::function<void(HWND)> fn)
-    {
-        return [lpCaption, fn] {
-            HWND h = FindDialog(lpCaption);
-            if (!h) {
-                return false;
-            }
-            fn(h);
-            return true;
-        };
-    }
-
     cWindowList m_Windows;
     std::unique_ptr<cFlowTestPage> m_lpPage;
 };

@@ -24,55 +24,6 @@ void Names(cVector<cEdVarName>& v, std::initializer_list<const char*> names)
     }
 }
 
-std::vector<std::string> ComboLines(HWND hDlg, int nId)
-{
-    std::vector<std::string> v;
-    HWND h = GetDlgItem(hDlg, nId);
-    int n = (int)SendMessageA(h, CB_GETCOUNT, 0, 0);
-    for (int i = 0; i < n; i++) {
-        char sz[256] = "";
-        SendMessageA(h, CB_GETLBTEXT, i, (LPARAM)sz);
-        v.push_back(sz);
-    }
-    return v;
-}
-
-// The line the combo shows.
-std::string Shown(HWND hDlg, int nId)
-{
-    HWND h = GetDlgItem(hDlg, nId);
-    int n = (int)SendMessageA(h, CB_GETCURSEL, 0, 0);
-    if (n < 0) {
-        return "(none)";
-    }
-    char sz[256] = "";
-    SendMessageA(h, CB_GETLBTEXT, n, (LPARAM)sz);
-    return sz;
-}
-
-// The user picks a line: the selection, then the combo's notification.
-void Pick(HWND hDlg, int nId, int nPos)
-{
-    HWND h = GetDlgItem(hDlg, nId);
-    SendMessageA(h, CB_SETCURSEL, nPos, 0);
-    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), (LPARAM)h);
-}
-
-BOOL Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)); }
-BOOL Checked(HWND hDlg, int nId) { return IsDlgButtonChecked(hDlg, nId) == BST_CHECKED; }
-
-cDialogScript::tStep On(const char* lpCaption, std::function<void(HWND)> fn)
-{
-    return [lpCaption, fn] {
-        HWND h = FindDialog(lpCaption);
-        if (!h) {
-            return false;
-        }
-        fn(h);
-        return true;
-    };
-}
-
 class cCondEditorTest : public ::testing::Test {
 protected:
     void SetUp() override

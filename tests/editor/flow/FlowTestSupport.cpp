@@ -186,3 +186,56 @@ void cFlowTestPage::ChooseKey(int nRow)
     SendMessageA(hList, LB_SETCURSEL, nRow, 0);
     SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_FT_KEYS, LBN_SELCHANGE), (LPARAM)hList);
 }
+
+cDialogScript::tStep On(const char* lpCaption, std::function<void(HWND)> fn)
+{
+    return [lpCaption, fn] {
+        HWND h = FindDialog(lpCaption);
+        if (!h) {
+            return false;
+        }
+        fn(h);
+        return true;
+    };
+}
+
+std::vector<std::string> ComboLines(HWND hDlg, int nId)
+{
+    std::vector<std::string> v;
+    HWND h = GetDlgItem(hDlg, nId);
+    int n = (int)SendMessageA(h, CB_GETCOUNT, 0, 0);
+    for (int i = 0; i < n; i++) {
+        char sz[256] = "";
+        SendMessageA(h, CB_GETLBTEXT, i, (LPARAM)sz);
+        v.push_back(sz);
+    }
+    return v;
+}
+
+std::string Shown(HWND hDlg, int nId)
+{
+    HWND h = GetDlgItem(hDlg, nId);
+    int n = (int)SendMessageA(h, CB_GETCURSEL, 0, 0);
+    if (n < 0) {
+        return "(none)";
+    }
+    char sz[256] = "";
+    SendMessageA(h, CB_GETLBTEXT, n, (LPARAM)sz);
+    return sz;
+}
+
+void Pick(HWND hDlg, int nId, int nPos)
+{
+    HWND h = GetDlgItem(hDlg, nId);
+    SendMessageA(h, CB_SETCURSEL, nPos, 0);
+    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), (LPARAM)h);
+}
+
+void Click(HWND hDlg, int nId, BOOL bCheck)
+{
+    CheckDlgButton(hDlg, nId, bCheck ? BST_CHECKED : BST_UNCHECKED);
+    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), (LPARAM)GetDlgItem(hDlg, nId));
+}
+
+BOOL Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)); }
+BOOL Checked(HWND hDlg, int nId) { return IsDlgButtonChecked(hDlg, nId) == BST_CHECKED; }

@@ -83,5 +83,16 @@ HWND FindDialog(const char* lpCaption);
 void Press(HWND hDlg, int nId);
 // Sets an edit's text (the dialog sees EN_UPDATE).
 void Type(HWND hDlg, int nId, const char* lpText);
+// Waits until the dialog with the caption is up, then runs fn on it.
+cDialogScript::tStep On(const char* lpCaption, std::function<void(HWND)> fn);
+// A combo's lines, the line it shows ("(none)" without one), and the user's
+// pick of a line (the selection, then the combo's notification).
+std::vector<std::string> ComboLines(HWND hDlg, int nId);
+std::string Shown(HWND hDlg, int nId);
+void Pick(HWND hDlg, int nId, int nPos);
+// A check box clicked to the state, with its notification.
+void Click(HWND hDlg, int nId, BOOL bCheck);
+BOOL Enabled(HWND hDlg, int nId);
+BOOL Checked(HWND hDlg, int nId);
 // Dispatches this thread's messages for nMs.
 void Pump(DWORD nMs);

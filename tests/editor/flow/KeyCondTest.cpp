@@ -10,43 +10,7 @@
 
 namespace {
 
-std::string Shown(HWND hDlg, int nId)
-{
-    HWND h = GetDlgItem(hDlg, nId);
-    int n = (int)SendMessageA(h, CB_GETCURSEL, 0, 0);
-    char sz[256] = "(none)";
-    if (n >= 0) {
-        SendMessageA(h, CB_GETLBTEXT, n, (LPARAM)sz);
-    }
-    return sz;
-}
-
-void Pick(HWND hDlg, int nId, int nPos)
-{
-    HWND h = GetDlgItem(hDlg, nId);
-    SendMessageA(h, CB_SETCURSEL, nPos, 0);
-    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), (LPARAM)h);
-}
-
-void Click(HWND hDlg, int nId, BOOL bCheck)
-{
-    CheckDlgButton(hDlg, nId, bCheck ? BST_CHECKED : BST_UNCHECKED);
-    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), (LPARAM)GetDlgItem(hDlg, nId));
-}
-
-BOOL Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)); }
-
-cDialogScript::tStep On(std::function<void(HWND)> fn)
-{
-    return [fn] {
-        HWND h = FindDialog("キー条件");
-        if (!h) {
-            return false;
-        }
-        fn(h);
-        return true;
-    };
-}
+cDialogScript::tStep On(std::function<void(HWND)> fn) { return On("キー条件", fn); }
 
 class cKeyCondTest : public ::testing::Test {
 protected:
