@@ -47,20 +47,6 @@ void cCmdDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
     cDialog::OnInitDialog(wParam, lParam);
 }
 
-void cCmdDialog::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (!PreCommand(wParam)) {
-        return;
-    }
-    cDialog::OnCommand(wParam, lParam);
-    if (OnOkCancel(wParam)) {
-        return;
-    }
-    if (IsInitialised() && GetNotifyControl(wParam)) {
-        UpdateCtrlState();
-    }
-}
-
 void cCmdDialog::OnClose()
 {
     if (FlowEditContext().m_lpfnStopMusic) {

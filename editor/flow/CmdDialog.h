@@ -18,8 +18,6 @@ public:
                cControl* lpOwnerCtrl, BOOL bCentre);
     ~cCmdDialog() override { CloseModeless(); }
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    virtual void UpdateCtrlState() {}
 
     cEdFlowCmd& Cmd() const { return *m_Target.Get<cEdFlowCmd>(); }
     const cEditTarget& Target() const { return m_Target; }

@@ -93,23 +93,6 @@ void cCondDialog::FinishInit()
     SetInitialised(TRUE);
 }
 
-void cCondDialog::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (!PreCommand(wParam)) {
-        return;
-    }
-    cDialog::OnCommand(wParam, lParam);
-    if (OnOkCancel(wParam)) {
-        return;
-    }
-    if (OnOwnCommand(wParam)) {
-        return;
-    }
-    if (IsInitialised() && GetNotifyControl(wParam)) {
-        UpdateCtrlState();
-    }
-}
-
 // --- kinds 1 and 2 -------------------------------------------------------------
 
 cCondVarDialog::cCondVarDialog(WORD nId, cWindow* lpOwner, int nKind, const cEditTarget& target,

@@ -19,14 +19,10 @@ public:
                 cControl* lpOwnerCtrl, BOOL bCentre);
     ~cCondDialog() override { CloseModeless(); }
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    virtual void UpdateCtrlState() {}
 
     cCond& Cond() const { return *m_Target.Get<cCond>(); }
 
 protected:
-    // A command of the kind's own (not OK or Cancel); TRUE when handled.
-    virtual BOOL OnOwnCommand(WPARAM wParam) { return FALSE; }
     void AttachAll();
     void FinishInit();
 

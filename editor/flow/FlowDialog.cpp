@@ -18,6 +18,20 @@ LRESULT cFlowDialog::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
     return 0;
 }
 
+void cFlowDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (!PreCommand(wParam)) {
+        return;
+    }
+    cDialog::OnCommand(wParam, lParam);
+    if (OnOkCancel(wParam) || OnOwnCommand(wParam)) {
+        return;
+    }
+    if (IsInitialised() && GetNotifyControl(wParam)) {
+        UpdateCtrlState();
+    }
+}
+
 BOOL cFlowDialog::OnOkCancel(WPARAM wParam)
 {
     switch (LOWORD(wParam)) {

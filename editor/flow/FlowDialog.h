@@ -17,8 +17,14 @@ class cFlowDialog : public cDialog {
 public:
     using cDialog::cDialog;
     LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+    // OK, Cancel, the dialog's own commands, then, once the dialog is ready,
+    // its enabling rules after every notification of a bound control.
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    virtual void UpdateCtrlState() {}
 
 protected:
+    // A command of the dialog's own (not OK or Cancel); TRUE when handled.
+    virtual BOOL OnOwnCommand(WPARAM wParam) { return FALSE; }
     virtual void OnClose() { End(0); }
     // OK after the dialog's checks: FALSE keeps it open.
     virtual BOOL CheckOk() { return TRUE; }

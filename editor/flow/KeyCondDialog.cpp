@@ -76,13 +76,11 @@ void cKeyCondDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
     AttachCtrls(m_vTimes);
     AttachCtrls(m_vChecks);
     UpdateControls();
-    ApplyTimeRule();
+    UpdateCtrlState();
     SetInitialised(TRUE);
 }
 
-// The "to" time starts at the "from" time; both are off while the press time
-// is unlimited.
-void cKeyCondDialog::ApplyTimeRule()
+void cKeyCondDialog::UpdateCtrlState()
 {
     cCtrlEditVal<short>& from = m_vTimes.At(TIME_MIN).m_Ctrl;
     cCtrlEditVal<short>& to = m_vTimes.At(TIME_MAX).m_Ctrl;
@@ -100,20 +98,6 @@ void cKeyCondDialog::ApplyTimeRule()
     const BOOL bLimited = IsDlgButtonChecked(m_hWnd, IDC_KEY_INFINITE) != BST_CHECKED;
     from.Enable(bLimited);
     to.Enable(bLimited);
-}
-
-void cKeyCondDialog::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (!PreCommand(wParam)) {
-        return;
-    }
-    cDialog::OnCommand(wParam, lParam);
-    if (OnOkCancel(wParam)) {
-        return;
-    }
-    if (IsInitialised() && GetNotifyControl(wParam)) {
-        ApplyTimeRule();
-    }
 }
 
 int EditKeyCond(cCtrlList<cKeyCond>& list, cWindowList* lpWindows)

@@ -18,11 +18,13 @@ public:
                    cControl* lpOwnerCtrl, BOOL bCentre);
     ~cKeyCondDialog() override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
     static cKeyCondDialog* s_lpCurrent;
 
+    // The "to" time starts at the "from" time; both are off while the press
+    // time is unlimited.
+    void UpdateCtrlState() override;
+
 private:
-    void ApplyTimeRule();
 
     cEditTarget m_Target;
     cVector<cCtrlEntry<cCtrlCombo<BYTE>>> m_vKeys;
