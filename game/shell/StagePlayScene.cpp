@@ -13,6 +13,7 @@
 #include "game/media/DDSurface.h"
 #include "game/shell/InputState.h"
 #include "game/shell/SceneManager.h"
+#include "game/shell/StagePlayReplay.h"
 #include "game/stage/PlayScreenDraw.h"
 #include "game/stage/StagePlay.h"
 
@@ -41,6 +42,7 @@ void cStagePlayScene::Enter()
     InstallActorCommands();
     m_lpPlay.reset(new cStagePlay());
     cStagePlay& play = *m_lpPlay;
+    AttachReplay(play);
     play.m_nLives = g_Progress.m_nLives;
     play.m_bSingleStage = g_bSingleStage.load();
     play.m_bTestPlay = g_bTestPlay.load();
@@ -83,7 +85,14 @@ int cStagePlayScene::Update()
         wDir = g_vInputStates[0].m_wDirection;
         wButtons = g_vInputStates[0].m_wButtons;
     }
+    const int nOldState = play.m_nState;
+    const BOOL bPlayFrame = play.m_nState == STAGE_STATE_PLAY;
+    if (bPlayFrame && ReplayFrame(play, &wDir, &wButtons)) {
+        m_nState = play.m_nState;
+        return 0;
+    }
     play.Update(wDir, wButtons);
+    ReplayAfterFrame(play, nOldState, bPlayFrame);
     m_nState = play.m_nState;
     // The hero's place at each state change and, once a second, when it has
     // moved: the trace a play can be followed by.
