@@ -1,0 +1,277 @@
+#include "framework/Base.h"
+
+#include "editor/data/EdSystem.h"
+#include "editor/data/ProjectPaths.h"
+#include "framework/FileUtil.h"
+#include "resources/game/shell/GameIds.h"
+#include "tests/game/shell/GameProcess.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+// The real game records a test play of the sample stage while random keys
+// are held, saves it with F1, and plays it back from the title's replay
+// command: every frame of each playback has the state of the recorded frame.
+// The game writes the state of every frame of play to the file that
+// ZT_STATE_TRACE names.
+namespace {
+
+void SendKey(WORD wVk, bool bUp)
+{
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = wVk;
+    in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof(in));
+}
+
+void Wait(DWORD nMs)
+{
+    PumpUntil([] { return false; }, nMs);
+}
+
+struct FINDWINDOW {
+    DWORD nPid;
+    const char* lpTitle;
+    HWND hFound;
+};
+
+BOOL CALLBACK FindByTitle(HWND hWnd, LPARAM lParam)
+{
+    FINDWINDOW* lpFind = (FINDWINDOW*)lParam;
+    DWORD nPid = 0;
+    GetWindowThreadProcessId(hWnd, &nPid);
+    char szTitle[256] = "";
+    GetWindowTextA(hWnd, szTitle, sizeof(szTitle));
+    if (nPid == lpFind->nPid && IsWindowVisible(hWnd) && strcmp(szTitle, lpFind->lpTitle) == 0) {
+        lpFind->hFound = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND WaitForWindow(const cGameProcess& game, const char* lpTitle, DWORD nMs)
+{
+    FINDWINDOW find = {game.Id(), lpTitle, nullptr};
+    PumpUntil(
+        [&] {
+            EnumWindows(FindByTitle, (LPARAM)&find);
+            return find.hFound != nullptr || game.HasEnded();
+        },
+        nMs);
+    return find.hFound;
+}
+
+// One set-up of the play in the trace: recording or playback, its seed and
+// the state of each frame.
+struct TRACEPLAY {
+    bool bPlayback = false;
+    std::string strSeed;
+    std::vector<std::string> vFrames;
+};
+
+std::vector<TRACEPLAY> ReadTrace(const std::string& strPath)
+{
+    std::vector<TRACEPLAY> v;
+    for (const std::string& l : ReadLines(strPath.c_str())) {
+        if (l.compare(0, 6, "setup ") == 0) {
+            TRACEPLAY p;
+            p.bPlayback = l.find("playback") != std::string::npos;
+            p.strSeed = l.substr(l.rfind(' ') + 1);
+            v.push_back(p);
+        } else if (!v.empty() && !l.empty()) {
+            v.back().vFrames.push_back(l);
+        }
+    }
+    return v;
+}
+
+std::string FindReplayFile(const std::string& strFolder)
+{
+    WIN32_FIND_DATAA fd;
+    cFindHandle h(FindFirstFileA((strFolder + "\\user_data\\rpl4\\*.rpl4_962").c_str(), &fd));
+    return h ? std::string(fd.cFileName) : std::string();
+}
+
+class cReplayProgramTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char szBase[MAX_PATH];
+        GetCurrentDirectoryA(MAX_PATH, szBase);
+        m_strFolder = std::string(szBase) + "\\replay_project";
+        ASSERT_TRUE(CopyTree(nullptr, m_strFolder.c_str(), ZT_PROJECT_DIR));
+        FILE* fp = fopen((m_strFolder + "\\System.ini").c_str(), "wb");
+        ASSERT_TRUE(fp);
+        fputs("Direct3D=0\r\nWindowMode=1\r\nBpp=0\r\nExit\r\n", fp);
+        fclose(fp);
+        ASSERT_TRUE(WriteMusicSwitch(m_strFolder, FALSE));
+        // The project records replays, lets F1/F2 save them and chooses
+        // replay files with the file dialogs.
+        ASSERT_TRUE(SetCurrentDirectoryA(m_strFolder.c_str()));
+        cEdSystem system;
+        BOOL bLoaded = system.Load(g_lpSystemDataPath);
+        system.m_bAllowReplaySave = 1;
+        system.m_bAllowManualReplaySave = 1;
+        system.m_bOldFileDialog = 1;
+        system.m_vTitleMenu.At(4).m_bShown = 1;
+        BOOL bSaved = system.Save(FALSE);
+        SetCurrentDirectoryA(szBase);
+        ASSERT_TRUE(bLoaded && bSaved);
+        CreateDirectoryA((m_strFolder + "\\user_data").c_str(), nullptr);
+        CreateDirectoryA((m_strFolder + "\\user_data\\rpl4").c_str(), nullptr);
+    }
+    void TearDown() override
+    {
+        SetEnvironmentVariableA("ZT_STATE_TRACE", nullptr);
+        Close();
+    }
+    bool Start(const char* lpTrace, int nShow, const char* lpArgs)
+    {
+        SetEnvironmentVariableA("ZT_STATE_TRACE", (m_strFolder + "\\" + lpTrace).c_str());
+        m_spGame.reset(new cGameProcess());
+        if (!m_spGame->Start(m_strFolder, nShow, lpArgs)) {
+            return false;
+        }
+        PumpUntil([&] { return (m_hWnd = m_spGame->FindGameWindow()) != nullptr || m_spGame->HasEnded(); }, 30000);
+        if (!m_hWnd) {
+            return false;
+        }
+        SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetForegroundWindow(m_hWnd);
+        return true;
+    }
+    void Close()
+    {
+        if (m_spGame && m_hWnd && IsWindow(m_hWnd)) {
+            PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
+            PumpUntil([&] { return m_spGame->HasEnded(); }, 10000);
+        }
+        m_spGame.reset();
+        m_hWnd = nullptr;
+    }
+    void Tap(WORD wVk)
+    {
+        SetForegroundWindow(m_hWnd);
+        SendKey(wVk, false);
+        Wait(80);
+        SendKey(wVk, true);
+        Wait(200);
+    }
+    std::string m_strFolder;
+    std::unique_ptr<cGameProcess> m_spGame;
+    HWND m_hWnd = nullptr;
+};
+
+// How long the recorded play lasts (the full check records 10,000 frames;
+// here about 1,800 keep the test within a few minutes).
+const DWORD RECORD_MS = 30000;
+const size_t MIN_FRAMES = 600;
+
+TEST_F(cReplayProgramTest, ARecordedPlayPlaysBackWithTheSameStateEveryFrameThreeTimes)
+{
+    const std::string strLog = m_strFolder + "\\Report_Game.txt";
+    ASSERT_TRUE(Start("record_trace.txt", SW_SHOW, "data\\stg4\\Sample.stg4_962"));
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: state 1 -> 2") || m_spGame->HasEnded(); }, 30000))
+        << "the stage never reached the play";
+
+    // Random keys held and let go, as a player plays.
+    const WORD KEYS[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, 'Z', 'X'};
+    bool bDown[6] = {};
+    std::mt19937 rng(12345);
+    const DWORD nStart = GetTickCount();
+    while (GetTickCount() - nStart < RECORD_MS && !m_spGame->HasEnded()) {
+        if (GetForegroundWindow() != m_hWnd) {
+            SetForegroundWindow(m_hWnd);
+        }
+        int k = (int)(rng() % 6);
+        bDown[k] = !bDown[k];
+        SendKey(KEYS[k], !bDown[k]);
+        Wait(50 + rng() % 250);
+    }
+    for (int k = 0; k < 6; k++) {
+        if (bDown[k]) {
+            SendKey(KEYS[k], true);
+        }
+    }
+    Wait(200);
+
+    // F1: the play is saved through the save dialog under its proposed name.
+    SetForegroundWindow(m_hWnd);
+    SendKey(VK_F1, false);
+    HWND hSave = WaitForWindow(*m_spGame, "リプレイファイルの保存", 15000);
+    SendKey(VK_F1, true);
+    ASSERT_TRUE(hSave) << "no save dialog";
+    Wait(300);
+    PostMessageA(hSave, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(hSave, IDOK));
+    std::string strReplay;
+    ASSERT_TRUE(PumpUntil([&] { return !(strReplay = FindReplayFile(m_strFolder)).empty(); }, 10000))
+        << "no replay file was saved";
+    EXPECT_NE(std::string::npos, strReplay.find("_Sample.rpl4_962")) << strReplay;
+    const DWORD nAttr = GetFileAttributesA((m_strFolder + "\\user_data\\rpl4\\" + strReplay).c_str());
+    EXPECT_TRUE(nAttr != INVALID_FILE_ATTRIBUTES && (nAttr & FILE_ATTRIBUTE_READONLY)) << "a saved replay is read-only";
+    Wait(500);
+    Close();
+
+    std::vector<TRACEPLAY> vRecord = ReadTrace(m_strFolder + "\\record_trace.txt");
+    ASSERT_FALSE(vRecord.empty());
+    const TRACEPLAY& recorded = vRecord.back();
+    ASSERT_FALSE(recorded.bPlayback);
+    ASSERT_GE(recorded.vFrames.size(), MIN_FRAMES) << "a long play was recorded";
+
+    // Played back from the title's replay command and the open dialog.
+    ASSERT_TRUE(Start("play_trace.txt", SW_SHOWNORMAL, ""));
+    Wait(3000);
+    for (int i = 0; i < 4; i++) {
+        Tap(VK_DOWN);
+    }
+    Tap('Z');
+    HWND hOpen = WaitForWindow(*m_spGame, "リプレイファイルの読み込み", 15000);
+    ASSERT_TRUE(hOpen) << "no open dialog for the replay";
+    Wait(300);
+    for (int nId : {0x47C, 0x480}) {
+        if (GetDlgItem(hOpen, nId)) {
+            SetDlgItemTextA(hOpen, nId, strReplay.c_str());
+            break;
+        }
+    }
+    PostMessageA(hOpen, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(hOpen, IDOK));
+
+    // Three playbacks from the start; the fourth set-up shows the third ended.
+    const std::string strPlayTrace = m_strFolder + "\\play_trace.txt";
+    const DWORD nPlayMs = (DWORD)(recorded.vFrames.size() * 3 * 1000 / 30) + 30000;
+    bool bThree = PumpUntil(
+        [&] {
+            std::vector<TRACEPLAY> v = ReadTrace(strPlayTrace);
+            return v.size() >= 4 || m_spGame->HasEnded();
+        },
+        nPlayMs);
+    Close();
+    std::vector<TRACEPLAY> vPlay = ReadTrace(strPlayTrace);
+    ASSERT_TRUE(bThree && vPlay.size() >= 4) << "three playbacks did not finish; set-ups seen: " << vPlay.size();
+    for (int pass = 0; pass < 3; pass++) {
+        const TRACEPLAY& played = vPlay[pass];
+        EXPECT_TRUE(played.bPlayback);
+        EXPECT_EQ(recorded.strSeed, played.strSeed) << "pass " << pass;
+        ASSERT_GE(played.vFrames.size(), MIN_FRAMES) << "pass " << pass;
+        ASSERT_LE(played.vFrames.size(), recorded.vFrames.size());
+        size_t nFirstDiff = played.vFrames.size();
+        for (size_t i = 0; i < played.vFrames.size(); i++) {
+            if (played.vFrames[i] != recorded.vFrames[i]) {
+                nFirstDiff = i;
+                break;
+            }
+        }
+        EXPECT_EQ(played.vFrames.size(), nFirstDiff)
+            << "pass " << pass << ": first frame that differs: "
+            << (nFirstDiff < played.vFrames.size() ? played.vFrames[nFirstDiff] : "") << " / "
+            << (nFirstDiff < played.vFrames.size() ? recorded.vFrames[nFirstDiff] : "");
+    }
+}
+
+} // namespace
