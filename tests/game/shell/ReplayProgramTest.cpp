@@ -275,3 +275,49 @@ TEST_F(cReplayProgramTest, ARecordedPlayPlaysBackWithTheSameStateEveryFrameThree
 }
 
 } // namespace
+
+namespace {
+
+// With "Replay_On" the keys ask the replay-save question: no frame runs while
+// it is open, and the answer for a play not cleared saves under that name.
+TEST_F(cReplayProgramTest, F1AsksTheSaveQuestionWhileNoFrameRunsAndSavesTheChosenName)
+{
+    FILE* fp = fopen((m_strFolder + "\\System.ini").c_str(), "wb");
+    ASSERT_TRUE(fp);
+    fputs("Direct3D=0\r\nWindowMode=1\r\nBpp=0\r\nReplay_On=1\r\nExit\r\n", fp);
+    fclose(fp);
+    const std::string strLog = m_strFolder + "\\Report_Game.txt";
+    const std::string strTrace = m_strFolder + "\\question_trace.txt";
+    ASSERT_TRUE(Start("question_trace.txt", SW_SHOW, "data\\stg4\\Sample.stg4_962"));
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: state 1 -> 2") || m_spGame->HasEnded(); }, 30000));
+    SetForegroundWindow(m_hWnd);
+    SendKey(VK_RIGHT, false);
+    Wait(1000);
+    SendKey(VK_RIGHT, true);
+
+    SetForegroundWindow(m_hWnd);
+    SendKey(VK_F1, false);
+    HWND hQuestion = WaitForWindow(*m_spGame, "今回のプレイを保存", 15000);
+    SendKey(VK_F1, true);
+    ASSERT_TRUE(hQuestion) << "no replay-save question";
+    char szQuestion[256] = "";
+    GetDlgItemTextA(hQuestion, IDC_REPLAY_QUESTION, szQuestion, sizeof(szQuestion));
+    EXPECT_STREQ("今回のプレイを保存しますか？", szQuestion);
+    // The trace has stopped: no frame of play runs behind the dialog.
+    Wait(300);
+    const size_t nBefore = ReadLines(strTrace.c_str()).size();
+    Wait(1500);
+    EXPECT_EQ(nBefore, ReadLines(strTrace.c_str()).size()) << "frames ran while the dialog was open";
+    PostMessageA(hQuestion, WM_COMMAND, MAKEWPARAM(IDC_REPLAY_NOT_CLEARED, BN_CLICKED),
+                 (LPARAM)GetDlgItem(hQuestion, IDC_REPLAY_NOT_CLEARED));
+    std::string strReplay;
+    ASSERT_TRUE(PumpUntil([&] { return !(strReplay = FindReplayFile(m_strFolder)).empty(); }, 10000))
+        << "no replay file was saved";
+    EXPECT_EQ(std::string::npos, strReplay.find("_CLEAR_")) << strReplay;
+    EXPECT_NE(std::string::npos, strReplay.find("_Sample.rpl4_962")) << strReplay;
+    // The play goes on after the dialog.
+    EXPECT_TRUE(PumpUntil([&] { return ReadLines(strTrace.c_str()).size() > nBefore + 30; }, 10000));
+    EXPECT_FALSE(m_spGame->HasEnded());
+}
+
+} // namespace
