@@ -4,6 +4,7 @@
 #include "editor/data/Database.h"
 #include "framework/Failure.h"
 #include "framework/Log.h"
+#include "framework/MessageBox.h"
 #include "framework/WorkerPause.h"
 #include "game/data/GameDatabase.h"
 #include "game/data/GameSystem.h"
@@ -14,6 +15,9 @@
 #include "game/shell/ReplayPlay.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/TitleScene.h"
+
+// The window thread shows a box for a game thread (lParam = the text).
+const UINT WM_GAME_THREAD_BOX = WM_USER + 12;
 
 cVector<DSSOUNDDATA> g_vSoundSlots;
 cVector<DSSOUNDINFO> g_vSoundInfos;
@@ -108,7 +112,12 @@ int OpenReplayRequest(HWND hWnd)
     if (!RunDialog([&] { return RunFileSelectDialog(hWnd, FILESELECT_OPEN_REPLAY, strPath); })) {
         return 0;
     }
-    return LoadReplayForPlay(strPath.c_str()) ? 1 : -1;
+    std::string strWhy;
+    if (!LoadReplayForPlay(strPath.c_str(), &strWhy)) {
+        ErrorBoxText(strWhy.c_str());
+        return -1;
+    }
+    return 1;
 }
 
 // A replay that cannot be saved is said in a box and play goes on: closing
@@ -136,6 +145,16 @@ int ReplayQuestionRequest(HWND hWnd, int nPrevious)
 }
 
 } // namespace
+
+void ShowBoxFromGameThread(const char* lpText)
+{
+    HWND hWnd = g_hMainWnd.load();
+    if (!hWnd || !IsWindow(hWnd) || GetWindowThreadProcessId(hWnd, nullptr) == GetCurrentThreadId()) {
+        ErrorBoxText(lpText);
+        return;
+    }
+    SendToWindowThread(WM_GAME_THREAD_BOX, 0, (LPARAM)lpText);
+}
 
 void SuspendWorkerThreads()
 {
@@ -180,6 +199,12 @@ BOOL HandleWindowRequest(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRE
     case WM_GAME_REPLAY_QUESTION:
         ReplayQuestionRequest(hWnd, (int)wParam);
         g_Requests.bReplayQuestionDone = 1;
+        return TRUE;
+    case WM_GAME_THREAD_BOX:
+        RunDialog([&] {
+            ErrorBoxText((const char*)lParam);
+            return 0;
+        });
         return TRUE;
     case WM_GAME_SOUND:
         if (!g_vSoundSlots.empty()) {

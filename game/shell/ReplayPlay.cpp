@@ -9,6 +9,7 @@
 #include "game/data/ShellState.h"
 #include "game/data/StageForPlay.h"
 #include "game/shell/GameMusic.h"
+#include "game/shell/GameRequests.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/ShellStandIns.h"
 #include "game/stage/StagePlay.h"
@@ -51,7 +52,7 @@ DWORD FreeSpace()
 
 void ShowError(const char* lpText)
 {
-    ErrorBoxText(lpText);
+    ShowBoxFromGameThread(lpText);
 }
 
 BOOL SaveCurrent(void*, const char* lpPath)
@@ -175,21 +176,25 @@ BOOL SaveChosenReplay(int nPrevious, const char* lpPath)
     return FALSE;
 }
 
-BOOL LoadReplayForPlay(const char* lpPath)
+BOOL LoadReplayForPlay(const char* lpPath, std::string* lpWhy)
 {
     cReplay loaded;
     cPlayStage stage;
     cProgress progress(g_Progress);
+    cString strWhy;
     if (!loaded.LoadFile(lpPath, stage, progress)) {
-        WriteLog("replay %s cannot be loaded", lpPath ? lpPath : "");
-        ErrorBox("リプレイファイル %s の読み込みに失敗しました！", lpPath ? lpPath : "");
+        strWhy.Format("リプレイファイル %s の読み込みに失敗しました！", lpPath ? lpPath : "");
+    } else if (stage.FindPlayer() < 0) {
+        strWhy = "主人公が配置されていないのでプレイできません！";
+    }
+    if (!strWhy.empty()) {
+        WriteLog("%s", strWhy.c_str());
+        if (lpWhy) {
+            *lpWhy = strWhy.c_str();
+        }
         return FALSE;
     }
     const int nPlayer = stage.FindPlayer();
-    if (nPlayer < 0) {
-        ErrorBox("主人公が配置されていないのでプレイできません！");
-        return FALSE;
-    }
     g_PlayStage = std::move(stage);
     g_StageHeader.AssignHeader(g_PlayStage);
     g_PlayerRecord = g_PlayStage.m_vCharaCell.At(nPlayer);

@@ -55,10 +55,10 @@ void ProposedReplayName(std::string& strOut, BOOL bCleared);
 // loaded stage and that play's start progress. A failure is shown in a box and
 // logged, and play goes on.
 BOOL SaveChosenReplay(int nPrevious, const char* lpPath);
-// Window thread: loads a replay file into the current play, the play stage and
-// the progress; its path becomes the play path. FALSE (box shown) when it
-// cannot be loaded or has no player character.
-BOOL LoadReplayForPlay(const char* lpPath);
+// Loads a replay file into the current play, the play stage and the progress;
+// its path becomes the play path. FALSE, with the message for the player in
+// lpWhy and nothing changed, when it cannot be loaded or has no player character.
+BOOL LoadReplayForPlay(const char* lpPath, std::string* lpWhy);
 
 // The logic state of one frame, folded into a 64-bit hash (the determinism
 // trace): the random generator, the counters and every actor's place and life.

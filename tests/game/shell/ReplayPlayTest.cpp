@@ -135,7 +135,7 @@ TEST_F(cReplayPlayTest, ASavedPlayLoadsForPlaybackWithItsStageAndPath)
 
     g_PlayStage.Reset();
     EmptyReplays();
-    ASSERT_TRUE(LoadReplayForPlay(lpPath));
+    ASSERT_TRUE(LoadReplayForPlay(lpPath, nullptr));
     EXPECT_EQ("saved stage", std::string(g_PlayStage.m_strName.c_str()));
     EXPECT_TRUE(g_PlayStage.HasPlayer());
     EXPECT_EQ(nSeed, g_Replays.current.m_nSeed);
@@ -148,8 +148,9 @@ TEST_F(cReplayPlayTest, ASavedPlayLoadsForPlaybackWithItsStageAndPath)
     const int nVersion = 962;
     fwrite(&nVersion, 4, 1, fp);
     fclose(fp);
-    EXPECT_FALSE(LoadReplayForPlay("replay_play\\damaged.rpl4_962"));
-    EXPECT_TRUE(boxes.WaitFor(1));
+    std::string strWhy;
+    EXPECT_FALSE(LoadReplayForPlay("replay_play\\damaged.rpl4_962", &strWhy));
+    EXPECT_EQ("リプレイファイル replay_play\\damaged.rpl4_962 の読み込みに失敗しました！", strWhy);
     EXPECT_EQ(lpPath, g_Replays.strPlayPath);
     EXPECT_EQ("saved stage", std::string(g_PlayStage.m_strName.c_str()));
     SetFileAttributesA(lpPath, FILE_ATTRIBUTE_NORMAL);
