@@ -27,3 +27,15 @@ const int PLAY_SCREEN_EMPTY_COLOUR = 16;
 // The hints of the play screen.
 extern const char* const HINT_SINGLE_STAGE; // "スペースキーで終了"
 extern const char* const HINT_TEST_PLAY;    // "スペースキーでタイトルへ戻る"
+
+// The play screen's pictures in the built-in surface table: the stage's
+// background pictures named into entries 56-63 (a colour or a missing name
+// leaves an entry empty), and the shot cells built from the shot sheets.
+class cEdStage;
+void SetBackgroundFiles(const cEdStage& stage);
+void BuildShotCells();
+// Whether a lost surface took the shot cells' pictures with it.
+BOOL ShotCellsLost();
+// What the play screen draws with: the built-in surfaces, the game's fonts,
+// the system data's status items and the database's character effects.
+void FillPlayScreenSurfaces(cPlayScreenSurfaces& s);
