@@ -98,6 +98,11 @@ std::string FindReplayFile(const std::string& strFolder)
     return h ? std::string(fd.cFileName) : std::string();
 }
 
+// How long the recorded play lasts (the full check records 10,000 frames;
+// here about 1,800 keep the test within a few minutes).
+const DWORD RECORD_MS = 30000;
+const size_t MIN_FRAMES = 600;
+
 class cReplayProgramTest : public testing::Test {
 protected:
     void SetUp() override
@@ -131,11 +136,12 @@ protected:
         SetEnvironmentVariableA("ZT_STATE_TRACE", nullptr);
         Close();
     }
-    bool Start(const char* lpTrace, int nShow, const char* lpArgs)
+    bool Start(const char* lpTrace, int nShow, const char* lpArgs, const char* lpExe = ZT_GAME_EXE)
     {
         SetEnvironmentVariableA("ZT_STATE_TRACE", (m_strFolder + "\\" + lpTrace).c_str());
+        DeleteFileA((m_strFolder + "\\Report_Game.txt").c_str());
         m_spGame.reset(new cGameProcess());
-        if (!m_spGame->Start(m_strFolder, nShow, lpArgs)) {
+        if (!m_spGame->Start(m_strFolder, nShow, lpArgs, lpExe)) {
             return false;
         }
         PumpUntil([&] { return (m_hWnd = m_spGame->FindGameWindow()) != nullptr || m_spGame->HasEnded(); }, 30000);
@@ -163,17 +169,69 @@ protected:
         SendKey(wVk, true);
         Wait(200);
     }
+    // Starts the game in the folder, plays the replay file back from the
+    // title and compares nPasses playbacks with the recorded play.
+    void PlayBack(const char* lpExe, const char* lpTrace, int nPasses, const TRACEPLAY& recorded,
+                  const std::string& strReplay)
+    {
+        ASSERT_TRUE(Start(lpTrace, SW_SHOWNORMAL, "", lpExe)) << lpExe;
+        // The title takes keys once its fade has run.
+        ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strFolder + "\\Report_Game.txt", "first frame"); }, 30000));
+        Wait(2000);
+        for (int i = 0; i < 4; i++) {
+            Tap(VK_DOWN);
+        }
+        Tap('Z');
+        HWND hOpen = WaitForWindow(*m_spGame, "リプレイファイルの読み込み", 15000);
+        ASSERT_TRUE(hOpen) << "no open dialog for the replay";
+        Wait(300);
+        for (int nId : {0x47C, 0x480}) {
+            if (GetDlgItem(hOpen, nId)) {
+                SetDlgItemTextA(hOpen, nId, strReplay.c_str());
+                break;
+            }
+        }
+        PostMessageA(hOpen, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(hOpen, IDOK));
+
+        // The set-up after the last pass shows that pass ended.
+        const std::string strPlayTrace = m_strFolder + "\\" + lpTrace;
+        const DWORD nPlayMs = (DWORD)(recorded.vFrames.size() * nPasses * 1000 / 30) + 30000;
+        bool bDone = PumpUntil(
+            [&] {
+                std::vector<TRACEPLAY> v = ReadTrace(strPlayTrace);
+                return (int)v.size() > nPasses || m_spGame->HasEnded();
+            },
+            nPlayMs);
+        Close();
+        std::vector<TRACEPLAY> vPlay = ReadTrace(strPlayTrace);
+        ASSERT_TRUE(bDone && (int)vPlay.size() > nPasses)
+            << lpExe << ": the playbacks did not finish; set-ups seen: " << vPlay.size();
+        for (int pass = 0; pass < nPasses; pass++) {
+            const TRACEPLAY& played = vPlay[pass];
+            EXPECT_TRUE(played.bPlayback);
+            EXPECT_EQ(recorded.strSeed, played.strSeed) << "pass " << pass;
+            ASSERT_GE(played.vFrames.size(), MIN_FRAMES) << "pass " << pass;
+            ASSERT_LE(played.vFrames.size(), recorded.vFrames.size());
+            size_t nFirstDiff = played.vFrames.size();
+            for (size_t i = 0; i < played.vFrames.size(); i++) {
+                if (played.vFrames[i] != recorded.vFrames[i]) {
+                    nFirstDiff = i;
+                    break;
+                }
+            }
+            EXPECT_EQ(played.vFrames.size(), nFirstDiff)
+                << lpExe << " pass " << pass << ": first frame that differs: "
+                << (nFirstDiff < played.vFrames.size() ? played.vFrames[nFirstDiff] : "") << " / "
+                << (nFirstDiff < played.vFrames.size() ? recorded.vFrames[nFirstDiff] : "");
+        }
+    }
     std::string m_strFolder;
     std::unique_ptr<cGameProcess> m_spGame;
     HWND m_hWnd = nullptr;
 };
 
-// How long the recorded play lasts (the full check records 10,000 frames;
-// here about 1,800 keep the test within a few minutes).
-const DWORD RECORD_MS = 30000;
-const size_t MIN_FRAMES = 600;
 
-TEST_F(cReplayProgramTest, ARecordedPlayPlaysBackWithTheSameStateEveryFrameThreeTimes)
+TEST_F(cReplayProgramTest, ARecordedPlayPlaysBackWithTheSameStateEveryFrameThreeTimesAndInAnotherBuild)
 {
     const std::string strLog = m_strFolder + "\\Report_Game.txt";
     ASSERT_TRUE(Start("record_trace.txt", SW_SHOW, "data\\stg4\\Sample.stg4_962"));
@@ -224,54 +282,12 @@ TEST_F(cReplayProgramTest, ARecordedPlayPlaysBackWithTheSameStateEveryFrameThree
     ASSERT_FALSE(recorded.bPlayback);
     ASSERT_GE(recorded.vFrames.size(), MIN_FRAMES) << "a long play was recorded";
 
-    // Played back from the title's replay command and the open dialog.
-    ASSERT_TRUE(Start("play_trace.txt", SW_SHOWNORMAL, ""));
-    Wait(3000);
-    for (int i = 0; i < 4; i++) {
-        Tap(VK_DOWN);
-    }
-    Tap('Z');
-    HWND hOpen = WaitForWindow(*m_spGame, "リプレイファイルの読み込み", 15000);
-    ASSERT_TRUE(hOpen) << "no open dialog for the replay";
-    Wait(300);
-    for (int nId : {0x47C, 0x480}) {
-        if (GetDlgItem(hOpen, nId)) {
-            SetDlgItemTextA(hOpen, nId, strReplay.c_str());
-            break;
-        }
-    }
-    PostMessageA(hOpen, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(hOpen, IDOK));
-
-    // Three playbacks from the start; the fourth set-up shows the third ended.
-    const std::string strPlayTrace = m_strFolder + "\\play_trace.txt";
-    const DWORD nPlayMs = (DWORD)(recorded.vFrames.size() * 3 * 1000 / 30) + 30000;
-    bool bThree = PumpUntil(
-        [&] {
-            std::vector<TRACEPLAY> v = ReadTrace(strPlayTrace);
-            return v.size() >= 4 || m_spGame->HasEnded();
-        },
-        nPlayMs);
-    Close();
-    std::vector<TRACEPLAY> vPlay = ReadTrace(strPlayTrace);
-    ASSERT_TRUE(bThree && vPlay.size() >= 4) << "three playbacks did not finish; set-ups seen: " << vPlay.size();
-    for (int pass = 0; pass < 3; pass++) {
-        const TRACEPLAY& played = vPlay[pass];
-        EXPECT_TRUE(played.bPlayback);
-        EXPECT_EQ(recorded.strSeed, played.strSeed) << "pass " << pass;
-        ASSERT_GE(played.vFrames.size(), MIN_FRAMES) << "pass " << pass;
-        ASSERT_LE(played.vFrames.size(), recorded.vFrames.size());
-        size_t nFirstDiff = played.vFrames.size();
-        for (size_t i = 0; i < played.vFrames.size(); i++) {
-            if (played.vFrames[i] != recorded.vFrames[i]) {
-                nFirstDiff = i;
-                break;
-            }
-        }
-        EXPECT_EQ(played.vFrames.size(), nFirstDiff)
-            << "pass " << pass << ": first frame that differs: "
-            << (nFirstDiff < played.vFrames.size() ? played.vFrames[nFirstDiff] : "") << " / "
-            << (nFirstDiff < played.vFrames.size() ? recorded.vFrames[nFirstDiff] : "");
-    }
+    // Played back from the title's replay command and the open dialog, by
+    // this build three times and by the build with other optimisation flags.
+    PlayBack(ZT_GAME_EXE, "play_trace.txt", 3, recorded, strReplay);
+#ifdef ZT_GAME_EXE_OTHER_FLAGS
+    PlayBack(ZT_GAME_EXE_OTHER_FLAGS, "other_flags_trace.txt", 1, recorded, strReplay);
+#endif
 }
 
 } // namespace
