@@ -26,21 +26,9 @@ BOOL IsFullScreen()
     return g_DDLayerState.bInitialized && !g_DDLayerState.bWindowed;
 }
 
-// A control the template lacks is a broken program: said in the (disabled)
-// debug box, and the game closes.
-HWND Control(HWND hDlg, int nId)
-{
-    HWND h = GetDlgItem(hDlg, nId);
-    if (!h) {
-        DebugErrorBox("コントロールID 【%u】 が見つかりません！", (unsigned)nId);
-        FailAndPostClose();
-    }
-    return h;
-}
-
 void SetControlText(HWND hDlg, int nId, const std::string& strText)
 {
-    if (HWND h = Control(hDlg, nId)) {
+    if (HWND h = DialogControl(hDlg, nId)) {
         SetWindowTextA(h, strText.c_str());
     }
 }
@@ -79,7 +67,7 @@ INT_PTR CALLBACK RankingNameProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lPa
     case WM_INITDIALOG: {
         SetWindowLongPtrA(hDlg, DWLP_USER, lParam);
         lpName = (std::string*)lParam;
-        HWND hEdit = Control(hDlg, IDC_RANK_NAME);
+        HWND hEdit = DialogControl(hDlg, IDC_RANK_NAME);
         if (g_IniSettings.English) {
             SetControlText(hDlg, IDC_RANK_LABEL, "     Name");
         }
@@ -215,6 +203,16 @@ INT_PTR CALLBACK ReplaySaveProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lPar
 }
 
 } // namespace
+
+HWND DialogControl(HWND hDlg, int nId)
+{
+    HWND h = GetDlgItem(hDlg, nId);
+    if (!h) {
+        DebugErrorBox("コントロールID 【%u】 が見つかりません！", (unsigned)nId);
+        FailAndPostClose();
+    }
+    return h;
+}
 
 POINT DialogPlacement(HWND hOwner, BOOL bFullScreen, int nWidth, int nHeight)
 {

@@ -7,6 +7,10 @@
 #include <string>
 
 const int RANKING_NAME_CHARS = 3;
+// A control of a game dialog; a control the template lacks is a broken
+// program: said in the (disabled) debug box, and the game closes.
+HWND DialogControl(HWND hDlg, int nId);
+
 // The ranking name of the play being registered.
 extern std::string g_strPlayRankName;
 

@@ -9,6 +9,7 @@
 #include "game/shell/SceneManager.h"
 #include "game/shell/StagePlayReplay.h"
 #include "game/stage/StagePlay.h"
+#include "tests/game/stage/StageTestSupport.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/TestEnv.h"
 
@@ -160,48 +161,19 @@ TEST_F(cReplayPlayTest, ASavedPlayLoadsForPlaybackWithItsStageAndPath)
 // input gives a varied play.
 cEdStage DeterminismStage()
 {
-    cEdStage st;
-    st.Reset();
-    st.RebuildLayers(60, 15);
-    st.m_vBlockCell.clear();
-    st.m_vCharaCell.clear();
-    st.m_vItemCell.clear();
-    st.m_dGravity = 0.4;
-    st.SetHitLevel(3);
-    st.m_nTimeLimitOn = 0;
+    cEdStage st = MakeStage(60, 15, 3, 3, 5, -1);
     st.m_nShowStage = st.m_nShowReady = 0;
-    auto block = [&](int x, int y) {
-        cEdBlock b;
-        b.m_sCellX = (short)x;
-        b.m_sCellY = (short)y;
-        b.m_sGraphic = 1;
-        b.m_cBlockType = BLOCK_TYPE_SOLID;
-        b.m_cDisabledForce = BLOCK_NO_FORCE;
-        st.m_vBlockCell.push_back(b);
-    };
     for (int x = 0; x < 60; x++) {
         if (x < 40 || x > 42) {
-            block(x, 12);
+            st.m_vBlockCell.push_back(MakeBlock(x, 12));
         }
     }
     for (int y = 8; y < 12; y++) {
-        block(20, y);
-        block(0, y);
+        st.m_vBlockCell.push_back(MakeBlock(20, y));
+        st.m_vBlockCell.push_back(MakeBlock(0, y));
     }
-    auto chara = [&](int x, int y, int nControl) {
-        cEdChara c;
-        c.m_sCellX = (short)x;
-        c.m_sCellY = (short)y;
-        c.m_sGraphic = 1;
-        c.m_cControl = (char)nControl;
-        c.m_cForce = nControl == CONTROL_PLAYER ? 0 : 1;
-        c.m_nCarryItem = -1;
-        c.m_nHp = 10;
-        st.m_vCharaCell.push_back(c);
-    };
-    chara(3, 5, CONTROL_PLAYER);
-    chara(10, 10, 0);
-    chara(30, 10, 0);
+    st.m_vCharaCell.push_back(MakeChara(10, 10, 0));
+    st.m_vCharaCell.push_back(MakeChara(30, 10, 0));
     return st;
 }
 

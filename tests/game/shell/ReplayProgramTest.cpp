@@ -21,15 +21,6 @@
 // ZT_STATE_TRACE names.
 namespace {
 
-void SendKey(WORD wVk, bool bUp)
-{
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = wVk;
-    in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof(in));
-}
-
 void Wait(DWORD nMs)
 {
     PumpUntil([] { return false; }, nMs);
