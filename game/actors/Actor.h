@@ -15,6 +15,7 @@
 
 class cBlockCell;
 class cItem;
+struct DDSURFACEDATA;
 
 const int ACTOR_TARGET_SLOTS = 4;
 const int ACTOR_SUMMONER_SLOT = 4;
@@ -205,6 +206,9 @@ public:
     void PauseAnimsOfFlow(unsigned int nSerial);
     void ResumeAnimsOfFlow(unsigned int nSerial);
     int CurrentAnimValue(BOOL bNoTick);
+    // The basic animation set: one pattern per animation of the set (an
+    // unknown set takes set 0); nothing when it is the current one unforced.
+    void SetAnimeSet(int nSet, BOOL bForce);
     // The shared part of the derived classes' flow update: the command
     // animations, every running flow stepped once (in the death pass only
     // death flows), finished flows stopped, runs marked for removal erased and
@@ -233,6 +237,11 @@ public:
     BOOL CheckStatusCond2(const cCond& c);
     BOOL CheckStatusCond3(const cCond& c);
     BOOL CheckDistanceCond(const cCond& c);
+    // The range of one distance condition on screen: lines of its band or
+    // the outline of its circle; 1 when drawn (also for a shape that draws
+    // nothing), 0 when its display settings hide it.
+    int DrawDistanceRange(DDSURFACEDATA* lpTarget, const cCond& c, int nCounter, BOOL bPaletteAnim,
+                          DDSURFACEDATA* lpWork);
     static void BandInterval(int s, int w, int a, int b, BOOL bWhole, int* lpLow, int* lpHigh);
     BOOL BandOverlaps(int nStart, int nSize, int nLowEdge, int nHighEdge, int nInset, int a, int b, BOOL bWhole,
                       BOOL bVertical, const cActor& target) const;
@@ -400,10 +409,32 @@ cActor* FindNearestToPoint(int x, int y, const cVector<cActor*>& list, BOOL bOnS
 cActor* FindObjectById(int nId);
 BOOL SameLink(const cActorRef& p, const cActorRef& q);
 
+// The range of a distance condition in pixels: 16 x its half blocks plus its
+// dots, kept within +-INT_MAX / 2.
+int DistanceCondRange(const cCond& c);
+// The band of distance shapes 0..5 (横, 前, 後, 縦, 前Y, 後Y) for a facing:
+// its reach before and after the actor, whether it is whole, and its axis;
+// FALSE for another shape.
+struct cDistanceBand {
+    int nBefore = 0, nAfter = 0;
+    BOOL bWhole = FALSE, bVertical = FALSE;
+};
+BOOL DistanceCondBand(int nShape, BOOL bRight, int r, cDistanceBand* lpBand);
+// The range display of the distance conditions of every live, on-screen
+// character of the faction lists: their appearance conditions, then their
+// flows' start conditions, each in fill batches. bPaletteAnim: the 8-bit
+// screen animates the range colours through its palette, so the colours do
+// not step here. lpWork: DirectDraw's work surface for large circles (null:
+// drawn directly).
+void DrawDistanceRanges(DDSURFACEDATA* lpTarget, BOOL bPaletteAnim, DDSURFACEDATA* lpWork);
+// The blink counter of the range display (0..31), one for the program.
+int& DistanceRangeBlink();
+
 // The movement direction code of a key direction entry (0-9).
 int KeyDirToMoveDir(int nKey, BOOL bMode, BOOL bFacingRight);
 double PerFrameToStep(double v);
 double WaveVelocity(double a, double b, double& dPhase, double dStep, double c);
+double WaveAcceleration(double a, double b, double& dPhase, double dStep, double c);
 // Installs the handlers and set-ups of the movement command kinds.
 void InstallMovementCommands();
 int CmdLinearMove(cActor& actor, cFlowCmdRun& r);

@@ -2,6 +2,7 @@
 
 #include "game/actors/ActorReport.h"
 #include "editor/data/DatabaseRecords.h"
+#include "game/media/BuiltinSurfaces.h"
 #include "game/media/DDBlit.h"
 #include "game/media/DDContext.h"
 #include "game/media/DDEffects.h"
@@ -26,6 +27,22 @@ bool Inside(const DDSURFACEDATA* lpSD, int x, int y, int w, int h)
 bool g_bLoggedKind = false, g_bLoggedSheet = false, g_bLoggedSpecial = false;
 
 } // namespace
+
+int SheetForFacing(int n, BOOL bRight)
+{
+    if (g_DD.bDirect3D) {
+        return n;
+    }
+    auto loaded = [](int i) {
+        return i >= 0 && i < BUILTIN_SURFACE_COUNT && g_BuiltinSurfaces[i].lpDD &&
+               g_BuiltinSurfaces[i].lpDD->lpSurface;
+    };
+    const int nCopy = n + FACING_COPY_OFFSET;
+    if (bRight) {
+        return loaded(nCopy) ? nCopy : n;
+    }
+    return loaded(n) ? n : nCopy;
+}
 
 bool SelectGraphic(cImageSource& src, const cDrawSheets& sheets, int nKind, int nNumber, int nBaseFrame, int nFrame,
                    int nDir)

@@ -20,6 +20,8 @@ struct cDrawSheets {
     // Per special bitmap: the image and its mirrored copy.
     std::vector<DDSURFACEDATA*> m_vSpecial, m_vSpecialMirror;
     std::vector<int> m_vSpecialCell;                  // large-cell size, 1 normal
+    DDSURFACEDATA* m_pBlock2 = nullptr;               // the second block sheet (icons)
+    DDSURFACEDATA* m_pItemIcons = nullptr;            // the 16 x 16 item sheet
     DDSURFACEDATA* m_pMark = nullptr;
     DDSURFACEDATA* m_pGauge = nullptr;
     const PALETTEENTRY* m_pPalette = nullptr;
@@ -46,11 +48,22 @@ enum {
     GRAPHIC_SPECIAL = 4,
 };
 
+// Under DirectDraw a built-in sheet n is kept for facing left and its copy
+// for facing right at n + 18: the surface number for a facing, the other one
+// when the wanted one is not loaded. Direct3D keeps one sheet: n.
+const int FACING_COPY_OFFSET = 18;
+int SheetForFacing(int n, BOOL bRight);
+
 // Fills the source for graphic number n of the kind at frame (base + f),
 // facing right when nDir is 1. A kind, number or sheet the sheets lack is
 // written to the log once and gives false: the object is drawn without it.
 bool SelectGraphic(cImageSource& src, const cDrawSheets& sheets, int nKind, int nNumber, int nBaseFrame, int nFrame,
                    int nDir);
+
+// A 16 x 16 icon of a graphic at (x, y): item icons are copied from the
+// small item sheet, block icons shrunk from the second block sheet, the other
+// kinds shrunk from their 32 x 32 cell.
+void DrawIcon(DDSURFACEDATA* lpTarget, const cDrawSheets& sheets, int x, int y, int nKind, int nNumber, int nFrame);
 
 // Where and how one effect draws: the drawing rectangle and the parameters of
 // the effect entry (P2, P4, P5 are its second, fourth and fifth).

@@ -205,6 +205,38 @@ BOOL cActor::BandOverlaps(int nStart, int nSize, int nLowEdge, int nHighEdge, in
     return lo <= tHi && tLo <= hi;
 }
 
+int DistanceCondRange(const cCond& c)
+{
+    const long long rr = 16LL * c.m_nValue + c.m_sRightVarNo;
+    return rr > INT_MAX / 2 ? INT_MAX / 2 : rr < -(INT_MAX / 2) ? -(INT_MAX / 2) : (int)rr;
+}
+
+BOOL DistanceCondBand(int nShape, BOOL bRight, int r, cDistanceBand* lpBand)
+{
+    if (nShape < 0 || nShape > 5) {
+        return FALSE;
+    }
+    // Per shape: the band's reach before and after the actor (facing right;
+    // a left-facing actor swaps them for the one-sided shapes), whether it is
+    // whole, and the axis.
+    static const struct {
+        int before, after;
+        BOOL whole, vertical;
+    } s_Shapes[6] = {
+        { 1, 1, TRUE, FALSE }, { 0, 1, FALSE, FALSE }, { 1, 0, FALSE, FALSE },
+        { 1, 1, TRUE, TRUE },  { 0, 1, FALSE, TRUE },  { 1, 0, FALSE, TRUE },
+    };
+    const auto& sh = s_Shapes[nShape];
+    lpBand->nBefore = sh.before * r;
+    lpBand->nAfter = sh.after * r;
+    if (!bRight && !sh.whole) {
+        std::swap(lpBand->nBefore, lpBand->nAfter);
+    }
+    lpBand->bWhole = sh.whole;
+    lpBand->bVertical = sh.vertical;
+    return TRUE;
+}
+
 BOOL cActor::CheckDistanceCond(const cCond& c)
 {
     cStageServices& stage = Stage();
@@ -222,35 +254,19 @@ BOOL cActor::CheckDistanceCond(const cCond& c)
     if (!stage.Compat(COMPAT_WARP_SCROLL_781) && !(nReplay > 0 && nReplay <= 781)) {
         lpTarget->UpdateDrawRect();
     }
-    const long long rr = 16LL * c.m_nValue + c.m_sRightVarNo;
-    const int r = rr > INT_MAX / 2 ? INT_MAX / 2 : rr < -(INT_MAX / 2) ? -(INT_MAX / 2) : (int)rr;
+    const int r = DistanceCondRange(c);
     const cDrawRect& own = m_Graphic.m_Rect;
     const cDrawRect& t = lpTarget->m_Graphic.m_Rect;
-    const BOOL bRight = m_nDir == 1;
     BOOL bInside = FALSE;
     const int nShape = c.m_cDirection;
-    if (nShape >= 0 && nShape <= 5) {
-        // Per shape: the band's reach before and after the actor (facing
-        // right; a left-facing actor swaps them for the one-sided shapes),
-        // whether it is whole, and the axis.
-        static const struct {
-            int before, after;
-            BOOL whole, vertical;
-        } s_Shapes[6] = {
-            { 1, 1, TRUE, FALSE }, { 0, 1, FALSE, FALSE }, { 1, 0, FALSE, FALSE },
-            { 1, 1, TRUE, TRUE },  { 0, 1, FALSE, TRUE },  { 1, 0, FALSE, TRUE },
-        };
-        const auto& sh = s_Shapes[nShape];
-        int a = sh.before * r, b = sh.after * r;
-        if (!bRight && !sh.whole) {
-            std::swap(a, b);
-        }
-        if (sh.vertical) {
-            bInside = BandOverlaps(own.m_nTop, own.m_nHeight, t.m_nTop, t.m_nBottom, t.m_nOffY, a, b, sh.whole, TRUE,
-                                   *lpTarget);
+    cDistanceBand band;
+    if (DistanceCondBand(nShape, m_nDir == 1, r, &band)) {
+        if (band.bVertical) {
+            bInside = BandOverlaps(own.m_nTop, own.m_nHeight, t.m_nTop, t.m_nBottom, t.m_nOffY, band.nBefore,
+                                   band.nAfter, band.bWhole, TRUE, *lpTarget);
         } else {
-            bInside = BandOverlaps(own.m_nLeft, own.m_nWidth, t.m_nLeft, t.m_nRight, t.m_nOffX, a, b, sh.whole, FALSE,
-                                   *lpTarget);
+            bInside = BandOverlaps(own.m_nLeft, own.m_nWidth, t.m_nLeft, t.m_nRight, t.m_nOffX, band.nBefore,
+                                   band.nAfter, band.bWhole, FALSE, *lpTarget);
         }
     } else if (nShape == 6) {
         const double dx = (m_dX + m_nWidth / 2) - (lpTarget->m_dX + lpTarget->m_nWidth / 2);

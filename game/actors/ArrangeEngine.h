@@ -16,8 +16,13 @@ struct cFlowArrange;
 void ApplyArrange(cEdFlowCmd& cmd, const cFlowArrange& entry, cActor& actor);
 // Every queued entry of the run, in order, to the command that starts.
 void ApplyFlowArranges(cFlowRun& run, cFlowCmdRun& cmd, cActor& actor);
-// The command's handler (kind 38): queues its five parameters on the flow
-// that runs it.
+// Every entry of the player's own list, in order, to a list command that
+// starts (the list is not emptied here).
+void ApplyPlayerArranges(cEdFlowCmd& cmd, cActor& player);
+// The command's body: an item-list command queues its five parameters on the
+// first player's list, a flow command on the flow that runs it.
+void DoArrange(cActor& actor, const cEdFlowCmd& cmd);
+// The command's handler (kind 38).
 int CmdArrange(cActor& actor, cFlowCmdRun& run);
 // Builds the catalogue when it is not built, and installs the handler and
 // the runner's arrangement hook.

@@ -202,11 +202,13 @@ void cChara::Jump(cFlowCmdRun* lpCmd)
     cStageServices& stage = Stage();
     const int S = stage.Constants().m_nSteps;
     BOOL bStart = FALSE;
+    BOOL bAlwaysSound = FALSE;
     if (stage.Compat(COMPAT_COMPUTER_JUMP_747)) {
         if (m_nAirborne || m_nHeadBump || m_nImpactApplied || m_nNoGroundSteps) {
             return;
         }
         bStart = TRUE;
+        bAlwaysSound = TRUE;
     } else if (r.m_bStarted) {
         if (IsGrounded()) {
             m_nHeadBump = m_nImpactApplied = 0;
@@ -226,6 +228,9 @@ void cChara::Jump(cFlowCmdRun* lpCmd)
     }
     if (bStart) {
         r.m_bStarted = 1;
+        if (r.m_pCmd && (bAlwaysSound || !r.m_pCmd->m_bMuteOffScreen || m_nOnScreen)) {
+            stage.PlaySe(r.m_pCmd->m_nSound);
+        }
         m_dSpeedY = r.m_dSpeed;
         m_nJumping = 1;
         m_nJumped = 1;

@@ -33,6 +33,10 @@ public:
     int UpdateFlows(int bDeathPass) override;
     void Jump(cFlowCmdRun* lpCmd) override;
 
+    // The carried item's picture as an icon above the character, 32 of
+    // every 96 calls, while the character is on screen.
+    void DrawCarriedItemMark(DDSURFACEDATA* lpTarget, const cDrawSheets& sheets);
+
     int& InView() { return m_nDerived1; }
     int& ActsNow() { return m_nDerived2; }
 

@@ -4,6 +4,7 @@
 #include "game/actors/Conditions.h"
 #include "game/actors/FlowRun.h"
 #include "game/actors/StageServices.h"
+#include "game/actors/StatusCommands.h"
 
 namespace {
 
@@ -186,12 +187,11 @@ public:
         case CODE_ST_CID: d.m_cCharaId = static_cast<char>(v); break;
         case CODE_ST_X_REL:
         case CODE_ST_X_ABS:
-        case CODE_ST_X_SCR:
+        case CODE_ST_X_SCR: SetStatusX(v, o, i - CODE_ST_X_REL); break;
         case CODE_ST_Y_REL:
         case CODE_ST_Y_ABS:
         case CODE_ST_Y_SCR:
-            // Placing by coordinate is the warp's, which is not built yet.
-            LogOnce(m_bWarpLogged, "RunCode: a coordinate assignment is not carried out yet");
+            SetStatusY(v, o, i - CODE_ST_Y_REL, m_Stage.Compat(COMPAT_CODE_WALKER_Y_890) ? 0 : 2);
             break;
         case CODE_ST_Z: d.m_cZ = static_cast<char>(v); break;
         case CODE_ST_MARK: d.m_sMarkNo = static_cast<short>(v); break;
@@ -235,10 +235,7 @@ private:
     const void* m_pKey;
     cStageServices& m_Stage;
     BOOL m_bReported = FALSE;
-    static bool m_bWarpLogged;
 };
-
-bool cGameCodeHost::m_bWarpLogged = false;
 
 } // namespace
 

@@ -272,6 +272,27 @@ BOOL CheckCond(const cCond& c, cActor* lpObj)
     }
 }
 
+BOOL ReadStatusOperand(cActor* lpActor, int nSubject, int nItem, int nVar, int nCoord, int nGiantPos, int* lpOut)
+{
+    if (nSubject == 5) {
+        if (!SystemStatus(nItem, TRUE, lpOut)) {
+            *lpOut = 0;
+        }
+        return TRUE;
+    }
+    cActor* lpObj = SubjectOf(lpActor, nSubject);
+    if (!lpObj) {
+        return FALSE;
+    }
+    if (!CharaStatus(*lpObj, nItem, nVar, nCoord, nGiantPos, lpActor, lpOut)) {
+        if (nItem == 10 || nItem == 6 || nItem == 7) {
+            return FALSE;
+        }
+        *lpOut = 0;
+    }
+    return TRUE;
+}
+
 BOOL CheckStatusCond(const cCond& c, cActor* lpActor)
 {
     cStageServices& stage = Stage();
@@ -285,22 +306,9 @@ BOOL CheckStatusCond(const cCond& c, cActor* lpActor)
         b = stage.Random().Range(c.m_nRandMin, c.m_nRandMax);
         break;
     case 2:
-        if (c.m_cRightSubject == 5) {
-            if (!SystemStatus(c.m_cRightStatus, TRUE, &b)) {
-                b = 0;
-            }
-        } else {
-            cActor* lpObj = SubjectOf(lpActor, c.m_cRightSubject);
-            if (!lpObj) {
-                return FALSE;
-            }
-            if (!CharaStatus(*lpObj, c.m_cRightStatus, c.m_sRightVarNo, c.m_cRightCoord, c.m_cRightGiantPos, lpActor,
-                             &b)) {
-                if (c.m_cRightStatus == 10 || c.m_cRightStatus == 6 || c.m_cRightStatus == 7) {
-                    return FALSE;
-                }
-                b = 0;
-            }
+        if (!ReadStatusOperand(lpActor, c.m_cRightSubject, c.m_cRightStatus, c.m_sRightVarNo, c.m_cRightCoord,
+                               c.m_cRightGiantPos, &b)) {
+            return FALSE;
         }
         break;
     case 3: {

@@ -27,6 +27,11 @@ int ReadVar(const cVector<int>& vars, int n);
 BOOL CheckCondList(const cVector<cCond>& list, int nMode, cActor* lpObj);
 BOOL CheckCond(const cCond& c, cActor* lpObj);
 BOOL CheckStatusCond(const cCond& c, cActor* lpActor);
+// A status as a right operand, for the actor: a system item (5) or item
+// nItem of the actor (0) or a target (1-4). FALSE when there is none: an
+// empty target slot, the sight range of the player character, or a
+// coordinate that cannot be computed. An unknown item reads 0.
+BOOL ReadStatusOperand(cActor* lpActor, int nSubject, int nItem, int nVar, int nCoord, int nGiantPos, int* lpOut);
 // A list with its once option and latch: an empty list holds; a latched list
 // with the option on holds without being evaluated; a list that holds sets
 // the latch.

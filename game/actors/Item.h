@@ -7,6 +7,8 @@
 #include "game/actors/Obj.h"
 
 class cActor;
+struct cDrawSheets;
+struct DDSURFACEDATA;
 
 class cItem : public cObj {
 public:
@@ -18,6 +20,9 @@ public:
     int PlaceAtCell(int nCol, int nRow, BOOL bImage);
     void AdjustForScale(int nNew, int nOld, BOOL bImage) override;
     int Factor() const { return m_Def.m_cGiant >= 1 ? m_Def.m_cGiant : 1; }
+    // The item at its drawing rectangle with colour key, then its mark; a
+    // transparent item draws nothing. bAdvance steps its animation first.
+    void Draw(DDSURFACEDATA* lpTarget, const cDrawSheets& sheets, BOOL bAdvance);
 
     cEdItem m_Def;
     int m_bCarried = 0;

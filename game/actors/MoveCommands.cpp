@@ -315,6 +315,10 @@ int CmdChangeDirection(cActor& a, cFlowCmdRun& r)
         return 0;
     }
     if (r.m_nCounter == 0) {
+        // The turn's sound plays even while the actor is off screen.
+        if (r.m_pCmd) {
+            Stage().PlaySe(r.m_pCmd->m_nSound);
+        }
         const int p = CmdParam(r.m_pCmd, 0);
         const double cx = a.m_dX + a.m_nWidth / 2;
         switch (p) {

@@ -31,16 +31,35 @@ double PerFrameToStep(double v)
     return v / Stage().Constants().m_dTime * (1.0 / 60);
 }
 
-double WaveVelocity(double a, double b, double& dPhase, double dStep, double c)
+namespace {
+
+// Advances a wave's phase, wrapping it at T x 360; the phase before the step.
+double StepWavePhase(double& dPhase, double dStep, double t)
 {
-    const double t = Stage().Constants().m_dTime;
     const double old = dPhase;
     dPhase += dStep;
     if (dPhase >= t * 360) {
         dPhase -= t * 360;
     }
+    return old;
+}
+
+} // namespace
+
+double WaveVelocity(double a, double b, double& dPhase, double dStep, double c)
+{
+    const double t = Stage().Constants().m_dTime;
+    const double old = StepWavePhase(dPhase, dStep, t);
     const double w = b * 3.14159265358979 / 180;
     return w * std::cos(w * (old / t + c)) * a / t;
+}
+
+double WaveAcceleration(double a, double b, double& dPhase, double dStep, double c)
+{
+    const double t = Stage().Constants().m_dTime;
+    const double old = StepWavePhase(dPhase, dStep, t);
+    const double w = b * 3.14159265358979 / 180;
+    return -(w * w) * std::sin(w * (old / t + c)) * a / (t * t);
 }
 
 int KeyDirToMoveDir(int k, BOOL bMode, BOOL bRight)

@@ -1,4 +1,5 @@
 #include "game/actors/Player.h"
+#include "game/actors/ArrangeEngine.h"
 #include "game/actors/Chara.h"
 #include "framework/Log.h"
 
@@ -53,6 +54,7 @@ void cPlayer::Init(int nNumber, const cEdChara* lpDef, double x, double y, cActo
     m_nBlockItemPause = 0;
     m_bJumpReady = 1;
     m_dInertiaUnit = 4 / Stage().Constants().m_dTime;
+    BuildBoxDisplayList();
     m_TouchedItems.clear();
     ClampX();
     ClampY();
@@ -114,6 +116,7 @@ void cPlayer::SetMoveType(int nType, BOOL bScale, BOOL bSave, BOOL bRestore)
             b->m_Scaled.h *= f;
         }
     }
+    BuildBoxDisplayList();
 }
 
 BOOL cPlayer::RestoreSavedPosition()
@@ -371,6 +374,9 @@ void cPlayer::Jump(cFlowCmdRun* lpCmd)
             }
             if (bStarted) {
                 r.m_bStarted = 1;
+                if (r.m_pCmd) {
+                    stage.PlaySe(r.m_pCmd->m_nSound);
+                }
             }
         }
     }
@@ -397,7 +403,24 @@ int cPlayer::RunCommandList(const cVector<cEdFlowCmd>& cmds)
     cStageServices& stage = Stage();
     stage.ListMessageShown() = 0;
     for (const cEdFlowCmd& c : cmds) {
-        const int nResult = RunListCommand(*this, c);
+        const int nKind = GetRunKind(c);
+        BOOL bArranged = FALSE;
+        if (nKind != CMD_KIND_ARRANGE) {
+            for (const cFlowArrange& e : m_ArrangeList) {
+                bArranged = bArranged || e.m_nKind == nKind;
+            }
+        }
+        // The arranged values change this run only: the list belongs to an
+        // item or a palette entry that may be taken again.
+        cEdFlowCmd arranged;
+        if (bArranged) {
+            arranged = c;
+            ApplyPlayerArranges(arranged, *this);
+        }
+        if (nKind != CMD_KIND_ARRANGE) {
+            m_ArrangeList.clear();
+        }
+        const int nResult = RunListCommand(*this, bArranged ? arranged : c);
         if (m_nHp <= 0) {
             return 2;
         }

@@ -5,6 +5,20 @@
 #include "game/actors/Item.h"
 #include "game/actors/StageServices.h"
 
+#include <vector>
+
+struct DDSURFACEDATA;
+
+// One record of the player's hit-range display.
+struct cBoxDisplay {
+    int m_nKind = 0;    // 0 against blocks, 1 characters, 2 items, 3 shots
+    int m_nMode = 0;    // 0 not shown, 1 filled, 2 its frame
+    int m_nColour = 0;  // palette number 208 + 4 x the colour
+    int m_nX = 0, m_nY = 0;
+    int m_nWidth = 0, m_nHeight = 0;
+    int m_nCounter = 0; // colour cycle 0..31
+};
+
 class cPlayer : public cActor {
 public:
     cPlayer() {}
@@ -23,6 +37,16 @@ public:
     // The 640 x 480 window of a W x H darkness mask that the overlay shows.
     RECT SightMaskWindow(int W, int H) const;
     void UpdateDrawRect();
+    // The taken item's picture shown above this player for 30 frames.
+    void AddPopup(int nKind, int nNumber, int nFrame) { Stage().AddPopup(nKind, nNumber, nFrame, m_nId); }
+    // The four hit-range display records, largest box first.
+    void BuildBoxDisplayList();
+    // After the actor's drawing: the boxes whose display is on, filled or
+    // framed, their colour cycling through four entries unless bSteady.
+    void DrawBoxDisplay(DDSURFACEDATA* lpTarget, BOOL bSteady);
+    // The darkness overlay: the W x H sight mask's window over the screen,
+    // with its colour key; nothing without a sight kind or a mask.
+    void DrawSightMask(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpMask);
 
     void OnScale(int nFactor) override;
     void UpdateBoxesX() override;
@@ -38,6 +62,7 @@ public:
     const cActorInput& Input() const { return Stage().Input(m_Def.m_cPlayerNo); }
     int& JumpTimer() { return m_nDerived2; }
 
+    std::vector<cBoxDisplay> m_BoxDisplay;
     int m_bJumpReady = 1;
     int m_bNoJump = 0;
     double m_dInertiaUnit = 4;
@@ -52,4 +77,6 @@ public:
     int m_nBlockItemPause = 0;
     cRectD2 m_ItemBox;
     cVector<cEdFlowCmd> m_PendingFlowCmds;
+    // The arrangements queued by the item lists' arrange commands.
+    cList<cFlowArrange> m_ArrangeList;
 };

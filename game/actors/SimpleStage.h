@@ -5,6 +5,7 @@
 #pragma once
 #include "game/actors/Actor.h"
 #include "game/actors/StageServices.h"
+#include "editor/data/EdStageParts.h"
 
 #include <functional>
 #include <map>
@@ -51,12 +52,18 @@ public:
     cVector<char>& ActivationSwitches() override { return m_Switches; }
     int SubStep() override { return m_nSubStep; }
     int& ListMessageShown() override { return m_nListMessage; }
+    BOOL IsTestPlay() override { return m_bTestPlay; }
+    void AddPopup(int nKind, int nNumber, int nFrame, int nCharaId) override
+    {
+        m_Popups.push_back({ nKind, nNumber, nFrame, nCharaId });
+    }
     int ApplyItemToPlayer(cItem&) override
     {
         m_nItemsGiven++;
         return m_nItemResult;
     }
     void AddContactEffect(int nEffect, const cRectD&, const cRectD&, int) override { m_Effects.push_back(nEffect); }
+    void PlaySe(int nSound) override { m_Sounds.push_back(nSound); }
     cActor* FindCharaById(int nId) override
     {
         for (auto& list : m_Factions) {
@@ -73,6 +80,43 @@ public:
         m_NoActors.clear();
         return n >= 0 && n < FACTION_COUNT ? m_Factions[n] : m_NoActors;
     }
+
+    // The scene's requests, recorded.
+    BOOL IsCharaBlocked(const cActor& a) override { return a.IsInBlock(); }
+    void RequestBgm(int nId, int nLoop) override { m_Bgms.push_back({ nId, nLoop }); }
+    BOOL CloseRequested() override { return m_bCloseRequested; }
+    void AddEffect(const cEffectStart& e) override { m_Started.push_back(e); }
+    void ClearEffects() override { m_nEffectClears++; }
+    void StartScreenEffect(int nEffect, int nType, int nLoop) override
+    {
+        m_ScreenEffects.push_back({ nEffect, nType, nLoop });
+    }
+    int ShowPicture(const cPictureStart& p) override
+    {
+        m_Pictures.push_back(p);
+        return (int)m_Pictures.size();
+    }
+    void RemovePicture(int nKey) override { m_RemovedPictures.push_back(nKey); }
+    void ErasePictures(BOOL bById, int nId) override { m_Erased.push_back({ bById, nId }); }
+    void SetScreenColor(const cScreenColorChange& c) override { m_Colors.push_back(c); }
+    cEdBackground* Background(int n) override
+    {
+        return n >= 0 && n < (int)m_Backgrounds.size() ? &m_Backgrounds[n] : nullptr;
+    }
+    void PauseFor(int nSoundKind, BOOL bWaitKey, int nFrames) override
+    {
+        m_Pauses.push_back({ nSoundKind, bWaitKey, nFrames });
+    }
+    void VanishShots(int nFaction, BOOL bOnScreenOnly) override { m_VanishedShots.push_back({ nFaction, bOnScreenOnly }); }
+    BOOL RemoveAttack(void* lpAttack) override
+    {
+        m_RemovedAttacks.push_back(lpAttack);
+        return !m_bInAttackPass;
+    }
+    const cEdStage* PlayedStage() override { return m_pStage; }
+    void RequestDeathCheck() override { m_nDeathChecks++; }
+    void RebuildSightMask() override { m_nSightRebuilds++; }
+    void AutoScrollChanged(int nAxis) override { m_AutoScrollChanges.push_back(nAxis); }
 
     // Puts a solid block into the cell at map column and row (stage + margin).
     void PutBlock(int nCol, int nRow, int nType = BLOCK_TYPE_SOLID);
@@ -101,9 +145,31 @@ public:
     cVector<char> m_Switches = cVector<char>(60, 0);
     int m_nSubStep = 1;
     int m_nListMessage = 0;
+    BOOL m_bTestPlay = FALSE;
+    std::vector<std::vector<int>> m_Popups; // kind, number, frame, character id
     int m_nItemsGiven = 0;
     int m_nItemResult = 0;
     std::vector<int> m_Effects;
+    std::vector<int> m_Sounds; // the sounds played, in order
     cVector<cActor*> m_Factions[FACTION_COUNT];
     cVector<cActor*> m_NoActors;
+
+    std::vector<std::pair<int, int>> m_Bgms;
+    BOOL m_bCloseRequested = FALSE;
+    std::vector<cEffectStart> m_Started;
+    int m_nEffectClears = 0;
+    std::vector<std::vector<int>> m_ScreenEffects;
+    std::vector<cPictureStart> m_Pictures;
+    std::vector<int> m_RemovedPictures;
+    std::vector<std::pair<BOOL, int>> m_Erased;
+    std::vector<cScreenColorChange> m_Colors;
+    std::vector<cEdBackground> m_Backgrounds;
+    std::vector<std::vector<int>> m_Pauses;
+    std::vector<std::pair<int, BOOL>> m_VanishedShots;
+    std::vector<void*> m_RemovedAttacks;
+    BOOL m_bInAttackPass = FALSE;
+    const cEdStage* m_pStage = nullptr;
+    int m_nDeathChecks = 0;
+    int m_nSightRebuilds = 0;
+    std::vector<int> m_AutoScrollChanges;
 };

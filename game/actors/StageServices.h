@@ -15,6 +15,8 @@
 #include "game/actors/LogicRandom.h"
 
 class cActor;
+class cEdBackground;
+class cEdStage;
 class cFlowRun;
 class cFlowCmdRun;
 class cEdSystem;
@@ -117,6 +119,11 @@ enum {
     COMPAT_RELATIVE_ORIGIN_759 = 19,
     COMPAT_SUMMON_FAIL_FLIERS_836 = 34,
     COMPAT_WARP_TARGET_912 = 49,
+    COMPAT_WARP_COORDS_821 = 30,
+    COMPAT_PICTURE_CENTRE_832 = 33,
+    COMPAT_WARP_GIANT_SCREEN_890 = 43,
+    COMPAT_STATUS_GIANT_XY_890 = 44,
+    COMPAT_CODE_WALKER_Y_890 = 45,
 };
 // Switch n (1..49) of the system data; 0 outside.
 BOOL ReadCompatSwitch(const cEdSystem& system, int n);
@@ -136,6 +143,13 @@ struct cPlayStatus {
 
 const int INFINITE_LIVES = 999999;
 
+// How the player's hit range of one box is shown in play: mode 0 not, 1
+// filled, 2 its frame; colour 0..7 of the eight range colours.
+struct cBoxShow {
+    int m_nMode = 0;
+    int m_nColour = 0;
+};
+
 // One hit range of the system settings: a size and whether it sits on the
 // bottom of the 32 x 32 image (else centred).
 struct cHitRange {
@@ -144,12 +158,54 @@ struct cHitRange {
     int m_bBottom = 0;
 };
 
+// A running effect to start: the Effect list entry, its top-left in map
+// pixels, its drawn size, and whether it runs on while the game pauses.
+struct cEffectStart {
+    int m_nEffect = 0;
+    int m_nX = 0, m_nY = 0;
+    int m_nWidth = 0, m_nHeight = 0;
+    int m_bKeepRunning = 0;
+};
+
+// A picture to show, as the picture command decided it.
+struct cPictureStart {
+    int m_nPicture = 0;     // Picture list entry
+    int m_nPlace = 0;       // 表示位置 (as the effect command's)
+    int m_nUnit = 0;        // 0 blocks, 1 dots
+    int m_nX = 0, m_nY = 0;
+    int m_nOffX = 0, m_nOffY = 0;
+    int m_bFollowScreen = 0;
+    int m_bFront = 0;
+    int m_nScale = 100;     // percent
+    int m_nMode = 0;        // 0 until the decide key, 1 until the stage ends, 2 for a time
+    int m_nFrames = 0;
+    int m_bPause = 0;
+    int m_nFollowId = 0;    // object id of the followed character, 0 none
+    int m_nCentreX = 0, m_nCentreY = 0; // the followed character's centre
+    int m_bFollowOnce = 0;  // X and Y are set once to the followed centre
+    int m_bById = 0;
+    int m_nPictureId = 0;
+};
+
+// A change of the screen colour.
+struct cScreenColorChange {
+    int m_nRed = 0, m_nGreen = 0, m_nBlue = 0;
+    int m_nPercent = 0;
+    int m_bRestore = 0;
+    int m_nTenths = 0;      // time of the change
+    int m_bFlash = 0;
+    int m_nFlashes = 1;
+};
+
 // The system settings' hit ranges.
 struct cHitRanges {
     cHitRange m_HeroWalkBlock, m_HeroFlyBlock, m_HeroWalkChara, m_HeroFlyChara, m_HeroShot, m_HeroItem;
     cHitRange m_EnemyWalkBlock, m_EnemyFlyBlock, m_EnemyWalkChara, m_EnemyFlyChara, m_EnemyShot;
     cHitRange m_ItemChara;
     cHitRange m_HeroShotChara, m_HeroShotShot, m_EnemyShotChara, m_EnemyShotShot;
+    // The display of the player's boxes against blocks, items, characters
+    // and shots.
+    cBoxShow m_ShowBlock, m_ShowItem, m_ShowChara, m_ShowShot;
 };
 
 class cStageServices {
@@ -202,12 +258,23 @@ public:
     virtual int SubStep() = 0;
     // The scene's flag that a message of the running command list was shown.
     virtual int& ListMessageShown() = 0;
+    // A picture pop-up over a player (graphic kind, number, frame, the
+    // player's object id) for the scene's message list; message windows come
+    // with the scene's messages, so the default shows none.
+    virtual void AddPopup(int /*nKind*/, int /*nNumber*/, int /*nFrame*/, int /*nCharaId*/) {}
+    // The game was started by the editor for a test play.
+    virtual BOOL IsTestPlay() { return FALSE; }
     // The scene's end request: 0 none, 1 clear, 2 miss.
     virtual int& EndCode() = 0;
     // Gives an item to the first player character; 1 when that ends the stage.
     virtual int ApplyItemToPlayer(cItem& item) = 0;
     // A body-contact effect at the overlap of two boxes, at a scale.
     virtual void AddContactEffect(int nEffect, const cRectD& a, const cRectD& b, int nScale) = 0;
+
+    // Plays entry nSound of the database's Sound list (taken as a 16-bit
+    // value; 0 is none). The scene plays it through the game's sound layer;
+    // the default is silent.
+    virtual void PlaySe(int /*nSound*/) {}
 
     // Requests of the code-execution command to the scene; the scene
     // overrides them (the defaults do nothing).
@@ -217,6 +284,39 @@ public:
     virtual void RebuildSightMask() {}
     // The automatic-scroll speed of an axis (0 x, 1 y) in Status() changed.
     virtual void AutoScrollChanged(int /*nAxis*/) {}
+
+    // What the object and media commands ask of the scene. The defaults
+    // do nothing, so a stage without effects, pictures or sound still plays.
+    // Whether an actor's box overlaps a block or a solid character.
+    virtual BOOL IsCharaBlocked(const cActor&) { return FALSE; }
+    // The stage music: a BGM list entry and its loop flag.
+    virtual void RequestBgm(int /*nId*/, int /*nLoop*/) {}
+    // The game is closing: effects and pictures are no longer started.
+    virtual BOOL CloseRequested() { return FALSE; }
+    // Running effects: one more, or none left.
+    virtual void AddEffect(const cEffectStart&) {}
+    virtual void ClearEffects() {}
+    // The screen effect: started (effect 0 ends it).
+    virtual void StartScreenEffect(int /*nEffect*/, int /*nType*/, int /*nLoop*/) {}
+    // Shown pictures: one shown (a key for RemovePicture, 0 when not shown),
+    // one taken away, those with an ID (or all) erased.
+    virtual int ShowPicture(const cPictureStart&) { return 0; }
+    virtual void RemovePicture(int /*nKey*/) {}
+    virtual void ErasePictures(BOOL /*bById*/, int /*nId*/) {}
+    // The screen colour's change.
+    virtual void SetScreenColor(const cScreenColorChange&) {}
+    // Background nIndex (0-based) of the stage being played, null outside.
+    virtual cEdBackground* Background(int /*nIndex*/) { return nullptr; }
+    // The nested pause loop: its sound kind, whether it waits for the decide
+    // key, and its frame limit (0 none); returns when the pause ends.
+    virtual void PauseFor(int /*nSoundKind*/, BOOL /*bWaitKey*/, int /*nFrames*/) {}
+    // Attacks: those of a faction removed (on screen only, or all), and one
+    // attack of an actor's list removed; TRUE when it was taken out of the
+    // lists, FALSE when it was only marked (inside the attack pass).
+    virtual void VanishShots(int /*nFaction*/, BOOL /*bOnScreenOnly*/) {}
+    virtual BOOL RemoveAttack(void* /*lpAttack*/) { return FALSE; }
+    // The stage being played (its palette), or null.
+    virtual const cEdStage* PlayedStage() { return nullptr; }
 
     // TRUE the first time a key (a command record) reports during this
     // stage: an author's faulty command is reported once, not every frame.

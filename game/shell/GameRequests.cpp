@@ -6,6 +6,7 @@
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
 #include "framework/WorkerPause.h"
+#include "game/media/DDRestore.h"
 #include "game/data/GameDatabase.h"
 #include "game/data/GameSystem.h"
 #include "game/data/ShellState.h"
@@ -33,7 +34,6 @@ int RunDialog(F dialog)
     SuspendWorkerThreads();
     int nResult = dialog();
     DDEnableDialogBoxMode(0);
-    ResumeWorkerThreads();
     return nResult;
 }
 
@@ -166,6 +166,21 @@ void ResumeWorkerThreads()
     ResumeWorkers();
 }
 
+int RestoreDeviceWithWorkersHeld()
+{
+    // The game loop waits at its safe point (or already waits for this
+    // request, after a lost present), so nothing draws during the reset.
+    SuspendWorkerThreads();
+    int nResult = 0;
+    if (CountRunningWorkers() == 0) {
+        nResult = DDRestoreSurface();
+    } else {
+        WriteTrace("Restore: the game loop did not stop; the next request restores");
+    }
+    ResumeWorkerThreads();
+    return nResult;
+}
+
 int OnIdleRequests()
 {
     HWND hWnd = g_hMainWnd.load();
@@ -215,7 +230,7 @@ BOOL HandleWindowRequest(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRE
         PlayMusicSlot(wParam, lParam);
         return TRUE;
     case WM_GAME_RESTORE_DEVICE:
-        PendingRestoreDevice();
+        *lpResult = RestoreDeviceWithWorkersHeld();
         return TRUE;
     }
     return FALSE;

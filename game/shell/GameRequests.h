@@ -17,6 +17,12 @@ extern cVector<DSSOUNDINFO> g_vSoundInfos;
 void SuspendWorkerThreads();
 void ResumeWorkerThreads();
 
+// The window thread's restore of a lost Direct3D device (the request of a
+// failed present and of full-screen re-activation): the worker threads are
+// held at their safe points around the reset; 0 when a worker did not stop
+// or the device cannot be reset yet (the next request tries again).
+int RestoreDeviceWithWorkersHeld();
+
 // At most one flag request per call, in the order open stage, open replay,
 // save replay; returns 1.
 int OnIdleRequests();

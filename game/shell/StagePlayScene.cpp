@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "game/shell/StagePlayScene.h"
+#include "game/shell/GameSounds.h"
 
 #include "framework/Failure.h"
 #include "framework/Log.h"
@@ -9,8 +10,8 @@
 #include "game/actors/Actor.h"
 #include "game/actors/ArrangeEngine.h"
 #include "game/actors/CodeRun.h"
-#include "game/data/GameDatabase.h"
-#include "game/data/GameFonts.h"
+#include "game/actors/ObjectCommands.h"
+#include "game/actors/StatusCommands.h"
 #include "game/data/GameSystem.h"
 #include "game/data/Progress.h"
 #include "game/data/ShellState.h"
@@ -35,6 +36,7 @@
 namespace {
 
 const int WORD_SURFACE = 52;
+const int BUILTIN_SIGHT_CIRCLE = 67;
 const int PAUSE_MENU_Y = 272;
 // The system sounds the scene plays.
 const int SE_DECIDE = 1, SE_CANCEL = 2, SE_PAUSE = 4;
@@ -52,6 +54,8 @@ void InstallActorCommands()
     InstallCodeCommand();
     InstallArrangeCommands();
     InstallMovementCommands();
+    InstallStatusCommands();
+    InstallObjectCommands();
     s_bInstalled = true;
 }
 
@@ -114,6 +118,9 @@ void cStagePlayScene::Enter()
     play.m_nSubStageNo = g_Progress.m_nSubStage > 0 ? g_Progress.m_nSubStage : 1;
     play.m_bSingleStage = g_bSingleStage.load();
     play.m_bTestPlay = g_bTestPlay.load();
+    play.m_pfnPlaySound = PlaySe;
+    play.m_lpSightMask = m_Surfaces.m_pSightMask;
+    play.m_lpSightCircle = &g_BuiltinSurfaces[BUILTIN_SIGHT_CIRCLE];
     cString strWhy;
     if (!play.SetupStage(g_PlayStage, &strWhy)) {
         WriteLog("stage play: the stage cannot be played: %s", strWhy.c_str());
@@ -283,9 +290,12 @@ void cStagePlayScene::PlayStep()
         return;
     }
     const int nOldState = play.m_nState;
+    play.m_nFrameResult = PLAY_GO_ON;
     play.Update(wDir, wButtons);
     ReplayAfterFrame(play, nOldState, TRUE);
-    if (play.m_nState == STAGE_STATE_PLAY || play.m_nState == STAGE_STATE_GAME_OVER) {
+    // A frame that ends in a miss or a clear draws nothing; the death display
+    // and the clear screen follow in later frames.
+    if (play.m_nFrameResult == PLAY_GO_ON) {
         Draw(FALSE, TRUE, TRUE);
     }
 }
@@ -394,7 +404,9 @@ void cStagePlayScene::PauseMenu()
         BackToSavedState();
         return;
     }
+    m_lpPlay->m_bHidePlayField = g_SystemData.m_bHideObjectsOnPause;
     Draw(TRUE, FALSE, TRUE);
+    m_lpPlay->m_bHidePlayField = 0;
     DrawCmdWindow(&BackBuffer, x, PAUSE_MENU_Y, m_PauseCmds);
     DrawMenuImage(g_SmallCursor, g_PosStack.GetTop()->n[CURSOR_X], g_PosStack.GetTop()->n[CURSOR_Y]);
 }

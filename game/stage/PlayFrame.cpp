@@ -123,6 +123,11 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
         return PLAY_MISS;
     };
 
+    // The status operation and the code command change the play values;
+    // the scene's own counters follow them, or the change would be undone.
+    m_nTime = m_Status.m_nTime;
+    m_nLives = m_Status.m_nLives;
+
     // The time limit, once a second.
     if (!m_bNoTimeLimit && ++m_nTimeFrames >= m_nFrameRate) {
         m_nTimeFrames = 0;
@@ -318,7 +323,7 @@ void cStagePlay::Update(WORD wDir, WORD wButtons)
         if (lpPlayer && lpPlayer->m_nDead) {
             // The death display lasts a second of frames; then the outcome.
             if (++m_nDeathDraws <= m_nFrameRate) {
-                PlayFrame(wDir, wButtons);
+                m_nFrameResult = PlayFrame(wDir, wButtons);
                 return;
             }
             if (!CheckLives()) {
@@ -335,7 +340,8 @@ void cStagePlay::Update(WORD wDir, WORD wButtons)
             }
             return;
         }
-        if (PlayFrame(wDir, wButtons) == PLAY_CLEAR) {
+        m_nFrameResult = PlayFrame(wDir, wButtons);
+        if (m_nFrameResult == PLAY_CLEAR) {
             SetState(STAGE_STATE_CLEAR);
         }
         break;

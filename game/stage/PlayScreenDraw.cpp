@@ -59,8 +59,8 @@ void cStagePlay::DrawBackgrounds(DDSURFACEDATA* lpTarget, const cPlayScreenSurfa
 {
     m_DrawLayers.push_back(nLayer ? "backgrounds 1" : "backgrounds 0");
     bool bDrawn = false;
-    if (m_lpStage) {
-        const cVector<cEdBackground>& v = m_lpStage->m_vBackground;
+    {
+        const std::vector<cEdBackground>& v = m_Backgrounds;
         for (int i = 0; i < (int)v.size() && i < 8; i++) {
             const cEdBackground& b = v[i];
             if (b.m_nFront != nLayer || !b.m_nShowFromStart) {
@@ -214,12 +214,17 @@ void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
     (void)bTime;
     m_DrawLayers.clear();
     DrawBackgrounds(lpTarget, s, 0);
+    if (m_bHidePlayField) {
+        DrawBackgrounds(lpTarget, s, 1);
+        return;
+    }
     DrawMapLayer(lpTarget, s, FALSE);
     if (cPlayer* lpHero = m_Players.empty() ? nullptr : &m_Players.front()) {
         m_DrawLayers.push_back("player");
         lpHero->UpdateDrawRect();
         if (!lpHero->m_nDead) {
             DrawActor(*lpHero, lpTarget, s.m_Sheets, EffectEntry(s, *lpHero), bFrozen);
+            lpHero->DrawBoxDisplay(lpTarget, s.m_bSteadyBoxColours);
             const int nHpMax = lpHero->m_Def.m_nHp, nSpMax = lpHero->m_Def.m_nSp;
             DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, lpHero->m_Graphic.m_Rect, lpHero->m_HpGauge, TRUE,
                            IsStatusLow(lpHero->m_nHp, nHpMax, 0, FALSE), FALSE);
@@ -233,12 +238,7 @@ void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
             continue;
         }
         item.UpdateDrawRect();
-        cImageSource src;
-        const cDrawRect& r = item.m_Graphic.m_Rect;
-        if (SelectGraphic(src, s.m_Sheets, GRAPHIC_ITEM, item.m_Graphic.m_nNumber, 0, 0, 1)) {
-            DDStretchBlt(lpTarget, r.m_nLeft, r.m_nTop, r.m_nWidth, r.m_nHeight, src.m_pSurface, src.m_nSrcX,
-                         src.m_nSrcY, 32, 32, 1);
-        }
+        item.Draw(lpTarget, s.m_Sheets, !bFrozen);
     }
     m_DrawLayers.push_back("characters");
     for (cChara& c : m_Charas) {
@@ -258,9 +258,16 @@ void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
         DrawActor(c, lpTarget, s.m_Sheets, EffectEntry(s, c), bFrozen);
         DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, c.m_Graphic.m_Rect, c.m_HpGauge, TRUE, FALSE, FALSE);
         DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, c.m_Graphic.m_Rect, c.m_SpGauge, FALSE, FALSE, FALSE);
+        if (!c.m_nHidden) {
+            c.DrawCarriedItemMark(lpTarget, s.m_Sheets);
+        }
     }
     DrawMapLayer(lpTarget, s, TRUE);
     DrawBackgrounds(lpTarget, s, 1);
+    DrawDistanceRanges(lpTarget, s.m_bPaletteAnimation, s.m_pRangeWork);
+    if (!m_Players.empty()) {
+        m_Players.front().DrawSightMask(lpTarget, s.m_pSightMask);
+    }
     DrawStatus(lpTarget, s);
     DrawTime(lpTarget, s);
     if (bHint) {

@@ -20,6 +20,14 @@ struct cPlayScreenSurfaces {
     const cVector<cStatusItem>* m_pStatusItems = nullptr;
     // The database's character-effect list (null: every actor drawn plainly).
     const cVector<cEdCharaEffect>* m_pCharaEffects = nullptr;
+    // The darkness overlay's mask, and DirectDraw's work surface for large
+    // range circles (null: none).
+    DDSURFACEDATA* m_pSightMask = nullptr;
+    DDSURFACEDATA* m_pRangeWork = nullptr;
+    // 8-bit screens: the palette animates the range colours itself (the
+    // system's colour animation), and the hit ranges keep steady colours.
+    int m_bPaletteAnimation = 0;
+    int m_bSteadyBoxColours = 0;
 };
 
 // The colour the screen shows where nothing is drawn.
@@ -39,3 +47,9 @@ BOOL ShotCellsLost();
 // What the play screen draws with: the built-in surfaces, the game's fonts,
 // the system data's status items and the database's character effects.
 void FillPlayScreenSurfaces(cPlayScreenSurfaces& s);
+// The darkness overlay of the player's sight: the mask of (1280 + 2r) x
+// (960 + 2r) in colour 16 with a clear centre of the sight r, a circle for the
+// sight kinds 1 and 2 (through the circle surface), else a square. A mask
+// that cannot be made takes the shared failure path.
+class cPlayer;
+void BuildSightMask(const cPlayer& player, DDSURFACEDATA* lpMask, DDSURFACEDATA* lpCircle);

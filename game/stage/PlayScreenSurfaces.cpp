@@ -8,6 +8,10 @@
 #include "game/media/BuiltinSurfaces.h"
 #include "game/media/DDBlit.h"
 #include "game/media/DDContext.h"
+#include "game/media/DDEffects.h"
+#include "game/media/DDMessages.h"
+#include "framework/Failure.h"
+#include "game/actors/Player.h"
 
 #include <cstring>
 
@@ -16,6 +20,8 @@ namespace {
 const int BUILTIN_SHOT = 20;       // the shot sheet; 21 its mirrored copy
 const int BUILTIN_SHOT_CELLS = 64; // the shot cells; 65 the mirrored ones
 const int BUILTIN_WORD = 52;
+const int BUILTIN_SIGHT_MASK = 66;  // 67 the sight circle
+const int BUILTIN_RANGE_WORK = 71;
 
 bool IsPlayed(const DDSURFACEDATA& sd)
 {
@@ -72,8 +78,11 @@ void FillPlayScreenSurfaces(cPlayScreenSurfaces& s)
         k.m_pChara[i] = &b[4 + 2 * i];
         k.m_pCharaMirror[i] = &b[5 + 2 * i];
     }
-    k.m_pShot[0] = &b[20];
-    k.m_pShot[1] = &b[21];
+    // Objects drawn as shots take the shot cells (a frame centred in 32 x 32).
+    k.m_pShot[0] = &b[BUILTIN_SHOT_CELLS];
+    k.m_pShot[1] = &b[BUILTIN_SHOT_CELLS + 1];
+    k.m_pBlock2 = &b[3];
+    k.m_pItemIcons = &b[42];
     k.m_pItem = &b[40];
     // Direct3D draws the mark sheet through its linked record.
     k.m_pMark = lpDTCon ? &b[44] : &b[43];
@@ -88,6 +97,44 @@ void FillPlayScreenSurfaces(cPlayScreenSurfaces& s)
     s.m_pMenuFont = &g_GameFonts[1];
     s.m_pStatusItems = &g_SystemData.m_vStatusItems;
     s.m_pCharaEffects = &g_vCharaEffectsWork;
+    s.m_pSightMask = &b[BUILTIN_SIGHT_MASK];
+    // DirectDraw draws its large range circles on a work surface.
+    s.m_pRangeWork = lpDTCon ? nullptr : &b[BUILTIN_RANGE_WORK];
+    s.m_bPaletteAnimation = !lpDTCon && g_DD.nBpp == 8 && g_SystemData.m_bColourAnim256;
+}
+
+void BuildSightMask(const cPlayer& player, DDSURFACEDATA* lpMask, DDSURFACEDATA* lpCircle)
+{
+    const int r = player.m_nSight > 0 ? player.m_nSight : 0;
+    DDReleaseSurface(lpMask);
+    DDReleaseSurface(lpCircle);
+    if (!DDCreateSurface(lpMask, 1280 + 2 * r, 960 + 2 * r, 1, 1, DTMEMORYTYPE_VIDEO_RT, 0, 0)) {
+        DDReportError(DDERR_OUTOFMEMORY);
+        FailAndPostClose();
+        return;
+    }
+    DDFillSurface(lpMask, 16);
+    if (r == 0) {
+        return;
+    }
+    const int cx = lpMask->nWidth / 2, cy = lpMask->nHeight / 2;
+    const int nKind = player.m_Def.m_cSight;
+    if (nKind != 1 && nKind != 2) {
+        DDFillRect(lpMask, cx - r, cy - r, 2 * r, 2 * r, 0);
+        return;
+    }
+    if (!lpCircle || !DDCreateSurface(lpCircle, 2 * r, 2 * r, 1, 1, DTMEMORYTYPE_VIDEO_RT, 0, 0)) {
+        DDReportError(DDERR_OUTOFMEMORY);
+        FailAndPostClose();
+        return;
+    }
+    if (g_SystemData.m_nBitmapFormat != 0) {
+        DDFillSurfaceColor(lpCircle, 0xFF000000 | (DWORD)g_SystemData.m_byTransparentR << 16 |
+                                         (DWORD)g_SystemData.m_byTransparentG << 8 | g_SystemData.m_byTransparentB);
+    } else {
+        DDFillSurface(lpCircle, 0);
+    }
+    DDCircleBlt(lpMask, cx, cy, r, r, r, 1, lpCircle, r, r, 0);
 }
 
 

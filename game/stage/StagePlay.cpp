@@ -1,4 +1,5 @@
 #include "game/stage/StagePlay.h"
+#include "game/stage/PlayScreenDraw.h"
 #include "framework/Log.h"
 #include "editor/data/EdStage.h"
 #include "editor/data/EdSystem.h"
@@ -116,12 +117,23 @@ cActor* cStagePlay::FindPlayerById(int nId)
     return nullptr;
 }
 
+void cStagePlay::PlaySe(int nSound)
+{
+    if ((short)nSound != 0 && m_pfnPlaySound) {
+        m_pfnPlaySound(nSound);
+    }
+}
+
 int cStagePlay::ApplyItemToPlayer(cItem& item)
 {
     cPlayer* lpPlayer = m_Players.empty() ? nullptr : &m_Players.front();
     if (!lpPlayer || lpPlayer->m_nDead) {
         return 0;
     }
+    if (item.m_Def.m_cHeadDisplay) {
+        lpPlayer->AddPopup(item.m_Graphic.m_nKind, item.m_Graphic.m_nNumber, item.m_Def.m_sFrame);
+    }
+    PlaySe(item.m_Def.m_sSound);
     m_nListMessage = 0;
     const int n = lpPlayer->RunCommandList(item.m_Def.m_vEffect);
     return n == 1 ? PLAY_CLEAR : n == 2 ? PLAY_MISS : 0;
@@ -131,6 +143,15 @@ void cStagePlay::TakeSwitches(const cEdSystem& system)
 {
     for (int n = 0; n < (int)m_Compat.size(); n++) {
         m_Compat[n] = ReadCompatSwitch(system, n);
+    }
+}
+
+void cStagePlay::AutoScrollChanged(int nAxis)
+{
+    if (nAxis == 0) {
+        m_ScrollX.SetAutoScroll(m_Status.m_bAutoScrollX, m_Status.m_nScrollSpeedX, m_Constants.m_dTime);
+    } else {
+        m_ScrollY.SetAutoScroll(m_Status.m_bAutoScrollY, m_Status.m_nScrollSpeedY, m_Constants.m_dTime);
     }
 }
 
@@ -193,6 +214,8 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
     ClearLists();
     m_nPlayFrames = 0;
     m_lpStage = &st;
+    // The play copy of the backgrounds, whose shown flags commands change.
+    m_Backgrounds.assign(st.m_vBackground.begin(), st.m_vBackground.end());
 
     cPlayConstants k = PlayConstantsFor(st);
     if (!k.Validate(&strWhy)) {
@@ -260,6 +283,9 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
     m_ScrollX.Clamp();
     m_ScrollY.Clamp();
     player.UpdateDrawRect();
+    if (player.m_Def.m_cSight != 0) {
+        RebuildSightMask();
+    }
 
     m_StageVars.assign(1000, 0);
 
@@ -384,5 +410,12 @@ void cStagePlay::UpdateActivity()
         it.m_nAppeared = 1;
         it.UpdateDrawRect();
         it.m_nOnScreen = it.IsOnScreen() ? 1 : 0;
+    }
+}
+
+void cStagePlay::RebuildSightMask()
+{
+    if (m_lpSightMask && !m_Players.empty()) {
+        BuildSightMask(m_Players.front(), m_lpSightMask, m_lpSightCircle);
     }
 }

@@ -10,6 +10,7 @@
 #include "framework/Base.h"
 #include "framework/String.h"
 #include "editor/data/EdShot.h"
+#include "editor/data/EdStageParts.h"
 #include "game/actors/Chara.h"
 #include "game/actors/Item.h"
 #include "game/actors/Player.h"
@@ -72,6 +73,11 @@ public:
     BOOL Compat(int n) override { return n >= 0 && n < (int)m_Compat.size() ? m_Compat[n] : FALSE; }
     cLogicRandom& Random() override { return m_Random; }
     cErrorReporter& Errors() override { return m_Reporter; }
+    // Database sound nSound (16-bit, 0 none) through m_pfnPlaySound, which the
+    // scene sets to the game's sound layer.
+    void PlaySe(int nSound) override;
+    void (*m_pfnPlaySound)(int nSound) = nullptr;
+    BOOL IsTestPlay() override { return m_bTestPlay; }
     int MapShift() override { return m_Map.Shift(); }
     cBlockCell* CellAt(int nIndex) override { return m_Map.At(nIndex); }
     BOOL IsBlockEnabled(cBlockCell& cell) override;
@@ -82,6 +88,15 @@ public:
     cVector<int>& CommonVars() override { return m_CommonVars; }
     cVector<int>& StageVars() override { return m_StageVars; }
     cPlayStatus& Status() override { return m_Status; }
+    const cEdStage* PlayedStage() override { return m_lpStage; }
+    // A status operation changed an axis's automatic scroll or its speed:
+    // the axis takes both from the play values.
+    void AutoScrollChanged(int nAxis) override;
+    // Background n of the play copy, null outside.
+    cEdBackground* Background(int n) override
+    {
+        return n >= 0 && n < (int)m_Backgrounds.size() ? &m_Backgrounds[n] : nullptr;
+    }
     cActor* FirstPlayer() override { return m_Players.empty() ? nullptr : &m_Players.front(); }
     cVector<cActor*>& FactionList(int n) override;
     cActor* FindCharaById(int nId) override;
@@ -118,6 +133,9 @@ public:
     // drawing of each state is the scene's; it reads the counters.
     void Update(WORD wDir, WORD wButtons);
     int m_nState = STAGE_STATE_BANNER;
+    // The result of the last play frame Update ran: a frame that ended in a
+    // miss or a clear is not drawn.
+    int m_nFrameResult = PLAY_GO_ON;
 
     // --- drawing ---
     // One frame of the play screen into the target, in layer order: the back
@@ -129,6 +147,14 @@ public:
     void DrawMapLayer(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFront);
     void DrawStatus(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s);
     void DrawTime(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s);
+    // The player's sight range changed: the darkness overlay is built again
+    // into the scene's two sight-mask surfaces (none: nothing is built).
+    void RebuildSightMask() override;
+    DDSURFACEDATA* m_lpSightMask = nullptr;
+    DDSURFACEDATA* m_lpSightCircle = nullptr;
+    // While set (the pause menu of a game that hides the play field while
+    // paused) only the backgrounds are drawn.
+    int m_bHidePlayField = 0;
     // The layers of the last frame drawn, in order (the draw trace).
     std::vector<std::string> m_DrawLayers;
     // Auto-scroll offsets of the backgrounds; the status bar's switch.
@@ -191,6 +217,7 @@ public:
     cVector<char> m_Switches = cVector<char>(60, 0);
     cEdBlock m_ErasedBlock;           // entry 0 of the common palette's blocks
     const cEdStage* m_lpStage = nullptr;
+    std::vector<cEdBackground> m_Backgrounds; // the play copy: commands show and hide them
 
     int m_nSubStep = 0;
     int m_nSubStepCount = 0;

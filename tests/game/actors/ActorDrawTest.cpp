@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "game/actors/ActorDraw.h"
+#include "game/media/BuiltinSurfaces.h"
 #include "game/media/DDBlit.h"
 #include "tests/game/media/DDDrawFixture.h"
 
@@ -261,4 +262,33 @@ TEST_F(cActorDrawTest, GaugesShowTheBackgroundTheRemainingBarAndTheChangeWhileTh
     g.m_nTimer = 5;
     DrawActorGauge(m_lpTarget, lpGauge, r, g, TRUE, FALSE, TRUE);
     EXPECT_EQ(0, Count(NORMAL) + Count(BACK));
+}
+
+// DirectDraw keeps a facing-right copy of built-in sheet n at n + 18 and
+// falls back to the other one while the wanted one is not loaded; Direct3D
+// keeps one sheet.
+TEST_F(cActorDrawTest, SheetForFacingTakesTheLoadedCopy)
+{
+    Prepare();
+    const int n = 20;
+    DDSURFACEDATA& left = g_BuiltinSurfaces[n];
+    DDSURFACEDATA& right = g_BuiltinSurfaces[n + 18];
+    ASSERT_TRUE(DDCreateSurface(&left, 32, 32, 1, 1, DTMEMORYTYPE_VIDEO_RT, 0, 0));
+    EXPECT_EQ(n, SheetForFacing(n, TRUE));
+    EXPECT_EQ(n, SheetForFacing(n, FALSE));
+    ASSERT_TRUE(DDCreateSurface(&right, 32, 32, 1, 1, DTMEMORYTYPE_VIDEO_RT, 0, 0));
+    EXPECT_EQ(n + 18, SheetForFacing(n, TRUE));
+    EXPECT_EQ(n, SheetForFacing(n, FALSE));
+    DDReleaseSurface(&left);
+    EXPECT_EQ(n + 18, SheetForFacing(n, FALSE));
+    DDReleaseSurface(&right);
+    // A copy past the table is never loaded.
+    EXPECT_EQ(BUILTIN_SURFACE_COUNT - 1, SheetForFacing(BUILTIN_SURFACE_COUNT - 1, TRUE));
+}
+
+TEST_F(cActorDrawTest, SheetForFacingUnderDirect3DIsTheSheetItself)
+{
+    Prepare(true);
+    EXPECT_EQ(20, SheetForFacing(20, TRUE));
+    EXPECT_EQ(20, SheetForFacing(20, FALSE));
 }

@@ -129,6 +129,44 @@ TEST_F(CharaFixture, CharacterJumpWaitsForLanding)
     EXPECT_FALSE(run.m_bRunning);
 }
 
+// A character's jump plays its sound when it starts, except off screen with
+// the mute option; the computer-jump switch plays it always.
+TEST_F(CharaFixture, CharacterJumpSound)
+{
+    struct CASE {
+        int bCompat, bMute, bOnScreen;
+        std::vector<int> sounds;
+    };
+    const CASE cases[] = {
+        { 0, 0, 0, { 9 } },
+        { 0, 1, 1, { 9 } },
+        { 0, 1, 0, {} },
+        { 1, 1, 0, { 9 } },
+    };
+    for (const CASE& k : cases) {
+        cFakeStage s;
+        InstallMovementCommands();
+        s.m_Compat[COMPAT_COMPUTER_JUMP_747] = k.bCompat;
+        cEdChara def;
+        cEdFlowCmd jump = MakeCmd(CMD_KIND_JUMP, 0);
+        jump.m_vecParam.assign(5, 0);
+        jump.m_vecParam[2] = 4;
+        jump.m_nSound = 9;
+        jump.m_bMuteOffScreen = (char)k.bMute;
+        def.m_vFlow.push_back(MakeFlow(TRIGGER_NONE, { jump }));
+        cChara c;
+        c.Init(1, &def, nullptr, 480, 512, 0, nullptr);
+        c.m_nAirborne = 0;
+        c.m_nNoGroundSteps = 0;
+        c.m_nOnScreen = k.bOnScreen;
+        c.m_FlowRuns[0].Start(c);
+        c.UpdateFlows(0);
+        c.m_nAirborne = 1;
+        c.UpdateFlows(0); // in the air: no second sound
+        EXPECT_EQ(k.sounds, s.m_Sounds) << k.bCompat << k.bMute << k.bOnScreen;
+    }
+}
+
 namespace {
 
 struct PlayerFixture : testing::Test {
@@ -238,6 +276,25 @@ TEST_F(PlayerFixture, JumpReleasedEarlyCutsTheUpwardSpeed)
     player.UpdateFlows(0);
     EXPECT_NEAR(v * 0.3, player.m_dSpeedY, 1e-12);
     EXPECT_EQ(1, player.m_nJumped);
+}
+
+// The key-driven jump plays its sound once, when it starts.
+TEST_F(PlayerFixture, JumpPlaysItsSoundWhenItStarts)
+{
+    cEdChara def = Hero();
+    cEdFlowCmd jump = MakeCmd(CMD_KIND_JUMP, 0);
+    jump.m_vecParam.assign(5, 0);
+    jump.m_vecParam[2] = 4;
+    jump.m_nSound = 3;
+    jump.m_bMuteOffScreen = 1; // the player's jump ignores the option
+    def.m_vFlow.push_back(MakeFlow(TRIGGER_NONE, { jump }));
+    Make(def);
+    player.m_nAirborne = 0;
+    player.m_FlowRuns[0].Start(player);
+    player.UpdateFlows(0);
+    ASSERT_EQ(1, player.m_nJumping);
+    player.UpdateFlows(0);
+    EXPECT_EQ((std::vector<int>{ 3 }), stage.m_Sounds);
 }
 
 TEST_F(PlayerFixture, SightMaskWindow)

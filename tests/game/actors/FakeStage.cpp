@@ -40,3 +40,11 @@ cEdFlow MakeFlow(int nTrigger, const std::vector<cEdFlowCmd>& cmds, int nGroup, 
     f.m_vecCmd.assign(cmds.begin(), cmds.end());
     return f;
 }
+
+void PlaceHero(cSimpleStage& stage, cPlayer& p, double x, double y)
+{
+    cEdChara hero;
+    hero.m_cControl = CONTROL_PLAYER;
+    p.Init(1, &hero, x, y, nullptr);
+    stage.m_pPlayer = &p;
+}

@@ -2,6 +2,7 @@
 // clamps of the derived classes, and builders for flows and commands.
 #pragma once
 #include "game/actors/Actor.h"
+#include "game/actors/Player.h"
 #include "game/actors/SimpleStage.h"
 
 #include <vector>
@@ -24,3 +25,7 @@ public:
 cEdFlowCmd MakeCmd(int nKind, int nTime, BOOL bParallel = FALSE);
 cEdFlowCmd MakeLoop(int nTimes, int nFollowing);
 cEdFlow MakeFlow(int nTrigger, const std::vector<cEdFlowCmd>& cmds, int nGroup = 0, int nId = 0);
+
+// A player character (object id 1) at map pixel (x, y), the stage's first
+// player until the caller clears it.
+void PlaceHero(cSimpleStage& stage, cPlayer& p, double x, double y);

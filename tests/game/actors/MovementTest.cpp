@@ -204,6 +204,30 @@ TEST_F(MoveFixture, ChangeDirectionOnlyForFixedFacing)
     EXPECT_EQ(1, actor.m_nDir);
 }
 
+// The turn plays its sound at each re-evaluation (every 6 x S steps), also
+// while the actor is off screen and the sound is muted off screen.
+TEST_F(MoveFixture, ChangeDirectionPlaysItsSoundAtEveryTurn)
+{
+    stage.m_Constants.m_nSteps = 1;
+    cEdFlowCmd cmd = MakeCmd(9, 2); // two tenths: 12 steps
+    cmd.m_vecParam.assign(1, 1);
+    cmd.m_nSound = 7;
+    cmd.m_bMuteOffScreen = 1;
+    Start(cmd);
+    actor.m_Def.m_cFixedDir = 1;
+    actor.m_nOnScreen = 0;
+    for (int i = 0; i < 12; i++) {
+        actor.UpdateFlows(0);
+    }
+    EXPECT_EQ((std::vector<int>{ 7, 7 }), stage.m_Sounds);
+    // Without fixed facing the command does nothing, its sound included.
+    stage.m_Sounds.clear();
+    actor.m_Def.m_cFixedDir = 0;
+    actor.m_FlowRuns[0].Start(actor);
+    actor.UpdateFlows(0);
+    EXPECT_TRUE(stage.m_Sounds.empty());
+}
+
 TEST(KeyDirToMoveDir, ModesAndReplayVersions)
 {
     cFakeStage stage;
@@ -286,4 +310,30 @@ TEST_F(MoveFixture, GroundTurnMoveOnAFlyerDoesNothing)
     Start(Move(3, 1, 10), 1);
     SubStep();
     EXPECT_EQ(500, actor.m_dX);
+}
+
+// The acceleration of a wave, -(b·π/180)² · sin((b·π/180)(phase / T + c)) · a / T²,
+// taken at the phase before the step; the phase wraps at T × 360.
+TEST_F(MoveFixture, WaveAccelerationAtThePhaseBeforeTheStep)
+{
+    struct CASE {
+        double t, a, b, phase, step, c;
+        double expected, phaseAfter;
+    };
+    const double k = 2.4674011002723395; // (π/2)²
+    const CASE cases[] = {
+        { 1, 16, 90, 0, 1, 0, 0, 1 },
+        { 1, 16, 90, 1, 1, 0, -16 * k, 2 },
+        { 2, 10, 90, 2, 1, 0, -10 * k / 4, 3 },
+        { 1, 16, 90, 0, 1, 1, -16 * k, 1 },                   // start c = 1: sin 90°
+        { 1, 16, 90, 359, 1, 0, 16 * k, 0 },                  // sin 270°; the phase wraps
+        { 2, 10, 90, 719, 1, 0, 10 * k * 0.70710678118654752 / 4, 0 }, // sin 315°
+    };
+    for (const CASE& x : cases) {
+        stage.m_Constants.m_dTime = x.t;
+        double dPhase = x.phase;
+        const double v = WaveAcceleration(x.a, x.b, dPhase, x.step, x.c);
+        EXPECT_NEAR(x.phaseAfter, dPhase, 1e-9) << x.phase;
+        EXPECT_NEAR(x.expected, v, 1e-9) << x.phase;
+    }
 }

@@ -2,6 +2,7 @@
 #include "tests/game/shell/GameProcess.h"
 
 #include "framework/DataFile.h"
+#include "framework/FileUtil.h"
 #include "framework/ScopedHandle.h"
 #include "game/data/UserOptions.h"
 #include "tests/support/ProcessBoxes.h"
@@ -127,4 +128,25 @@ int CountDifferent(const IMAGE32& screen, int x0, int y0, const IMAGE32& picture
         }
     }
     return n;
+}
+
+bool CopySampleProject(const std::string& strFolder)
+{
+    if (!CopyTree(nullptr, strFolder.c_str(), ZT_PROJECT_DIR)) {
+        return false;
+    }
+    return WriteWindowedSystemIni(strFolder, false) && WriteMusicSwitch(strFolder, FALSE);
+}
+
+bool WriteWindowedSystemIni(const std::string& strFolder, bool bDirect3D)
+{
+    FILE* fp = fopen((strFolder + "\\System.ini").c_str(), "wb");
+    if (!fp) {
+        return false;
+    }
+    // Xvfb has no vertical blank: a Direct3D present waiting for it would not
+    // hold the frames to 60 a second, the game's own frame gate does.
+    fputs(bDirect3D ? "Direct3D=1\r\nVSync=0\r\n" : "Direct3D=0\r\n", fp);
+    fputs("WindowMode=1\r\nBpp=0\r\nExit\r\n", fp);
+    return fclose(fp) == 0;
 }

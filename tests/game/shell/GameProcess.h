@@ -100,6 +100,13 @@ void PressButton(HWND hBox, int nId);
 // Waits for a box of the game and reads it; null when the game ended without one.
 HWND WaitForBox(const cGameProcess& game, GAMEBOX* lpBox);
 
+// A copy of the sample project in the folder, set to play as the program
+// tests read it back: DirectDraw in a window (a Direct3D window cannot be
+// read from the screen under Wine), the player's options with the music off.
+bool CopySampleProject(const std::string& strFolder);
+// The copy's "System.ini": DirectDraw or Direct3D, in a window.
+bool WriteWindowedSystemIni(const std::string& strFolder, bool bDirect3D);
+
 // Writes the player's options file "user_data\\Option.dat" of the project
 // folder with the music switch on or off (the other options at their defaults).
 bool WriteMusicSwitch(const std::string& strFolder, BOOL bMusic);

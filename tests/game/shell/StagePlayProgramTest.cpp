@@ -1,11 +1,16 @@
 #include "framework/Base.h"
 
 #include "framework/FileUtil.h"
+#include "editor/data/CommonPalette.h"
+#include "editor/data/EdStage.h"
+#include "editor/data/StageGrid.h"
+#include "game/data/GameRules.h"
 #include "tests/game/shell/GameProcess.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -52,6 +57,16 @@ int CountCellDifferences(const IMAGE32& screen, int x, int y, const IMAGE32& she
     return n;
 }
 
+// Lines of the log that contain the text.
+int CountLogLines(const std::string& strLog, const char* lpText)
+{
+    int n = 0;
+    for (const std::string& l : ReadLines(strLog.c_str())) {
+        n += l.find(lpText) != std::string::npos ? 1 : 0;
+    }
+    return n;
+}
+
 class cStagePlayProgramTest : public testing::Test {
 protected:
     void SetUp() override
@@ -59,13 +74,7 @@ protected:
         char szBase[MAX_PATH];
         GetCurrentDirectoryA(MAX_PATH, szBase);
         m_strFolder = std::string(szBase) + "\\stage_play_project";
-        ASSERT_TRUE(CopyTree(nullptr, m_strFolder.c_str(), ZT_PROJECT_DIR));
-        // DirectDraw in a window: the screen can be read back under Wine.
-        FILE* fp = fopen((m_strFolder + "\\System.ini").c_str(), "wb");
-        ASSERT_TRUE(fp);
-        fputs("Direct3D=0\r\nWindowMode=1\r\nBpp=0\r\nExit\r\n", fp);
-        fclose(fp);
-        ASSERT_TRUE(WriteMusicSwitch(m_strFolder, FALSE));
+        ASSERT_TRUE(CopySampleProject(m_strFolder));
         m_strLog = m_strFolder + "\\Report_Game.txt";
         DeleteFileA(m_strLog.c_str());
     }
@@ -89,6 +98,30 @@ protected:
                               30000))
             << "the stage never reached the play";
         EXPECT_TRUE(LogHas(m_strLog, "stage play: state 0 -> 1"));
+    }
+    // The sample stage of the copy with its hero moved to cell (34, 12),
+    // between the brick of cell 32 and the gem of cell 36.
+    void MoveHeroNextToTheGem()
+    {
+        char szOld[MAX_PATH];
+        GetCurrentDirectoryA(MAX_PATH, szOld);
+        ASSERT_TRUE(SetCurrentDirectoryA(m_strFolder.c_str()));
+        UseSharedDataRules();
+        cEdCommonPalette palette;
+        bool bOk = palette.Load(g_lpCommonPalettePath) != FALSE;
+        if (bOk) {
+            cPaletteScope common(SRC_COMMON, palette.GetPaletteLists());
+            cEdStage stage;
+            const char* lpPath = "data\\stg4\\Sample.stg4_962";
+            bOk = stage.Load(lpPath) && stage.FindPlayer().x == 2 && stage.FindPlayer().y == 12;
+            if (bOk) {
+                cEdChara hero = stage.m_vCharaCell.At(stage.GetCellIndex(2, 12));
+                stage.PutCharaAt(stage.GetCellIndex(34, 12), hero);
+                bOk = stage.FindPlayer().x == 34 && stage.Save(lpPath);
+            }
+        }
+        SetCurrentDirectoryA(szOld);
+        ASSERT_TRUE(bOk) << "the sample stage could not be changed";
     }
     void Tap(WORD wVk)
     {
@@ -163,17 +196,108 @@ TEST_F(cStagePlayProgramTest, TheHeroWalksTwoAndAHalfPixelsAFrameWhileTheRightAr
 }
 
 // The hint says the space key ends a single stage: the key opens the pause
-// menu on つづける, and its first entry しゅうりょう ends the program.
+// menu on つづける, and its first entry しゅうりょう ends the program. Under
+// DirectDraw and under Direct3D (whose screen is not read back here).
 TEST_F(cStagePlayProgramTest, TheSpaceKeysPauseMenuEndsASingleStagePlay)
 {
+    for (bool bDirect3D : { false, true }) {
+        SCOPED_TRACE(bDirect3D ? "Direct3D" : "DirectDraw");
+        ASSERT_TRUE(WriteWindowedSystemIni(m_strFolder, bDirect3D));
+        DeleteFileA(m_strLog.c_str());
+        StartPlay();
+        SetForegroundWindow(m_hWnd);
+        Tap(VK_SPACE);
+        ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 3"); }, 10000));
+        Tap(VK_UP);
+        Tap('Z');
+        EXPECT_TRUE(PumpUntil([&] { return m_Game.HasEnded(); }, 15000)) << "the game did not end";
+        EXPECT_EQ(0u, m_Game.ExitCode());
+        EXPECT_TRUE(LogHas(m_strLog, "stage play: state 3 -> 7"));
+        m_hWnd = nullptr;
+    }
+}
+
+// Walking into the gem clears the stage; after the clear screen's 200 counts
+// the decide key ends it, and a single stage starts from its file again.
+TEST_F(cStagePlayProgramTest, TheGemClearsTheStageAndASingleStageStartsAgain)
+{
+    MoveHeroNextToTheGem();
     StartPlay();
     SetForegroundWindow(m_hWnd);
-    Tap(VK_SPACE);
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 3"); }, 10000));
-    Tap(VK_UP);
-    Tap('Z');
-    EXPECT_TRUE(PumpUntil([&] { return m_Game.HasEnded(); }, 15000)) << "the game did not end";
-    EXPECT_TRUE(LogHas(m_strLog, "stage play: state 3 -> 7"));
+    SendKey(VK_RIGHT, false);
+    bool bCleared = PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 4"); }, 10000);
+    SendKey(VK_RIGHT, true);
+    ASSERT_TRUE(bCleared) << "touching the gem did not clear the stage";
+    EXPECT_EQ(1, CountLogLines(m_strLog, "Stage to start: "));
+    // The clear word takes 50 frames to reach 200; decide until it is taken.
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            Tap('Z');
+            return LogHas(m_strLog, "stage play: state 4 -> 7");
+        },
+        15000));
+    EXPECT_TRUE(PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 1 -> 2") == 2; }, 15000))
+        << "the stage did not start again";
+    EXPECT_EQ(2, CountLogLines(m_strLog, "Stage to start: "));
+    EXPECT_FALSE(m_Game.HasEnded());
+}
+
+// The walker of cell (15, 12) walks between the bricks of cells 10 and 20 and
+// turns at them: on the screen (cell x at 32x, as above) its leftmost pixel
+// that is not the sky, in row 12 between the bricks, moves one way and then
+// back.
+int WalkerLeft(const IMAGE32& screen, const IMAGE32& sky)
+{
+    for (int x = 32 * 11; x < 640; x++) {
+        for (int y = 32 * 12; y < 32 * 13; y++) {
+            if (screen.At(x, y) != sky.At(x, y)) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
+// A walk of 24 pixels one way from the start, then 24 back: a turn
+// (the walking frames' own outlines move the leftmost pixel by less).
+bool WalkedAndTurned(const std::vector<int>& v)
+{
+    for (size_t j = 1; j < v.size(); j++) {
+        const int nAway = v[j] - v[0];
+        if (std::abs(nAway) < 24) {
+            continue;
+        }
+        for (size_t k = j + 1; k < v.size(); k++) {
+            if (nAway < 0 ? v[k] - v[j] >= 24 : v[j] - v[k] >= 24) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(cStagePlayProgramTest, TheWalkerWalksAndTurnsAtABrick)
+{
+    StartPlay();
+    IMAGE32 sky = LoadPicture(m_strFolder + "\\bmp\\back\\Sky.bmp");
+    ASSERT_EQ(640, sky.nWidth);
+    std::vector<int> vLeft;
+    bool bTurned = PumpUntil(
+        [&] {
+            int x = WalkerLeft(CaptureClient(m_hWnd), sky);
+            if (x >= 0) {
+                vLeft.push_back(x);
+            }
+            return WalkedAndTurned(vLeft);
+        },
+        20000);
+    ASSERT_FALSE(vLeft.empty()) << "no walker between the bricks";
+    EXPECT_TRUE(bTurned) << "the walker did not walk and turn; first " << vLeft.front() << ", last "
+                         << vLeft.back();
+    for (int x : vLeft) {
+        EXPECT_GE(x, 32 * 11);
+        EXPECT_LE(x, 32 * 19) << "it stays between the bricks";
+    }
 }
 
 } // namespace

@@ -39,15 +39,7 @@ protected:
         char szBase[MAX_PATH];
         GetCurrentDirectoryA(MAX_PATH, szBase);
         m_strFolder = std::string(szBase) + "\\sample_project";
-        ASSERT_TRUE(CopyTree(nullptr, m_strFolder.c_str(), ZT_PROJECT_DIR));
-        // The player's choice in "System.ini": DirectDraw in a window (a
-        // Direct3D window cannot be read back from the screen under Wine).
-        FILE* fp = fopen((m_strFolder + "\\System.ini").c_str(), "wb");
-        ASSERT_TRUE(fp);
-        fputs("Direct3D=0\r\nWindowMode=1\r\nBpp=0\r\nExit\r\n", fp);
-        fclose(fp);
-        // The player's options with the music off.
-        ASSERT_TRUE(WriteMusicSwitch(m_strFolder, FALSE));
+        ASSERT_TRUE(CopySampleProject(m_strFolder));
     }
     bool Start()
     {

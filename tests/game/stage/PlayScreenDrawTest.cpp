@@ -1,4 +1,5 @@
 #include "framework/Base.h"
+#include "editor/data/Cond.h"
 #include "game/stage/PlayScreen.h"
 #include "game/stage/PlayScreenDraw.h"
 #include "game/stage/StagePlay.h"
@@ -74,6 +75,11 @@ TEST_F(cPlayScreenDrawTest, LayersAreDrawnBackToFrontWithTheHintOfSingleStagePla
     play.DrawScreen(m_lpTarget, s, FALSE, TRUE, TRUE);
     EXPECT_EQ("backgrounds 1", play.m_DrawLayers.back());
     EXPECT_EQ(176, HintX(HINT_SINGLE_STAGE));
+    // A pause that hides the play field leaves the backgrounds only.
+    play.m_bSingleStage = 1;
+    play.m_bHidePlayField = 1;
+    play.DrawScreen(m_lpTarget, s, TRUE, FALSE, TRUE);
+    EXPECT_EQ((std::vector<std::string>{ "backgrounds 0", "backgrounds 1" }), play.m_DrawLayers);
 }
 
 void cPlayScreenDrawTest::CheckFloorAndHero(bool bDirect3D)
@@ -94,6 +100,42 @@ TEST_F(cPlayScreenDrawTest, WithoutBackgroundsTheFloorAndTheHeroStandOnColour16)
 TEST_F(cPlayScreenDrawTest, WithoutBackgroundsTheFloorAndTheHeroStandOnColour16UnderDirect3D)
 {
     CheckFloorAndHero(true);
+}
+
+// Over the finished layers: the hero's hit-range frame around its block box
+// and the range lines of a character's distance condition; the hero itself
+// shows inside its frame.
+TEST_F(cPlayScreenDrawTest, HitRangesAndDistanceRangesShowOverTheLayers)
+{
+    Prepare(false);
+    g_DD.Palette[208] = PALETTEENTRY{ 10, 200, 30, 0 };
+    const DWORD dwRange = 0x0AC81E;
+    cEdChara enemy = MakeChara(8, 5, CONTROL_COMPUTER);
+    cCond c;
+    c.m_cKind = COND_DISTANCE;
+    c.m_cDirection = 0; // 横
+    c.m_nValue = 2;     // 32 px beyond each side
+    c.m_sRightVarNo = 0;
+    c.m_cLeftType = 1;  // shown
+    c.m_cLeftStatus = 0;
+    c.m_cRightType = 1; // also before it has appeared
+    enemy.m_vCond.push_back(c);
+    st.m_vCharaCell.push_back(enemy);
+    play.m_HitRanges.m_ShowBlock = { 2, 0 }; // the frame of the 32 x 32 box
+    Play();
+    DistanceRangeBlink() = 31; // the first frame steps it to 0
+    play.DrawScreen(m_lpTarget, s, FALSE, FALSE, FALSE);
+    const cDrawRect& r = play.m_Players.front().m_Graphic.m_Rect;
+    EXPECT_EQ(dwRange, Px(r.m_nLeft, r.m_nTop));
+    EXPECT_EQ(dwRange, Px(r.m_nLeft + 31, r.m_nTop + 31));
+    EXPECT_EQ(Rgb(RED), Px(r.m_nLeft + 16, r.m_nTop + 16));
+    // The character's middle is 16 px into its cell: lines 48 px either side.
+    const int cx = ScreenX(8) + 16;
+    for (int y : { 0, 100, 479 }) {
+        EXPECT_EQ(dwRange, Px(cx - 48, y)) << y;
+        EXPECT_EQ(dwRange, Px(cx + 48, y)) << y;
+    }
+    EXPECT_NE(dwRange, Px(cx - 47, 100));
 }
 
 TEST_F(cPlayScreenDrawTest, AFrontBlockCoversTheHeroAndABackBlockLiesUnderIt)
@@ -196,4 +238,49 @@ TEST(PlayScreenSurfaces, BackgroundEntriesTakeTheStagesPictureNames)
         EXPECT_STREQ("", g_BuiltinSurfaceTable[n].szFile) << n;
     }
     std::copy(saved, saved + 8, g_BuiltinSurfaceTable + 56);
+}
+
+// The darkness overlay of a sight of r = 2 half blocks = 32 pixels: a mask of
+// (1280 + 64) x (960 + 64) in colour 16, clear (colour 0, the key) inside the
+// circle of radius 32 around its centre for sight kind 1, inside the square of
+// side 64 for kind 3; a sight of 0 leaves the whole 1280 x 960 mask dark.
+TEST_F(cPlayScreenDrawTest, TheSightMaskIsDarkAroundAClearCircleOrSquare)
+{
+    Prepare(false);
+    DDSURFACEDATA* lpMask = NewSurface(16, 16, 1);
+    DDSURFACEDATA* lpCircle = NewSurface(16, 16, 1);
+    DDSURFACEDATA* lpClear = NewSurface(16, 16);
+    // Colour 0 of a game's palette is its transparent colour.
+    const PALETTEENTRY saved = g_DD.Palette[0];
+    g_DD.Palette[0] = PALETTEENTRY{ 255, 0, 255, 0 };
+    DDFillSurface(lpClear, 0);
+    const DWORD dark = Rgb(At(m_lpEmpty, 0, 0)), clear = Rgb(At(lpClear, 0, 0));
+    ASSERT_NE(dark, clear);
+    struct CASE {
+        int nKind, nRange;
+        int w, h;
+        DWORD centre, diagonal;
+    };
+    const CASE cases[] = {
+        { 1, 2, 1344, 1024, clear, dark },
+        { 3, 2, 1344, 1024, clear, clear },
+        { 1, 0, 1280, 960, dark, dark },
+    };
+    for (const CASE& c : cases) {
+        st.m_vCharaCell[0].m_cSight = (char)c.nKind;
+        st.m_vCharaCell[0].m_cSightRange = (char)c.nRange;
+        Play();
+        BuildSightMask(play.m_Players.front(), lpMask, lpCircle);
+        ASSERT_EQ(c.w, lpMask->nWidth) << c.nKind;
+        ASSERT_EQ(c.h, lpMask->nHeight) << c.nKind;
+        const int cx = c.w / 2, cy = c.h / 2;
+        EXPECT_EQ(dark, Rgb(At(lpMask, 0, 0))) << c.nKind;
+        EXPECT_EQ(dark, Rgb(At(lpMask, c.w - 1, c.h - 1))) << c.nKind;
+        EXPECT_EQ(c.centre, Rgb(At(lpMask, cx, cy))) << c.nKind;
+        EXPECT_EQ(c.centre, Rgb(At(lpMask, cx + 28, cy))) << c.nKind;
+        // (28, 28) from the centre: outside the circle, inside the square.
+        EXPECT_EQ(c.diagonal, Rgb(At(lpMask, cx + 28, cy + 28))) << c.nKind;
+        EXPECT_EQ(dark, Rgb(At(lpMask, cx + 40, cy))) << c.nKind;
+    }
+    g_DD.Palette[0] = saved;
 }

@@ -243,3 +243,59 @@ TEST_F(PlayFixture, ButtonsReadReleasedAfterAMenuUntilAllAreUp)
     play.PlayFrame(0, 1);
     EXPECT_EQ(1, play.Input(0).GetButtons());
 }
+
+namespace {
+std::vector<int> g_vPlayed;
+void RecordSound(int n) { g_vPlayed.push_back(n); }
+} // namespace
+
+// Sounds reach the scene's sound layer taken as 16-bit numbers, none for 0;
+// an item taken plays its sound before its commands run.
+TEST_F(PlayFixture, SoundsGoToTheScenesSoundLayer)
+{
+    Start(3);
+    g_vPlayed.clear();
+    play.PlaySe(5);       // no layer set: silent
+    play.m_pfnPlaySound = RecordSound;
+    play.PlaySe(0);
+    play.PlaySe(65536);   // 0 as a 16-bit value
+    play.PlaySe(12);
+    cItem item;
+    item.m_Def.m_sSound = 4;
+    play.ApplyItemToPlayer(item);
+    EXPECT_EQ((std::vector<int>{ 12, 4 }), g_vPlayed);
+}
+
+namespace {
+// A stage play that keeps the pop-ups it is asked for.
+class cPopupPlay : public cStagePlay {
+public:
+    void AddPopup(int nKind, int nNumber, int nFrame, int nCharaId) override
+    {
+        m_Popups.push_back({ nKind, nNumber, nFrame, nCharaId });
+    }
+    std::vector<std::vector<int>> m_Popups;
+};
+} // namespace
+
+// An item with "取得時、キャラの頭上にアイテムを表示" shows its picture over the
+// player that takes it; without it, none.
+TEST(ItemTaking, TheItemsPictureShowsOverThePlayer)
+{
+    cEdStage st = MakeStage(30, 15, 2, 3, 5, 12);
+    cPopupPlay play;
+    ASSERT_TRUE(play.SetupStage(st, nullptr));
+    const int nPlayer = play.m_Players.front().m_nId;
+    cEdItem def;
+    def.m_sGraphic = 7;
+    def.m_cSheet = 2;
+    def.m_sFrame = 1;
+    def.m_cHeadDisplay = 1;
+    cItem item;
+    item.Init(5, &def, FALSE);
+    play.ApplyItemToPlayer(item);
+    EXPECT_EQ((std::vector<std::vector<int>>{ { 2, 7, 1, nPlayer } }), play.m_Popups);
+    item.m_Def.m_cHeadDisplay = 0;
+    play.ApplyItemToPlayer(item);
+    EXPECT_EQ(1u, play.m_Popups.size());
+}

@@ -1,0 +1,20 @@
+#include "framework/Base.h"
+#include "game/shell/GameSounds.h"
+
+#include "game/shell/GameRequests.h"
+#include "game/shell/ShellStandIns.h"
+
+int DatabaseSoundSlot(int nSound)
+{
+    const short sId = (short)nSound;
+    return sId > 0 ? sId + SYSTEM_SOUND_COUNT - 1 : -1;
+}
+
+void PlaySe(int nSound)
+{
+    // The slots are filled at start-up, before the game thread runs.
+    const int nSlot = DatabaseSoundSlot(nSound);
+    if (nSlot >= 0 && nSlot < (int)g_vSoundSlots.size()) {
+        PlaySystemSe(nSlot);
+    }
+}

@@ -1,0 +1,12 @@
+// The database's sounds as the stage play asks for them: they follow the 17
+// system sounds in the sound slots and play on the window thread.
+#pragma once
+#include "framework/Base.h"
+#include "editor/data/EdSystem.h" // SYSTEM_SOUND_COUNT, the 17 system sounds
+
+// The slot of database sound nSound, taken as a 16-bit value: -1 for 0 (none)
+// and for a negative number, which would otherwise name a system sound.
+int DatabaseSoundSlot(int nSound);
+// Plays database sound nSound through the window thread's sound request;
+// nothing for none or a slot that was not loaded.
+void PlaySe(int nSound);
