@@ -80,11 +80,19 @@ struct cStdFilePolicy {
     static void Close(Type h) { ::fclose(h); }
 };
 
+struct cMenuPolicy {
+    typedef HMENU Type;
+    static Type Empty() { return nullptr; }
+    static bool IsValid(Type h) { return h != nullptr; }
+    static void Close(Type h) { ::DestroyMenu(h); }
+};
+
 typedef cScoped<cKernelHandlePolicy> cHandle;        // CreateFile, CreateEvent, threads, mutexes
 typedef cScoped<cFindHandlePolicy> cFindHandle;      // FindFirstFile
 typedef cScoped<cMemoryDCPolicy> cMemoryDC;          // CreateCompatibleDC
 typedef cScoped<cModulePolicy> cModule;              // LoadLibrary
 typedef cScoped<cStdFilePolicy> cStdFile;            // fopen
+typedef cScoped<cMenuPolicy> cMenu;                  // LoadMenu, CreateMenu (not one owned by a window)
 template <class T = HGDIOBJ>
 using cGdiObj = cScoped<cGdiObjPolicy<T>>;           // CreateFont, CreatePen, CreateDIBSection
 

@@ -1,10 +1,11 @@
 #include "framework/Base.h"
 #include "editor/controls/PageCommand.h"
+#include "editor/controls/CtrlListBase.h"
 #include "framework/Dialog.h"
 
 #include <prsht.h>
 
-void FinishPageCommand(cDialog* lpPage, WPARAM wParam)
+void FinishPageCommand(cDialog* lpPage, WPARAM wParam, cCtrlListBase* lpCurrentList)
 {
     const std::vector<cControl*>& vControls = lpPage->GetControls();
     if (lpPage->IsInitialised() && lpPage->GetNotifyControl(wParam)) {
@@ -12,6 +13,9 @@ void FinishPageCommand(cDialog* lpPage, WPARAM wParam)
             if (vControls[i]->GetKind() != CTRL_LIST) {
                 vControls[i]->ControlToData();
             }
+        }
+        if (lpCurrentList) {
+            lpCurrentList->StoreCurrent();
         }
     }
     for (size_t i = 0; i < vControls.size(); i++) {

@@ -4,8 +4,10 @@
 #include "framework/Base.h"
 
 class cDialog;
+class cCtrlListBase;
 
 // When the command changed bound data (cDialog::GetNotifyControl), every
-// control but the record lists stores its window's content; then every record
-// list syncs its count; then PSM_CHANGED goes to the page's parent.
-void FinishPageCommand(cDialog* lpPage, WPARAM wParam);
+// control but the record lists stores its window's content and the page's
+// record list (when given) writes its current-record copy back; then every
+// record list syncs its count; then PSM_CHANGED goes to the page's parent.
+void FinishPageCommand(cDialog* lpPage, WPARAM wParam, cCtrlListBase* lpCurrentList = nullptr);

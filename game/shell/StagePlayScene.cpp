@@ -54,6 +54,7 @@ void InstallActorCommands()
     InstallCodeCommand();
     InstallArrangeCommands();
     InstallMovementCommands();
+    InstallAttackCommands();
     InstallStatusCommands();
     InstallObjectCommands();
     s_bInstalled = true;

@@ -252,6 +252,8 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
             }
         }
 
+        StepAttacks(d);
+
         // Removals beyond the stage's margins, once a frame.
         if (d == 1 && !player.m_nDead && m_lpStage) {
             for (auto it = m_Charas.begin(); it != m_Charas.end();) {
@@ -262,6 +264,17 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
                 } else {
                     ++it;
                 }
+            }
+        }
+
+        // The hits of attacks and bodies.
+        if (!player.m_nDead) {
+            const int r = ResolveAttacks();
+            if (r == PLAY_CLEAR) {
+                return PLAY_CLEAR;
+            }
+            if (r == PLAY_MISS) {
+                return miss();
             }
         }
 

@@ -262,6 +262,7 @@ void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
             c.DrawCarriedItemMark(lpTarget, s.m_Sheets);
         }
     }
+    DrawAttacks(lpTarget, s, bFrozen);
     DrawMapLayer(lpTarget, s, TRUE);
     DrawBackgrounds(lpTarget, s, 1);
     DrawDistanceRanges(lpTarget, s.m_bPaletteAnimation, s.m_pRangeWork);

@@ -61,6 +61,8 @@ cStagePlay::~cStagePlay()
 
 void cStagePlay::ClearLists()
 {
+    // Attacks go first: they unlink themselves from their owners and targets.
+    m_Attacks.Clear();
     // Links between actors are cleared before the lists go.
     for (cChara& c : m_Charas) {
         c.ClearLinks();
@@ -392,6 +394,11 @@ std::list<cChara>::iterator cStagePlay::RemoveChara(std::list<cChara>::iterator 
 void cStagePlay::UpdateActivity()
 {
     m_Switches.assign(60, 0);
+    // The first player always counts as appeared and on screen.
+    for (cPlayer& p : m_Players) {
+        p.m_nAppeared = p.m_nOnScreen = 1;
+        break;
+    }
     for (cChara& c : m_Charas) {
         if (c.m_nDead) {
             continue;
@@ -411,6 +418,7 @@ void cStagePlay::UpdateActivity()
         it.UpdateDrawRect();
         it.m_nOnScreen = it.IsOnScreen() ? 1 : 0;
     }
+    UpdateAttackActivity();
 }
 
 void cStagePlay::RebuildSightMask()

@@ -130,6 +130,10 @@ void AddHeroFlows(cEdChara& hero)
     cmdShot.m_shot->m_nSpeed = 60;
     cmdShot.m_shot->m_nPower = 1;
     cmdShot.m_shot->m_nOffsetX = 16;
+    // It flies 30 half blocks, over the bricks, to the walker beyond them.
+    cmdShot.m_shot->m_bThroughBlock = 1;
+    cmdShot.m_shot->m_bRange = 1;
+    cmdShot.m_shot->m_nRange = 30;
     cmdShot.m_nTime = 20;
     cmdShot.m_nSound = SAMPLE_SOUND_SHOT_ENTRY;
     cmdShot.m_nAnime = 1; // the database's shot pose
