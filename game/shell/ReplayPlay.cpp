@@ -248,6 +248,13 @@ unsigned long long StagePlayStateHash(const cStagePlay& play)
         add(&it.m_dX, sizeof(it.m_dX));
         add(&it.m_dY, sizeof(it.m_dY));
     }
+    const int nAttacks = (int)play.m_Attacks.Size();
+    add(&nAttacks, sizeof(nAttacks));
+    add(&play.m_Attacks.m_nCounter, sizeof(int));
+    for (const cAttack& a : play.m_Attacks.m_List) {
+        add(&a.m_dX, sizeof(a.m_dX));
+        add(&a.m_dY, sizeof(a.m_dY));
+    }
     add(play.m_CommonVars.data(), play.m_CommonVars.size() * sizeof(int));
     add(play.m_StageVars.data(), play.m_StageVars.size() * sizeof(int));
     return h;
