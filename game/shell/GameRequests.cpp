@@ -34,6 +34,7 @@ int RunDialog(F dialog)
     SuspendWorkerThreads();
     int nResult = dialog();
     DDEnableDialogBoxMode(0);
+    ResumeWorkerThreads();
     return nResult;
 }
 

@@ -1,5 +1,8 @@
 #include "framework/Base.h"
 #include "game/shell/GameDialogs.h"
+#include "framework/WorkerPause.h"
+#include "game/shell/GameRequests.h"
+#include "tests/support/BoxAnswerer.h"
 #include "game/shell/IniSettings.h"
 #include "resources/game/shell/GameIds.h"
 #include "tests/support/TestEnv.h"
@@ -293,6 +296,17 @@ TEST_F(cGameDialogsTest, TheEnglishReplaySaveQuestionCancelled)
     EXPECT_EQ("Save the current play?", strQuestion);
     EXPECT_EQ("Save as cleared replay (passed replay)\nFile name: b_CLEAR_.rpl4_962", strFirst);
     EXPECT_EQ("Cancel", strCancel);
+}
+
+// The game's threads are held only while the window thread's dialog is open.
+TEST_F(cGameDialogsTest, AfterADialogRequestTheGameRunsAgain)
+{
+    cBoxAnswerer boxes(IDOK);
+    LRESULT lResult = 0;
+    EXPECT_TRUE(HandleWindowRequest(nullptr, WM_USER + 12, 0, (LPARAM) "box of a game thread", &lResult));
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_EQ("box of a game thread", boxes.Seen()[0].strText);
+    EXPECT_FALSE(IsWorkerPauseRequested()) << "the game loop would stay held";
 }
 
 TEST_F(cGameDialogsTest, FullScreenDialogsStandCentredOnTheScreen)
