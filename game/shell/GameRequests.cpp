@@ -5,6 +5,7 @@
 #include "framework/Failure.h"
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
+#include "game/data/GameErrorBox.h"
 #include "framework/WorkerPause.h"
 #include "game/media/DDRestore.h"
 #include "game/data/GameDatabase.h"
@@ -16,9 +17,6 @@
 #include "game/shell/ReplayPlay.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/TitleScene.h"
-
-// The window thread shows a box for a game thread (lParam = the text).
-const UINT WM_GAME_THREAD_BOX = WM_USER + 12;
 
 cVector<DSSOUNDDATA> g_vSoundSlots;
 cVector<DSSOUNDINFO> g_vSoundInfos;
@@ -147,16 +145,6 @@ int ReplayQuestionRequest(HWND hWnd, int nPrevious)
 
 } // namespace
 
-void ShowBoxFromGameThread(const char* lpText)
-{
-    HWND hWnd = g_hMainWnd.load();
-    if (!hWnd || !IsWindow(hWnd) || GetWindowThreadProcessId(hWnd, nullptr) == GetCurrentThreadId()) {
-        ErrorBoxText(lpText);
-        return;
-    }
-    SendToWindowThread(WM_GAME_THREAD_BOX, 0, (LPARAM)lpText);
-}
-
 void SuspendWorkerThreads()
 {
     PauseWorkers();
@@ -216,12 +204,6 @@ BOOL HandleWindowRequest(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRE
         ReplayQuestionRequest(hWnd, (int)wParam);
         g_Requests.bReplayQuestionDone = 1;
         return TRUE;
-    case WM_GAME_THREAD_BOX:
-        RunDialog([&] {
-            ErrorBoxText((const char*)lParam);
-            return 0;
-        });
-        return TRUE;
     case WM_GAME_SOUND:
         if (!g_vSoundSlots.empty()) {
             DSPlaySound(&g_vSoundSlots.At((int)wParam), 0);
@@ -229,6 +211,15 @@ BOOL HandleWindowRequest(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRE
         return TRUE;
     case WM_GAME_MUSIC:
         PlayMusicSlot(wParam, lParam);
+        return TRUE;
+    case WM_GAME_ERROR_BOX:
+        RunDialog([&] {
+            ShowGameErrorBoxNow(reinterpret_cast<const char*>(lParam));
+            return 0;
+        });
+        return TRUE;
+    case WM_GAME_MUSIC_SWITCH:
+        ApplyMusicSwitch(wParam != 0);
         return TRUE;
     case WM_GAME_RESTORE_DEVICE:
         *lpResult = RestoreDeviceWithWorkersHeld();

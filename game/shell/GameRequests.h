@@ -29,7 +29,3 @@ int OnIdleRequests();
 
 // Handles a request message; FALSE when uMsg is none.
 BOOL HandleWindowRequest(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT* lpResult);
-
-// Game threads: an error box shown by the window thread while the asking
-// thread waits (counted as paused); on the window thread it is shown at once.
-void ShowBoxFromGameThread(const char* lpText);

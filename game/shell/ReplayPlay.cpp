@@ -9,7 +9,7 @@
 #include "game/data/ShellState.h"
 #include "game/data/StageForPlay.h"
 #include "game/shell/GameMusic.h"
-#include "game/shell/GameRequests.h"
+#include "game/data/GameErrorBox.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/ShellStandIns.h"
 #include "game/stage/StagePlay.h"
@@ -50,9 +50,10 @@ DWORD FreeSpace()
     return GetDiskFree(nullptr);
 }
 
+// The automatic save runs on the game thread: the window thread shows its box.
 void ShowError(const char* lpText)
 {
-    ShowBoxFromGameThread(lpText);
+    GameErrorBox("%s", lpText);
 }
 
 BOOL SaveCurrent(void*, const char* lpPath)

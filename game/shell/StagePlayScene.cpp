@@ -30,6 +30,7 @@
 #include "game/shell/StagePlayReplay.h"
 #include "game/shell/TitleScene.h"
 #include "game/stage/StagePlay.h"
+#include "game/shell/WorldMapScene.h"
 
 #include <cstring>
 
@@ -58,12 +59,6 @@ void InstallActorCommands()
     InstallStatusCommands();
     InstallObjectCommands();
     s_bInstalled = true;
-}
-
-const char* Term(int nIndex)
-{
-    const cVector<cString>& v = g_SystemData.m_vstrTerms;
-    return nIndex >= 0 && nIndex < (int)v.size() ? v[nIndex].CStr() : "";
 }
 
 cInputState* FirstInput()
@@ -435,6 +430,7 @@ void cStagePlayScene::StageClear()
         return;
     }
     if (m_nPhase == 0) {
+        WriteLog("stage play: cleared");
         play.m_nBannerFrames = 0;
         m_nPhase = 1;
     }
@@ -449,6 +445,14 @@ void cStagePlayScene::StageClear()
         }
         g_SceneManager.m_nRequested =
             AfterClear(g_SceneManager.m_nPlayType, g_bSingleStage.load(), g_Progress.m_bNumbered);
+        const int nType = g_SceneManager.m_nPlayType;
+        if (!g_bSingleStage &&
+            (nType == PLAYTYPE_NEW_STORY || nType == PLAYTYPE_CONTINUE || nType == PLAYTYPE_CHALLENGE)) {
+            // The story's and the challenge's results of the clear; the fade
+            // out then switches to the screen they lead to.
+            g_SceneManager.m_nRequested = GoToSceneAfterPlay(1);
+            g_SceneManager.m_nCurrent = SCENE_STAGE_PLAY;
+        }
         play.m_nBannerFrames = 0;
         m_nPhase = 0;
         SetState(STAGE_STATE_FADE_OUT);

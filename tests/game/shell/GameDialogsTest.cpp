@@ -2,6 +2,7 @@
 #include "game/shell/GameDialogs.h"
 #include "framework/WorkerPause.h"
 #include "game/shell/GameRequests.h"
+#include "game/data/ShellState.h"
 #include "tests/support/BoxAnswerer.h"
 #include "game/shell/IniSettings.h"
 #include "resources/game/shell/GameIds.h"
@@ -302,10 +303,13 @@ TEST_F(cGameDialogsTest, TheEnglishReplaySaveQuestionCancelled)
 TEST_F(cGameDialogsTest, AfterADialogRequestTheGameRunsAgain)
 {
     cBoxAnswerer boxes(IDOK);
+    std::string strPath = "junk";
+    std::thread t = Answer("ステージファイルの読み込み", [&](HWND hDlg) { Click(hDlg, IDCANCEL); });
     LRESULT lResult = 0;
-    EXPECT_TRUE(HandleWindowRequest(nullptr, WM_USER + 12, 0, (LPARAM) "box of a game thread", &lResult));
-    ASSERT_EQ(1u, boxes.Count());
-    EXPECT_EQ("box of a game thread", boxes.Seen()[0].strText);
+    EXPECT_TRUE(HandleWindowRequest(nullptr, WM_GAME_OPEN_STAGE, 0, 0, &lResult));
+    t.join();
+    EXPECT_EQ(0, g_Requests.nResult.load()) << "cancelled";
+    EXPECT_EQ(1, g_Requests.bDone.load());
     EXPECT_FALSE(IsWorkerPauseRequested()) << "the game loop would stay held";
 }
 
