@@ -155,10 +155,12 @@ protected:
     void Tap(WORD wVk)
     {
         SetForegroundWindow(m_hWnd);
+        // Held for some frames even when frames are slow, but well below the
+        // menu's key-repeat delay.
         SendKey(wVk, false);
-        Wait(80);
+        Wait(150);
         SendKey(wVk, true);
-        Wait(200);
+        Wait(250);
     }
     // Starts the game in the folder, plays the replay file back from the
     // title and compares nPasses playbacks with the recorded play.
@@ -167,14 +169,21 @@ protected:
     {
         ASSERT_TRUE(Start(lpTrace, SW_SHOWNORMAL, "", lpExe)) << lpExe;
         // The title takes keys once its fade has run.
-        ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strFolder + "\\Report_Game.txt", "first frame"); }, 30000));
-        Wait(2000);
+        const std::string strLog = m_strFolder + "\\Report_Game.txt";
+        ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 0 starts"); }, 30000));
+        Wait(2500);
         for (int i = 0; i < 4; i++) {
             Tap(VK_DOWN);
         }
         Tap('Z');
         HWND hOpen = WaitForWindow(*m_spGame, "リプレイファイルの読み込み", 15000);
-        ASSERT_TRUE(hOpen) << "no open dialog for the replay";
+        if (!hOpen) {
+            std::string strLines;
+            for (const std::string& l : ReadLines(strLog.c_str())) {
+                strLines += l + "\n";
+            }
+            FAIL() << "no open dialog for the replay; the game's log:\n" << strLines;
+        }
         Wait(300);
         for (int nId : {0x47C, 0x480}) {
             if (GetDlgItem(hOpen, nId)) {
