@@ -445,14 +445,7 @@ void cStagePlayScene::StageClear()
         }
         g_SceneManager.m_nRequested =
             AfterClear(g_SceneManager.m_nPlayType, g_bSingleStage.load(), g_Progress.m_bNumbered);
-        const int nType = g_SceneManager.m_nPlayType;
-        if (!g_bSingleStage &&
-            (nType == PLAYTYPE_NEW_STORY || nType == PLAYTYPE_CONTINUE || nType == PLAYTYPE_CHALLENGE)) {
-            // The story's and the challenge's results of the clear; the fade
-            // out then switches to the screen they lead to.
-            g_SceneManager.m_nRequested = GoToSceneAfterPlay(1);
-            g_SceneManager.m_nCurrent = SCENE_STAGE_PLAY;
-        }
+        m_bCleared = 1;
         play.m_nBannerFrames = 0;
         m_nPhase = 0;
         SetState(STAGE_STATE_FADE_OUT);
@@ -512,8 +505,15 @@ int cStagePlayScene::FadeOut()
         }
     }
     g_SceneManager.m_nFrameRate = 60;
-    g_SceneManager.m_nPrevious = SCENE_STAGE_PLAY;
-    g_SceneManager.m_nCurrent = g_SceneManager.m_nRequested;
+    if (m_bCleared && g_SceneManager.m_nRequested != SCENE_STAGE_PLAY) {
+        // A clear that leaves the stage: the story's and the challenge's
+        // results, and their way on.
+        GoToSceneAfterPlay(1);
+    } else {
+        g_SceneManager.m_nPrevious = SCENE_STAGE_PLAY;
+        g_SceneManager.m_nCurrent = g_SceneManager.m_nRequested;
+    }
+    m_bCleared = 0;
     m_nState = -1;
     return 0;
 }

@@ -78,9 +78,12 @@ void FillPlayScreenSurfaces(cPlayScreenSurfaces& s)
         k.m_pChara[i] = &b[4 + 2 * i];
         k.m_pCharaMirror[i] = &b[5 + 2 * i];
     }
-    // Objects drawn as shots take the shot cells (a frame centred in 32 x 32).
-    k.m_pShot[0] = &b[BUILTIN_SHOT_CELLS];
-    k.m_pShot[1] = &b[BUILTIN_SHOT_CELLS + 1];
+    // Attacks draw from the shot sheets; objects drawn as shots take the
+    // shot cells (a frame centred in 32 x 32).
+    k.m_pShot[0] = &b[BUILTIN_SHOT];
+    k.m_pShot[1] = &b[BUILTIN_SHOT + 1];
+    k.m_pShotCells[0] = &b[BUILTIN_SHOT_CELLS];
+    k.m_pShotCells[1] = &b[BUILTIN_SHOT_CELLS + 1];
     k.m_pBlock2 = &b[3];
     k.m_pItemIcons = &b[42];
     k.m_pItem = &b[40];

@@ -10,7 +10,27 @@
 
 namespace bench {
 
-inline cEdChara Walker(cLogicRandom& r, int x, int y, int nFlows)
+// A ring of 4 shots every tenth of a second that fly 10 half blocks.
+inline cEdFlow ShotFlow()
+{
+    cEdFlow flow;
+    flow.m_nTrigger = 0;
+    flow.m_nGroup = 5;
+    cEdFlowCmd cmd = BenchCmd(11, 10, FALSE);
+    cmd.m_shot.Create();
+    cEdShot& d = *cmd.m_shot.Get();
+    d.m_nCount = 4;
+    d.m_nFormation = 4; // burst
+    d.m_nSpeed = 40;
+    d.m_nPower = 1;
+    d.m_bRange = 1;
+    d.m_nRange = 10;
+    d.m_bThroughBlock = 1;
+    flow.m_vecCmd.push_back(cmd);
+    return flow;
+}
+
+inline cEdChara Walker(cLogicRandom& r, int x, int y, int nFlows, bool bShots)
 {
     static const int s_Kinds[] = { 1, 2, 2, 9, 10 };
     cEdChara def;
@@ -31,10 +51,18 @@ inline cEdChara Walker(cLogicRandom& r, int x, int y, int nFlows)
         }
         def.m_vFlow.push_back(flow);
     }
+    if (bShots) {
+        // Two factions that shoot each other and live through it.
+        def.m_vFlow.push_back(ShotFlow());
+        def.m_cForce = (char)(1 + r.Next() % 2);
+        def.m_nHp = 999999;
+    }
     return def;
 }
 
-inline cEdStage MakeStage(int nCharas, int nFlows)
+// With shots every character also fires the ring above, and shots are kept
+// beyond the view too, so that many are alive.
+inline cEdStage MakeStage(int nCharas, int nFlows, bool bShots = false)
 {
     cEdStage st;
     st.Reset();
@@ -44,6 +72,12 @@ inline cEdStage MakeStage(int nCharas, int nFlows)
     st.m_vCharaCell.clear();
     st.m_vItemCell.clear();
     st.SetHitLevel(HIT_LEVEL_DEFAULT);
+    if (bShots) {
+        for (int m : { MARGIN_HERO_SHOT, MARGIN_ENEMY_SHOT }) {
+            st.m_Margin[m].m_nLeftOn = st.m_Margin[m].m_nRightOn = 0;
+            st.m_Margin[m].m_nTopOn = st.m_Margin[m].m_nBottomOn = 0;
+        }
+    }
     for (int x = 0; x < W; x++) {
         cEdBlock b;
         b.m_sCellX = (short)x;
@@ -59,12 +93,12 @@ inline cEdStage MakeStage(int nCharas, int nFlows)
     hero.m_sGraphic = 1;
     hero.m_cControl = CONTROL_PLAYER;
     hero.m_cForce = 0;
-    hero.m_nHp = 10;
+    hero.m_nHp = bShots ? 999999 : 10;
     st.m_vCharaCell.push_back(hero);
     cLogicRandom r;
     r.Seed(7);
     for (int i = 0; i < nCharas; i++) {
-        st.m_vCharaCell.push_back(Walker(r, 5 + (int)(r.Next() % (W - 10)), (int)(r.Next() % (H - 4)), nFlows));
+        st.m_vCharaCell.push_back(Walker(r, 5 + (int)(r.Next() % (W - 10)), (int)(r.Next() % (H - 4)), nFlows, bShots));
     }
     return st;
 }

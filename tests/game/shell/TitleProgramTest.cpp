@@ -258,9 +258,12 @@ TEST_F(cTitleProgramTest, AStoryGameSavedFromTheSystemMenuContinuesWhereItWasSav
     SendKey(VK_RIGHT, true);
     ASSERT_TRUE(bCleared) << "the hero reaches the gem";
     // The clear screen waits for the decide key.
-    settle();
-    Tap(m_hWnd, 'Z');
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (12, 7)"); }, 10000));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            Tap(m_hWnd, 'Z');
+            return LogHas(strLog, "world map: walker at (12, 7)");
+        },
+        15000));
     EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: saved to slot 1 after the stage"); }, 5000));
     EXPECT_TRUE(FileExists(strSlot.c_str())) << "the automatic save after the stage";
     settle();

@@ -284,3 +284,22 @@ TEST_F(cPlayScreenDrawTest, TheSightMaskIsDarkAroundAClearCircleOrSquare)
     }
     g_DD.Palette[0] = saved;
 }
+
+// Attacks draw from the 16 x 16 shot sheets; an object drawn as a shot takes
+// the shot cells, where frame (n / 30, n mod 30) sits in 64 x 32.
+TEST_F(cPlayScreenDrawTest, ObjectsDrawnAsShotsTakeTheShotCells)
+{
+    ASSERT_TRUE(Start(false));
+    cDrawSheets k;
+    k.m_pShot[0] = NewSurface(128, 480, 1);
+    k.m_pShot[1] = NewSurface(128, 480, 1);
+    k.m_pShotCells[0] = NewSurface(256, 960, 1);
+    k.m_pShotCells[1] = NewSurface(256, 960, 1);
+    cImageSource src;
+    ASSERT_TRUE(SelectGraphic(src, k, GRAPHIC_SHOT, 31, 0, 1, 1));
+    EXPECT_EQ(k.m_pShotCells[0], src.m_pSurface);
+    EXPECT_EQ(64 + 32, src.m_nSrcX);
+    EXPECT_EQ(32, src.m_nSrcY);
+    ASSERT_TRUE(SelectGraphic(src, k, GRAPHIC_SHOT, 31, 0, 0, 0));
+    EXPECT_EQ(k.m_pShotCells[1], src.m_pSurface);
+}
