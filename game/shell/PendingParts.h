@@ -24,9 +24,6 @@ void PendingResetProgress();
 // After a directly started stage: the progress's challenge-start flag cleared
 // (the scene manager's part is EnterSingleStage).
 void PendingEnterSingleStage();
-// The stage-play scene's close request: set, it closes the window again once
-// its nested loop has ended; cleared when the player declines to quit.
-void PendingSetStagePlayCloseRequest(int bOn);
 // The window-thread dialogs: ranking name (102), file selection (104) in stage,
 // replay-open and replay-save mode, the replay-save question (105). 1 when the
 // player chose and the request was carried out, 0 when cancelled; -1 when

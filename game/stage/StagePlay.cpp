@@ -131,6 +131,10 @@ int cStagePlay::ApplyItemToPlayer(cItem& item)
     if (!lpPlayer || lpPlayer->m_nDead) {
         return 0;
     }
+    // An empty item, or one that cannot be taken, gives nothing.
+    if (item.m_Def.m_sGraphic == 0 || item.m_Def.m_cPickupType == PICKUP_NEVER) {
+        return 0;
+    }
     if (item.m_Def.m_cHeadDisplay) {
         lpPlayer->AddPopup(item.m_Graphic.m_nKind, item.m_Graphic.m_nNumber, item.m_Def.m_sFrame);
     }
@@ -334,6 +338,7 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
     m_Status.m_bNoTimeLimit = m_bNoTimeLimit;
     m_Status.m_nLives = m_nLives;
     m_nTimeFrames = 0;
+    m_nPlayTimeFrames = m_nPlayTime = 0;
     m_Switches.assign(60, 0);
     m_nSubStep = m_nSubStepCount = 0;
     m_Status.m_nScore = 0;
