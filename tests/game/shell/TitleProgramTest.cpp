@@ -19,88 +19,6 @@
 // arrow keys and the decide key sent with SendInput drive its menu.
 namespace {
 
-struct IMAGE32 {
-    int nWidth = 0;
-    int nHeight = 0;
-    std::vector<DWORD> v;
-    DWORD At(int x, int y) const { return v[(size_t)y * nWidth + x] & 0xFFFFFF; }
-};
-
-// A bitmap file as 32-bit pixels, top row first.
-IMAGE32 LoadPicture(const std::string& strPath)
-{
-    IMAGE32 img;
-    cGdiObj<HBITMAP> hbm((HBITMAP)LoadImageA(nullptr, strPath.c_str(), IMAGE_BITMAP, 0, 0,
-                                            LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-    BITMAP bm = {};
-    if (!hbm || !GetObjectA(hbm.Get(), sizeof(bm), &bm)) {
-        return img;
-    }
-    img.nWidth = bm.bmWidth;
-    img.nHeight = bm.bmHeight;
-    img.v.resize((size_t)bm.bmWidth * bm.bmHeight);
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = bm.bmWidth;
-    bmi.bmiHeader.biHeight = -bm.bmHeight;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    cWindowDC dc(nullptr);
-    GetDIBits(dc.Get(), hbm.Get(), 0, bm.bmHeight, img.v.data(), &bmi, DIB_RGB_COLORS);
-    return img;
-}
-
-// The client area of the window as shown on the screen.
-IMAGE32 CaptureClient(HWND hWnd)
-{
-    IMAGE32 img;
-    POINT pt = { 0, 0 };
-    ClientToScreen(hWnd, &pt);
-    img.nWidth = 640;
-    img.nHeight = 480;
-    img.v.resize(640 * 480);
-    cWindowDC screen(nullptr);
-    cMemoryDC mem(CreateCompatibleDC(screen.Get()));
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = 640;
-    bmi.bmiHeader.biHeight = -480;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    void* lpBits = nullptr;
-    cGdiObj<HBITMAP> hbm(CreateDIBSection(screen.Get(), &bmi, DIB_RGB_COLORS, &lpBits, nullptr, 0));
-    if (!hbm || !lpBits) {
-        return img;
-    }
-    {
-        cSelectObject sel(mem.Get(), hbm.Get());
-        BitBlt(mem.Get(), 0, 0, 640, 480, screen.Get(), pt.x, pt.y, SRCCOPY);
-    }
-    memcpy(img.v.data(), lpBits, img.v.size() * sizeof(DWORD));
-    return img;
-}
-
-// Pixels of the rectangle where the screen differs from the picture.
-int CountDifferent(const IMAGE32& screen, const IMAGE32& picture, int x0, int y0, int nWidth, int nHeight)
-{
-    int n = 0;
-    for (int y = y0; y < y0 + nHeight; y++) {
-        for (int x = x0; x < x0 + nWidth; x++) {
-            n += screen.At(x, y) != picture.At(x, y);
-        }
-    }
-    return n;
-}
-
-void SendKey(WORD wVk, bool bUp)
-{
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = wVk;
-    in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof(in));
-}
-
 // A key held for a few frames, then released long enough for the menu to
 // show the move (well below the 18-frame repeat delay).
 void Tap(HWND hWnd, WORD wVk)
@@ -124,15 +42,7 @@ protected:
         char szBase[MAX_PATH];
         GetCurrentDirectoryA(MAX_PATH, szBase);
         m_strFolder = std::string(szBase) + "\\sample_project";
-        ASSERT_TRUE(CopyTree(nullptr, m_strFolder.c_str(), ZT_PROJECT_DIR));
-        // The player's choice in "System.ini": DirectDraw in a window (a
-        // Direct3D window cannot be read back from the screen under Wine).
-        FILE* fp = fopen((m_strFolder + "\\System.ini").c_str(), "wb");
-        ASSERT_TRUE(fp);
-        fputs("Direct3D=0\r\nWindowMode=1\r\nBpp=0\r\nExit\r\n", fp);
-        fclose(fp);
-        // The player's options with the music off.
-        ASSERT_TRUE(WriteMusicSwitch(m_strFolder, FALSE));
+        ASSERT_TRUE(CopySampleProject(m_strFolder));
     }
     bool Start()
     {
@@ -347,7 +257,13 @@ TEST_F(cTitleProgramTest, AStoryGameSavedFromTheSystemMenuContinuesWhereItWasSav
     bool bCleared = PumpUntil([&] { return LogHas(strLog, "stage play: cleared"); }, 30000);
     SendKey(VK_RIGHT, true);
     ASSERT_TRUE(bCleared) << "the hero reaches the gem";
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (12, 7)"); }, 10000));
+    // The clear screen waits for the decide key.
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            Tap(m_hWnd, 'Z');
+            return LogHas(strLog, "world map: walker at (12, 7)");
+        },
+        15000));
     EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: saved to slot 1 after the stage"); }, 5000));
     EXPECT_TRUE(FileExists(strSlot.c_str())) << "the automatic save after the stage";
     settle();
