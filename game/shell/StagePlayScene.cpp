@@ -1,5 +1,7 @@
 #include "framework/Base.h"
 #include "game/shell/StagePlayScene.h"
+#include "game/shell/ClearRanks.h"
+#include "game/shell/Ranking.h"
 #include "game/shell/GameSounds.h"
 
 #include "framework/Failure.h"
@@ -431,6 +433,7 @@ void cStagePlayScene::StageClear()
     }
     if (m_nPhase == 0) {
         WriteLog("stage play: cleared");
+        FindClearRanks(play, g_SceneManager.m_nPlayMode, g_Ranking);
         play.m_nBannerFrames = 0;
         m_nPhase = 1;
     }

@@ -217,6 +217,34 @@ TEST_F(cStagePlayProgramTest, TheSpaceKeysPauseMenuEndsASingleStagePlay)
     }
 }
 
+// The pause menu of a test play (a free play: しゅうりょう, つづける and
+// リトライ shown, the cursor on つづける): decide on つづける and the cancel
+// key go back to the play; リトライ sets the stage up again and starts from
+// its banner state.
+TEST_F(cStagePlayProgramTest, ThePauseMenusContinueCancelAndRetry)
+{
+    StartPlay();
+    auto pause = [&](int nTimes) {
+        Tap(VK_SPACE);
+        return PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 2 -> 3") == nTimes; }, 10000);
+    };
+    ASSERT_TRUE(pause(1));
+    Tap('Z');
+    EXPECT_TRUE(PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 3 -> 2") == 1; }, 10000))
+        << "つづける did not go back to the play";
+    ASSERT_TRUE(pause(2));
+    Tap('X');
+    EXPECT_TRUE(PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 3 -> 2") == 2; }, 10000))
+        << "the cancel key did not go back to the play";
+    ASSERT_TRUE(pause(3));
+    Tap(VK_DOWN);
+    Tap('Z');
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: state 3 -> 1"); }, 10000))
+        << "リトライ did not start the stage again";
+    EXPECT_TRUE(PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 1 -> 2") == 2; }, 10000));
+    EXPECT_FALSE(m_Game.HasEnded());
+}
+
 // Esc in the pause menu and on the clear screen ends a test play within
 // seconds (a test play asks no question).
 TEST_F(cStagePlayProgramTest, EscEndsTheGameFromThePauseMenuAndTheClearScreen)
