@@ -323,8 +323,22 @@ void cStagePlay::PutUnderUpperSolid(cActor& a, BOOL bTouch)
     }
 }
 
+void cStagePlay::NoteSolidCharas()
+{
+    m_bAnySolid = 0;
+    for (const cChara& c : m_Charas) {
+        if (c.m_Def.m_cBlockChara && !c.m_nDead) {
+            m_bAnySolid = 1;
+            return;
+        }
+    }
+}
+
 int cStagePlay::ResolveContacts(cActor& a)
 {
+    if (!m_bAnySolid && !a.m_nRiding) {
+        return 0;
+    }
     if (a.m_nFlying) {
         return ResolveFlierContacts(a);
     }

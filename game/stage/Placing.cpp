@@ -86,6 +86,9 @@ void cStagePlay::SpawnChara(double x, double y, int nFaction, int nFacing, const
     if (summon.m_bZeroScore) {
         work.m_nScore = 0;
     }
+    if (def.m_cBlockChara) {
+        m_bAnySolid = 1; // the contacts of this sub-step see it
+    }
     for (int i = 0; i <= def.m_cClones; i++) {
         m_Charas.emplace_back();
         auto it = std::prev(m_Charas.end());

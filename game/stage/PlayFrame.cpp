@@ -159,6 +159,7 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
         m_nSubStep = d;
         m_nSubStepCount++;
         UpdateActivity();
+        NoteSolidCharas();
 
         if (!player.m_nDead) {
             for (auto it = m_Charas.begin(); it != m_Charas.end();) {

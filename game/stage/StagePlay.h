@@ -246,6 +246,10 @@ public:
     BOOL IsSurroundedBySolids(const cActor& a, const cRectD& before);
     BOOL IsSolidChara(const cChara& s, const cActor& a) const;
     cChara* FindSolidById(int nId);
+    // Whether any character may act as a block in this sub-step: without
+    // one, the contacts of actors that ride nothing have nothing to do.
+    int m_bAnySolid = 1;
+    void NoteSolidCharas();
 
     // --- special blocks and items ---
     // The action of the block under the player's feet; 0 or an item's result.

@@ -123,6 +123,15 @@ protected:
         SetCurrentDirectoryA(szOld);
         ASSERT_TRUE(bOk) << "the sample stage could not be changed";
     }
+    // The right arrow held until the hero (next to the gem) clears the stage.
+    bool WalkIntoTheGem()
+    {
+        SetForegroundWindow(m_hWnd);
+        SendKey(VK_RIGHT, false);
+        const bool bCleared = PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 4"); }, 10000);
+        SendKey(VK_RIGHT, true);
+        return bCleared;
+    }
     void Tap(WORD wVk)
     {
         SetForegroundWindow(m_hWnd);
@@ -262,11 +271,7 @@ TEST_F(cStagePlayProgramTest, EscEndsTheGameFromThePauseMenuAndTheClearScreen)
     MoveHeroNextToTheGem();
     DeleteFileA(m_strLog.c_str());
     StartPlay();
-    SetForegroundWindow(m_hWnd);
-    SendKey(VK_RIGHT, false);
-    bool bCleared = PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 4"); }, 10000);
-    SendKey(VK_RIGHT, true);
-    ASSERT_TRUE(bCleared) << "touching the gem did not clear the stage";
+    ASSERT_TRUE(WalkIntoTheGem()) << "touching the gem did not clear the stage";
     Tap(VK_ESCAPE);
     EXPECT_TRUE(PumpUntil([&] { return m_Game.HasEnded(); }, 5000)) << "the clear screen kept the game open";
     EXPECT_EQ(0u, m_Game.ExitCode());
@@ -279,11 +284,7 @@ TEST_F(cStagePlayProgramTest, TheGemClearsTheStageAndASingleStageStartsAgain)
 {
     MoveHeroNextToTheGem();
     StartPlay();
-    SetForegroundWindow(m_hWnd);
-    SendKey(VK_RIGHT, false);
-    bool bCleared = PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 4"); }, 10000);
-    SendKey(VK_RIGHT, true);
-    ASSERT_TRUE(bCleared) << "touching the gem did not clear the stage";
+    ASSERT_TRUE(WalkIntoTheGem()) << "touching the gem did not clear the stage";
     EXPECT_EQ(1, CountLogLines(m_strLog, "Stage to start: "));
     // The clear word takes 50 frames to reach 200; decide until it is taken.
     ASSERT_TRUE(PumpUntil(
