@@ -106,9 +106,9 @@ BOOL cStagePlay::IsSolidChara(const cChara& s, const cActor& a) const
 
 cChara* cStagePlay::FindSolidById(int nId)
 {
-    for (cChara& c : m_Charas) {
-        if (c.m_nId == nId && c.m_Def.m_cBlockChara && !c.m_nDead) {
-            return &c;
+    for (cChara* lpSolid : m_Solids) {
+        if (lpSolid->m_nId == nId && !lpSolid->m_nDead) {
+            return lpSolid;
         }
     }
     return nullptr;
@@ -124,7 +124,8 @@ BOOL cStagePlay::IsOnRideTarget(const cActor& a)
 cChara* cStagePlay::FindSolidBelow(const cActor& a)
 {
     const cBox strip = { a.m_dX, a.m_dBottom, a.m_dRight, a.m_dBottom + 5 };
-    for (cChara& s : m_Charas) {
+    for (cChara* lpSolid : m_Solids) {
+        cChara& s = *lpSolid;
         if (IsSolidChara(s, a) && Meets(strip, BoxOf(s))) {
             return &s;
         }
@@ -135,7 +136,8 @@ cChara* cStagePlay::FindSolidBelow(const cActor& a)
 BOOL cStagePlay::OverlapsOtherSolid(const cActor& a, int nExcluded)
 {
     const cBox box = BoxOf(a);
-    for (const cChara& s : m_Charas) {
+    for (const cChara* lpSolid : m_Solids) {
+        const cChara& s = *lpSolid;
         if (IsSolidChara(s, a) && s.m_nId != nExcluded && Meets(box, BoxOf(s))) {
             return TRUE;
         }
@@ -156,7 +158,8 @@ BOOL cStagePlay::IsSurroundedBySolids(const cActor& a, const cRectD& before)
     const double by[4] = { before.top, before.top, before.bottom - 1, before.bottom - 1 };
     for (int i = 0; i < 4; i++) {
         bool bMet = false;
-        for (const cChara& s : m_Charas) {
+        for (const cChara* lpSolid : m_Solids) {
+            const cChara& s = *lpSolid;
             if (IsSolidChara(s, a) && (Inside(px[i], py[i], BoxOf(s)) || Inside(bx[i], by[i], BoxOf(s)))) {
                 bMet = true;
                 break;
@@ -172,7 +175,8 @@ BOOL cStagePlay::IsSurroundedBySolids(const cActor& a, const cRectD& before)
 void cStagePlay::SettleAfterContact(cActor& a, int nAxis)
 {
     cCandidate first, second; // left/top, right/bottom
-    for (cChara& s : m_Charas) {
+    for (cChara* lpSolid : m_Solids) {
+        cChara& s = *lpSolid;
         if (!IsSolidChara(s, a)) {
             continue;
         }
@@ -223,7 +227,8 @@ int cStagePlay::ResolveFlierContacts(cActor& a)
     cCandidate left, right, top, bottom;
     bool bTouched = false;
     const cBox box = BoxOf(a);
-    for (cChara& s : m_Charas) {
+    for (cChara* lpSolid : m_Solids) {
+        cChara& s = *lpSolid;
         if (!IsSolidChara(s, a)) {
             continue;
         }
@@ -305,7 +310,8 @@ int cStagePlay::ResolveFlierContacts(cActor& a)
 void cStagePlay::PutUnderUpperSolid(cActor& a, BOOL bTouch)
 {
     const cBox upper = { a.m_dX, a.m_dY, a.m_dRight, a.m_dY + a.m_nHeight / 2 };
-    for (cChara& s : m_Charas) {
+    for (cChara* lpSolid : m_Solids) {
+        cChara& s = *lpSolid;
         if (!IsSolidChara(s, a) || !Meets(upper, BoxOf(s))) {
             continue;
         }
@@ -325,18 +331,17 @@ void cStagePlay::PutUnderUpperSolid(cActor& a, BOOL bTouch)
 
 void cStagePlay::NoteSolidCharas()
 {
-    m_bAnySolid = 0;
-    for (const cChara& c : m_Charas) {
+    m_Solids.clear();
+    for (cChara& c : m_Charas) {
         if (c.m_Def.m_cBlockChara && !c.m_nDead) {
-            m_bAnySolid = 1;
-            return;
+            m_Solids.push_back(&c);
         }
     }
 }
 
 int cStagePlay::ResolveContacts(cActor& a)
 {
-    if (!m_bAnySolid && !a.m_nRiding) {
+    if (m_Solids.empty() && !a.m_nRiding) {
         return 0;
     }
     if (a.m_nFlying) {
@@ -351,7 +356,8 @@ int cStagePlay::ResolveContacts(cActor& a)
     bool bTouched = false;
 
     // 1. Classify every solid character the actor overlaps.
-    for (cChara& s : m_Charas) {
+    for (cChara* lpSolid : m_Solids) {
+        cChara& s = *lpSolid;
         if (!IsSolidChara(s, a)) {
             continue;
         }

@@ -86,9 +86,6 @@ void cStagePlay::SpawnChara(double x, double y, int nFaction, int nFacing, const
     if (summon.m_bZeroScore) {
         work.m_nScore = 0;
     }
-    if (def.m_cBlockChara) {
-        m_bAnySolid = 1; // the contacts of this sub-step see it
-    }
     for (int i = 0; i <= def.m_cClones; i++) {
         m_Charas.emplace_back();
         auto it = std::prev(m_Charas.end());
@@ -127,6 +124,9 @@ void cStagePlay::SpawnChara(double x, double y, int nFaction, int nFacing, const
         c.m_cCreditFlowId = summon.m_nValidFlow;
         const int f = c.m_nFaction >= 0 && c.m_nFaction < FACTION_COUNT ? c.m_nFaction : 0;
         m_Factions[f].push_back(&c);
+        if (c.m_Def.m_cBlockChara) {
+            m_Solids.push_back(&c); // the contacts of this sub-step see it
+        }
         m_nObjectId++;
     }
 }

@@ -70,6 +70,7 @@ void cStagePlay::ClearLists()
     for (cPlayer& p : m_Players) {
         p.ClearLinks();
     }
+    m_Solids.clear();
     m_Charas.clear();
     m_Items.clear();
     m_Players.clear();
@@ -376,6 +377,7 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
         }
     }
     UpdateActivity();
+    NoteSolidCharas();
     return TRUE;
 }
 
@@ -387,6 +389,12 @@ std::list<cChara>::iterator cStagePlay::RemoveChara(std::list<cChara>::iterator 
     for (size_t i = 0; i < list.size(); i++) {
         if (list[i] == &*it) {
             list.erase(list.begin() + (long)i);
+            break;
+        }
+    }
+    for (size_t i = 0; i < m_Solids.size(); i++) {
+        if (m_Solids[i] == &*it) {
+            m_Solids.erase(m_Solids.begin() + (long)i);
             break;
         }
     }

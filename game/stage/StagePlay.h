@@ -246,9 +246,10 @@ public:
     BOOL IsSurroundedBySolids(const cActor& a, const cRectD& before);
     BOOL IsSolidChara(const cChara& s, const cActor& a) const;
     cChara* FindSolidById(int nId);
-    // Whether any character may act as a block in this sub-step: without
-    // one, the contacts of actors that ride nothing have nothing to do.
-    int m_bAnySolid = 1;
+    // The live characters that act as blocks, in list order, listed at each
+    // sub-step's start (a summon joins, a removal leaves at once): the
+    // contacts look at these only.
+    std::vector<cChara*> m_Solids;
     void NoteSolidCharas();
 
     // --- special blocks and items ---
