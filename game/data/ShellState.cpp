@@ -8,6 +8,7 @@ std::atomic<int> g_bGameStarted(0);
 std::atomic<int> g_bAppActive(0);
 std::atomic<int> g_bSingleStage(0);
 std::atomic<int> g_bOpeningStage(0);
+std::atomic<int> g_bStagePlayCloseRequest(0);
 GAMEREQUESTS g_Requests;
 
 int AskWindowThread(std::atomic<int>& bRequest, int nPrevious)

@@ -30,6 +30,9 @@ extern std::atomic<int> g_bSingleStage;
 // That stage is the game's opening: the title follows it, no ranking and no
 // automatic replay save.
 extern std::atomic<int> g_bOpeningStage;
+// The window asked to close while a nested loop of the stage play ran; the
+// stage play takes it (once) and closes; a declined quit clears it.
+extern std::atomic<int> g_bStagePlayCloseRequest;
 
 // Request flags that the window thread's idle hook turns into messages to itself.
 struct GAMEREQUESTS {

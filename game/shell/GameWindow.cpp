@@ -237,7 +237,7 @@ LRESULT cGameWindow::OnClose()
         ResumeWorkerThreads();
         if (!bQuit) {
             // A close that the stage-play scene passed on is withdrawn with the answer.
-            PendingSetStagePlayCloseRequest(0);
+            g_bStagePlayCloseRequest = 0;
             return 0;
         }
     }
@@ -246,7 +246,7 @@ LRESULT cGameWindow::OnClose()
     }
     if (thPause.IsRunning()) {
         WriteTrace("WM_CLOSE thPause.m_hThread");
-        PendingSetStagePlayCloseRequest(1);
+        g_bStagePlayCloseRequest = 1;
         PostThreadMessageA(thPause.GetThreadId(), WM_QUIT, 0, 0);
         return 0;
     }

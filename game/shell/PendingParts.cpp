@@ -40,6 +40,4 @@ void PendingResetProgress() { Pending("cProgress::Reset"); }
 
 void PendingEnterSingleStage() { Pending("The progress's challenge-start flag"); }
 
-void PendingSetStagePlayCloseRequest(int bOn) { Pending("The stage-play scene's close request"); }
 
-void PendingRestoreDevice() { Pending("DDRestoreSurface"); }

@@ -24,8 +24,3 @@ void PendingResetProgress();
 // After a directly started stage: the progress's challenge-start flag cleared
 // (the scene manager's part is EnterSingleStage).
 void PendingEnterSingleStage();
-// The stage-play scene's close request: set, it closes the window again once
-// its nested loop has ended; cleared when the player declines to quit.
-void PendingSetStagePlayCloseRequest(int bOn);
-// The Direct3D device reset (DDRestoreSurface).
-void PendingRestoreDevice();

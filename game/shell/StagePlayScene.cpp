@@ -1,5 +1,7 @@
 #include "framework/Base.h"
 #include "game/shell/StagePlayScene.h"
+#include "game/shell/ClearRanks.h"
+#include "game/shell/Ranking.h"
 #include "game/shell/GameSounds.h"
 
 #include "framework/Failure.h"
@@ -115,6 +117,7 @@ void cStagePlayScene::Enter()
     play.m_bSingleStage = g_bSingleStage.load();
     play.m_bTestPlay = g_bTestPlay.load();
     play.m_pfnPlaySound = PlaySe;
+    play.m_pfnPlaySystemSound = PlaySystemSe;
     play.m_lpSightMask = m_Surfaces.m_pSightMask;
     play.m_lpSightCircle = &g_BuiltinSurfaces[BUILTIN_SIGHT_CIRCLE];
     cString strWhy;
@@ -340,6 +343,11 @@ void cStagePlayScene::BackToSavedState()
 
 void cStagePlayScene::PauseMenu()
 {
+    // A close the window passed on while a nested loop ran is honoured here
+    // too, or the pause menu would keep the game open.
+    if (m_lpPlay->TakeCloseRequest()) {
+        return;
+    }
     BuildPauseCommands();
     const int nShown = GetShownCount(m_PauseCmds);
     if (m_nPhase == 0) {
@@ -425,12 +433,16 @@ int cStagePlayScene::AfterClear(int nPlayType, int bSingleStage, int bNumbered)
 void cStagePlayScene::StageClear()
 {
     cStagePlay& play = *m_lpPlay;
+    if (play.TakeCloseRequest()) {
+        return;
+    }
     const bool bNoKey = play.m_lpStage && play.m_lpStage->m_nNoWaitAfterClear;
     if (!bNoKey && CheckPauseKey()) {
         return;
     }
     if (m_nPhase == 0) {
         WriteLog("stage play: cleared");
+        FindClearRanks(play, g_SceneManager.m_nPlayMode, g_Ranking);
         play.m_nBannerFrames = 0;
         m_nPhase = 1;
     }

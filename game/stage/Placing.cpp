@@ -124,6 +124,9 @@ void cStagePlay::SpawnChara(double x, double y, int nFaction, int nFacing, const
         c.m_cCreditFlowId = summon.m_nValidFlow;
         const int f = c.m_nFaction >= 0 && c.m_nFaction < FACTION_COUNT ? c.m_nFaction : 0;
         m_Factions[f].push_back(&c);
+        if (c.m_Def.m_cBlockChara) {
+            m_Solids.push_back(&c); // the contacts of this sub-step see it
+        }
         m_nObjectId++;
     }
 }

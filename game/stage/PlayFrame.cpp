@@ -2,15 +2,13 @@
 // need no drawing: the start banners, the death outcome, lives and game over.
 #include "game/stage/StagePlay.h"
 #include "editor/data/EdStage.h"
+#include "game/data/Progress.h"
 
 #include <climits>
 
 namespace {
 
-BOOL Overlaps(const cObj& a, const cObj& b)
-{
-    return a.m_dX <= b.m_dRight && a.m_dRight >= b.m_dX && a.m_dY <= b.m_dBottom && a.m_dBottom >= b.m_dY;
-}
+const int SE_HERO_DEATH = 8;
 
 } // namespace
 
@@ -34,6 +32,9 @@ int cStagePlay::CharaDeath(cChara& c)
 int cStagePlay::MoveChara(cChara& c, BOOL bBothPasses)
 {
     BOOL bRemove = FALSE;
+    if (bBothPasses) {
+        CarryRider(c);
+    }
     if (c.MoveX() == 4) {
         bRemove = TRUE;
     }
@@ -45,6 +46,9 @@ int cStagePlay::MoveChara(cChara& c, BOOL bBothPasses)
     }
     BOOL bFailed = nMoveY == 7 || (nMoveY != 7 && nX == PLAY_MISS);
     if (CollideBlocksY(c) == PLAY_MISS) {
+        bFailed = TRUE;
+    }
+    if (bBothPasses && !bFailed && ResolveContacts(c) == PLAY_MISS) {
         bFailed = TRUE;
     }
     if (bBothPasses && !bFailed) {
@@ -82,6 +86,9 @@ int cStagePlay::MovePlayer(cPlayer& p)
         p.RestoreBox();
         return PLAY_MISS;
     }
+    if (ResolveContacts(p) == PLAY_MISS && !p.m_nDead && !bGrace) {
+        return PLAY_MISS;
+    }
     if (p.m_nTouchLeft || p.m_nTouchRight) {
         if (CollideBlocksXBoth(p) == PLAY_MISS && !p.m_nDead) {
             return bGrace ? 3 : PLAY_MISS;
@@ -103,6 +110,9 @@ int cStagePlay::MovePlayer(cPlayer& p)
 
 int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
 {
+    if (TakeCloseRequest()) {
+        return PLAY_GO_ON;
+    }
     if (m_Players.empty()) {
         return PLAY_GO_ON;
     }
@@ -117,6 +127,7 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
     m_Input.Update(wDir, wButtons);
 
     auto miss = [&]() {
+        PlaySystemSe(SE_HERO_DEATH);
         if (player.Die() == 1) {
             return PLAY_CLEAR;
         }
@@ -128,16 +139,10 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
     m_nTime = m_Status.m_nTime;
     m_nLives = m_Status.m_nLives;
 
+    CountPlayTime();
     // The time limit, once a second.
-    if (!m_bNoTimeLimit && ++m_nTimeFrames >= m_nFrameRate) {
-        m_nTimeFrames = 0;
-        if (m_nTime > 0) {
-            m_nTime--;
-        }
-        m_Status.m_nTime = m_nTime;
-        if (m_nTime <= 0 && !player.m_nDead) {
-            return miss();
-        }
+    if (TickTimeLimit(-1) && !player.m_nDead) {
+        return miss();
     }
 
     player.ResetFlowFlags();
@@ -154,6 +159,7 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
         m_nSubStep = d;
         m_nSubStepCount++;
         UpdateActivity();
+        NoteSolidCharas();
 
         if (!player.m_nDead) {
             for (auto it = m_Charas.begin(); it != m_Charas.end();) {
@@ -208,6 +214,14 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
                 if (m_nEndCode == 2) {
                     return miss();
                 }
+                const int nBlock = ApplyBlockAction(player);
+                if (nBlock == PLAY_CLEAR) {
+                    return PLAY_CLEAR;
+                }
+                if (nBlock == PLAY_MISS) {
+                    return miss();
+                }
+                CarryRider(player);
                 const int r = MovePlayer(player);
                 if (r == PLAY_MISS) {
                     return miss();
@@ -267,8 +281,15 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
             }
         }
 
-        // The hits of attacks and bodies.
+        // The item of the block under the feet, then the hits of attacks and bodies.
         if (!player.m_nDead) {
+            const int nItem = PickBlockItem(player);
+            if (nItem == PLAY_CLEAR) {
+                return PLAY_CLEAR;
+            }
+            if (nItem == PLAY_MISS) {
+                return miss();
+            }
             const int r = ResolveAttacks();
             if (r == PLAY_CLEAR) {
                 return PLAY_CLEAR;
@@ -280,33 +301,12 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
 
         // Items the player touches.
         if (!player.m_nDead) {
-            for (auto it = m_Items.begin(); it != m_Items.end();) {
-                if (!it->m_nAppeared || !Overlaps(player, *it) || !player.IsNotTouching(it->m_nId)) {
-                    if (it->m_nAppeared && !Overlaps(player, *it)) {
-                        player.EndTouch(it->m_nId);
-                    }
-                    ++it;
-                    continue;
-                }
-                const int nPickup = it->m_Def.m_cPickupType;
-                if (nPickup == PICKUP_NEVER) {
-                    ++it;
-                    continue;
-                }
-                cItem taken(*it);
-                if (nPickup == PICKUP_ONCE) {
-                    it = m_Items.erase(it);
-                } else {
-                    player.m_TouchedItems.push_back(it->m_nId);
-                    ++it;
-                }
-                const int r = ApplyItemToPlayer(taken);
-                if (r == PLAY_CLEAR || m_nEndCode == 1) {
-                    return PLAY_CLEAR;
-                }
-                if (r == PLAY_MISS || player.m_nHp <= 0) {
-                    return miss();
-                }
+            const int r = TouchItems(player);
+            if (r == PLAY_CLEAR || m_nEndCode == 1) {
+                return PLAY_CLEAR;
+            }
+            if (r == PLAY_MISS || player.m_nHp <= 0) {
+                return miss();
             }
         }
     }
@@ -355,6 +355,7 @@ void cStagePlay::Update(WORD wDir, WORD wButtons)
         }
         m_nFrameResult = PlayFrame(wDir, wButtons);
         if (m_nFrameResult == PLAY_CLEAR) {
+            OnStageClear(g_Progress);
             SetState(STAGE_STATE_CLEAR);
         }
         break;

@@ -70,6 +70,7 @@ void cStagePlay::ClearLists()
     for (cPlayer& p : m_Players) {
         p.ClearLinks();
     }
+    m_Solids.clear();
     m_Charas.clear();
     m_Items.clear();
     m_Players.clear();
@@ -130,6 +131,10 @@ int cStagePlay::ApplyItemToPlayer(cItem& item)
 {
     cPlayer* lpPlayer = m_Players.empty() ? nullptr : &m_Players.front();
     if (!lpPlayer || lpPlayer->m_nDead) {
+        return 0;
+    }
+    // An empty item, or one that cannot be taken, gives nothing.
+    if (item.m_Def.m_sGraphic == 0 || item.m_Def.m_cPickupType == PICKUP_NEVER) {
         return 0;
     }
     if (item.m_Def.m_cHeadDisplay) {
@@ -341,6 +346,7 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
     m_Status.m_bNoTimeLimit = m_bNoTimeLimit;
     m_Status.m_nLives = m_nLives;
     m_nTimeFrames = 0;
+    m_nPlayTimeFrames = m_nPlayTime = 0;
     m_Switches.assign(60, 0);
     m_nSubStep = m_nSubStepCount = 0;
     m_Status.m_nScore = 0;
@@ -374,6 +380,7 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
         }
     }
     UpdateActivity();
+    NoteSolidCharas();
     return TRUE;
 }
 
@@ -385,6 +392,12 @@ std::list<cChara>::iterator cStagePlay::RemoveChara(std::list<cChara>::iterator 
     for (size_t i = 0; i < list.size(); i++) {
         if (list[i] == &*it) {
             list.erase(list.begin() + (long)i);
+            break;
+        }
+    }
+    for (size_t i = 0; i < m_Solids.size(); i++) {
+        if (m_Solids[i] == &*it) {
+            m_Solids.erase(m_Solids.begin() + (long)i);
             break;
         }
     }

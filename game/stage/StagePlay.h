@@ -25,6 +25,7 @@
 
 class cEdStage;
 class cEdSystem;
+class cProgress;
 struct cPlayScreenSurfaces;
 struct DDSURFACEDATA;
 
@@ -49,6 +50,8 @@ enum {
 
 const int BANNER_FRAMES = 80; // a banner shows while its counter is below this
 const int STAGE_NO_LIMIT = 2147483647;
+const int PLAY_TIME_MAX = 599999;     // 99 minutes 59.99 seconds
+const int MAX_LIVES = 99;
 
 // The play constants a stage's settings give (speed setting, gravity).
 cPlayConstants PlayConstantsFor(const cEdStage& stage);
@@ -233,6 +236,64 @@ public:
     cAttackList m_Attacks;
     int m_bResolvingHits = 0;
 
+    // --- characters that act as blocks ---
+    // The contacts of an actor with the solid characters after its block
+    // passes: contact flags, push-out, riding; PLAY_MISS when squeezed.
+    int ResolveContacts(cActor& a);
+    // Before its move, a rider takes the ridden character's displacement.
+    void CarryRider(cActor& a);
+    BOOL IsOnRideTarget(const cActor& a);
+    cChara* FindSolidBelow(const cActor& a);
+    BOOL OverlapsOtherSolid(const cActor& a, int nExcluded);
+    void SettleAfterContact(cActor& a, int nAxis);
+    BOOL IsSurroundedBySolids(const cActor& a, const cRectD& before);
+    BOOL IsSolidChara(const cChara& s, const cActor& a) const;
+    cChara* FindSolidById(int nId);
+    // The live characters that act as blocks, in list order, listed at each
+    // sub-step's start (a summon joins, a removal leaves at once): the
+    // contacts look at these only.
+    std::vector<cChara*> m_Solids;
+    void NoteSolidCharas();
+
+    // --- special blocks and items ---
+    // The action of the block under the player's feet; 0 or an item's result.
+    int ApplyBlockAction(cPlayer& p);
+    // The item of the block under the feet, once a second while standing.
+    int PickBlockItem(cPlayer& p);
+    void StickToGroundAfterBlock(cPlayer& p);
+    // The items the player's item box touches; 0 or the first item's result.
+    int TouchItems(cPlayer& p);
+    // System sound k (the system data's list), logged in m_SystemSounds and
+    // played through m_pfnPlaySystemSound, which the scene sets.
+    void PlaySystemSe(int nSound);
+    void (*m_pfnPlaySystemSound)(int nSound) = nullptr;
+    std::vector<int> m_SystemSounds;
+
+    // --- timers and the stage end ---
+    // Once every 60 frames the remaining time moves by nStep (kept within
+    // 0..999); 1 when the time is up.
+    int TickTimeLimit(int nStep);
+    // The play time in 1/100 s from the frames played, up to 99:59.99.
+    void CountPlayTime();
+    // The clear's totals into the progress record, and the extra lives.
+    void AddClearTotals(cProgress& progress);
+    // The stage-clear step: its sound, the totals and the ranking values.
+    void OnStageClear(cProgress& progress);
+    // A close request of the window: taken once, it posts the close through
+    // m_pfnPostClose (WM_CLOSE to the main window unless a test sets it).
+    BOOL TakeCloseRequest();
+    void (*m_pfnPostClose)() = nullptr;
+    // Shows one extra-life pop-up (the scene's nested message loop); TRUE
+    // when the window asked to close meanwhile.
+    BOOL (*m_pfnShowExtraLife)(cStagePlay& play) = nullptr;
+    int m_nPlayTimeFrames = 0;
+    int m_nPlayTime = 0;              // 1/100 s, at most PLAY_TIME_MAX
+    int m_bRankNew = 0, m_bRankEntered = 0;
+    int m_bRankWanted = 0;            // the ranking positions are to be found
+    int m_nRankPos[5] = { -1, -1, -1, -1, -1 };
+    int m_nRankScore[5] = {};
+    int m_bLastStage = 1;             // the scene says whether a next numbered file follows
+
     // --- run-time lists and values ---
     cPlayConstants m_Constants;
     cScroll m_ScrollX, m_ScrollY;
@@ -288,6 +349,11 @@ public:
 private:
     void ClearLists();
     int CharaDeath(cChara& c);
+    int ResolveFlierContacts(cActor& a);
+    void PutUnderUpperSolid(cActor& a, BOOL bTouch);
+    void ClearFirstPlayerNoJump();
+    cBlockCell* SolidGroundCell(cPlayer& p);
+    const cEdItem* BlockItemOf(const cBlockCell& cell);
     int MovePlayer(cPlayer& p);
     int MoveChara(cChara& c, BOOL bBlockPass);
     void UpdateActivity();

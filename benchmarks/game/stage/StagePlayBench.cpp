@@ -24,10 +24,16 @@ const double LOGIC_MS = 4.0;
 // With shots: each character also fires a ring of 4 shots every tenth of a
 // second that fly 10 half blocks (about 2,700 live attacks at 100 characters).
 BOOL g_bShots = FALSE;
+// Every n-th character acts as a block (0: none): the others' contacts with them.
+int g_nSolidEvery = 0;
 
 void Run(int nCharas)
 {
     cEdStage st = bench::MakeStage(nCharas, g_nFlows, g_bShots != FALSE);
+    for (size_t i = 1; g_nSolidEvery > 0 && i < st.m_vCharaCell.size(); i += (size_t)g_nSolidEvery) {
+        st.m_vCharaCell[i].m_cBlockChara = 1;
+        st.m_vCharaCell[i].m_cFlight = 2; // platforms in the air that the walkers land on
+    }
     cStagePlay play;
     InstallMovementCommands();
     InstallAttackCommands();
@@ -50,6 +56,14 @@ void Run(int nCharas)
     }
     double dMedian = 0, dP99 = 0;
     BenchPercentiles(vMs, &dMedian, &dP99);
+    if (g_nSolidEvery > 0) {
+        int nRiders = 0;
+        for (const cChara& c : play.m_Charas) {
+            nRiders += c.m_nRiding;
+        }
+        printf("  every %dth character acts as a block (a flier); %d riding at the end, the hero %s\n", g_nSolidEvery,
+               nRiders, play.m_Players.front().m_nDead ? "dead (the frames after do little)" : "alive");
+    }
     if (g_bShots) {
         printf("  with shots: %u live attacks at the end, %d made\n", (unsigned)play.m_Attacks.Size(), play.m_Attacks.m_nCounter);
     }
@@ -71,6 +85,12 @@ int main()
     for (int n : { 100, 500, 2000 }) {
         Run(n);
     }
+    // Characters that act as blocks: every other actor's contacts with them.
+    g_nSolidEvery = 10;
+    for (int n : { 100, 500 }) {
+        Run(n);
+    }
+    g_nSolidEvery = 0;
     // The frame with many attacks: the same stage, every character firing.
     g_bShots = TRUE;
     for (int n : { 100, 500 }) {

@@ -123,6 +123,15 @@ protected:
         SetCurrentDirectoryA(szOld);
         ASSERT_TRUE(bOk) << "the sample stage could not be changed";
     }
+    // The right arrow held until the hero (next to the gem) clears the stage.
+    bool WalkIntoTheGem()
+    {
+        SetForegroundWindow(m_hWnd);
+        SendKey(VK_RIGHT, false);
+        const bool bCleared = PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 4"); }, 10000);
+        SendKey(VK_RIGHT, true);
+        return bCleared;
+    }
     void Tap(WORD wVk)
     {
         // The game reads the keys once a frame; on a loaded machine a frame can
@@ -219,17 +228,65 @@ TEST_F(cStagePlayProgramTest, TheSpaceKeysPauseMenuEndsASingleStagePlay)
     }
 }
 
+// The pause menu of a test play (a free play: しゅうりょう, つづける and
+// リトライ shown, the cursor on つづける): decide on つづける and the cancel
+// key go back to the play; リトライ sets the stage up again and starts from
+// its banner state.
+TEST_F(cStagePlayProgramTest, ThePauseMenusContinueCancelAndRetry)
+{
+    StartPlay();
+    auto pause = [&](int nTimes) {
+        Tap(VK_SPACE);
+        return PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 2 -> 3") == nTimes; }, 10000);
+    };
+    ASSERT_TRUE(pause(1));
+    Tap('Z');
+    EXPECT_TRUE(PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 3 -> 2") == 1; }, 10000))
+        << "つづける did not go back to the play";
+    ASSERT_TRUE(pause(2));
+    Tap('X');
+    EXPECT_TRUE(PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 3 -> 2") == 2; }, 10000))
+        << "the cancel key did not go back to the play";
+    ASSERT_TRUE(pause(3));
+    Tap(VK_DOWN);
+    Tap('Z');
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: state 3 -> 1"); }, 10000))
+        << "リトライ did not start the stage again";
+    EXPECT_TRUE(PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 1 -> 2") == 2; }, 10000));
+    EXPECT_FALSE(m_Game.HasEnded());
+}
+
+// Esc in the pause menu and on the clear screen ends a test play within
+// seconds (a test play asks no question).
+TEST_F(cStagePlayProgramTest, EscEndsTheGameFromThePauseMenuAndTheClearScreen)
+{
+    StartPlay();
+    Tap(VK_SPACE);
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 3"); }, 10000));
+    const DWORD dwStart = GetTickCount();
+    Tap(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return m_Game.HasEnded(); }, 5000)) << "the pause menu kept the game open";
+    EXPECT_LT(GetTickCount() - dwStart, 5000u);
+    EXPECT_EQ(0u, m_Game.ExitCode());
+    m_hWnd = nullptr;
+
+    MoveHeroNextToTheGem();
+    DeleteFileA(m_strLog.c_str());
+    StartPlay();
+    ASSERT_TRUE(WalkIntoTheGem()) << "touching the gem did not clear the stage";
+    Tap(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return m_Game.HasEnded(); }, 5000)) << "the clear screen kept the game open";
+    EXPECT_EQ(0u, m_Game.ExitCode());
+    m_hWnd = nullptr;
+}
+
 // Walking into the gem clears the stage; after the clear screen's 200 counts
 // the decide key ends it, and a single stage starts from its file again.
 TEST_F(cStagePlayProgramTest, TheGemClearsTheStageAndASingleStageStartsAgain)
 {
     MoveHeroNextToTheGem();
     StartPlay();
-    SetForegroundWindow(m_hWnd);
-    SendKey(VK_RIGHT, false);
-    bool bCleared = PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 4"); }, 10000);
-    SendKey(VK_RIGHT, true);
-    ASSERT_TRUE(bCleared) << "touching the gem did not clear the stage";
+    ASSERT_TRUE(WalkIntoTheGem()) << "touching the gem did not clear the stage";
     EXPECT_EQ(1, CountLogLines(m_strLog, "Stage to start: "));
     // The clear word takes 50 frames to reach 200; decide until it is taken.
     ASSERT_TRUE(PumpUntil(

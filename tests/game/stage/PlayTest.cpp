@@ -261,6 +261,7 @@ TEST_F(PlayFixture, SoundsGoToTheScenesSoundLayer)
     play.PlaySe(65536);   // 0 as a 16-bit value
     play.PlaySe(12);
     cItem item;
+    item.m_Def.m_sGraphic = 1; // an empty item (graphic 0) gives nothing
     item.m_Def.m_sSound = 4;
     play.ApplyItemToPlayer(item);
     EXPECT_EQ((std::vector<int>{ 12, 4 }), g_vPlayed);
