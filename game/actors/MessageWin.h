@@ -56,6 +56,7 @@ public:
     int Draw(DDSURFACEDATA* lpDst, BOOL bStopped, int nFrame, Font* lpFont);
 
     cMessageSettings m_Set;
+    unsigned int m_nSerial = 0; // who put it in the list finds it again by this
     std::string m_strShown; // the expanded text
     int m_nWidth = 0, m_nHeight = 0;
     int m_nFramesLeft = 0;
