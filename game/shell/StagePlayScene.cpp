@@ -8,6 +8,7 @@
 #include "game/actors/ArrangeEngine.h"
 #include "game/actors/CodeRun.h"
 #include "game/actors/ObjectCommands.h"
+#include "game/actors/PlayCommands.h"
 #include "game/actors/StatusCommands.h"
 #include "game/data/Progress.h"
 #include "game/data/ShellState.h"
@@ -33,6 +34,7 @@ void InstallActorCommands()
     InstallMovementCommands();
     InstallStatusCommands();
     InstallObjectCommands();
+    InstallPlayCommands();
     s_bInstalled = true;
 }
 

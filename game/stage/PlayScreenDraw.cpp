@@ -214,6 +214,7 @@ void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
     (void)bTime;
     m_DrawLayers.clear();
     DrawBackgrounds(lpTarget, s, 0);
+    DrawPictures(lpTarget, 0, bFrozen);
     DrawMapLayer(lpTarget, s, FALSE);
     if (cPlayer* lpHero = m_Players.empty() ? nullptr : &m_Players.front()) {
         m_DrawLayers.push_back("player");
@@ -264,6 +265,10 @@ void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
     if (!m_Players.empty()) {
         m_Players.front().DrawSightMask(lpTarget, s.m_pSightMask);
     }
+    DrawPictures(lpTarget, 1, bFrozen);
+    DrawEffects(lpTarget, bFrozen);
+    DrawMessages(lpTarget, &s.m_Sheets, bFrozen);
+    RunScreenTransition(lpTarget, bFrozen);
     DrawStatus(lpTarget, s);
     DrawTime(lpTarget, s);
     if (bHint) {
@@ -275,4 +280,5 @@ void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
             }
         }
     }
+    DrawScreenColor(lpTarget, bFrozen);
 }
