@@ -39,8 +39,6 @@ void PendingResetProgress() { Pending("cProgress::Reset"); }
 
 void PendingEnterSingleStage() { Pending("The progress's challenge-start flag"); }
 
-void PendingSetStagePlayCloseRequest(int bOn) { Pending("The stage-play scene's close request"); }
-
 int PendingRankingNameDialog(HWND hOwner)
 {
     Pending("Ranking-name dialog");

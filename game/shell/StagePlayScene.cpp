@@ -17,6 +17,7 @@
 #include "game/media/DDSurface.h"
 #include "game/shell/InputState.h"
 #include "game/shell/SceneManager.h"
+#include "game/shell/StagePauseHost.h"
 #include "game/stage/PlayScreenDraw.h"
 #include "game/stage/StagePlay.h"
 
@@ -52,6 +53,9 @@ void cStagePlayScene::Enter()
     play.m_bSingleStage = g_bSingleStage.load();
     play.m_bTestPlay = g_bTestPlay.load();
     play.m_pfnPlaySound = PlaySe;
+    StagePauseHost().m_bCloseRequested = FALSE;
+    StagePauseHost().m_bClosePosted = FALSE;
+    play.m_Overlays.m_pPauseHost = &StagePauseHost();
     cString strWhy;
     if (!play.SetupStage(g_PlayStage, &strWhy)) {
         WriteLog("stage play: the stage cannot be played: %s", strWhy.c_str());
@@ -93,6 +97,10 @@ int cStagePlayScene::Update()
     }
     play.Update(wDir, wButtons);
     m_nState = play.m_nState;
+    // The window was closed during a pause: the game ends now.
+    if (StagePauseHost().m_bCloseRequested && !StagePauseHost().m_bClosePosted.exchange(TRUE) && g_DD.hWnd) {
+        PostMessageA(g_DD.hWnd, WM_CLOSE, 0, 0);
+    }
     // The hero's place at each state change and, once a second, when it has
     // moved: the trace a play can be followed by.
     const cActor* lpHero = play.FirstPlayer();

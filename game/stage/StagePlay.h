@@ -132,6 +132,8 @@ public:
     void RunScreenTransition(DDSURFACEDATA* lpScreen, BOOL bFrozen);
     void DrawScreenColor(DDSURFACEDATA* lpTarget, BOOL bFrozen) { m_Overlays.m_ScreenColor.Draw(lpTarget, bFrozen); }
     cPlayOverlays m_Overlays;
+    // The window asked to close while a pause ran: nothing more is shown.
+    BOOL CloseRequested() override { return m_Overlays.m_pPauseHost && m_Overlays.m_pPauseHost->CloseRequested(); }
     // The nested loop over the wait just set (bPost: the message's start).
     void RunPause(BOOL bPost);
 
