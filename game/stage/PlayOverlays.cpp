@@ -1,6 +1,7 @@
 #include "framework/Base.h"
 #include "game/stage/PlayOverlays.h"
 #include "game/actors/ActorDraw.h"
+#include "framework/Log.h"
 #include "game/media/DDContext.h"
 #include "game/stage/StagePlay.h"
 
@@ -86,6 +87,7 @@ void cStagePlay::RunPause(BOOL bPost)
     // Without a scene's loop (a headless play) nothing can be shown or
     // waited for: the command goes on at once.
     if (m_Overlays.m_pPauseHost) {
+        WriteLog("stage play: pause of kind %d", m_Overlays.m_Wait.m_nSoundKind);
         RunPauseThread(*m_Overlays.m_pPauseHost, m_Overlays.m_Wait, bPost);
     }
 }

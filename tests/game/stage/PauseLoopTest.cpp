@@ -198,3 +198,38 @@ TEST(PauseLoop, AGameWaitFreezesSixtyFramesWhateverTheSubSteps)
     }
     ResetCmdTables();
 }
+
+// The hero's own pausing message (until the key) pauses the play frame it
+// runs in; the loop ends by the key and the window is gone afterwards.
+TEST(PauseLoop, TheHerosPausingMessagePausesThePlay)
+{
+    InstallPlayCommands();
+    cEdStage st = MakeStage(20, 15, 1, 1, 13, 14);
+    cEdFlowCmd message;
+    message.m_nFamily = CMD_FAMILY_FLOW;
+    message.m_nKind = 19;
+    message.m_vecParam.assign(19, 0);
+    message.m_vecParam[8] = 1;
+    message.m_strText = "hello";
+    cEdFlow f;
+    f.m_nTrigger = TRIGGER_ALWAYS;
+    f.m_vecCmd.push_back(message);
+    for (cEdChara& c : st.m_vCharaCell) {
+        if (c.m_cControl == CONTROL_PLAYER) {
+            c.m_vFlow.push_back(f);
+        }
+    }
+    cStagePlay play;
+    ASSERT_TRUE(play.SetupStage(st, nullptr));
+    cCountingHost host;
+    host.m_nPressFrom = 20;
+    host.m_nPressTo = 21;
+    play.m_Overlays.m_pPauseHost = &host;
+    play.m_nState = STAGE_STATE_PLAY;
+    play.PlayFrame(0, 0);
+    EXPECT_EQ(21, host.m_nFrame);
+    EXPECT_EQ(20, host.m_nDraws);
+    EXPECT_EQ((std::vector<int>{ 12 }), host.m_Sounds);
+    EXPECT_TRUE(play.m_Overlays.m_Messages.empty());
+    ResetCmdTables();
+}
