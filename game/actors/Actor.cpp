@@ -1,4 +1,5 @@
 #include "game/actors/Actor.h"
+#include "game/actors/Attack.h"
 #include "game/actors/StageServices.h"
 
 #include <cmath>
@@ -373,5 +374,15 @@ void cActor::ClearLinks()
             lpHolder->m_Targets[ref.m_nSlot] = nullptr;
         }
     }
-    m_AttackRefs.clear();
+    // Attacks that aim at this actor or that it made forget it.
+    cVector<cAttackRef> attacks;
+    attacks.swap(m_AttackRefs);
+    for (const cAttackRef& ref : attacks) {
+        cAttack* lpAttack = static_cast<cAttack*>(ref.m_pAttack);
+        if (ref.m_nKind == ATTACK_REF_TARGET && lpAttack->m_pTarget == this) {
+            lpAttack->m_pTarget = nullptr;
+        } else if (ref.m_nKind == ATTACK_REF_OWNED && lpAttack->m_pOwner == this) {
+            lpAttack->m_pOwner = nullptr;
+        }
+    }
 }

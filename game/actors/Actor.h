@@ -13,6 +13,7 @@
 #include "game/actors/Obj.h"
 #include "game/actors/StageServices.h"
 
+class cAttack;
 class cBlockCell;
 class cItem;
 struct DDSURFACEDATA;
@@ -169,6 +170,8 @@ public:
     void ApplyImpact(int nStrength, double dx, double dy, int* lpOut);
     void ImpactSpeed(int nStrength, double dx, double dy);
     void ImpactFromBody(const cActor& other, int* lpOut);
+    // The attack's impact along its speed (its facing while it stands still).
+    void ImpactFromAttack(const cAttack& a, int* lpOut);
     void MergeImpactY();
     void DecayImpactX();
     void DecayImpactY();
@@ -256,8 +259,9 @@ public:
     void AngleVelocity(double* lpVx, double* lpVy, int* lpFacing, double s, int nSetting, int nOffset) const;
     void TowardPointVelocity(double* lpVx, double* lpVy, int* lpFacing, double s, double tx, double ty,
                              const cEdMove& m, int* lpFrames) const;
-    BOOL AimVelocity(double* lpVx, double* lpVy, int* lpDir, const cActor* lpTarget, double ax, double ay, double tx,
-                     double ty, double s, BOOL bSync, BOOL bNoFlee, BOOL bStop) const;
+    // Shots aim with it too: it reads nothing of the actor.
+    static BOOL AimVelocity(double* lpVx, double* lpVy, int* lpDir, const cActor* lpTarget, double ax, double ay,
+                            double tx, double ty, double s, BOOL bSync, BOOL bNoFlee, BOOL bStop);
     void AimPoint(double* lpX, double* lpY, const cFlowCmdRun& r, const cEdMove& m, const cActor& target) const;
     void AimDispatch(cFlowCmdRun& r, const cEdMove& m, const cActor* lpTarget, double tx, double ty);
     void Aim2D(cFlowCmdRun& r, const cEdMove& m, const cActor* lpTarget, double tx, double ty, BOOL bSync, BOOL bStop);
@@ -283,8 +287,13 @@ public:
     void TickInvincible();
     BOOL IsInvincible() const { return m_nInvincible > 0; }
     BOOL IsInvincibleFrom(int nKey) const;
+    // The damage steps both hits share: power against defence, the HP change
+    // and the hit effect at the overlap of two boxes. 1 when HP reached 0.
+    int TakeHitDamage(int nPower, int nEffect, const cRectD& mine, const cRectD& theirs, int nScale, int* lpDamage);
     int TakeBodyHit(cActor& o, int* lpDamage, int* lpImpact);
     void RaiseBodyHitEvents(cActor& o, int nDamage, int nImpact);
+    int TakeAttackHit(cAttack& a, int* lpDamage, int* lpImpact);
+    void RaiseAttackHitEvents(cAttack& a, int nDamage, int nImpact);
     int Die();
 
     // Links (target slots and the summoner), each with its back reference
@@ -404,6 +413,9 @@ cActor* FindLastChild(const cVector<cActorRef>& refs, int nSlot, int nFaction, B
 // The nearest character to a screen point as shots aim: on screen only when
 // off-screen characters take no damage; 無敵 2 characters excluded.
 cActor* FindNearestToPoint(int x, int y, const cVector<cActor*>& list, BOOL bOnScreenOnly);
+
+// Off screen beyond one of the margin record's sides, or at the map's edge.
+BOOL IsObjOutsideMargin(const cObj& o, const cEdStageMargin& m);
 
 // The player character with the id, else the character with it, else null.
 cActor* FindObjectById(int nId);

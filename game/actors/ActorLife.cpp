@@ -1,4 +1,5 @@
 #include "game/actors/Actor.h"
+#include "game/actors/Attack.h"
 #include "game/actors/Item.h"
 #include "game/actors/StageServices.h"
 
@@ -131,9 +132,10 @@ BOOL cActor::IsInvincibleFrom(int nKey) const
     return FALSE;
 }
 
-int cActor::TakeBodyHit(cActor& o, int* lpDamage, int* lpImpact)
+int cActor::TakeHitDamage(int nPower, int nEffect, const cRectD& mine, const cRectD& theirs, int nScale,
+                          int* lpDamage)
 {
-    long long d = o.m_Def.m_nBodyHitPower;
+    long long d = nPower;
     if (d > 0) {
         d -= m_Def.m_nDefence;
         d = std::max(0LL, std::min(999999LL, d));
@@ -143,9 +145,16 @@ int cActor::TakeBodyHit(cActor& o, int* lpDamage, int* lpImpact)
         *lpDamage = m_Def.m_cInvincible == 0 ? nDamage : 0;
     }
     const int nResult = ChangeHp(-nDamage, FALSE, TRUE);
-    if (o.m_Def.m_sBodyHitEffect != 0) {
-        Stage().AddContactEffect(o.m_Def.m_sBodyHitEffect, m_Box1.m_Edges, o.m_Box1.m_Edges, o.GiantScale());
+    if (nEffect != 0) {
+        Stage().AddContactEffect(nEffect, mine, theirs, nScale);
     }
+    return nResult;
+}
+
+int cActor::TakeBodyHit(cActor& o, int* lpDamage, int* lpImpact)
+{
+    const int nResult = TakeHitDamage(o.m_Def.m_nBodyHitPower, o.m_Def.m_sBodyHitEffect, m_Box1.m_Edges,
+                                      o.m_Box1.m_Edges, o.GiantScale(), lpDamage);
     int nImpact = 0;
     ImpactFromBody(o, &nImpact);
     if (lpImpact) {
@@ -230,4 +239,55 @@ cActor* FindObjectById(int nId)
 BOOL SameLink(const cActorRef& p, const cActorRef& q)
 {
     return p.m_pActor == q.m_pActor && p.m_nSlot == q.m_nSlot;
+}
+
+// ---- an actor hit by an attack ---------------------------------------------
+
+void cActor::ImpactFromAttack(const cAttack& a, int* lpOut)
+{
+    const BOOL bMoving = a.m_dSpeedX != 0 || a.m_dSpeedY != 0;
+    ApplyImpact((signed char)a.m_Def.m_nImpact, bMoving ? a.m_dSpeedX : (a.m_nDir == 1 ? 1.0 : -1.0),
+                bMoving ? a.m_dSpeedY : 0.0, lpOut);
+}
+
+int cActor::TakeAttackHit(cAttack& a, int* lpDamage, int* lpImpact)
+{
+    const int nResult = TakeHitDamage(a.m_Def.m_nPower, a.m_Def.m_nEffect, m_Box2.m_Edges, a.m_AttackBox.m_Edges,
+                                      a.GiantScale(), lpDamage);
+    int nImpact = 0;
+    ImpactFromAttack(a, &nImpact);
+    if (lpImpact) {
+        *lpImpact = nImpact;
+    }
+    return nResult;
+}
+
+void cActor::RaiseAttackHitEvents(cAttack& a, int d, int i)
+{
+    cActor* lpOwner = a.m_pOwner;
+    cActor* lpCredit = lpOwner && a.m_bAttackEvent ? lpOwner : nullptr;
+    if (a.m_Def.m_nPower != 0) {
+        TriggerFlows(TRIGGER_DAMAGE_POWER, lpOwner, 0);
+        if (d >= 1) {
+            TriggerFlows(TRIGGER_DAMAGE_TAKEN, lpOwner, 0);
+        }
+        if (lpCredit) {
+            lpCredit->TriggerFlows(TRIGGER_GAVE_DAMAGE_POWER, this, a.m_nAttackFlow);
+            if (d >= 1) {
+                lpCredit->TriggerFlows(TRIGGER_GAVE_DAMAGE, this, a.m_nAttackFlow);
+            }
+        }
+    }
+    if (a.m_Def.m_nImpact != 0) {
+        TriggerFlows(TRIGGER_IMPACT_POWER, lpOwner, 0);
+        if (i != 0) {
+            TriggerFlows(TRIGGER_IMPACT_TAKEN, lpOwner, 0);
+        }
+        if (lpCredit) {
+            lpCredit->TriggerFlows(TRIGGER_GAVE_IMPACT_POWER, this, a.m_nAttackFlow);
+            if (i != 0) {
+                lpCredit->TriggerFlows(TRIGGER_GAVE_IMPACT, this, a.m_nAttackFlow);
+            }
+        }
+    }
 }

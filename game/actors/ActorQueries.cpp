@@ -278,24 +278,29 @@ BOOL cActor::CheckDistanceCond(const cCond& c)
 
 BOOL cActor::IsOutsideMargin(const cEdStageMargin& m) const
 {
-    if (m_nOnScreen) {
+    return IsObjOutsideMargin(*this, m);
+}
+
+BOOL IsObjOutsideMargin(const cObj& o, const cEdStageMargin& m)
+{
+    if (o.m_nOnScreen) {
         return FALSE;
     }
     cStageServices& stage = Stage();
     const double X = stage.ScrollX().m_dPos;
     const double Y = stage.ScrollY().m_dPos;
-    if (m.m_nLeftOn && m_dRight <= (int)(X - 32.0 * m.m_nLeft)) {
+    if (m.m_nLeftOn && o.m_dRight <= (int)(X - 32.0 * m.m_nLeft)) {
         return TRUE;
     }
-    if (m.m_nRightOn && m_dX >= (int)(X + 32.0 * m.m_nRight + 640)) {
+    if (m.m_nRightOn && o.m_dX >= (int)(X + 32.0 * m.m_nRight + 640)) {
         return TRUE;
     }
-    if (m.m_nBottomOn && m_dY >= (int)(Y + 32.0 * m.m_nBottom + 480)) {
+    if (m.m_nBottomOn && o.m_dY >= (int)(Y + 32.0 * m.m_nBottom + 480)) {
         return TRUE;
     }
-    if (m.m_nTopOn && m_dBottom <= (int)(Y - 32.0 * m.m_nTop)) {
+    if (m.m_nTopOn && o.m_dBottom <= (int)(Y - 32.0 * m.m_nTop)) {
         return TRUE;
     }
-    return m_dX <= 0 || m_dRight >= stage.ScrollX().m_nExtent - 1 || m_dY <= 0
-        || m_dBottom >= stage.ScrollY().m_nExtent - 1;
+    return o.m_dX <= 0 || o.m_dRight >= stage.ScrollX().m_nExtent - 1 || o.m_dY <= 0
+        || o.m_dBottom >= stage.ScrollY().m_nExtent - 1;
 }

@@ -254,7 +254,7 @@ void cActor::TowardPointVelocity(double* vx, double* vy, int* lpFacing, double s
 }
 
 BOOL cActor::AimVelocity(double* vx, double* vy, int* lpDir, const cActor* T, double ax, double ay, double tx, double ty,
-                         double s, BOOL f, BOOL bNoFlee, BOOL bStop) const
+                         double s, BOOL f, BOOL bNoFlee, BOOL bStop)
 {
     cStageServices& stage = Stage();
     const cScroll& scx = stage.ScrollX();

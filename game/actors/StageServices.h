@@ -24,6 +24,10 @@ class cEdSystem;
 class cItem;
 class cMessageWin;
 class Font;
+class cAttackList;
+class cEdChara;
+class cEdItem;
+class cEdShot;
 struct cRectD;
 
 const int MAP_MARGIN_CELLS = 10;
@@ -92,6 +96,9 @@ enum {
     COMPAT_AUTOSCROLL_AIM_212 = 1,
     COMPAT_FLYER_START_260 = 2,
     COMPAT_CONDITIONS_523 = 3,
+    COMPAT_THUNDER_SPACING_554 = 4,
+    COMPAT_DAMAGE_TIMING_759 = 17,
+    COMPAT_NO_EFFECT_SHOTS_759 = 18,
     COMPAT_DISTANCE_VERTICAL_732 = 13,
     COMPAT_KEYCOND_668 = 6,
     COMPAT_NEGATIVE_SPEED_694 = 8,
@@ -288,6 +295,22 @@ public:
     // The automatic-scroll speed of an axis (0 x, 1 y) in Status() changed.
     virtual void AutoScrollChanged(int /*nAxis*/) {}
 
+    // The attacks and summons of the commands; the defaults keep no attacks
+    // and summon nothing.
+    virtual cAttackList* Attacks() { return nullptr; }
+    // A palette entry of a summon (palette 0 the common one, 1 the stage's),
+    // null outside the palette.
+    virtual const cEdChara* PaletteChara(int /*nPalette*/, int /*nNo*/) { return nullptr; }
+    virtual const cEdItem* PaletteItem(int /*nPalette*/, int /*nNo*/) { return nullptr; }
+    virtual const cEdBlock* PaletteBlock(int /*nPalette*/, int /*nNo*/) { return nullptr; }
+    virtual void SummonChara(double /*x*/, double /*y*/, int /*nFaction*/, int /*nFacing*/, const cEdShot&,
+                             const cEdChara&, cActor* /*lpSummoner*/) {}
+    virtual void SummonItem(double /*x*/, double /*y*/, const cEdShot&, const cEdItem&) {}
+    virtual void SummonBlock(double /*x*/, double /*y*/, const cEdShot&, const cEdBlock&) {}
+    // A toggling block summon starts: the cells it toggled are forgotten.
+    virtual void ClearToggledBlocks() {}
+    // The stage setting that off-screen objects take no damage.
+    virtual BOOL NoDamageOffScreen() { return FALSE; }
     // What the object and media commands ask of the scene. The defaults
     // do nothing, so a stage without effects, pictures or sound still plays.
     // Whether an actor's box overlaps a block or a solid character.

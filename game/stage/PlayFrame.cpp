@@ -252,6 +252,8 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
             }
         }
 
+        StepAttacks(d);
+
         // Removals beyond the stage's margins, once a frame.
         if (d == 1 && !player.m_nDead && m_lpStage) {
             for (auto it = m_Charas.begin(); it != m_Charas.end();) {
@@ -262,6 +264,17 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
                 } else {
                     ++it;
                 }
+            }
+        }
+
+        // The hits of attacks and bodies.
+        if (!player.m_nDead) {
+            const int r = ResolveAttacks();
+            if (r == PLAY_CLEAR) {
+                return PLAY_CLEAR;
+            }
+            if (r == PLAY_MISS) {
+                return miss();
             }
         }
 
@@ -323,7 +336,7 @@ void cStagePlay::Update(WORD wDir, WORD wButtons)
         if (lpPlayer && lpPlayer->m_nDead) {
             // The death display lasts a second of frames; then the outcome.
             if (++m_nDeathDraws <= m_nFrameRate) {
-                PlayFrame(wDir, wButtons);
+                m_nFrameResult = PlayFrame(wDir, wButtons);
                 return;
             }
             if (!CheckLives()) {
@@ -340,7 +353,8 @@ void cStagePlay::Update(WORD wDir, WORD wButtons)
             }
             return;
         }
-        if (PlayFrame(wDir, wButtons) == PLAY_CLEAR) {
+        m_nFrameResult = PlayFrame(wDir, wButtons);
+        if (m_nFrameResult == PLAY_CLEAR) {
             SetState(STAGE_STATE_CLEAR);
         }
         break;

@@ -214,6 +214,11 @@ void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
     (void)bTime;
     m_DrawLayers.clear();
     DrawBackgrounds(lpTarget, s, 0);
+    if (m_bHidePlayField) {
+        DrawBackgrounds(lpTarget, s, 1);
+        DrawScreenColor(lpTarget, bFrozen);
+        return;
+    }
     DrawPictures(lpTarget, 0, bFrozen);
     DrawMapLayer(lpTarget, s, FALSE);
     if (cPlayer* lpHero = m_Players.empty() ? nullptr : &m_Players.front()) {
@@ -259,6 +264,7 @@ void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
             c.DrawCarriedItemMark(lpTarget, s.m_Sheets);
         }
     }
+    DrawAttacks(lpTarget, s, bFrozen);
     DrawMapLayer(lpTarget, s, TRUE);
     DrawBackgrounds(lpTarget, s, 1);
     DrawDistanceRanges(lpTarget, s.m_bPaletteAnimation, s.m_pRangeWork);

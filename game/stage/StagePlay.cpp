@@ -1,4 +1,5 @@
 #include "game/stage/StagePlay.h"
+#include "game/stage/PlayScreenDraw.h"
 #include "framework/Log.h"
 #include "editor/data/EdStage.h"
 #include "editor/data/EdSystem.h"
@@ -60,6 +61,8 @@ cStagePlay::~cStagePlay()
 
 void cStagePlay::ClearLists()
 {
+    // Attacks go first: they unlink themselves from their owners and targets.
+    m_Attacks.Clear();
     // Links between actors are cleared before the lists go.
     for (cChara& c : m_Charas) {
         c.ClearLinks();
@@ -280,6 +283,9 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
     m_ScrollX.Clamp();
     m_ScrollY.Clamp();
     player.UpdateDrawRect();
+    if (player.m_Def.m_cSight != 0) {
+        RebuildSightMask();
+    }
 
     m_StageVars.assign(1000, 0);
 
@@ -386,6 +392,11 @@ std::list<cChara>::iterator cStagePlay::RemoveChara(std::list<cChara>::iterator 
 void cStagePlay::UpdateActivity()
 {
     m_Switches.assign(60, 0);
+    // The first player always counts as appeared and on screen.
+    for (cPlayer& p : m_Players) {
+        p.m_nAppeared = p.m_nOnScreen = 1;
+        break;
+    }
     for (cChara& c : m_Charas) {
         if (c.m_nDead) {
             continue;
@@ -404,5 +415,13 @@ void cStagePlay::UpdateActivity()
         it.m_nAppeared = 1;
         it.UpdateDrawRect();
         it.m_nOnScreen = it.IsOnScreen() ? 1 : 0;
+    }
+    UpdateAttackActivity();
+}
+
+void cStagePlay::RebuildSightMask()
+{
+    if (m_lpSightMask && !m_Players.empty()) {
+        BuildSightMask(m_Players.front(), m_lpSightMask, m_lpSightCircle);
     }
 }

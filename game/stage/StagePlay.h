@@ -10,6 +10,7 @@
 #include "framework/Base.h"
 #include "framework/String.h"
 #include "editor/data/EdShot.h"
+#include "game/actors/Attack.h"
 #include "editor/data/EdStageParts.h"
 #include "game/actors/Chara.h"
 #include "game/actors/Item.h"
@@ -108,6 +109,27 @@ public:
     int& ListMessageShown() override { return m_nListMessage; }
     int& EndCode() override { return m_nEndCode; }
     int ApplyItemToPlayer(cItem& item) override;
+    cAttackList* Attacks() override { return &m_Attacks; }
+    const cEdChara* PaletteChara(int nPalette, int nNo) override;
+    const cEdItem* PaletteItem(int nPalette, int nNo) override;
+    const cEdBlock* PaletteBlock(int nPalette, int nNo) override;
+    void SummonChara(double x, double y, int nFaction, int nFacing, const cEdShot& summon, const cEdChara& def,
+                     cActor* lpSummoner) override
+    {
+        SpawnChara(x, y, nFaction, nFacing, summon, def, lpSummoner);
+    }
+    void SummonItem(double x, double y, const cEdShot& summon, const cEdItem& def) override
+    {
+        SpawnItem(x, y, summon, def);
+    }
+    void SummonBlock(double x, double y, const cEdShot& summon, const cEdBlock& def) override
+    {
+        SpawnBlock(x, y, summon, def);
+    }
+    void ClearToggledBlocks() override { m_Toggled.clear(); }
+    BOOL NoDamageOffScreen() override;
+    void VanishShots(int nFaction, BOOL bOnScreenOnly) override;
+    BOOL RemoveAttack(void* lpAttack) override;
     void AddContactEffect(int nEffect, const cRectD& a, const cRectD& b, int nScale) override;
 
     // --- effects, pictures, messages, the screen colour and transition ---
@@ -158,6 +180,9 @@ public:
     // drawing of each state is the scene's; it reads the counters.
     void Update(WORD wDir, WORD wButtons);
     int m_nState = STAGE_STATE_BANNER;
+    // The result of the last play frame Update ran: a frame that ended in a
+    // miss or a clear is not drawn.
+    int m_nFrameResult = PLAY_GO_ON;
 
     // --- drawing ---
     // One frame of the play screen into the target, in layer order: the back
@@ -169,6 +194,17 @@ public:
     void DrawMapLayer(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFront);
     void DrawStatus(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s);
     void DrawTime(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s);
+    // The player's sight range changed: the darkness overlay is built again
+    // into the scene's two sight-mask surfaces (none: nothing is built).
+    void RebuildSightMask() override;
+    DDSURFACEDATA* m_lpSightMask = nullptr;
+    DDSURFACEDATA* m_lpSightCircle = nullptr;
+    // While set (the pause menu of a game that hides the play field while
+    // paused) only the backgrounds are drawn.
+    int m_bHidePlayField = 0;
+    // The shots on screen, after the characters ("attacks" in the draw trace
+    // when any is drawn).
+    void DrawAttacks(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFrozen);
     // The layers of the last frame drawn, in order (the draw trace).
     std::vector<std::string> m_DrawLayers;
     // Auto-scroll offsets of the backgrounds; the status bar's switch.
@@ -208,6 +244,19 @@ public:
     int SummonLife(const cEdShot& summon) const;
     // Clears a character's links, takes it out of its faction list and erases it.
     std::list<cChara>::iterator RemoveChara(std::list<cChara>::iterator it);
+
+    // --- attacks and hits ---
+    // One sub-step of every attack: its step, gravity, moves, and its end
+    // beyond the margins (sub-step 1) or in a block.
+    void StepAttacks(int nSubStep);
+    // The hits of the sub-step: attacks against actors, body contacts and
+    // shots cancelling shots. PLAY_CLEAR, PLAY_MISS or PLAY_GO_ON.
+    int ResolveAttacks();
+    // The death of an actor hit here: 2 for a player-controlled one (the
+    // caller's miss kills it), else the result of its death.
+    int KillActor(cActor& a);
+    cAttackList m_Attacks;
+    int m_bResolvingHits = 0;
 
     // --- run-time lists and values ---
     cPlayConstants m_Constants;
@@ -267,4 +316,9 @@ private:
     int MovePlayer(cPlayer& p);
     int MoveChara(cChara& c, BOOL bBlockPass);
     void UpdateActivity();
+    void UpdateAttackActivity();
+    int ResolveAttackHits(std::vector<cActor*>& killed);
+    void EraseUsedUpAttacks();
+    int ResolveBodyContacts(std::vector<cActor*>& killed);
+    void ResolveShotCancels();
 };

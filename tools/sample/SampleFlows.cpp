@@ -102,6 +102,9 @@ void AddHeroFlows(cEdChara& hero)
     // Left and right walk in the direction held.
     cEdFlow walk = Flow("左右キーで歩く", TRIGGER_ALWAYS);
     walk.m_vecKeyCond.push_back(KeyPressed({ KEYCOND_LEFT, KEYCOND_RIGHT }));
+    // Held keys start the walk again each time it ends: the hero walks as
+    // long as the key is held, not once per press.
+    walk.m_bRepeatWhileHeld = 1;
     walk.m_vecCmd.push_back(Walk(DIRECTION_INPUT, 1, 25));
     hero.m_vFlow.push_back(walk);
     // Z jumps, higher the longer it is held.
@@ -127,6 +130,10 @@ void AddHeroFlows(cEdChara& hero)
     cmdShot.m_shot->m_nSpeed = 60;
     cmdShot.m_shot->m_nPower = 1;
     cmdShot.m_shot->m_nOffsetX = 16;
+    // It flies 30 half blocks, over the bricks, to the walker beyond them.
+    cmdShot.m_shot->m_bThroughBlock = 1;
+    cmdShot.m_shot->m_bRange = 1;
+    cmdShot.m_shot->m_nRange = 30;
     cmdShot.m_nTime = 20;
     cmdShot.m_nSound = SAMPLE_SOUND_SHOT_ENTRY;
     cmdShot.m_nAnime = 1; // the database's shot pose

@@ -5,7 +5,7 @@
 #include "framework/Base.h"
 #include "framework/Log.h"
 #include "benchmarks/BenchFlows.h"
-#include "editor/data/EdStage.h"
+#include "benchmarks/game/stage/BenchStage.h"
 #include "game/stage/StagePlay.h"
 
 #include <algorithm>
@@ -21,64 +21,16 @@ const int FRAMES = 300;
 const double FRAME_MS = 1000.0 / 60;
 const double LOGIC_MS = 4.0;
 
-cEdChara Walker(cLogicRandom& r, int x, int y)
-{
-    static const int s_Kinds[] = { 1, 2, 2, 9, 10 };
-    cEdChara def;
-    def.m_sCellX = (short)x;
-    def.m_sCellY = (short)y;
-    def.m_sGraphic = 1;
-    def.m_cControl = CONTROL_COMPUTER;
-    def.m_nCarryItem = -1;
-    def.m_nHp = 10;
-    def.m_cFixedDir = 0;
-    def.m_cActionRange = 3; // acts wherever it is
-    for (int f = 0; f < g_nFlows; f++) {
-        cEdFlow flow;
-        flow.m_nTrigger = 0;
-        flow.m_nGroup = (char)(f % 3);
-        for (int c = 0; c < 3; c++) {
-            flow.m_vecCmd.push_back(BenchCmd(s_Kinds[r.Next() % 5], r.Next() % 4, FALSE));
-        }
-        def.m_vFlow.push_back(flow);
-    }
-    return def;
-}
+// With shots: each character also fires a ring of 4 shots every tenth of a
+// second that fly 10 half blocks (about 2,700 live attacks at 100 characters).
+BOOL g_bShots = FALSE;
 
 void Run(int nCharas)
 {
-    cEdStage st;
-    st.Reset();
-    const int W = 400, H = 15;
-    st.RebuildLayers(W, H);
-    st.m_vBlockCell.clear();
-    st.m_vCharaCell.clear();
-    st.m_vItemCell.clear();
-    st.SetHitLevel(HIT_LEVEL_DEFAULT);
-    for (int x = 0; x < W; x++) {
-        cEdBlock b;
-        b.m_sCellX = (short)x;
-        b.m_sCellY = H - 2;
-        b.m_sGraphic = 1;
-        b.m_cBlockType = BLOCK_TYPE_SOLID;
-        b.m_cDisabledForce = BLOCK_NO_FORCE;
-        st.m_vBlockCell.push_back(b);
-    }
-    cEdChara hero;
-    hero.m_sCellX = 2;
-    hero.m_sCellY = H - 3;
-    hero.m_sGraphic = 1;
-    hero.m_cControl = CONTROL_PLAYER;
-    hero.m_cForce = 0;
-    hero.m_nHp = 10;
-    st.m_vCharaCell.push_back(hero);
-    cLogicRandom r;
-    r.Seed(7);
-    for (int i = 0; i < nCharas; i++) {
-        st.m_vCharaCell.push_back(Walker(r, 5 + (int)(r.Next() % (W - 10)), (int)(r.Next() % (H - 4))));
-    }
+    cEdStage st = bench::MakeStage(nCharas, g_nFlows, g_bShots != FALSE);
     cStagePlay play;
     InstallMovementCommands();
+    InstallAttackCommands();
     cString why;
     if (!play.SetupStage(st, &why)) {
         printf("set-up failed: %s\n", why.c_str());
@@ -90,7 +42,7 @@ void Run(int nCharas)
     std::vector<double> vMs;
     for (int n = 0; n < WARMUP + FRAMES; n++) {
         QueryPerformanceCounter(&t0);
-        play.PlayFrame(n % 120 < 60 ? 0x0008 : 0, 0);
+        play.PlayFrame(bench::HeroInput(n), 0);
         QueryPerformanceCounter(&t1);
         if (n >= WARMUP) {
             vMs.push_back((double)(t1.QuadPart - t0.QuadPart) * 1000.0 / (double)f.QuadPart);
@@ -98,6 +50,9 @@ void Run(int nCharas)
     }
     double dMedian = 0, dP99 = 0;
     BenchPercentiles(vMs, &dMedian, &dP99);
+    if (g_bShots) {
+        printf("  with shots: %u live attacks at the end, %d made\n", (unsigned)play.m_Attacks.Size(), play.m_Attacks.m_nCounter);
+    }
     printf("logic, %4d characters x 10 flows, %d sub-steps   median %8.3f ms (floor %.1f, ratio %.3f)   p99 %8.3f ms "
            "(floor %.2f, ratio %.3f)   %d left\n",
            nCharas, play.m_Constants.m_nSteps, dMedian, LOGIC_MS, dMedian / LOGIC_MS, dP99, FRAME_MS, dP99 / FRAME_MS,
@@ -114,6 +69,11 @@ int main()
         g_nFlows = 0;
     }
     for (int n : { 100, 500, 2000 }) {
+        Run(n);
+    }
+    // The frame with many attacks: the same stage, every character firing.
+    g_bShots = TRUE;
+    for (int n : { 100, 500 }) {
         Run(n);
     }
     return 0;
