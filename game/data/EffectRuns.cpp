@@ -29,6 +29,51 @@ const TRun* FindTemplate(const cVector<TRun>& normal, const cVector<TRun>& rever
     return nEffect >= 0 && nEffect < (int)v.size() ? &v[nEffect] : nullptr;
 }
 
+// A start copies the template of its direction (the reversed one in mode 1);
+// an effect the tables lack leaves a run of nothing.
+template <class TRun>
+void StartRun(TRun& run, const cVector<TRun>& normal, const cVector<TRun>& reversed, int nEffect, int nMode,
+              int nLoop)
+{
+    const int bReversed = nMode == EFFECT_MODE_REVERSED;
+    const TRun* lpTemplate = FindTemplate(normal, reversed, nEffect, bReversed);
+    if (!lpTemplate) {
+        run = TRun();
+        return;
+    }
+    run.Assign(*lpTemplate);
+    run.m_sEffect = (short)nEffect;
+    run.m_nMode = nMode;
+    run.m_bLoop = nLoop;
+    run.m_bReversed = bReversed;
+    run.m_nFrames = 0;
+}
+
+// The next round: there and back turns round, then the template is copied.
+template <class TRun>
+void RestartRun(TRun& run, const cVector<TRun>& normal, const cVector<TRun>& reversed)
+{
+    if (run.m_nMode == EFFECT_MODE_THERE_AND_BACK) {
+        run.m_bReversed = !run.m_bReversed;
+    }
+    run.m_nFrames = 0;
+    if (const TRun* lpTemplate = FindTemplate(normal, reversed, run.m_sEffect, run.m_bReversed)) {
+        run.Assign(*lpTemplate);
+    }
+}
+
+// The end of a round: a loop, or the way out of there and back, restarts
+// and goes on (0); otherwise the run has finished (1).
+template <class TRun>
+int EndOfRound(TRun& run)
+{
+    if (run.m_bLoop || (run.m_nMode == EFFECT_MODE_THERE_AND_BACK && !run.m_bReversed)) {
+        run.Restart();
+        return 0;
+    }
+    return 1;
+}
+
 } // namespace
 
 void cCharaEffectRun::Init(int nIndex, int nSource)
@@ -84,29 +129,12 @@ void cCharaEffectRun::Assign(const cCharaEffectRun& o)
 
 void cCharaEffectRun::Start(int nEffect, int nMode, int nLoop)
 {
-    m_nMode = nMode;
-    m_bLoop = nLoop;
-    m_bReversed = nMode == EFFECT_MODE_REVERSED;
-    m_nFrames = 0;
-    const cCharaEffectRun* lpTemplate = FindTemplate(g_vCharaEffectRuns, g_vCharaEffectWorkRuns, nEffect, m_bReversed);
-    m_sEffect = lpTemplate ? (short)nEffect : 0;
-    if (lpTemplate) {
-        Assign(*lpTemplate);
-    } else {
-        *this = cCharaEffectRun();
-    }
+    StartRun(*this, g_vCharaEffectRuns, g_vCharaEffectWorkRuns, nEffect, nMode, nLoop);
 }
 
 void cCharaEffectRun::Restart()
 {
-    if (m_nMode == EFFECT_MODE_THERE_AND_BACK) {
-        m_bReversed = !m_bReversed;
-    }
-    m_nFrames = 0;
-    if (const cCharaEffectRun* lpTemplate =
-            FindTemplate(g_vCharaEffectRuns, g_vCharaEffectWorkRuns, m_sEffect, m_bReversed)) {
-        Assign(*lpTemplate);
-    }
+    RestartRun(*this, g_vCharaEffectRuns, g_vCharaEffectWorkRuns);
 }
 
 int cCharaEffectRun::Step()
@@ -125,14 +153,7 @@ int cCharaEffectRun::Step()
         m_dValue -= m_dSpeed;
         bGoesOn = m_dValue >= m_nEnd;
     }
-    if (bGoesOn) {
-        return 0;
-    }
-    if (m_bLoop || (m_nMode == EFFECT_MODE_THERE_AND_BACK && !m_bReversed)) {
-        Restart();
-        return 0;
-    }
-    return 1;
+    return bGoesOn ? 0 : EndOfRound(*this);
 }
 
 void cScreenEffectRun::Init(int nIndex, int nSource)
@@ -216,29 +237,12 @@ void cScreenEffectRun::Assign(const cScreenEffectRun& o)
 
 void cScreenEffectRun::Start(int nEffect, int nMode, int nLoop)
 {
-    m_nMode = nMode;
-    m_bLoop = nLoop;
-    m_bReversed = nMode == EFFECT_MODE_REVERSED;
-    m_nFrames = 0;
-    const cScreenEffectRun* lpTemplate = FindTemplate(g_vScrEffectRuns, g_vScrEffectWorkRuns, nEffect, m_bReversed);
-    m_sEffect = lpTemplate ? (short)nEffect : 0;
-    if (lpTemplate) {
-        Assign(*lpTemplate);
-    } else {
-        *this = cScreenEffectRun();
-    }
+    StartRun(*this, g_vScrEffectRuns, g_vScrEffectWorkRuns, nEffect, nMode, nLoop);
 }
 
 void cScreenEffectRun::Restart()
 {
-    if (m_nMode == EFFECT_MODE_THERE_AND_BACK) {
-        m_bReversed = !m_bReversed;
-    }
-    m_nFrames = 0;
-    if (const cScreenEffectRun* lpTemplate =
-            FindTemplate(g_vScrEffectRuns, g_vScrEffectWorkRuns, m_sEffect, m_bReversed)) {
-        Assign(*lpTemplate);
-    }
+    RestartRun(*this, g_vScrEffectRuns, g_vScrEffectWorkRuns);
 }
 
 int cScreenEffectRun::Step(int nStart, int nEnd, double dStep)
@@ -254,12 +258,5 @@ int cScreenEffectRun::Step(int nStart, int nEnd, double dStep)
         m_dValue -= dStep;
         bGoesOn = std::trunc(m_dValue) >= nEnd;
     }
-    if (bGoesOn) {
-        return 0;
-    }
-    if (m_bLoop || (m_nMode == EFFECT_MODE_THERE_AND_BACK && !m_bReversed)) {
-        Restart();
-        return 0;
-    }
-    return 1;
+    return bGoesOn ? 0 : EndOfRound(*this);
 }
