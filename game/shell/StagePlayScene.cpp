@@ -30,6 +30,7 @@
 #include "game/shell/StagePauseHost.h"
 #include "game/shell/ShellStandIns.h"
 #include "game/shell/TitleScene.h"
+#include "game/stage/ScreenTransitions.h"
 #include "game/stage/StagePlay.h"
 #include "game/shell/WorldMapScene.h"
 
@@ -127,6 +128,15 @@ void cStagePlayScene::Enter()
         }
     };
     play.m_Overlays.m_pPauseHost = &StagePauseHost();
+    play.m_Overlays.m_pMessageFont = m_Surfaces.m_pMenuFont;
+    play.m_Overlays.m_pWork = &g_BuiltinSurfaces[TRANSITION_WORK_SURFACE];
+    play.m_Overlays.m_pWork2 = &g_BuiltinSurfaces[TRANSITION_WORK_SURFACE + 1];
+    play.m_Overlays.m_fnBackgrounds = [this] {
+        if (m_lpPlay) {
+            m_lpPlay->DrawBackgrounds(&BackBuffer, m_Surfaces, 0);
+            m_lpPlay->DrawBackgrounds(&BackBuffer, m_Surfaces, 1);
+        }
+    };
     cString strWhy;
     if (!play.SetupStage(g_PlayStage, &strWhy)) {
         WriteLog("stage play: the stage cannot be played: %s", strWhy.c_str());
