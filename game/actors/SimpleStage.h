@@ -5,6 +5,7 @@
 #pragma once
 #include "game/actors/Actor.h"
 #include "game/actors/StageServices.h"
+#include "game/actors/MessageWin.h"
 #include "editor/data/EdStageParts.h"
 
 #include <functional>
@@ -107,6 +108,20 @@ public:
     {
         m_Pauses.push_back({ nSoundKind, bWaitKey, nFrames });
     }
+    // The message windows, and what each pause saw of them: the count and
+    // the follows flag of a message's pause (-1 for other pauses).
+    std::list<cMessageWin>* MessageWindows() override { return &m_Messages; }
+    void PauseForMessage(BOOL bWaitKey, int nFrames, BOOL bFollows) override
+    {
+        m_MessagePauses.push_back({ bWaitKey, nFrames, bFollows, (int)m_Messages.size() });
+        PauseFor(1, bWaitKey, nFrames);
+    }
+    void PlaySystemSe(int nSound) override { m_SystemSounds.push_back(nSound); }
+    BOOL IsStoryPlay() override { return m_bStoryPlay; }
+    std::list<cMessageWin> m_Messages;
+    std::vector<std::vector<int>> m_MessagePauses;
+    std::vector<int> m_SystemSounds;
+    BOOL m_bStoryPlay = FALSE;
     void VanishShots(int nFaction, BOOL bOnScreenOnly) override { m_VanishedShots.push_back({ nFaction, bOnScreenOnly }); }
     BOOL RemoveAttack(void* lpAttack) override
     {

@@ -5,6 +5,7 @@
 // and the error reporter. The stage-play scene implements it; tests use a
 // small fake.
 #pragma once
+#include <list>
 #include <set>
 #include "framework/Base.h"
 #include "framework/AnimPattern.h"
@@ -21,6 +22,8 @@ class cFlowRun;
 class cFlowCmdRun;
 class cEdSystem;
 class cItem;
+class cMessageWin;
+class Font;
 class cAttackList;
 class cEdChara;
 class cEdItem;
@@ -338,6 +341,17 @@ public:
     // The nested pause loop: its sound kind, whether it waits for the decide
     // key, and its frame limit (0 none); returns when the pause ends.
     virtual void PauseFor(int /*nSoundKind*/, BOOL /*bWaitKey*/, int /*nFrames*/) {}
+    // The message windows on the play screen (null: the stage shows none)
+    // and the font their texts are measured and drawn in (null: none).
+    virtual std::list<cMessageWin>* MessageWindows() { return nullptr; }
+    virtual Font* MessageFont() { return nullptr; }
+    // The pause of a message: as PauseFor with sound kind 1; bFollows when it
+    // directly follows another waiting message (no delay before the key).
+    virtual void PauseForMessage(BOOL bWaitKey, int nFrames, BOOL /*bFollows*/) { PauseFor(1, bWaitKey, nFrames); }
+    // A sound of the system's list (the message's opening sound).
+    virtual void PlaySystemSe(int /*nSound*/) {}
+    // Story play (the stage clear then writes the world-map choices).
+    virtual BOOL IsStoryPlay() { return FALSE; }
     // Attacks: those of a faction removed (on screen only, or all), and one
     // attack of an actor's list removed; TRUE when it was taken out of the
     // lists, FALSE when it was only marked (inside the attack pass).

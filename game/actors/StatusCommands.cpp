@@ -251,6 +251,24 @@ BOOL WarpAndReport(cActor& c, const cEdMove& m)
 
 } // namespace
 
+BOOL KeepWarpOrUndo(cActor& a, double x0, double y0, const RECTI& cells0)
+{
+    UpdateDrawRectOf(a);
+    if (!a.IsInsideStage(FALSE) || Stage().IsCharaBlocked(a)) {
+        a.m_dX = x0;
+        a.m_dY = y0;
+        a.m_Cells = cells0;
+        a.ClampY();
+        a.ClampX();
+        UpdateDrawRectOf(a);
+        return FALSE;
+    }
+    if (!a.m_nFlying) {
+        a.m_dSpeedY = 0;
+    }
+    return TRUE;
+}
+
 int WarpToCoordinates(cActor& a, const cEdMove& m, BOOL bFromStatus)
 {
     cStageServices& stage = Stage();
@@ -323,18 +341,8 @@ int WarpToCoordinates(cActor& a, const cEdMove& m, BOOL bFromStatus)
     default:
         return 0;
     }
-    UpdateDrawRectOf(a);
-    if (!a.IsInsideStage(FALSE) || stage.IsCharaBlocked(a)) {
-        a.m_dX = x0;
-        a.m_dY = y0;
-        a.m_Cells = cells0;
-        a.ClampY();
-        a.ClampX();
-        UpdateDrawRectOf(a);
+    if (!KeepWarpOrUndo(a, x0, y0, cells0)) {
         return 0;
-    }
-    if (!a.m_nFlying) {
-        a.m_dSpeedY = 0;
     }
     if (m.m_nTargetType == 2) {
         a.m_nPinX = a.m_nPinY = 1;

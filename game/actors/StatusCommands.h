@@ -8,6 +8,7 @@
 class cActor;
 class cEdFlowCmd;
 class cEdMove;
+struct RECTI;
 class cFlowCmdRun;
 
 // ステータスの操作 and ステータスの操作2: the bodies that the flow commands
@@ -28,6 +29,10 @@ BOOL SetStatusY(int nValue, cActor& chara, int nCoord, int nGiantPos);
 // when a status operation or the code command asks. 1 when it pinned the
 // character to the screen, 0 otherwise.
 int WarpToCoordinates(cActor& actor, const cEdMove& m, BOOL bFromStatus);
+// The end of every warp: the drawing rectangle again, and the move undone
+// (position and cells as they were) when the box is outside the stage or
+// blocked; FALSE then. A walking character kept there stops falling.
+BOOL KeepWarpOrUndo(cActor& actor, double x0, double y0, const RECTI& cells0);
 
 // Installs both commands and their item-list bodies.
 void InstallStatusCommands();

@@ -13,6 +13,7 @@
 #include "game/actors/ArrangeEngine.h"
 #include "game/actors/CodeRun.h"
 #include "game/actors/ObjectCommands.h"
+#include "game/actors/PlayCommands.h"
 #include "game/actors/StatusCommands.h"
 #include "game/data/GameSystem.h"
 #include "game/data/Progress.h"
@@ -28,9 +29,11 @@
 #include "game/shell/InputState.h"
 #include "game/shell/MenuScene.h"
 #include "game/shell/SceneManager.h"
+#include "game/shell/StagePauseHost.h"
 #include "game/shell/ShellStandIns.h"
 #include "game/shell/StagePlayReplay.h"
 #include "game/shell/TitleScene.h"
+#include "game/stage/ScreenTransitions.h"
 #include "game/stage/StagePlay.h"
 #include "game/shell/WorldMapScene.h"
 
@@ -60,6 +63,7 @@ void InstallActorCommands()
     InstallAttackCommands();
     InstallStatusCommands();
     InstallObjectCommands();
+    InstallPlayCommands();
     s_bInstalled = true;
 }
 
@@ -120,6 +124,24 @@ void cStagePlayScene::Enter()
     play.m_pfnPlaySystemSound = PlaySystemSe;
     play.m_lpSightMask = m_Surfaces.m_pSightMask;
     play.m_lpSightCircle = &g_BuiltinSurfaces[BUILTIN_SIGHT_CIRCLE];
+    // The nested pause loop draws the play screen frozen.
+    StagePauseHost().m_bCloseRequested = FALSE;
+    StagePauseHost().m_bClosePosted = FALSE;
+    StagePauseHost().m_fnDrawFrozen = [this] {
+        if (m_lpPlay) {
+            Draw(TRUE, TRUE, FALSE);
+        }
+    };
+    play.m_Overlays.m_pPauseHost = &StagePauseHost();
+    play.m_Overlays.m_pMessageFont = m_Surfaces.m_pMenuFont;
+    play.m_Overlays.m_pWork = &g_BuiltinSurfaces[TRANSITION_WORK_SURFACE];
+    play.m_Overlays.m_pWork2 = &g_BuiltinSurfaces[TRANSITION_WORK_SURFACE + 1];
+    play.m_Overlays.m_fnBackgrounds = [this] {
+        if (m_lpPlay) {
+            m_lpPlay->DrawBackgrounds(&BackBuffer, m_Surfaces, 0);
+            m_lpPlay->DrawBackgrounds(&BackBuffer, m_Surfaces, 1);
+        }
+    };
     cString strWhy;
     if (!play.SetupStage(g_PlayStage, &strWhy)) {
         WriteLog("stage play: the stage cannot be played: %s", strWhy.c_str());
@@ -292,6 +314,10 @@ void cStagePlayScene::PlayStep()
     play.m_nFrameResult = PLAY_GO_ON;
     play.Update(wDir, wButtons);
     ReplayAfterFrame(play, nOldState, TRUE);
+    // The window was closed during a pause: the game ends now.
+    if (StagePauseHost().m_bCloseRequested && !StagePauseHost().m_bClosePosted.exchange(TRUE) && g_hMainWnd) {
+        PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
+    }
     // A frame that ends in a miss or a clear draws nothing; the death display
     // and the clear screen follow in later frames.
     if (play.m_nFrameResult == PLAY_GO_ON) {

@@ -216,8 +216,10 @@ void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
     DrawBackgrounds(lpTarget, s, 0);
     if (m_bHidePlayField) {
         DrawBackgrounds(lpTarget, s, 1);
+        DrawScreenColor(lpTarget, bFrozen);
         return;
     }
+    DrawPictures(lpTarget, 0, bFrozen);
     DrawMapLayer(lpTarget, s, FALSE);
     if (cPlayer* lpHero = m_Players.empty() ? nullptr : &m_Players.front()) {
         m_DrawLayers.push_back("player");
@@ -269,6 +271,10 @@ void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
     if (!m_Players.empty()) {
         m_Players.front().DrawSightMask(lpTarget, s.m_pSightMask);
     }
+    DrawPictures(lpTarget, 1, bFrozen);
+    DrawEffects(lpTarget, bFrozen);
+    DrawMessages(lpTarget, &s.m_Sheets, bFrozen);
+    RunScreenTransition(lpTarget, bFrozen);
     DrawStatus(lpTarget, s);
     DrawTime(lpTarget, s);
     if (bHint) {
@@ -280,4 +286,5 @@ void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
             }
         }
     }
+    DrawScreenColor(lpTarget, bFrozen);
 }

@@ -16,5 +16,7 @@ const int TRANSITION_WORK_SURFACE = 68;
 // amplitude advance. 1 when the effect has ended, else 0. A run without an
 // entry draws nothing and ends.
 int VerticalWaveEffect(cScreenEffectRun& run, int nHold, DDSURFACEDATA* lpScreen, DDSURFACEDATA* lpWork);
+// Either wave: vertical moves columns, horizontal moves rows.
+int WaveEffect(cScreenEffectRun& run, int nHold, DDSURFACEDATA* lpScreen, DDSURFACEDATA* lpWork, BOOL bVertical);
 // The same on the back buffer with the built-in work record.
 int VerticalWaveEffect(cScreenEffectRun& run, int nHold);

@@ -223,6 +223,7 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
     m_lpStage = &st;
     // The play copy of the backgrounds, whose shown flags commands change.
     m_Backgrounds.assign(st.m_vBackground.begin(), st.m_vBackground.end());
+    m_Overlays.Clear();
 
     cPlayConstants k = PlayConstantsFor(st);
     if (!k.Validate(&strWhy)) {

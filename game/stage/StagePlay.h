@@ -17,6 +17,7 @@
 #include "game/actors/Player.h"
 #include "game/actors/StageServices.h"
 #include "game/stage/BlockMap.h"
+#include "game/stage/PlayOverlays.h"
 
 #include <array>
 #include <list>
@@ -111,7 +112,6 @@ public:
     int& ListMessageShown() override { return m_nListMessage; }
     int& EndCode() override { return m_nEndCode; }
     int ApplyItemToPlayer(cItem& item) override;
-    void AddContactEffect(int, const cRectD&, const cRectD&, int) override {}
     cAttackList* Attacks() override { return &m_Attacks; }
     const cEdChara* PaletteChara(int nPalette, int nNo) override;
     const cEdItem* PaletteItem(int nPalette, int nNo) override;
@@ -133,6 +133,34 @@ public:
     BOOL NoDamageOffScreen() override;
     void VanishShots(int nFaction, BOOL bOnScreenOnly) override;
     BOOL RemoveAttack(void* lpAttack) override;
+    void AddContactEffect(int nEffect, const cRectD& a, const cRectD& b, int nScale) override;
+
+    // --- effects, pictures, messages, the screen colour and transition ---
+    void AddEffect(const cEffectStart& e) override;
+    void ClearEffects() override { m_Overlays.m_Effects.clear(); }
+    void StartScreenEffect(int nEffect, int nType, int nLoop) override;
+    int ShowPicture(const cPictureStart& p) override;
+    void RemovePicture(int nKey) override;
+    void ErasePictures(BOOL bById, int nId) override;
+    void SetScreenColor(const cScreenColorChange& c) override { m_Overlays.m_ScreenColor.Set(c); }
+    void PauseFor(int nSoundKind, BOOL bWaitKey, int nFrames) override;
+    void PauseForMessage(BOOL bWaitKey, int nFrames, BOOL bFollows) override;
+    std::list<cMessageWin>* MessageWindows() override { return &m_Overlays.m_Messages; }
+    Font* MessageFont() override { return m_Overlays.m_pMessageFont; }
+    void AddPopup(int nKind, int nNumber, int nFrame, int nCharaId) override;
+    // The drawing of each at its layer place: pictures of a layer, the
+    // effects, the message windows (icons from the sheets), the transition
+    // step on the back buffer (lpScreen) and the screen colour.
+    void DrawPictures(DDSURFACEDATA* lpTarget, int nLayer, BOOL bFrozen);
+    void DrawEffects(DDSURFACEDATA* lpTarget, BOOL bFrozen);
+    void DrawMessages(DDSURFACEDATA* lpTarget, const cDrawSheets* lpSheets, BOOL bFrozen);
+    void RunScreenTransition(DDSURFACEDATA* lpScreen, BOOL bFrozen);
+    void DrawScreenColor(DDSURFACEDATA* lpTarget, BOOL bFrozen) { m_Overlays.m_ScreenColor.Draw(lpTarget, bFrozen); }
+    cPlayOverlays m_Overlays;
+    // The window asked to close while a pause ran: nothing more is shown.
+    BOOL CloseRequested() override { return m_Overlays.m_pPauseHost && m_Overlays.m_pPauseHost->CloseRequested(); }
+    // The nested loop over the wait just set (bPost: the message's start).
+    void RunPause(BOOL bPost);
 
     // --- set-up ---
     // The compatibility switches of the system data.
