@@ -197,22 +197,19 @@ public:
     cActorInput m_Input;
 };
 
-cStageServices* g_lpStage = nullptr;
-
 } // namespace
 
-cStageServices& Stage()
+cStageServices* g_lpStageServices = nullptr;
+
+cStageServices& InertStage()
 {
-    if (g_lpStage) {
-        return *g_lpStage;
-    }
     static cInertStage s_Inert;
     return s_Inert;
 }
 
 void SetStageServices(cStageServices* lpStage)
 {
-    g_lpStage = lpStage;
+    g_lpStageServices = lpStage;
 }
 
 int GetCollision(cBlockCell& cell, int nFaction)

@@ -358,7 +358,13 @@ private:
 
 // The services of the stage being played: the installed ones, or, while none
 // is installed, an inert stage without blocks so that nothing can crash.
-cStageServices& Stage();
+// (Inline: the play frame asks for it at every step.)
+extern cStageServices* g_lpStageServices;
+cStageServices& InertStage();
+inline cStageServices& Stage()
+{
+    return g_lpStageServices ? *g_lpStageServices : InertStage();
+}
 void SetStageServices(cStageServices* lpStage);
 
 // cBlockCell's collision value for an object of a faction: 0 when the cell's

@@ -220,7 +220,8 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
             const BOOL bBlocks = nPass == 0;
             for (auto it = m_Charas.begin(); it != m_Charas.end();) {
                 cChara& c = *it;
-                if (c.m_nDead || !c.m_nAppeared || !c.ActsNow() || (c.m_Def.m_cBlockChara != 0) != bBlocks) {
+                // The pass test first: each pass skips most characters on it.
+                if ((c.m_Def.m_cBlockChara != 0) != bBlocks || c.m_nDead || !c.m_nAppeared || !c.ActsNow()) {
                     ++it;
                     continue;
                 }
