@@ -211,14 +211,3 @@ void SetStageServices(cStageServices* lpStage)
 {
     g_lpStageServices = lpStage;
 }
-
-int GetCollision(cBlockCell& cell, int nFaction)
-{
-    if (!cell.m_vCond.empty() && !Stage().IsBlockEnabled(cell)) {
-        return 0;
-    }
-    if (cell.m_cDisabledForce != BLOCK_NO_FORCE && nFaction == (int)cell.m_cDisabledForce) {
-        return 0;
-    }
-    return (signed char)cell.m_cBlockType;
-}

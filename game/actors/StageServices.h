@@ -370,4 +370,14 @@ void SetStageServices(cStageServices* lpStage);
 // cBlockCell's collision value for an object of a faction: 0 when the cell's
 // block does not exist now or the faction passes it, else the block type
 // (signed 8-bit: 0 none, 1 collides, 2 kills the hero).
-int GetCollision(cBlockCell& cell, int nFaction);
+// (Inline: every edge probe asks for it.)
+inline int GetCollision(cBlockCell& cell, int nFaction)
+{
+    if (!cell.m_vCond.empty() && !Stage().IsBlockEnabled(cell)) {
+        return 0;
+    }
+    if (cell.m_cDisabledForce != BLOCK_NO_FORCE && nFaction == (int)cell.m_cDisabledForce) {
+        return 0;
+    }
+    return (signed char)cell.m_cBlockType;
+}

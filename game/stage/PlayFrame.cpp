@@ -171,6 +171,7 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
                 }
             }
         }
+        const BOOL b912 = Compat(COMPAT_WARP_TARGET_912);
         for (cChara& c : m_Charas) {
             if (c.m_nDead) {
                 continue;
@@ -178,7 +179,7 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
             c.TickInvincible();
             c.ClearContacts();
             c.SaveBox();
-            if (!Compat(COMPAT_WARP_TARGET_912)) {
+            if (!b912) {
                 c.UpdateDrawRect();
             }
         }
