@@ -348,13 +348,19 @@ void cActor::TriggerFlows(int e, cActor* lpTarget, int nFlowId)
     const BOOL b734 = stage.Compat(COMPAT_CONTINUOUS_FLOW_734);
     const BOOL b523 = stage.Compat(COMPAT_CONDITIONS_523);
     const BOOL b860 = stage.Compat(COMPAT_MOMENTARY_860);
+    // Without the old continuous-flow rule nothing below the trigger test
+    // changes a busy flow, so it is passed over before its definition is read.
+    const BOOL bMarkFirst = b734 && !b523;
     for (size_t i = 0; i < m_FlowRuns.size(); i++) {
         cFlowRun& r = m_FlowRuns[i];
+        if (!bMarkFirst && (r.m_bRunning || r.m_bPaused || r.m_bStopped || r.m_bStartedThisFrame)) {
+            continue;
+        }
         const cEdFlow* f = r.m_pDef;
         if (!f || f->m_nTrigger != e) {
             continue;
         }
-        if (b734 && !b523) {
+        if (bMarkFirst) {
             if (r.m_bTriggered) {
                 continue;
             }

@@ -80,7 +80,7 @@ BOOL SetCmdSetup(int nKind, tCmdSetup fn)
     return TRUE;
 }
 
-int GetRunKind(const cEdFlowCmd& cmd)
+int GetRunKindOfFamily(const cEdFlowCmd& cmd)
 {
     int nKind = cmd.GetEquivalentKind();
     return nKind >= 0 && nKind < FLOW_CMD_KINDS ? nKind : -1;

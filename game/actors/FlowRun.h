@@ -140,7 +140,16 @@ void ResetCmdTables();
 
 // The family-0 kind a command runs as (a list command of family 1 runs the
 // flow kind 15 higher), or -1 when its family or kind is outside the tables.
-int GetRunKind(const cEdFlowCmd& cmd);
+int GetRunKindOfFamily(const cEdFlowCmd& cmd);
+inline int GetRunKind(const cEdFlowCmd& cmd)
+{
+    // The flow family runs its own kinds (asked for at every step).
+    if (cmd.m_nFamily == CMD_FAMILY_FLOW) {
+        const int nKind = cmd.m_nKind;
+        return nKind >= 0 && nKind < CMD_KIND_COUNT && nKind < FLOW_CMD_KINDS ? nKind : -1;
+    }
+    return GetRunKindOfFamily(cmd);
+}
 
 // Applies the queued arrangements of a flow to a command that starts; the
 // arrangement engine installs it (none: the queue is only emptied).

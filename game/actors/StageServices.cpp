@@ -197,31 +197,17 @@ public:
     cActorInput m_Input;
 };
 
-cStageServices* g_lpStage = nullptr;
-
 } // namespace
 
-cStageServices& Stage()
+cStageServices* g_lpStageServices = nullptr;
+
+cStageServices& InertStage()
 {
-    if (g_lpStage) {
-        return *g_lpStage;
-    }
     static cInertStage s_Inert;
     return s_Inert;
 }
 
 void SetStageServices(cStageServices* lpStage)
 {
-    g_lpStage = lpStage;
-}
-
-int GetCollision(cBlockCell& cell, int nFaction)
-{
-    if (!cell.m_vCond.empty() && !Stage().IsBlockEnabled(cell)) {
-        return 0;
-    }
-    if (cell.m_cDisabledForce != BLOCK_NO_FORCE && nFaction == (int)cell.m_cDisabledForce) {
-        return 0;
-    }
-    return (signed char)cell.m_cBlockType;
+    g_lpStageServices = lpStage;
 }

@@ -377,10 +377,26 @@ private:
 
 // The services of the stage being played: the installed ones, or, while none
 // is installed, an inert stage without blocks so that nothing can crash.
-cStageServices& Stage();
+// (Inline: the play frame asks for it at every step.)
+extern cStageServices* g_lpStageServices;
+cStageServices& InertStage();
+inline cStageServices& Stage()
+{
+    return g_lpStageServices ? *g_lpStageServices : InertStage();
+}
 void SetStageServices(cStageServices* lpStage);
 
 // cBlockCell's collision value for an object of a faction: 0 when the cell's
 // block does not exist now or the faction passes it, else the block type
 // (signed 8-bit: 0 none, 1 collides, 2 kills the hero).
-int GetCollision(cBlockCell& cell, int nFaction);
+// (Inline: every edge probe asks for it.)
+inline int GetCollision(cBlockCell& cell, int nFaction)
+{
+    if (!cell.m_vCond.empty() && !Stage().IsBlockEnabled(cell)) {
+        return 0;
+    }
+    if (cell.m_cDisabledForce != BLOCK_NO_FORCE && nFaction == (int)cell.m_cDisabledForce) {
+        return 0;
+    }
+    return (signed char)cell.m_cBlockType;
+}

@@ -177,6 +177,7 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
                 }
             }
         }
+        const BOOL b912 = Compat(COMPAT_WARP_TARGET_912);
         for (cChara& c : m_Charas) {
             if (c.m_nDead) {
                 continue;
@@ -184,7 +185,7 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
             c.TickInvincible();
             c.ClearContacts();
             c.SaveBox();
-            if (!Compat(COMPAT_WARP_TARGET_912)) {
+            if (!b912) {
                 c.UpdateDrawRect();
             }
         }
@@ -234,7 +235,8 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
             const BOOL bBlocks = nPass == 0;
             for (auto it = m_Charas.begin(); it != m_Charas.end();) {
                 cChara& c = *it;
-                if (c.m_nDead || !c.m_nAppeared || !c.ActsNow() || (c.m_Def.m_cBlockChara != 0) != bBlocks) {
+                // The pass test first: each pass skips most characters on it.
+                if ((c.m_Def.m_cBlockChara != 0) != bBlocks || c.m_nDead || !c.m_nAppeared || !c.ActsNow()) {
                     ++it;
                     continue;
                 }

@@ -82,6 +82,11 @@ int main()
     if (getenv("ZT_BENCH_NO_FLOWS")) {
         g_nFlows = 0;
     }
+    // ZT_BENCH_CHARAS=N runs only N characters without shots (for profiling).
+    if (const char* lpCount = getenv("ZT_BENCH_CHARAS")) {
+        Run(atoi(lpCount));
+        return 0;
+    }
     for (int n : { 100, 500, 2000 }) {
         Run(n);
     }
