@@ -4,6 +4,7 @@
 #include "editor/data/EdFlowCmd.h"
 #include "editor/flow/FlowEditContext.h"
 #include "editor/flow/MoveDialogs.h"
+#include "editor/flow/TurnJumpDialogs.h"
 #include "framework/MessageBox.h"
 #include "framework/Report.h"
 #include "resources/editor/flow/FlowIds.h"
@@ -33,6 +34,8 @@ tCmdDialogMaker MakerOf(int nKind)
     case CMD_MOVE_CHARGE: return MakeNested<cCmdDialog, cCmdChargeMoveDialog>;
     case CMD_MOVE_HOMING: return MakeNested<cCmdDialog, cCmdHomingMoveDialog>;
     case CMD_MOVE_DODGE: return MakeNested<cCmdDialog, cCmdAvoidEdgeMoveDialog>;
+    case CMD_FACING: return MakeNested<cCmdDialog, cCmdTurnDialog>;
+    case CMD_JUMP: return MakeNested<cCmdDialog, cCmdJumpDialog>;
     default: return nullptr;
     }
 }
