@@ -3,6 +3,8 @@
 
 #include "editor/data/EdFlowCmd.h"
 #include "editor/flow/FlowEditContext.h"
+#include "editor/flow/GameCmdDialogs.h"
+#include "editor/flow/MediaCmdDialogs.h"
 #include "editor/flow/MoveDialogs.h"
 #include "editor/flow/TurnJumpDialogs.h"
 #include "framework/MessageBox.h"
@@ -36,6 +38,8 @@ tCmdDialogMaker MakerOf(int nKind)
     case CMD_MOVE_DODGE: return MakeNested<cCmdDialog, cCmdAvoidEdgeMoveDialog>;
     case CMD_FACING: return MakeNested<cCmdDialog, cCmdTurnDialog>;
     case CMD_JUMP: return MakeNested<cCmdDialog, cCmdJumpDialog>;
+    case CMD_GAME_WAIT: return MakeNested<cCmdDialog, cCmdGameWaitDialog>;
+    case CMD_SOUND: return MakeNested<cCmdDialog, cCmdSoundDialog>;
     default: return nullptr;
     }
 }

@@ -5,9 +5,9 @@
 #include "editor/data/OptionTables.h"
 #include "editor/flow/MoveDialogs.h"
 #include "resources/editor/flow/FlowIds.h"
-#include "resources/editor/flow/TurnJumpIds.h"
+#include "resources/editor/flow/CmdDialogIds.h"
 
-void cCmdSoundDialog::BindAnimeAndSound()
+void cCmdAnimeSoundDialog::BindAnimeAndSound()
 {
     MakeAnimeLines(m_vAnimeLines);
     MakeSoundLines(m_vSoundLines);
@@ -16,7 +16,7 @@ void cCmdSoundDialog::BindAnimeAndSound()
     m_vShortCombo.At(1).m_Param.SetVec(IDC_CMD_SOUND, &Cmd().m_nSound, &m_vSoundLines, 0);
 }
 
-void cCmdSoundDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
+void cCmdAnimeSoundDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cCmdDialog::OnInitDialog(wParam, lParam);
     AttachHeader();
@@ -26,7 +26,7 @@ void cCmdSoundDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
     FinishInit();
 }
 
-BOOL cCmdSoundDialog::OnOwnCommand(WPARAM wParam)
+BOOL cCmdAnimeSoundDialog::OnOwnCommand(WPARAM wParam)
 {
     if (LOWORD(wParam) == IDC_CMD_SOUND && HIWORD(wParam) == CBN_SELCHANGE) {
         for (auto& entry : m_vShortCombo) {
@@ -40,7 +40,7 @@ BOOL cCmdSoundDialog::OnOwnCommand(WPARAM wParam)
 
 cCmdTurnDialog::cCmdTurnDialog(WORD nId, cWindow* lpOwner, int nKind, const cEditTarget& target,
                                cWindowList* lpWindows, cControl* lpOwnerCtrl, BOOL bCentre)
-    : cCmdSoundDialog(nId, lpOwner, nKind, target, lpWindows, lpOwnerCtrl, bCentre)
+    : cCmdAnimeSoundDialog(nId, lpOwner, nKind, target, lpWindows, lpOwnerCtrl, bCentre)
 {
     if (m_Target.m_bNew) {
         Cmd().m_nTime = 1;
@@ -54,7 +54,7 @@ cCmdTurnDialog::cCmdTurnDialog(WORD nId, cWindow* lpOwner, int nKind, const cEdi
 
 cCmdJumpDialog::cCmdJumpDialog(WORD nId, cWindow* lpOwner, int nKind, const cEditTarget& target,
                                cWindowList* lpWindows, cControl* lpOwnerCtrl, BOOL bCentre)
-    : cCmdSoundDialog(nId, lpOwner, nKind, target, lpWindows, lpOwnerCtrl, bCentre)
+    : cCmdAnimeSoundDialog(nId, lpOwner, nKind, target, lpWindows, lpOwnerCtrl, bCentre)
 {
     cEdFlowCmd& cmd = Cmd();
     if (m_Target.m_bNew) {

@@ -9,7 +9,7 @@
 
 // The base of the dialogs with a sound combo: choosing a sound plays it, and
 // the preview stops when the dialog goes.
-class cCmdSoundDialog : public cCmdDialog {
+class cCmdAnimeSoundDialog : public cCmdDialog {
 public:
     using cCmdDialog::cCmdDialog;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
@@ -31,14 +31,14 @@ protected:
 };
 
 // Kind 9: the new facing.
-class cCmdTurnDialog : public cCmdSoundDialog {
+class cCmdTurnDialog : public cCmdAnimeSoundDialog {
 public:
     cCmdTurnDialog(WORD nId, cWindow* lpOwner, int nKind, const cEditTarget& target, cWindowList* lpWindows,
                    cControl* lpOwnerCtrl, BOOL bCentre);
 };
 
 // Kind 10: the jump type and the two jump heights by inertia speed.
-class cCmdJumpDialog : public cCmdSoundDialog {
+class cCmdJumpDialog : public cCmdAnimeSoundDialog {
 public:
     cCmdJumpDialog(WORD nId, cWindow* lpOwner, int nKind, const cEditTarget& target, cWindowList* lpWindows,
                    cControl* lpOwnerCtrl, BOOL bCentre);

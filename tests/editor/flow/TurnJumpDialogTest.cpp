@@ -6,7 +6,7 @@
 #include "editor/flow/FlowProject.h"
 #include "editor/flow/TurnJumpDialogs.h"
 #include "resources/editor/flow/FlowIds.h"
-#include "resources/editor/flow/TurnJumpIds.h"
+#include "resources/editor/flow/CmdDialogIds.h"
 #include "tests/editor/flow/FlowTestSupport.h"
 #include "tests/support/TestEnv.h"
 
@@ -199,5 +199,44 @@ TEST_F(cTurnJumpTest, TheSoundPreviewPlaysSaysWhenItCannotAndStopsWithTheDialog)
     EXPECT_FALSE(bPlayingAfterMissing);
     EXPECT_EQ("02 無い音", strShown);
     EXPECT_EQ(1, Page().m_vCmds[1].m_nSound);
+    EXPECT_FALSE(IsSoundPreviewPlaying());
+}
+
+TEST_F(cTurnJumpTest, AGameWaitAndASoundEffectStoreTheirParameters)
+{
+    Page().Choose(1);
+    std::string strWait;
+    cDialogScript wait({ On("コマンド", [](HWND h) { Press(h, CmdKindButtonId(CMD_GAME_WAIT)); }),
+                         On("ゲームウエイト", [&](HWND h) {
+                             strWait = ItemText(h, IDC_CMD_TIME);
+                             Type(h, IDC_CMD_TIME, "1000");
+                             Press(h, IDC_DLG_OK);
+                         }) });
+    EXPECT_TRUE(InsertCommand(Page().Cmds(), &m_Windows));
+    EXPECT_TRUE(wait.Finished());
+    EXPECT_EQ("20", strWait);
+    EXPECT_EQ(std::vector<int>{ 999 }, Params(1));
+    EXPECT_EQ(0, Page().m_vCmds[1].m_nTime);
+    EXPECT_EQ(0, Page().m_vCmds[1].m_bParallel);
+
+    Page().Choose(2);
+    std::vector<std::string> vLines;
+    std::string strShown;
+    cDialogScript sound({ On("コマンド", [](HWND h) { Press(h, CmdKindButtonId(CMD_SOUND)); }),
+                          On("効果音の再生", [&](HWND h) {
+                              vLines = ComboLines(h, IDC_CMD_SOUND);
+                              strShown = Shown(h, IDC_CMD_SOUND);
+                              Pick(h, IDC_CMD_SOUND, 0);
+                              Click(h, IDC_CMD_MUTE_OFF_SCREEN, FALSE);
+                              Press(h, IDC_DLG_OK);
+                          }) });
+    EXPECT_TRUE(InsertCommand(Page().Cmds(), &m_Windows));
+    EXPECT_TRUE(sound.Finished());
+    EXPECT_EQ((std::vector<std::string>{ "001 爆発音", "002 無い音" }), vLines);
+    EXPECT_EQ("001 爆発音", strShown);
+    EXPECT_EQ(std::vector<int>{ 1 }, Params(2));
+    EXPECT_EQ(0, Page().m_vCmds[2].m_bMuteOffScreen);
+    EXPECT_EQ(1, Page().m_vCmds[2].m_bParallel);
+    // The preview the pick started ended with the dialog.
     EXPECT_FALSE(IsSoundPreviewPlaying());
 }

@@ -1,4 +1,4 @@
-// Resource numbers of the turn and jump command dialogs.
+// Resource numbers of the command dialogs with a sound, and of the small ones.
 #pragma once
 #define IDD_CMD_TURN 263
 #define IDD_CMD_JUMP 243
@@ -15,3 +15,6 @@
 #define IDC_JUMP_MIN_HEIGHT 1307
 #define IDC_JUMP_MIN_HEIGHT_UD 1308
 #define IDC_CMD_MUTE_OFF_SCREEN 1435
+// The game wait and the sound effect.
+#define IDD_CMD_GAME_WAIT 244
+#define IDD_CMD_SOUND 228
