@@ -142,43 +142,39 @@ void cCmdMoveDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 short cCmdMoveDialog::EditValue(WORD nId)
 {
-    for (auto& entry : m_vShort) {
-        if (entry.m_Param.nId == nId) {
-            return entry.m_Ctrl.GetValue();
-        }
-    }
-    ReportMissingCtrl(nId);
-    return 0;
+    cCtrlEditVal<short>* lpEdit = FindCtrl(m_vShort, nId);
+    return lpEdit ? lpEdit->GetValue() : (short)0;
 }
 
 int cCmdMoveDialog::ComboValue(WORD nId)
 {
-    for (auto& entry : m_vByte) {
-        if (entry.m_Param.nId == nId) {
-            return entry.m_Ctrl.GetCurData();
-        }
-    }
-    ReportMissingCtrl(nId);
-    return 0;
+    cCtrlCombo<char>* lpCombo = FindCtrl(m_vByte, nId);
+    return lpCombo ? lpCombo->GetCurData() : 0;
 }
 
 BOOL cCmdMoveDialog::BoxChecked(WORD nId) const { return IsDlgButtonChecked(m_hWnd, nId) == BST_CHECKED; }
+
+namespace {
+
+// A numeric edit's up-down goes with it.
+template <class E>
+void EnableSpinOf(HWND hDlg, cVector<E>& vTable, WORD nId, BOOL bEnable)
+{
+    for (auto& entry : vTable) {
+        if (entry.m_Param.nId == nId && entry.m_Param.nSpinId) {
+            EnableWindow(GetDlgItem(hDlg, entry.m_Param.nSpinId), bEnable);
+        }
+    }
+}
+
+} // namespace
 
 void cCmdMoveDialog::EnableItems(std::initializer_list<WORD> ids, BOOL bEnable)
 {
     for (WORD nId : ids) {
         EnableWindow(GetDlgItem(m_hWnd, nId), bEnable);
-        // A numeric edit's up-down goes with it.
-        for (auto& entry : m_vShort) {
-            if (entry.m_Param.nId == nId && entry.m_Param.nSpinId) {
-                EnableWindow(GetDlgItem(m_hWnd, entry.m_Param.nSpinId), bEnable);
-            }
-        }
-        for (auto& entry : m_vDouble) {
-            if (entry.m_Param.nId == nId && entry.m_Param.nSpinId) {
-                EnableWindow(GetDlgItem(m_hWnd, entry.m_Param.nSpinId), bEnable);
-            }
-        }
+        EnableSpinOf(m_hWnd, m_vShort, nId, bEnable);
+        EnableSpinOf(m_hWnd, m_vDouble, nId, bEnable);
     }
 }
 

@@ -29,10 +29,8 @@ void cCmdAnimeSoundDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
 BOOL cCmdAnimeSoundDialog::OnOwnCommand(WPARAM wParam)
 {
     if (LOWORD(wParam) == IDC_CMD_SOUND && HIWORD(wParam) == CBN_SELCHANGE) {
-        for (auto& entry : m_vShortCombo) {
-            if (entry.m_Param.nId == IDC_CMD_SOUND) {
-                m_Preview.Play(m_hWnd, entry.m_Ctrl.GetCurData());
-            }
+        if (cCtrlCombo<short>* lpCombo = FindCtrl(m_vShortCombo, IDC_CMD_SOUND)) {
+            m_Preview.Play(m_hWnd, lpCombo->GetCurData());
         }
     }
     return FALSE;
@@ -79,10 +77,8 @@ cCmdJumpDialog::cCmdJumpDialog(WORD nId, cWindow* lpOwner, int nKind, const cEdi
 
 void cCmdJumpDialog::UpdateCtrlState()
 {
-    int nType = 0;
-    for (auto& entry : m_vIntCombo) {
-        nType = entry.m_Ctrl.GetCurData();
-    }
+    cCtrlCombo<int>* lpType = FindCtrl(m_vIntCombo, IDC_JUMP_TYPE);
+    const int nType = lpType ? lpType->GetCurData() : 0;
     if (nType < 0 || nType > 2) {
         return;
     }

@@ -6,6 +6,7 @@
 #include "editor/flow/MoveDialogs.h"
 #include "resources/editor/flow/FlowIds.h"
 #include "resources/editor/flow/MoveIds.h"
+#include "tests/editor/flow/CmdPageFixture.h"
 #include "tests/editor/flow/FlowTestSupport.h"
 #include "tests/support/TestEnv.h"
 
@@ -18,28 +19,8 @@ namespace {
 // The text of a message box's message.
 std::string BoxText(HWND hBox) { return ItemText(hBox, 0xFFFF); }
 
-class cMoveDialogTest : public ::testing::Test {
+class cMoveDialogTest : public cCmdPageTest {
 protected:
-    void SetUp() override
-    {
-        ResetFrameworkState();
-        m_lpPage.reset(new cFlowTestPage(&m_Windows));
-        cEdFlowCmd wait;
-        wait.m_nKind = CMD_WAIT;
-        wait.m_nTime = 10;
-        m_lpPage->m_vCmds = { wait };
-        ASSERT_TRUE(m_lpPage->Create(0, TRUE));
-        FlowEditContext() = cFlowEditContext();
-        FlowEditContext().m_lpCmdList = &m_lpPage->Cmds();
-        Pump(50);
-    }
-    void TearDown() override
-    {
-        FlowEditContext() = cFlowEditContext();
-        m_lpPage.reset();
-        Pump(20);
-    }
-    cFlowTestPage& Page() { return *m_lpPage; }
     // An existing command of the kind, with a movement record, as row 0.
     cEdFlowCmd& Existing(int nKind)
     {
@@ -55,9 +36,6 @@ protected:
         Page().Choose(0);
         return cmd;
     }
-
-    cWindowList m_Windows;
-    std::unique_ptr<cFlowTestPage> m_lpPage;
 };
 
 struct cKindCase {

@@ -7,6 +7,7 @@
 #include "editor/flow/TurnJumpDialogs.h"
 #include "resources/editor/flow/FlowIds.h"
 #include "resources/editor/flow/CmdDialogIds.h"
+#include "tests/editor/flow/CmdPageFixture.h"
 #include "tests/editor/flow/FlowTestSupport.h"
 #include "tests/support/TestEnv.h"
 
@@ -24,11 +25,10 @@ void PostPick(HWND hDlg, int nId, int nPos)
     PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), (LPARAM)GetDlgItem(hDlg, nId));
 }
 
-class cTurnJumpTest : public ::testing::Test {
+class cTurnJumpTest : public cCmdPageTest {
 protected:
     void SetUp() override
     {
-        ResetFrameworkState();
         m_Db.m_vSounds.resize(3);
         m_Db.m_vSounds[1].m_strName = "爆発音";
         m_Db.m_vSounds[1].m_strPath = std::string(ZT_TESTDATA_DIR) + "\\wav\\mono_pcm_16_44100.wav";
@@ -39,33 +39,15 @@ protected:
         cFlowProject project;
         project.m_lpDatabase = &m_Db;
         SetFlowProject(project);
-        m_lpPage.reset(new cFlowTestPage(&m_Windows));
-        cEdFlowCmd wait;
-        wait.m_nKind = CMD_WAIT;
-        wait.m_nTime = 10;
-        m_lpPage->m_vCmds = { wait };
-        ASSERT_TRUE(m_lpPage->Create(0, TRUE));
-        FlowEditContext() = cFlowEditContext();
-        FlowEditContext().m_lpCmdList = &m_lpPage->Cmds();
-        Pump(50);
+        cCmdPageTest::SetUp();
     }
     void TearDown() override
     {
-        FlowEditContext() = cFlowEditContext();
         SetFlowProject(cFlowProject());
-        m_lpPage.reset();
-        Pump(20);
-    }
-    cFlowTestPage& Page() { return *m_lpPage; }
-    std::vector<int> Params(int nRow)
-    {
-        const cVector<int>& v = Page().m_vCmds[nRow].m_vecParam;
-        return std::vector<int>(v.begin(), v.end());
+        cCmdPageTest::TearDown();
     }
 
     cEdDatabase m_Db;
-    cWindowList m_Windows;
-    std::unique_ptr<cFlowTestPage> m_lpPage;
 };
 
 } // namespace
