@@ -3,6 +3,10 @@
 
 #include "editor/data/EdFlowCmd.h"
 #include "editor/flow/FlowEditContext.h"
+#include "editor/flow/GameCmdDialogs.h"
+#include "editor/flow/MediaCmdDialogs.h"
+#include "editor/flow/MoveDialogs.h"
+#include "editor/flow/TurnJumpDialogs.h"
 #include "framework/MessageBox.h"
 #include "framework/Report.h"
 #include "resources/editor/flow/FlowIds.h"
@@ -26,6 +30,16 @@ tCmdDialogMaker MakerOf(int nKind)
     switch (nKind) {
     case CMD_WAIT: return MakeNested<cCmdDialog, cCmdWaitDialog>;
     case CMD_MOVE_CANCEL: return MakeNested<cCmdDialog, cCmdCancelMoveDialog>;
+    case CMD_MOVE_LINE: return MakeNested<cCmdDialog, cCmdLineMoveDialog>;
+    case CMD_MOVE_GROUND: return MakeNested<cCmdDialog, cCmdGroundTurnMoveDialog>;
+    case CMD_MOVE_CIRCLE: return MakeNested<cCmdDialog, cCmdCircleMoveDialog>;
+    case CMD_MOVE_CHARGE: return MakeNested<cCmdDialog, cCmdChargeMoveDialog>;
+    case CMD_MOVE_HOMING: return MakeNested<cCmdDialog, cCmdHomingMoveDialog>;
+    case CMD_MOVE_DODGE: return MakeNested<cCmdDialog, cCmdAvoidEdgeMoveDialog>;
+    case CMD_FACING: return MakeNested<cCmdDialog, cCmdTurnDialog>;
+    case CMD_JUMP: return MakeNested<cCmdDialog, cCmdJumpDialog>;
+    case CMD_GAME_WAIT: return MakeNested<cCmdDialog, cCmdGameWaitDialog>;
+    case CMD_SOUND: return MakeNested<cCmdDialog, cCmdSoundDialog>;
     default: return nullptr;
     }
 }

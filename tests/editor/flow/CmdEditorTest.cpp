@@ -135,14 +135,14 @@ TEST_F(cCmdEditorTest, CancellingANewCommandsDialogRemovesExactlyThatCommand)
 TEST_F(cCmdEditorTest, AKindWithoutItsDialogStillGetsParametersOfItsSize)
 {
     Page().Choose(0);
-    cDialogScript script({ On("コマンド", [](HWND h) { Press(h, CmdKindButtonId(CMD_JUMP)); }) });
+    cDialogScript script({ On("コマンド", [](HWND h) { Press(h, CmdKindButtonId(CMD_LOOP)); }) });
     EXPECT_TRUE(InsertCommand(Page().Cmds(), &m_Windows));
     EXPECT_TRUE(script.Finished());
     ASSERT_EQ(4u, Page().m_vCmds.size());
     const cEdFlowCmd& cmd = Page().m_vCmds[0];
-    EXPECT_EQ(CMD_JUMP, cmd.m_nKind);
-    EXPECT_EQ(std::vector<int>(5, 0), std::vector<int>(cmd.m_vecParam.begin(), cmd.m_vecParam.end()));
-    EXPECT_EQ("? ◆ ジャンプ ◆ 高さ0", Rows()[0]);
+    EXPECT_EQ(CMD_LOOP, cmd.m_nKind);
+    EXPECT_EQ(std::vector<int>(2, 0), std::vector<int>(cmd.m_vecParam.begin(), cmd.m_vecParam.end()));
+    EXPECT_EQ("0 ◆ ループ ◆ 後続 0 個のコマンドを 0 回繰り返す", Rows()[0]);
 }
 
 TEST_F(cCmdEditorTest, AnExistingCommandOpensItsDialogAtOnceAndCancelKeepsItsValues)
