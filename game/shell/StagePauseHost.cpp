@@ -110,8 +110,3 @@ void cStagePauseHost::PlaySe(int nSound)
 {
     PlaySystemSe(nSound);
 }
-
-void PendingSetStagePlayCloseRequest(int bOn)
-{
-    StagePauseHost().m_bCloseRequested = bOn;
-}

@@ -3,6 +3,7 @@
 // request that the window passes on while the loop runs.
 #pragma once
 #include "framework/Base.h"
+#include "game/data/ShellState.h"
 #include "game/stage/PauseLoop.h"
 
 #include <atomic>
@@ -10,7 +11,8 @@
 
 class cStagePauseHost : public cPauseHost {
 public:
-    BOOL CloseRequested() override { return m_bCloseRequested.load(); }
+    // The window's close request (set while the loop runs) ends the loop too.
+    BOOL CloseRequested() override { return m_bCloseRequested.load() || g_bStagePlayCloseRequest.load(); }
     BOOL AppActive() override;
     void WaitNextFrame() override;
     BOOL RestoreSurfaces() override;
