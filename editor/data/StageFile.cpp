@@ -5,6 +5,7 @@
 #include "editor/data/ProjectPaths.h"
 #include "editor/data/ReadRules.h"
 #include "framework/DataFile.h"
+#include "framework/Parallel.h"
 
 #include <functional>
 
@@ -91,7 +92,9 @@ void ReadPlacedList(cVector<T>& v, FILE* fp)
     if (!DataReadCount(fp, &n, sizeof(int) + RECORD_MIN_BYTES, FALSE)) {
         return;
     }
-    v.resize(n);
+    // Copies of one default record cost less than as many constructions.
+    ReserveTouched(v, (size_t)n);
+    v.assign((size_t)n, T());
     for (int i = 0; i < n && !DataIsFailed(fp); i++) {
         int nCell = 0;
         DataReadInt(fp, &nCell);
