@@ -26,8 +26,8 @@ void ResetFirstEntry(cVector<T>& v)
     }
 }
 
-template <class T>
-void ForEachUsedCell(cEdStage& stage, cVector<T>& vCells, std::function<void(int, int, int, T&)> f)
+template <class T, class F>
+void ForEachUsedCell(cEdStage& stage, cVector<T>& vCells, F f)
 {
     ForEachGridCell(stage, [&](int x, int y, int nIndex) {
         T& cell = vCells.At(nIndex);
@@ -39,11 +39,11 @@ void ForEachUsedCell(cEdStage& stage, cVector<T>& vCells, std::function<void(int
 
 // Each used cell of the layer: the cell index, then the record; cells in
 // rising index order. The count comes from the same walk as the cells.
-template <class T>
-void WriteLayer(cEdStage& stage, cVector<T>& vCells, FILE* fp, std::function<void(int, T&)> prepare)
+template <class T, class P>
+void WriteLayer(cEdStage& stage, cVector<T>& vCells, FILE* fp, P prepare)
 {
     int nUsed = 0;
-    ForEachUsedCell<T>(stage, vCells, [&](int, int, int, T& cell) {
+    ForEachUsedCell(stage, vCells, [&](int, int, int, T& cell) {
         cell.ApplyInheritance();
         // A source may have emptied it: then it is not written.
         if (!cell.IsEmpty()) {
@@ -51,7 +51,7 @@ void WriteLayer(cEdStage& stage, cVector<T>& vCells, FILE* fp, std::function<voi
         }
     });
     DataWriteInt(fp, nUsed);
-    ForEachUsedCell<T>(stage, vCells, [&](int x, int y, int nIndex, T& cell) {
+    ForEachUsedCell(stage, vCells, [&](int x, int y, int nIndex, T& cell) {
         cell.m_sCellX = (short)x;
         cell.m_sCellY = (short)y;
         prepare(nIndex, cell);
@@ -145,7 +145,7 @@ std::vector<int> NumberItemCells(cEdStage& stage)
 {
     std::vector<int> vOrdinal(stage.m_vItemCell.size(), -1);
     int nNext = 0;
-    ForEachUsedCell<cEdItem>(stage, stage.m_vItemCell, [&](int, int, int nIndex, cEdItem&) {
+    ForEachUsedCell(stage, stage.m_vItemCell, [&](int, int, int nIndex, cEdItem&) {
         vOrdinal[nIndex] = nNext++;
     });
     return vOrdinal;
@@ -185,16 +185,16 @@ void cEdStage::WriteCopy(FILE* fp, cEdStage& src)
 
 void cEdStage::WriteGridLayers(FILE* fp)
 {
-    WriteLayer<cEdBlock>(*this, m_vBlockCell, fp, [](int, cEdBlock&) {});
+    WriteLayer(*this, m_vBlockCell, fp, [](int, cEdBlock&) {});
     // The items take their inherited values first, so that a carried item is
     // numbered among the item cells that are written.
-    ForEachUsedCell<cEdItem>(*this, m_vItemCell, [](int, int, int, cEdItem& item) { item.ApplyInheritance(); });
+    ForEachUsedCell(*this, m_vItemCell, [](int, int, int, cEdItem& item) { item.ApplyInheritance(); });
     std::vector<int> vItemOrdinal = NumberItemCells(*this);
-    WriteLayer<cEdChara>(*this, m_vCharaCell, fp, [&](int nIndex, cEdChara& chara) {
+    WriteLayer(*this, m_vCharaCell, fp, [&](int nIndex, cEdChara& chara) {
         bool bCarries = chara.m_cControl == CONTROL_COMPUTER && chara.m_cCarrySameCell;
         chara.m_nCarryItem = bCarries ? vItemOrdinal[nIndex] : -1;
     });
-    WriteLayer<cEdItem>(*this, m_vItemCell, fp, [](int, cEdItem&) {});
+    WriteLayer(*this, m_vItemCell, fp, [](int, cEdItem&) {});
 }
 
 void cEdStage::Read(FILE* fp)
