@@ -69,8 +69,11 @@ public:
     }
     void ControlToData() override
     {
-        if (m_lpValue && m_hWnd && !IsDialogUpdating()) {
-            *m_lpValue = PosToData((int)SendMessageA(m_hWnd, CB_GETCURSEL, 0, 0));
+        // A combo without a line (its value names no line: a stale record
+        // number) leaves the value as it was.
+        int nPos = m_hWnd ? (int)SendMessageA(m_hWnd, CB_GETCURSEL, 0, 0) : CB_ERR;
+        if (m_lpValue && nPos != CB_ERR && !IsDialogUpdating()) {
+            *m_lpValue = PosToData(nPos);
         }
     }
 

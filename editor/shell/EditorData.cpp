@@ -2,6 +2,7 @@
 
 #include "editor/data/DatabaseRefSource.h"
 #include "editor/data/EdPaletteLists.h"
+#include "editor/flow/FlowProject.h"
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
 
@@ -34,6 +35,11 @@ void RegisterProjectSources()
     RegisterStagePalette();
     cEdSystem::SetBgmCountSource(GetBgmCount);
     SetCmdRefSource(&g_RefSource);
+    cFlowProject flow;
+    flow.m_lpDatabase = &g_EdDatabase;
+    flow.m_lpCommonVars = &g_vGValNames;
+    flow.m_lpStageVars = &g_EdStage.m_vVarName;
+    SetFlowProject(flow);
 }
 
 BOOL SaveRecordOrSay(cRecord& rec, const char* lpPath)

@@ -83,12 +83,14 @@ bool SelectGraphic(cImageSource& src, const cDrawSheets& sheets, int nKind, int 
         x = (nNumber / 15) * 64 + (nFrame & 1) * CELL;
         y = (nNumber % 15) * CELL;
         break;
-    case GRAPHIC_SHOT:
-        lpSheet = sheets.m_pShot[bRight ? 0 : 1];
-        lpAlt = sheets.m_pShot[bRight ? 1 : 0];
+    case GRAPHIC_SHOT: {
+        DDSURFACEDATA* const* lpShots = sheets.m_pShotCells[0] ? sheets.m_pShotCells : sheets.m_pShot;
+        lpSheet = lpShots[bRight ? 0 : 1];
+        lpAlt = lpShots[bRight ? 1 : 0];
         x = (nNumber / 30) * 64 + (nFrame & 1) * CELL;
         y = (nNumber % 30) * CELL;
         break;
+    }
     case GRAPHIC_SPECIAL: {
         if (nNumber >= (int)sheets.m_vSpecial.size()) {
             LogOnce(g_bLoggedSpecial, "描画: 専用bmp %d がデータベースにないため、画像なしで描画します。", nNumber);

@@ -17,6 +17,9 @@ struct cDrawSheets {
     DDSURFACEDATA* m_pCharaMirror[CHARA_SHEETS] = {}; // facing left
     DDSURFACEDATA* m_pItem = nullptr;
     DDSURFACEDATA* m_pShot[2] = {};                   // right, left
+    // The shot cells, each shot frame centred in 32 x 32 (right, left): what
+    // an object drawn as a shot takes; without them, m_pShot.
+    DDSURFACEDATA* m_pShotCells[2] = {};
     // Per special bitmap: the image and its mirrored copy.
     std::vector<DDSURFACEDATA*> m_vSpecial, m_vSpecialMirror;
     std::vector<int> m_vSpecialCell;                  // large-cell size, 1 normal

@@ -13,6 +13,8 @@ enum eWindowRequest {
     WM_GAME_SOUND = WM_USER + 5,          // SendMessage; wParam = sound slot
     WM_GAME_MUSIC = WM_USER + 6,          // SendMessage; wParam = music slot 0-6, lParam = BGM index for 6
     WM_GAME_REPLAY_QUESTION = WM_USER + 9, // SendMessage; wParam = previous-play selector
+    WM_GAME_ERROR_BOX = WM_USER + 10,     // SendMessage; lParam = the box's text
+    WM_GAME_MUSIC_SWITCH = WM_USER + 11,  // SendMessage; wParam = the options' music switch
     WM_GAME_RESTORE_DEVICE = WM_USER + 100, // SendMessage; Direct3D device reset
 };
 

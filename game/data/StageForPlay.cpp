@@ -3,7 +3,7 @@
 #include "editor/data/StageFile.h"
 #include "editor/data/StageLoader.h"
 #include "framework/Failure.h"
-#include "framework/MessageBox.h"
+#include "game/data/GameErrorBox.h"
 #include "framework/PathUtil.h"
 
 namespace {
@@ -34,7 +34,7 @@ BOOL CheckStageEndMarker(const char* lpPath)
     if (!StageFileLacksEndMarker(lpPath)) {
         return TRUE;
     }
-    ErrorBox("ステージファイル %s が破損しています！", lpPath);
+    GameErrorBox("ステージファイル %s が破損しています！", lpPath);
     FailAndPostClose();
     return FALSE;
 }
@@ -54,12 +54,12 @@ int LoadStageForPlay(const char* lpName, BOOL bSearch, cPlayStage* lpTarget, cEd
         return 0;
     }
     if (!g_nStageLoaded) {
-        ErrorBox("ステージファイル %s の読み込みに失敗しました！", g_strStagePath.GetStr());
+        GameErrorBox("ステージファイル %s の読み込みに失敗しました！", g_strStagePath.GetStr());
         return 0;
     }
     int nPlayer = g_PlayStage.FindPlayer();
     if (nPlayer < 0) {
-        ErrorBox("主人公が配置されていないのでプレイできません！");
+        GameErrorBox("主人公が配置されていないのでプレイできません！");
         FailAndPostClose();
         return 0;
     }

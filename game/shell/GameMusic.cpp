@@ -1,6 +1,8 @@
 #include "framework/Base.h"
 #include "game/shell/GameMusic.h"
 
+#include "game/shell/IniSettings.h"
+
 #include <string.h>
 
 cOption g_Option;
@@ -41,4 +43,14 @@ void StartGameMusic(BOOL bDirectMusic)
     }
     // FALSE only means no Ogg (its box was shown): MIDI entries still play.
     g_Bgm.Init(1, s_OggTable, s_MidiTable, 7, bDirectMusic);
+}
+
+void ApplyMusicSwitch(BOOL bOn)
+{
+    if (g_Bgm.IsStarted() && !bOn) {
+        g_Bgm.Release();
+    } else if (!g_Bgm.IsStarted() && bOn) {
+        g_Bgm.Release();
+        StartGameMusic(g_IniSettings.Midi_DirectMusic);
+    }
 }

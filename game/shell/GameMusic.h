@@ -15,3 +15,6 @@ void LoadGameOptions();
 // music switch is on; with it off the manager stays unstarted and every
 // music call returns at once.
 void StartGameMusic(BOOL bDirectMusic);
+// The options' music switch as changed by the option scene: the running
+// manager is released when it went off, a stopped one started when it went on.
+void ApplyMusicSwitch(BOOL bOn);

@@ -4,6 +4,7 @@
 #include "editor/data/Database.h"
 #include "framework/Failure.h"
 #include "framework/Log.h"
+#include "game/data/GameErrorBox.h"
 #include "framework/WorkerPause.h"
 #include "game/media/DDRestore.h"
 #include "game/data/GameDatabase.h"
@@ -138,6 +139,15 @@ BOOL HandleWindowRequest(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRE
         return TRUE;
     case WM_GAME_MUSIC:
         PlayMusicSlot(wParam, lParam);
+        return TRUE;
+    case WM_GAME_ERROR_BOX:
+        RunDialog([&] {
+            ShowGameErrorBoxNow(reinterpret_cast<const char*>(lParam));
+            return 0;
+        });
+        return TRUE;
+    case WM_GAME_MUSIC_SWITCH:
+        ApplyMusicSwitch(wParam != 0);
         return TRUE;
     case WM_GAME_RESTORE_DEVICE:
         *lpResult = RestoreDeviceWithWorkersHeld();

@@ -2,8 +2,7 @@
 // system sounds in the sound slots and play on the window thread.
 #pragma once
 #include "framework/Base.h"
-
-const int SYSTEM_SOUND_COUNT = 17;
+#include "editor/data/EdSystem.h" // SYSTEM_SOUND_COUNT, the 17 system sounds
 
 // The slot of database sound nSound, taken as a 16-bit value: -1 for 0 (none)
 // and for a negative number, which would otherwise name a system sound.

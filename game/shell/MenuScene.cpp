@@ -28,12 +28,6 @@ Font& MenuFont()
     return g_GameFonts[1];
 }
 
-const char* Term(int nIndex)
-{
-    const cVector<cString>& v = g_SystemData.m_vstrTerms;
-    return nIndex >= 0 && nIndex < (int)v.size() ? v[nIndex].CStr() : "";
-}
-
 int LongestTerm(int nFirst, int nCount)
 {
     int nLongest = 0;
@@ -44,6 +38,20 @@ int LongestTerm(int nFirst, int nCount)
 }
 
 } // namespace
+
+const char* Term(int nIndex)
+{
+    const cVector<cString>& v = g_SystemData.m_vstrTerms;
+    return nIndex >= 0 && nIndex < (int)v.size() ? v[nIndex].CStr() : "";
+}
+
+void RequestScreenMusic(int nScreen)
+{
+    const cEdSystem& sys = g_SystemData;
+    int bLoop = nScreen >= 0 && nScreen < (int)sys.m_bbBgmLoop.size() ? sys.m_bbBgmLoop[nScreen] : 0;
+    int nMusic = nScreen >= 0 && nScreen < (int)sys.m_nnBgm.size() ? sys.m_nnBgm[nScreen] : 0;
+    g_SceneManager.RequestMusic(nMusic, bLoop, nScreen);
+}
 
 void DrawMenuImage(const MENUIMAGE& image, int x, int y)
 {

@@ -40,6 +40,8 @@ public:
     int Update() override;
     int FadeIn() override;
     int FadeOut() override;
+    // The step's own stage (0 = it sets itself up on its next call).
+    int SubStep() const { return m_nSubStep; }
 
 protected:
     // The scene's screen as its main step draws it, without the cursor.
@@ -57,6 +59,11 @@ protected:
     int m_nSceneId;
     int m_nButtonMask;
 };
+
+// Text n of the system text table; empty outside it.
+const char* Term(int nIndex);
+// The music of a menu screen (0 title ... 5 options) asked for on its slot.
+void RequestScreenMusic(int nScreen);
 
 // Releases every picture surface and empties the picture lists.
 void ReleasePictureSurfaces();

@@ -1,6 +1,7 @@
 #include "framework/Base.h"
 #include "game/shell/PendingParts.h"
 #include "framework/Log.h"
+#include "game/shell/ListScene.h"
 
 #include <mutex>
 #include <set>
@@ -23,8 +24,8 @@ void Pending(const char* lpName)
 void PendingInitCmdParamDefs() { Pending("InitCmdParamDefs"); }
 
 
-void PendingLoadUserRecords() { Pending("Loading Free.dat, Replay.dat"); }
-void PendingSaveUserRecords() { Pending("Saving Replay.dat, Free.dat"); }
+void PendingLoadUserRecords() { LoadListChoices(); }
+void PendingSaveUserRecords() { SaveListChoices(); }
 void PendingApplyReplayOptions() { Pending("Replay options of the options record"); }
 
 

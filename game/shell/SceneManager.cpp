@@ -239,6 +239,8 @@ void cSceneManager::SwitchScene(int nId)
         return;
     }
     if (!m_lpScenes[nId]) {
+        // The log follows the player from screen to screen.
+        WriteLog("Scene %d starts", nId);
         m_lpScenes[nId] = s_lpFactory(nId);
         if (nId == SCENE_STAGE_PLAY) {
             g_lpStagePlayScene = m_lpScenes[nId];

@@ -4,22 +4,45 @@
 
 #include "framework/Failure.h"
 #include "framework/Log.h"
+#include "framework/MessageBox.h"
+#include "framework/PosStack.h"
+#include "editor/data/EdStage.h"
 #include "game/actors/Actor.h"
 #include "game/actors/ArrangeEngine.h"
 #include "game/actors/CodeRun.h"
 #include "game/actors/ObjectCommands.h"
 #include "game/actors/StatusCommands.h"
+#include "game/data/GameSystem.h"
 #include "game/data/Progress.h"
 #include "game/data/ShellState.h"
 #include "game/data/StageForPlay.h"
+#include "game/media/BuiltinSurfaces.h"
+#include "game/media/DDBlit.h"
 #include "game/media/DDContext.h"
+#include "game/media/DDEffects.h"
 #include "game/media/DDSurface.h"
+#include "game/media/DSound.h"
+#include "game/shell/IniSettings.h"
 #include "game/shell/InputState.h"
+#include "game/shell/MenuScene.h"
 #include "game/shell/SceneManager.h"
-#include "game/stage/PlayScreenDraw.h"
+#include "game/shell/ShellStandIns.h"
+#include "game/shell/TitleScene.h"
 #include "game/stage/StagePlay.h"
+#include "game/shell/WorldMapScene.h"
+
+#include <cstring>
 
 namespace {
+
+const int WORD_SURFACE = 52;
+const int BUILTIN_SIGHT_CIRCLE = 67;
+const int PAUSE_MENU_Y = 272;
+// The system sounds the scene plays.
+const int SE_DECIDE = 1, SE_CANCEL = 2, SE_PAUSE = 4;
+// Texts of the system text table: the pause menu's seven entries.
+const int TERM_PAUSE_FIRST = 19;
+enum { PAUSE_QUIT = 0, PAUSE_CONTINUE = 1, PAUSE_RETRY = 2, PAUSE_MAP = 3 };
 
 // The actors' flow commands are installed once per process.
 void InstallActorCommands()
@@ -37,37 +60,116 @@ void InstallActorCommands()
     s_bInstalled = true;
 }
 
+cInputState* FirstInput()
+{
+    return g_vInputStates.empty() ? nullptr : &g_vInputStates.At(0);
+}
+
+// The menus' input: key repeat and one-shot decide and cancel.
+cInputState* MenuInput()
+{
+    cInputState* lpInput = FirstInput();
+    if (lpInput) {
+        lpInput->ApplyRepeat();
+        lpInput->FilterButtons(MENU_BUTTONS_2);
+    }
+    return lpInput;
+}
+
 } // namespace
 
 cStagePlayScene::cStagePlayScene() {}
-cStagePlayScene::~cStagePlayScene() {}
 
-void cStagePlayScene::Enter()
+cStagePlayScene::~cStagePlayScene()
 {
-    InstallActorCommands();
-    m_lpPlay.reset(new cStagePlay());
-    cStagePlay& play = *m_lpPlay;
-    play.m_nLives = g_Progress.m_nLives;
-    play.m_bSingleStage = g_bSingleStage.load();
-    play.m_bTestPlay = g_bTestPlay.load();
-    play.m_pfnPlaySound = PlaySe;
-    cString strWhy;
-    if (!play.SetupStage(g_PlayStage, &strWhy)) {
-        WriteLog("stage play: the stage cannot be played: %s", strWhy.c_str());
-        m_lpPlay.reset();
-        return;
-    }
-    if (!play.CheckLives()) {
-        WriteLog("stage play: no life left");
-        m_lpPlay.reset();
+    m_lpPlay.reset();
+    for (int i = 0; i < g_StageSurfaceList.nCount; i++) {
+        DDReleaseSurface(&g_BuiltinSurfaces[g_StageSurfaceList.lpIndices[i]]);
     }
 }
 
-void cStagePlayScene::BackToTitle()
+void cStagePlayScene::Enter()
 {
-    g_SceneManager.m_nPrevious = SCENE_STAGE_PLAY;
-    g_SceneManager.m_nRequested = SCENE_TITLE;
-    g_SceneManager.m_nCurrent = SCENE_TITLE;
+    ShowLoadingScreen();
+    InstallActorCommands();
+    m_lpPlay.reset();
+    const bool bAgain = g_SceneManager.m_nPrevious == SCENE_STAGE_PLAY;
+    SetBackgroundFiles(g_PlayStage);
+    // A picture that cannot be loaded has said so; the game then closes.
+    const SURFACELIST& list = bAgain ? g_BackgroundSurfaceList : g_StageSurfaceList;
+    if (!DDLoadTableSurfaces(g_BuiltinSurfaces, list.lpIndices, list.nCount)) {
+        WriteLog("stage play: the play screen's pictures cannot be loaded");
+        FailAndPostClose();
+        return;
+    }
+    if (!bAgain) {
+        BuildShotCells();
+    }
+    FillPlayScreenSurfaces(m_Surfaces);
+    m_lpPlay.reset(new cStagePlay());
+    cStagePlay& play = *m_lpPlay;
+    play.m_nLives = g_Progress.m_nLives;
+    play.m_nSubStageNo = g_Progress.m_nSubStage > 0 ? g_Progress.m_nSubStage : 1;
+    play.m_bSingleStage = g_bSingleStage.load();
+    play.m_bTestPlay = g_bTestPlay.load();
+    play.m_pfnPlaySound = PlaySe;
+    play.m_lpSightMask = m_Surfaces.m_pSightMask;
+    play.m_lpSightCircle = &g_BuiltinSurfaces[BUILTIN_SIGHT_CIRCLE];
+    cString strWhy;
+    if (!play.SetupStage(g_PlayStage, &strWhy)) {
+        WriteLog("stage play: the stage cannot be played: %s", strWhy.c_str());
+        ErrorBox("%s", strWhy.c_str());
+        m_lpPlay.reset();
+        FailAndPostClose();
+        return;
+    }
+    // Starting a stage takes a life; an empty stock shows at the first miss.
+    if (!bAgain) {
+        play.CheckLives();
+        g_Progress.m_nLives = play.m_nLives;
+    }
+    play.m_nState = STAGE_STATE_FADE_IN;
+    g_PosStack.Reset();
+    m_nPhase = 0;
+    m_nLoggedState = -1;
+    m_nLoggedX = -1;
+    m_nFrames = 0;
+}
+
+void cStagePlayScene::SetState(int nState)
+{
+    if (m_lpPlay) {
+        m_lpPlay->SetState(nState);
+    }
+    m_nState = nState;
+}
+
+void cStagePlayScene::Draw(BOOL bFrozen, BOOL bTime, BOOL bHint)
+{
+    if (ShotCellsLost()) {
+        BuildShotCells();
+    }
+    m_lpPlay->DrawScreen(&BackBuffer, m_Surfaces, bFrozen, bTime, bHint);
+}
+
+void cStagePlayScene::DrawWord(int nSrcX, int nSrcY, int nWidth, int x, int y)
+{
+    DDBltFast(&BackBuffer, x, y, nWidth, 32, &g_BuiltinSurfaces[WORD_SURFACE], nSrcX, nSrcY, 1);
+}
+
+// The hero's place at each state change and, once a second, when it has
+// moved: the trace a play can be followed by.
+void cStagePlayScene::LogHero()
+{
+    const cActor* lpHero = m_lpPlay ? m_lpPlay->FirstPlayer() : nullptr;
+    const int nX = lpHero ? (int)lpHero->m_dX : -1;
+    m_nFrames++;
+    if (m_nState != m_nLoggedState || (m_nFrames >= 60 && nX != m_nLoggedX)) {
+        WriteLog("stage play: hero at x %d in state %d, play frame %d", nX, m_nState, m_lpPlay->m_nPlayFrames);
+        m_nLoggedState = m_nState;
+        m_nLoggedX = nX;
+        m_nFrames = 0;
+    }
 }
 
 int cStagePlayScene::Update()
@@ -76,39 +178,333 @@ int cStagePlayScene::Update()
         return g_bFatalError;
     }
     if (m_nState == -1) {
-        Enter();
-        m_nState = 0;
+        try {
+            Enter();
+        } catch (const char* lpText) {
+            WriteTraceAndClose(g_hMainWnd, "%s", lpText);
+        }
+        m_nState = STAGE_STATE_FADE_IN;
+        if (g_bFatalError) {
+            return g_bFatalError;
+        }
     }
     if (!m_lpPlay) {
-        BackToTitle();
         return 0;
     }
+    m_nState = m_lpPlay->m_nState;
+    switch (m_nState) {
+    case STAGE_STATE_FADE_IN:
+        FadeIn();
+        break;
+    case STAGE_STATE_BANNER:
+        Banner();
+        break;
+    case STAGE_STATE_PLAY:
+        PlayStep();
+        break;
+    case STAGE_STATE_PAUSE:
+        PauseMenu();
+        break;
+    case STAGE_STATE_CLEAR:
+        StageClear();
+        break;
+    case STAGE_STATE_GAME_OVER:
+        GameOver();
+        break;
+    case STAGE_STATE_FADE_OUT:
+        FadeOut();
+        return 0;
+    default:
+        // The miss menu belongs to story play (world map), not built: retry.
+        SetState(STAGE_STATE_BANNER);
+        break;
+    }
+    if (m_lpPlay) {
+        m_nState = m_lpPlay->m_nState;
+        LogHero();
+    }
+    return 0;
+}
+
+int cStagePlayScene::FadeIn()
+{
+    Draw(TRUE, FALSE, TRUE);
+    if (DDFadeIn(g_DD.WorkPalette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeStep, g_DD.Palette, 0)) {
+        SetState(STAGE_STATE_BANNER);
+    }
+    return 0;
+}
+
+void cStagePlayScene::Banner()
+{
     cStagePlay& play = *m_lpPlay;
+    play.Update(0, 0);
+    Draw(TRUE, FALSE, TRUE);
+    if (play.m_nState != STAGE_STATE_BANNER || (play.m_bTestPlay && play.m_bSingleStage)) {
+        return;
+    }
+    if (play.m_bShowStage && play.m_nBannerFrames < BANNER_FRAMES) {
+        DrawWord(0, 0, 128, 256, 224);
+        DDDrawNumber(&BackBuffer, 384, 224, 32, 32, &g_BuiltinSurfaces[WORD_SURFACE], 0, 128, 1, play.m_nSubStageNo,
+                     1, 0);
+    } else if (play.m_bShowReady && play.m_nBanner2Frames < BANNER_FRAMES) {
+        DrawWord(160, 0, 80, 280, 224);
+    }
+}
+
+bool cStagePlayScene::CheckPauseKey()
+{
+    const bool bAllowed = g_SceneManager.m_nPlayType == PLAYTYPE_REPLAY || g_SystemData.m_bPauseKey;
+    if (!bAllowed || !(GetAsyncKeyState(VK_SPACE) & 0x8000)) {
+        return false;
+    }
+    PlaySystemSe(SE_PAUSE);
+    m_nPauseState = m_nState;
+    m_nPausePhase = m_nPhase;
+    m_nPhase = 0;
+    SetState(STAGE_STATE_PAUSE);
+    return true;
+}
+
+void cStagePlayScene::PlayStep()
+{
+    if (CheckPauseKey()) {
+        return;
+    }
     WORD wDir = 0;
     WORD wButtons = 0;
-    if (!g_vInputStates.empty()) {
-        wDir = g_vInputStates[0].m_wDirection;
-        wButtons = g_vInputStates[0].m_wButtons;
+    if (cInputState* lpInput = FirstInput()) {
+        wDir = lpInput->m_wDirection;
+        wButtons = lpInput->m_wButtons;
     }
+    cStagePlay& play = *m_lpPlay;
+    play.m_nFrameResult = PLAY_GO_ON;
     play.Update(wDir, wButtons);
-    m_nState = play.m_nState;
-    // The hero's place at each state change and, once a second, when it has
-    // moved: the trace a play can be followed by.
-    const cActor* lpHero = play.FirstPlayer();
-    int nX = lpHero ? (int)lpHero->m_dX : -1;
-    m_nFrames++;
-    if (m_nState != m_nLoggedState || (m_nFrames >= 60 && nX != m_nLoggedX)) {
-        WriteLog("stage play: hero at x %d in state %d", nX, m_nState);
-        m_nLoggedState = m_nState;
-        m_nLoggedX = nX;
-        m_nFrames = 0;
+    // A frame that ends in a miss or a clear draws nothing; the death display
+    // and the clear screen follow in later frames.
+    if (play.m_nFrameResult == PLAY_GO_ON) {
+        Draw(FALSE, TRUE, TRUE);
+    }
+}
+
+void cStagePlayScene::BuildPauseCommands()
+{
+    m_PauseCmds.clear();
+    for (int i = 0; i < 7; i++) {
+        m_PauseCmds.push_back(cCmd(1, Term(TERM_PAUSE_FIRST + i)));
+    }
+    const cEdSystem& sys = g_SystemData;
+    const int nStage = g_Progress.m_nStageNo;
+    auto Cleared = [](const cVector<int>& v, int n) { return n >= 0 && n < (int)v.size() && v[n] != 0; };
+    switch (g_SceneManager.m_nPlayMode) {
+    case 0: // story
+        m_PauseCmds.At(PAUSE_RETRY).m_bShown = sys.m_bStoryRetry && Cleared(g_Progress.m_vnMapCleared, nStage);
+        m_PauseCmds.At(PAUSE_MAP).m_bShown = sys.m_bStoryMapReturn && Cleared(g_Progress.m_vnMapCleared, nStage);
+        for (int i = 4; i < 7; i++) {
+            m_PauseCmds.At(i).m_bShown = 0;
+        }
+        break;
+    case 1: { // challenge
+        const int n = nStage - 1;
+        const cVector<cStageResult>& v = g_Progress.m_vStageResult;
+        m_PauseCmds.At(PAUSE_RETRY).m_bShown =
+            sys.m_bChallengeRetry && n >= 0 && n < (int)v.size() && v[n].m_nCleared;
+        for (int i = 3; i < 7; i++) {
+            m_PauseCmds.At(i).m_bShown = 0;
+        }
+        break;
+    }
+    default: // free play; replay playback's own entries are not built
+        for (int i = 3; i < 7; i++) {
+            m_PauseCmds.At(i).m_bShown = 0;
+        }
+        break;
+    }
+}
+
+void cStagePlayScene::BackToSavedState()
+{
+    m_lpPlay->m_bDecideHeld = 1;
+    m_nPhase = m_nPausePhase;
+    SetState(m_nPauseState);
+}
+
+void cStagePlayScene::PauseMenu()
+{
+    BuildPauseCommands();
+    const int nShown = GetShownCount(m_PauseCmds);
+    if (m_nPhase == 0) {
+        g_PosStack.GetTop()->n[CURSOR_ROW] = 1;
+        m_nPhase = 1;
+    }
+    cInputState* lpInput = MenuInput();
+    const int x = CenterCmdWindow(320, m_PauseCmds);
+    g_PosStack.MoveGrid(lpInput ? lpInput->m_wDirection : 0, x, PAUSE_MENU_Y, 0, 16, 1, nShown);
+    PlayCursorSound(lpInput, 2, 0);
+    const WORD wButtons = lpInput ? lpInput->m_wButtons : 0;
+    if (wButtons & MENU_DECIDE) {
+        const int nEntry = GetCmdNum(g_PosStack.GetTop()->n[CURSOR_ROW], m_PauseCmds);
+        PlaySystemSe(SE_DECIDE);
+        switch (nEntry) {
+        case PAUSE_QUIT:
+            SetState(STAGE_STATE_FADE_OUT);
+            if (g_bSingleStage) {
+                // A single stage (and a test play of one) ends the program.
+                PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
+            } else {
+                g_SceneManager.m_nRequested = SCENE_TITLE;
+                g_PosStack.Reset();
+                g_PosStack.GetTop()->n[CURSOR_ROW] = g_SceneManager.m_nPlayType;
+            }
+            m_nPhase = 0;
+            return;
+        case PAUSE_CONTINUE:
+            BackToSavedState();
+            return;
+        case PAUSE_RETRY: {
+            m_lpPlay->m_bDecideHeld = 1;
+            g_Progress.RestoreStageStart(TRUE, g_SceneManager.m_nPlayMode);
+            cString strWhy;
+            if (!m_lpPlay->SetupStage(g_PlayStage, &strWhy)) {
+                ErrorBox("%s", strWhy.c_str());
+                FailAndPostClose();
+                return;
+            }
+            SetState(STAGE_STATE_BANNER);
+            m_nPhase = 0;
+            return;
+        }
+        case PAUSE_MAP:
+            m_lpPlay->m_bDecideHeld = 1;
+            g_Progress.RestoreStageStart(FALSE, g_SceneManager.m_nPlayMode);
+            g_Progress.m_bMapStepBack = 1;
+            g_SceneManager.m_nRequested = SCENE_WORLD_MAP;
+            m_nPhase = 0;
+            SetState(STAGE_STATE_FADE_OUT);
+            return;
+        default:
+            return;
+        }
+    }
+    if (wButtons & MENU_CANCEL) {
+        PlaySystemSe(SE_CANCEL);
+        BackToSavedState();
+        return;
+    }
+    m_lpPlay->m_bHidePlayField = g_SystemData.m_bHideObjectsOnPause;
+    Draw(TRUE, FALSE, TRUE);
+    m_lpPlay->m_bHidePlayField = 0;
+    DrawCmdWindow(&BackBuffer, x, PAUSE_MENU_Y, m_PauseCmds);
+    DrawMenuImage(g_SmallCursor, g_PosStack.GetTop()->n[CURSOR_X], g_PosStack.GetTop()->n[CURSOR_Y]);
+}
+
+int cStagePlayScene::AfterClear(int nPlayType, int bSingleStage, int bNumbered)
+{
+    switch (nPlayType) {
+    case PLAYTYPE_CHALLENGE:
+        return SCENE_STAGE_SELECT;
+    case PLAYTYPE_FREE:
+        // The next file of a numbered series is not looked for yet: the title.
+        return !bNumbered || bSingleStage ? SCENE_STAGE_PLAY : SCENE_TITLE;
+    case PLAYTYPE_REPLAY:
+        return SCENE_STAGE_PLAY;
+    default:
+        return SCENE_WORLD_MAP;
+    }
+}
+
+void cStagePlayScene::StageClear()
+{
+    cStagePlay& play = *m_lpPlay;
+    const bool bNoKey = play.m_lpStage && play.m_lpStage->m_nNoWaitAfterClear;
+    if (!bNoKey && CheckPauseKey()) {
+        return;
+    }
+    if (m_nPhase == 0) {
+        WriteLog("stage play: cleared");
+        play.m_nBannerFrames = 0;
+        m_nPhase = 1;
+    }
+    cInputState* lpInput = MenuInput();
+    const bool bDecide = lpInput && (lpInput->m_wButtons & MENU_DECIDE);
+    if (play.m_nBannerFrames >= 200 && (bNoKey || bDecide)) {
+        if (!bNoKey) {
+            PlaySystemSe(SE_DECIDE);
+        }
+        if (g_SceneManager.m_nPlayType == PLAYTYPE_FREE && (!g_Progress.m_bNumbered || g_bSingleStage)) {
+            g_Progress.m_bStartPos = 0;
+        }
+        g_SceneManager.m_nRequested =
+            AfterClear(g_SceneManager.m_nPlayType, g_bSingleStage.load(), g_Progress.m_bNumbered);
+        m_bCleared = 1;
+        play.m_nBannerFrames = 0;
+        m_nPhase = 0;
+        SetState(STAGE_STATE_FADE_OUT);
+        return;
+    }
+    Draw(TRUE, FALSE, TRUE);
+    if (!play.m_lpStage || !play.m_lpStage->m_nShowClear) {
+        play.m_nBannerFrames = 200;
+        return;
+    }
+    play.m_nBannerFrames += 4;
+    if (play.m_nBannerFrames < 100) {
+        DDSplitBlt(&BackBuffer, 256, 192, 128, 32, 4, 100 - play.m_nBannerFrames, &g_BuiltinSurfaces[WORD_SURFACE], 0,
+                   64, 1, 0);
+    } else {
+        DrawWord(0, 64, 128, 256, 192);
+    }
+}
+
+void cStagePlayScene::GameOver()
+{
+    if (CheckPauseKey()) {
+        return;
+    }
+    cInputState* lpInput = FirstInput();
+    if (lpInput && (lpInput->m_wButtons & MENU_DECIDE)) {
+        PlaySystemSe(SE_DECIDE);
+        g_SceneManager.m_nRequested = SCENE_TITLE;
+        SetState(STAGE_STATE_FADE_OUT);
+        return;
+    }
+    Draw(TRUE, FALSE, TRUE);
+    if (m_lpPlay->m_bShowGameOver) {
+        DrawWord(0, 96, 144, 248, 224);
+    }
+}
+
+int cStagePlayScene::FadeOut()
+{
+    if (!DDFadeOut(g_DD.WorkPalette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeStep, g_DD.Palette, 0)) {
+        return 0;
     }
     DDFillSurface(&BackBuffer, PLAY_SCREEN_EMPTY_COLOUR);
-    if (m_nState == STAGE_STATE_FADE_OUT || m_nState == STAGE_STATE_GAME_OVER) {
-        m_lpPlay.reset();
-        m_nState = -1;
-        m_nLoggedState = -1;
-        BackToTitle();
+    m_lpPlay.reset();
+    if (g_bOpeningStage) {
+        g_SceneManager.m_nRequested = SCENE_TITLE;
     }
+    const bool bFree = g_SceneManager.m_nPlayType == PLAYTYPE_FREE;
+    if (g_bSingleStage || (bFree && !g_Progress.m_bNumbered)) {
+        g_Progress.m_bNumbered = 0;
+        // A single stage starts from its file again; a free-play stage chosen
+        // from the list plays its loaded copy again.
+        if (g_bSingleStage && !StartStageFile(g_IniSettings.FreeStage, TRUE)) {
+            DebugErrorBox("f");
+            FailAndPostClose();
+            return 0;
+        }
+    }
+    g_SceneManager.m_nFrameRate = 60;
+    if (m_bCleared && g_SceneManager.m_nRequested != SCENE_STAGE_PLAY) {
+        // A clear that leaves the stage: the story's and the challenge's
+        // results, and their way on.
+        GoToSceneAfterPlay(1);
+    } else {
+        g_SceneManager.m_nPrevious = SCENE_STAGE_PLAY;
+        g_SceneManager.m_nCurrent = g_SceneManager.m_nRequested;
+    }
+    m_bCleared = 0;
+    m_nState = -1;
     return 0;
 }

@@ -31,7 +31,6 @@ const int WINDOW_SURFACE = 46;
 const int SLOT_LIST_X = 160;
 const int SLOT_LIST_Y = 160;
 const int SLOT_ROWS_MAX = 10;
-const int UNLIMITED_LIVES = 999999;
 
 // The play mode each title command selects (-1 leaves it as it is).
 const int s_nCommandModes[7] = { 0, 0, 1, 2, 3, -1, -1 };
@@ -48,8 +47,10 @@ void SetPlayMode(int nMode)
     g_SceneManager.m_bRanking = nMode >= 0 && nMode < (int)v.size() ? v[nMode].m_bOn : 0;
 }
 
+} // namespace
+
 // Lives of a play mode: both unlimited, or the mode's lives and one less left.
-void SetLives(int nMode, bool bUnlimited)
+void SetPlayModeLives(int nMode, bool bUnlimited)
 {
     const cEdSystem& sys = g_SystemData;
     bool bInfinite = bUnlimited || (nMode < (int)sys.m_nnInfiniteLives.size() && sys.m_nnInfiniteLives[nMode]);
@@ -61,15 +62,6 @@ void SetLives(int nMode, bool bUnlimited)
     g_Progress.m_nLivesOnContinue = nMode < (int)sys.m_nnLives.size() ? sys.m_nnLives[nMode] : 0;
     g_Progress.m_nLives = g_Progress.m_nLivesOnContinue - 1;
 }
-
-int MusicOfScreen(int nScreen, int* lpLoop)
-{
-    const cEdSystem& sys = g_SystemData;
-    *lpLoop = nScreen < (int)sys.m_bbBgmLoop.size() ? sys.m_bbBgmLoop[nScreen] : 0;
-    return nScreen < (int)sys.m_nnBgm.size() ? sys.m_nnBgm[nScreen] : 0;
-}
-
-} // namespace
 
 cTitleScene::cTitleScene()
     : cMenuScene(SCENE_TITLE, MENU_BUTTONS_2), m_nShownCount(0), m_nShown(), m_nSlotTop(0), m_nSlotRows(0)
@@ -90,9 +82,7 @@ cTitleScene::~cTitleScene()
 
 void cTitleScene::Enter()
 {
-    int bLoop = 0;
-    int nMusic = MusicOfScreen(0, &bLoop);
-    g_SceneManager.RequestMusic(nMusic, bLoop, 0);
+    RequestScreenMusic(0);
     if (!DDLoadTableSurfaces(g_BuiltinSurfaces, g_TitleSurfaceList.lpIndices, g_TitleSurfaceList.nCount)) {
         FailAndPostClose();
         return;
@@ -318,7 +308,7 @@ void StartNewGame()
     g_Progress.m_nMapY = g_WorldMap.m_nStartY;
     // The value after the common variables: no stage in progress.
     g_Progress.m_bInStage = 0;
-    SetLives(0, false);
+    SetPlayModeLives(0, false);
 }
 
 int StartStageFile(const char* lpPath, int bSearch)
@@ -337,7 +327,7 @@ int StartStageFile(const char* lpPath, int bSearch)
     }
     g_Progress.m_nStageNo = 1;
     g_Progress.m_nSubStage = 1;
-    SetLives(2, g_bSingleStage.load() != 0);
+    SetPlayModeLives(2, g_bSingleStage.load() != 0);
     MakeRelativePath(szPath, FALSE);
     g_Progress.SetStage(szPath, 0, 0, 0);
     return 1;

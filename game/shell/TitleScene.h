@@ -46,3 +46,6 @@ extern int g_nTitleMenuY;
 int StartStageFile(const char* lpPath, int bSearch);
 // The progress of a new story game.
 void StartNewGame();
+// Lives of a play mode: both unlimited (999999) when bUnlimited or the mode
+// has unlimited lives, else the mode's lives coming and one less left.
+void SetPlayModeLives(int nMode, bool bUnlimited);

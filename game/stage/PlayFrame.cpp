@@ -336,7 +336,7 @@ void cStagePlay::Update(WORD wDir, WORD wButtons)
         if (lpPlayer && lpPlayer->m_nDead) {
             // The death display lasts a second of frames; then the outcome.
             if (++m_nDeathDraws <= m_nFrameRate) {
-                PlayFrame(wDir, wButtons);
+                m_nFrameResult = PlayFrame(wDir, wButtons);
                 return;
             }
             if (!CheckLives()) {
@@ -353,7 +353,8 @@ void cStagePlay::Update(WORD wDir, WORD wButtons)
             }
             return;
         }
-        if (PlayFrame(wDir, wButtons) == PLAY_CLEAR) {
+        m_nFrameResult = PlayFrame(wDir, wButtons);
+        if (m_nFrameResult == PLAY_CLEAR) {
             SetState(STAGE_STATE_CLEAR);
         }
         break;

@@ -214,6 +214,10 @@ void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
     (void)bTime;
     m_DrawLayers.clear();
     DrawBackgrounds(lpTarget, s, 0);
+    if (m_bHidePlayField) {
+        DrawBackgrounds(lpTarget, s, 1);
+        return;
+    }
     DrawMapLayer(lpTarget, s, FALSE);
     if (cPlayer* lpHero = m_Players.empty() ? nullptr : &m_Players.front()) {
         m_DrawLayers.push_back("player");

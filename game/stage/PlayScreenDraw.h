@@ -35,3 +35,21 @@ const int PLAY_SCREEN_EMPTY_COLOUR = 16;
 // The hints of the play screen.
 extern const char* const HINT_SINGLE_STAGE; // "スペースキーで終了"
 extern const char* const HINT_TEST_PLAY;    // "スペースキーでタイトルへ戻る"
+
+// The play screen's pictures in the built-in surface table: the stage's
+// background pictures named into entries 56-63 (a colour or a missing name
+// leaves an entry empty), and the shot cells built from the shot sheets.
+class cEdStage;
+void SetBackgroundFiles(const cEdStage& stage);
+void BuildShotCells();
+// Whether a lost surface took the shot cells' pictures with it.
+BOOL ShotCellsLost();
+// What the play screen draws with: the built-in surfaces, the game's fonts,
+// the system data's status items and the database's character effects.
+void FillPlayScreenSurfaces(cPlayScreenSurfaces& s);
+// The darkness overlay of the player's sight: the mask of (1280 + 2r) x
+// (960 + 2r) in colour 16 with a clear centre of the sight r, a circle for the
+// sight kinds 1 and 2 (through the circle surface), else a square. A mask
+// that cannot be made takes the shared failure path.
+class cPlayer;
+void BuildSightMask(const cPlayer& player, DDSURFACEDATA* lpMask, DDSURFACEDATA* lpCircle);

@@ -1,4 +1,5 @@
 #include "game/stage/StagePlay.h"
+#include "game/stage/PlayScreenDraw.h"
 #include "framework/Log.h"
 #include "editor/data/EdStage.h"
 #include "editor/data/EdSystem.h"
@@ -281,6 +282,9 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
     m_ScrollX.Clamp();
     m_ScrollY.Clamp();
     player.UpdateDrawRect();
+    if (player.m_Def.m_cSight != 0) {
+        RebuildSightMask();
+    }
 
     m_StageVars.assign(1000, 0);
 
@@ -412,4 +416,11 @@ void cStagePlay::UpdateActivity()
         it.m_nOnScreen = it.IsOnScreen() ? 1 : 0;
     }
     UpdateAttackActivity();
+}
+
+void cStagePlay::RebuildSightMask()
+{
+    if (m_lpSightMask && !m_Players.empty()) {
+        BuildSightMask(m_Players.front(), m_lpSightMask, m_lpSightCircle);
+    }
 }

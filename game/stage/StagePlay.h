@@ -152,6 +152,9 @@ public:
     // drawing of each state is the scene's; it reads the counters.
     void Update(WORD wDir, WORD wButtons);
     int m_nState = STAGE_STATE_BANNER;
+    // The result of the last play frame Update ran: a frame that ended in a
+    // miss or a clear is not drawn.
+    int m_nFrameResult = PLAY_GO_ON;
 
     // --- drawing ---
     // One frame of the play screen into the target, in layer order: the back
@@ -163,6 +166,14 @@ public:
     void DrawMapLayer(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFront);
     void DrawStatus(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s);
     void DrawTime(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s);
+    // The player's sight range changed: the darkness overlay is built again
+    // into the scene's two sight-mask surfaces (none: nothing is built).
+    void RebuildSightMask() override;
+    DDSURFACEDATA* m_lpSightMask = nullptr;
+    DDSURFACEDATA* m_lpSightCircle = nullptr;
+    // While set (the pause menu of a game that hides the play field while
+    // paused) only the backgrounds are drawn.
+    int m_bHidePlayField = 0;
     // The shots on screen, after the characters ("attacks" in the draw trace
     // when any is drawn).
     void DrawAttacks(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFrozen);

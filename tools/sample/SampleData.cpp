@@ -97,6 +97,8 @@ void BuildSystem(cEdSystem& system)
     system.m_byTransparentR = 255;
     system.m_byTransparentG = 0;
     system.m_byTransparentB = 255;
+    // The space key opens the pause menu, whose first entry ends a play.
+    system.m_bPauseKey = 1;
     system.Validate();
 }
 

@@ -102,6 +102,9 @@ void AddHeroFlows(cEdChara& hero)
     // Left and right walk in the direction held.
     cEdFlow walk = Flow("左右キーで歩く", TRIGGER_ALWAYS);
     walk.m_vecKeyCond.push_back(KeyPressed({ KEYCOND_LEFT, KEYCOND_RIGHT }));
+    // Held keys start the walk again each time it ends: the hero walks as
+    // long as the key is held, not once per press.
+    walk.m_bRepeatWhileHeld = 1;
     walk.m_vecCmd.push_back(Walk(DIRECTION_INPUT, 1, 25));
     hero.m_vFlow.push_back(walk);
     // Z jumps, higher the longer it is held.

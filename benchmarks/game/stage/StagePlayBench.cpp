@@ -5,7 +5,7 @@
 #include "framework/Base.h"
 #include "framework/Log.h"
 #include "benchmarks/BenchFlows.h"
-#include "editor/data/EdStage.h"
+#include "benchmarks/game/stage/BenchStage.h"
 #include "game/stage/StagePlay.h"
 
 #include <algorithm>
@@ -25,94 +25,9 @@ const double LOGIC_MS = 4.0;
 // second that fly 10 half blocks (about 2,700 live attacks at 100 characters).
 BOOL g_bShots = FALSE;
 
-cEdFlow ShotFlow()
-{
-    cEdFlow flow;
-    flow.m_nTrigger = 0;
-    flow.m_nGroup = 5;
-    cEdFlowCmd cmd = BenchCmd(11, 10, FALSE);
-    cmd.m_shot.Create();
-    cEdShot& d = *cmd.m_shot.Get();
-    d.m_nCount = 4;
-    d.m_nFormation = 4; // burst
-    d.m_nSpeed = 40;
-    d.m_nPower = 1;
-    d.m_bRange = 1;
-    d.m_nRange = 10;
-    d.m_bThroughBlock = 1;
-    flow.m_vecCmd.push_back(cmd);
-    return flow;
-}
-
-cEdChara Walker(cLogicRandom& r, int x, int y)
-{
-    static const int s_Kinds[] = { 1, 2, 2, 9, 10 };
-    cEdChara def;
-    def.m_sCellX = (short)x;
-    def.m_sCellY = (short)y;
-    def.m_sGraphic = 1;
-    def.m_cControl = CONTROL_COMPUTER;
-    def.m_nCarryItem = -1;
-    def.m_nHp = 10;
-    def.m_cFixedDir = 0;
-    def.m_cActionRange = 3; // acts wherever it is
-    for (int f = 0; f < g_nFlows; f++) {
-        cEdFlow flow;
-        flow.m_nTrigger = 0;
-        flow.m_nGroup = (char)(f % 3);
-        for (int c = 0; c < 3; c++) {
-            flow.m_vecCmd.push_back(BenchCmd(s_Kinds[r.Next() % 5], r.Next() % 4, FALSE));
-        }
-        def.m_vFlow.push_back(flow);
-    }
-    if (g_bShots) {
-        // Two factions that shoot each other and live through it.
-        def.m_vFlow.push_back(ShotFlow());
-        def.m_cForce = (char)(1 + r.Next() % 2);
-        def.m_nHp = 999999;
-    }
-    return def;
-}
-
 void Run(int nCharas)
 {
-    cEdStage st;
-    st.Reset();
-    const int W = 400, H = 15;
-    st.RebuildLayers(W, H);
-    st.m_vBlockCell.clear();
-    st.m_vCharaCell.clear();
-    st.m_vItemCell.clear();
-    st.SetHitLevel(HIT_LEVEL_DEFAULT);
-    if (g_bShots) {
-        // Shots are kept beyond the view too, so that many are alive.
-        for (int m : { MARGIN_HERO_SHOT, MARGIN_ENEMY_SHOT }) {
-            st.m_Margin[m].m_nLeftOn = st.m_Margin[m].m_nRightOn = 0;
-            st.m_Margin[m].m_nTopOn = st.m_Margin[m].m_nBottomOn = 0;
-        }
-    }
-    for (int x = 0; x < W; x++) {
-        cEdBlock b;
-        b.m_sCellX = (short)x;
-        b.m_sCellY = H - 2;
-        b.m_sGraphic = 1;
-        b.m_cBlockType = BLOCK_TYPE_SOLID;
-        b.m_cDisabledForce = BLOCK_NO_FORCE;
-        st.m_vBlockCell.push_back(b);
-    }
-    cEdChara hero;
-    hero.m_sCellX = 2;
-    hero.m_sCellY = H - 3;
-    hero.m_sGraphic = 1;
-    hero.m_cControl = CONTROL_PLAYER;
-    hero.m_cForce = 0;
-    hero.m_nHp = g_bShots ? 999999 : 10;
-    st.m_vCharaCell.push_back(hero);
-    cLogicRandom r;
-    r.Seed(7);
-    for (int i = 0; i < nCharas; i++) {
-        st.m_vCharaCell.push_back(Walker(r, 5 + (int)(r.Next() % (W - 10)), (int)(r.Next() % (H - 4))));
-    }
+    cEdStage st = bench::MakeStage(nCharas, g_nFlows, g_bShots != FALSE);
     cStagePlay play;
     InstallMovementCommands();
     InstallAttackCommands();
@@ -127,7 +42,7 @@ void Run(int nCharas)
     std::vector<double> vMs;
     for (int n = 0; n < WARMUP + FRAMES; n++) {
         QueryPerformanceCounter(&t0);
-        play.PlayFrame(n % 120 < 60 ? 0x0008 : 0, 0);
+        play.PlayFrame(bench::HeroInput(n), 0);
         QueryPerformanceCounter(&t1);
         if (n >= WARMUP) {
             vMs.push_back((double)(t1.QuadPart - t0.QuadPart) * 1000.0 / (double)f.QuadPart);

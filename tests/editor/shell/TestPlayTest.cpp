@@ -189,9 +189,14 @@ TEST_F(cTestPlayTest, RealGamePlaysTheStageAndReportsItsStartAndEnd)
     })) << "the game's box for the missing Ogg library";
     ASSERT_EQ(1u, vGameBoxes.size());
     EXPECT_EQ("oggの初期化に失敗！", vGameBoxes[0].strText);
-    // The game sends its started notice once its stage play runs (not yet
-    // built on its side): at most one arrives.
-    EXPECT_LE(g_HostWindow.GetStartedCount(), nStarted + 1);
+    // The game said it started (code 1) and plays the stage: its scene has
+    // reached the play, as its log says.
+    EXPECT_EQ(nStarted + 1, g_HostWindow.GetStartedCount());
+    EXPECT_EQ(nEnded, g_HostWindow.GetEndedCount());
+    EXPECT_TRUE(PumpUntil([&] {
+        std::vector<std::string> vLog = ReadLines("Report_Game.txt");
+        return std::find(vLog.begin(), vLog.end(), "stage play: state 1 -> 2") != vLog.end();
+    })) << "the game never reached the stage's play";
     PostMessageA(hGame, WM_CLOSE, 0, 0);
     ASSERT_TRUE(PumpUntil([&] { return g_HostWindow.GetEndedCount() == nEnded + 1; }));
     EXPECT_EQ(1, g_HostWindow.GetLastEndValue());

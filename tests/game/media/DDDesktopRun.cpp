@@ -34,18 +34,46 @@ std::vector<std::string> RunInVirtualDesktop(const char* lpFilter, const char* l
     SetEnvironmentVariableA(lpOutVar, szOut);
     std::string strCmd = std::string("explorer.exe /desktop=ZtFullScreen,640x480 \"") + szExe +
                          "\" --gtest_also_run_disabled_tests --gtest_filter=" + lpFilter;
-    STARTUPINFOA si = {};
-    si.cb = sizeof(si);
-    PROCESS_INFORMATION pi = {};
     std::vector<std::string> vLines;
-    if (CreateProcessA(nullptr, &strCmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+    // Starting a mode inside the desktop has been seen to hang now and then on a
+    // loaded machine; a hung run is killed with everything it started (else its
+    // processes keep the test's output open and the whole run waits) and tried once more.
+    for (int nTry = 0; nTry < 2 && FindLineStarting(vLines, "END").empty(); nTry++) {
+        if (nTry > 0) {
+            printf("the run in the virtual desktop did not end; trying it once more\n");
+            DeleteFileA(szOut);
+        }
+        cHandle hJob(CreateJobObjectA(nullptr, nullptr));
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limit = {};
+        limit.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (hJob.IsValid()) {
+            SetInformationJobObject(hJob.Get(), JobObjectExtendedLimitInformation, &limit, sizeof(limit));
+        }
+        STARTUPINFOA si = {};
+        si.cb = sizeof(si);
+        PROCESS_INFORMATION pi = {};
+        std::string strRun = strCmd;
+        if (!CreateProcessA(nullptr, &strRun[0], nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr, &si,
+                            &pi)) {
+            break;
+        }
         cHandle hProcess(pi.hProcess);
         cHandle hThread(pi.hThread);
+        if (hJob.IsValid()) {
+            AssignProcessToJobObject(hJob.Get(), hProcess.Get());
+        }
+        ResumeThread(hThread.Get());
+        vLines.clear();
         for (int i = 0; i < 600 && FindLineStarting(vLines, "END").empty(); i++) {
             Sleep(100);
             vLines = ReadLines(szOut);
         }
-        WaitForSingleObject(hProcess.Get(), 10000);
+        if (WaitForSingleObject(hProcess.Get(), 10000) != WAIT_OBJECT_0) {
+            if (hJob.IsValid()) {
+                TerminateJobObject(hJob.Get(), 1);
+            }
+            TerminateProcess(hProcess.Get(), 1);
+        }
     }
     SetEnvironmentVariableA(lpOutVar, nullptr);
     if (FindLineStarting(vLines, "END").empty()) {

@@ -2,6 +2,8 @@
 #include "tests/game/shell/GameProcess.h"
 
 #include "framework/DataFile.h"
+#include "framework/FileUtil.h"
+#include "framework/ScopedHandle.h"
 #include "game/data/UserOptions.h"
 #include "tests/support/ProcessBoxes.h"
 #include "tests/support/TestEnv.h"
@@ -49,4 +51,102 @@ bool WriteMusicSwitch(const std::string& strFolder, BOOL bMusic)
     bool bOk = option.Save((strFolder + "\\user_data\\Option.dat").c_str()) != FALSE;
     SetDataVersion(DATA_VERSION, TRUE);
     return bOk;
+}
+
+// A bitmap file as 32-bit pixels, top row first.
+IMAGE32 LoadPicture(const std::string& strPath)
+{
+    IMAGE32 img;
+    cGdiObj<HBITMAP> hbm((HBITMAP)LoadImageA(nullptr, strPath.c_str(), IMAGE_BITMAP, 0, 0,
+                                            LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    BITMAP bm = {};
+    if (!hbm || !GetObjectA(hbm.Get(), sizeof(bm), &bm)) {
+        return img;
+    }
+    img.nWidth = bm.bmWidth;
+    img.nHeight = bm.bmHeight;
+    img.v.resize((size_t)bm.bmWidth * bm.bmHeight);
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = bm.bmWidth;
+    bmi.bmiHeader.biHeight = -bm.bmHeight;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    cWindowDC dc(nullptr);
+    GetDIBits(dc.Get(), hbm.Get(), 0, bm.bmHeight, img.v.data(), &bmi, DIB_RGB_COLORS);
+    return img;
+}
+
+// The client area of the window as shown on the screen.
+IMAGE32 CaptureClient(HWND hWnd)
+{
+    IMAGE32 img;
+    POINT pt = { 0, 0 };
+    ClientToScreen(hWnd, &pt);
+    img.nWidth = 640;
+    img.nHeight = 480;
+    img.v.resize(640 * 480);
+    cWindowDC screen(nullptr);
+    cMemoryDC mem(CreateCompatibleDC(screen.Get()));
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = 640;
+    bmi.bmiHeader.biHeight = -480;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    void* lpBits = nullptr;
+    cGdiObj<HBITMAP> hbm(CreateDIBSection(screen.Get(), &bmi, DIB_RGB_COLORS, &lpBits, nullptr, 0));
+    if (!hbm || !lpBits) {
+        return img;
+    }
+    {
+        cSelectObject sel(mem.Get(), hbm.Get());
+        BitBlt(mem.Get(), 0, 0, 640, 480, screen.Get(), pt.x, pt.y, SRCCOPY);
+    }
+    memcpy(img.v.data(), lpBits, img.v.size() * sizeof(DWORD));
+    return img;
+}
+
+
+void SendKey(WORD wVk, bool bUp)
+{
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = wVk;
+    in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof(in));
+}
+
+
+int CountDifferent(const IMAGE32& screen, int x0, int y0, const IMAGE32& picture, int nPicX, int nPicY, int nWidth,
+                   int nHeight)
+{
+    int n = 0;
+    for (int y = 0; y < nHeight; y++) {
+        for (int x = 0; x < nWidth; x++) {
+            n += screen.At(x0 + x, y0 + y) != picture.At(nPicX + x, nPicY + y);
+        }
+    }
+    return n;
+}
+
+bool CopySampleProject(const std::string& strFolder)
+{
+    if (!CopyTree(nullptr, strFolder.c_str(), ZT_PROJECT_DIR)) {
+        return false;
+    }
+    return WriteWindowedSystemIni(strFolder, false) && WriteMusicSwitch(strFolder, FALSE);
+}
+
+bool WriteWindowedSystemIni(const std::string& strFolder, bool bDirect3D)
+{
+    FILE* fp = fopen((strFolder + "\\System.ini").c_str(), "wb");
+    if (!fp) {
+        return false;
+    }
+    // Xvfb has no vertical blank: a Direct3D present waiting for it would not
+    // hold the frames to 60 a second, the game's own frame gate does.
+    fputs(bDirect3D ? "Direct3D=1\r\nVSync=0\r\n" : "Direct3D=0\r\n", fp);
+    fputs("WindowMode=1\r\nBpp=0\r\nExit\r\n", fp);
+    return fclose(fp) == 0;
 }

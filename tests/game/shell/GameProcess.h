@@ -6,6 +6,7 @@
 #include "framework/ScopedHandle.h"
 
 #include <string>
+#include <vector>
 
 // The game process, started with a show command and a command line in a folder.
 class cGameProcess {
@@ -98,6 +99,36 @@ void PressButton(HWND hBox, int nId);
 // Waits for a box of the game and reads it; null when the game ended without one.
 HWND WaitForBox(const cGameProcess& game, GAMEBOX* lpBox);
 
+// A copy of the sample project in the folder, set to play as the program
+// tests read it back: DirectDraw in a window (a Direct3D window cannot be
+// read from the screen under Wine), the player's options with the music off.
+bool CopySampleProject(const std::string& strFolder);
+// The copy's "System.ini": DirectDraw or Direct3D, in a window.
+bool WriteWindowedSystemIni(const std::string& strFolder, bool bDirect3D);
+
 // Writes the player's options file "user_data\\Option.dat" of the project
 // folder with the music switch on or off (the other options at their defaults).
 bool WriteMusicSwitch(const std::string& strFolder, BOOL bMusic);
+
+// A picture as 32-bit pixels, top row first.
+struct IMAGE32 {
+    int nWidth = 0;
+    int nHeight = 0;
+    std::vector<DWORD> v;
+    DWORD At(int x, int y) const { return v[(size_t)y * nWidth + x] & 0xFFFFFF; }
+};
+// A bitmap file as 32-bit pixels.
+IMAGE32 LoadPicture(const std::string& strPath);
+// The 640 x 480 client area of the window as shown on the screen.
+IMAGE32 CaptureClient(HWND hWnd);
+// Pixels of the screen's rectangle at (x0, y0) that differ from the picture's
+// at (nPicX, nPicY).
+int CountDifferent(const IMAGE32& screen, int x0, int y0, const IMAGE32& picture, int nPicX, int nPicY, int nWidth,
+                   int nHeight);
+// Pixels of the rectangle where the screen differs from the picture.
+inline int CountDifferent(const IMAGE32& screen, const IMAGE32& picture, int x0, int y0, int nWidth, int nHeight)
+{
+    return CountDifferent(screen, x0, y0, picture, x0, y0, nWidth, nHeight);
+}
+// A key pressed or let go through SendInput.
+void SendKey(WORD wVk, bool bUp);

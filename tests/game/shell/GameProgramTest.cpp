@@ -111,6 +111,17 @@ protected:
     void TearDown() override { SetCurrentDirectoryA(m_strOld.c_str()); }
 
     std::string Path(const char* lpName) const { return m_strFolder + "\\" + lpName; }
+    // The sample's pictures that the play screen cannot do without.
+    void CopyPlayPictures()
+    {
+        for (const char* lpName : { "Block", "Character1", "Shot", "Item", "Item_Mini", "Mark", "Window",
+                                    "StatusWindow", "Title", "Accessory", "Word" }) {
+            std::string strFile = std::string("bmp\\") + lpName + ".bmp";
+            ASSERT_TRUE(CopyFileA((std::string(ZT_PROJECT_DIR) + "\\" + strFile).c_str(),
+                                  Path(strFile.c_str()).c_str(), FALSE))
+                << strFile;
+        }
+    }
 
     std::string m_strOld;
     std::string m_strFolder;
@@ -119,6 +130,7 @@ protected:
 TEST_F(cGameProgramTest, TestPlayNoticesAndACleanEnd)
 {
     ASSERT_TRUE(WriteHeroStage(Path("data\\stg4\\test.stg4_001").c_str()));
+    CopyPlayPictures();
     cEditorHost host;
     cGameProcess game;
     ASSERT_TRUE(game.Start(m_strFolder, SW_SHOW, "data\\stg4\\test.stg4"));
@@ -170,6 +182,29 @@ TEST_F(cGameProgramTest, TestPlayNoticesAndACleanEnd)
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(Path("RI_Voda.txt").c_str())) << "the trace stays off";
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(Path("user_data\\Window.dat").c_str()))
         << "the window placement is saved in window mode";
+}
+
+// The play screen's block sheet is missing: its load says so, and the game
+// closes as after any failed load, with the end notice of a destroyed window.
+TEST_F(cGameProgramTest, AMissingPlayScreenPictureIsSaidAndEndsThePlay)
+{
+    ASSERT_TRUE(WriteHeroStage(Path("data\\stg4\\test.stg4_001").c_str()));
+    CopyPlayPictures();
+    ASSERT_TRUE(DeleteFileA(Path("bmp\\Block.bmp").c_str()));
+    cEditorHost host;
+    cGameProcess game;
+    ASSERT_TRUE(game.Start(m_strFolder, SW_SHOW, "data\\stg4\\test.stg4"));
+    GAMEBOX box;
+    HWND hBox = WaitForBox(game, &box);
+    ASSERT_TRUE(hBox) << "no box for the missing picture";
+    EXPECT_EQ("bmp\\Block.bmp の読み込みに失敗！", box.strText);
+    PressButton(hBox, IDOK);
+    ASSERT_TRUE(PumpUntil([&] { return game.HasEnded(); }, 15000)) << "the game did not end";
+    EXPECT_EQ(0u, game.ExitCode());
+    ASSERT_EQ(2u, s_vNotices.size());
+    EXPECT_EQ(0u, s_vNotices[1].nCode);
+    EXPECT_EQ(1, s_vNotices[1].nPayload);
+    EXPECT_FALSE(LogHas(Path("Report_Game.txt"), "stage play: state"));
 }
 
 struct FAILEDSTART {
@@ -240,7 +275,9 @@ TEST(GameProgramFolderTest, RunsOnTheSampleProject)
         << "the game loop never ran a frame";
     ASSERT_FALSE(game.HasEnded());
     EXPECT_TRUE(IsWindowVisible(hGame));
-    EXPECT_FALSE(game.FindBox()) << "no box on a good project";
+    if (HWND hSeen = game.FindBox()) {
+        ADD_FAILURE() << "no box on a good project: " << ReadBox(hSeen).strText;
+    }
     DWORD nClose = GetTickCount();
     PostMessageA(hGame, WM_CLOSE, 0, 0);
     ASSERT_TRUE(PumpUntil([&] { return game.HasEnded(); }, 10000));

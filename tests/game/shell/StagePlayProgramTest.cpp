@@ -1,90 +1,303 @@
 #include "framework/Base.h"
 
 #include "framework/FileUtil.h"
+#include "editor/data/CommonPalette.h"
+#include "editor/data/EdStage.h"
+#include "editor/data/StageGrid.h"
+#include "game/data/GameRules.h"
 #include "tests/game/shell/GameProcess.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
-// The real game started as a test play of the sample's stage: the stage-play
-// scene runs the stage's states and the hero walks right while the right
-// arrow is held (SendInput), as the log's trace shows.
+// The real game started as a test play of the sample's stage: the play screen
+// read back from the screen shows the floor and the hero where the stage puts
+// them, the hero walks right while the right arrow is held (SendInput), and
+// the space key's pause menu ends the program.
 namespace {
 
-void SendKey(WORD wVk, bool bUp)
+// The hero's trace lines of the log, in order: its x, the state and the
+// play frame.
+struct HEROTRACE {
+    int x, nState, nFrame;
+};
+std::vector<HEROTRACE> HeroTrace(const std::string& strLog)
 {
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = wVk;
-    in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof(in));
-}
-
-// The hero's x of every trace line of the log, in order.
-std::vector<int> HeroXs(const std::string& strLog)
-{
-    std::vector<int> v;
+    std::vector<HEROTRACE> v;
     std::ifstream in(strLog.c_str(), std::ios::binary);
     std::string strLine;
-    const std::string strKey = "stage play: hero at x ";
     while (std::getline(in, strLine)) {
-        size_t n = strLine.find(strKey);
-        if (n != std::string::npos) {
-            v.push_back(atoi(strLine.c_str() + n + strKey.size()));
+        size_t n = strLine.find("stage play: hero at x ");
+        HEROTRACE t = {};
+        if (n != std::string::npos &&
+            sscanf(strLine.c_str() + n, "stage play: hero at x %d in state %d, play frame %d", &t.x, &t.nState,
+                   &t.nFrame) == 3) {
+            v.push_back(t);
         }
     }
     return v;
 }
 
-TEST(cStagePlayProgramTest, ATestPlayRunsTheStageStatesAndTheHeroWalksRight)
+// Pixels of a 32 x 32 cell of a sheet, other than its transparent magenta,
+// that the screen does not show at (x, y).
+int CountCellDifferences(const IMAGE32& screen, int x, int y, const IMAGE32& sheet, int nSheetX, int nSheetY)
 {
-    char szBase[MAX_PATH];
-    GetCurrentDirectoryA(MAX_PATH, szBase);
-    std::string strFolder = std::string(szBase) + "\\stage_play_project";
-    ASSERT_TRUE(CopyTree(nullptr, strFolder.c_str(), ZT_PROJECT_DIR));
-    FILE* fp = fopen((strFolder + "\\System.ini").c_str(), "wb");
-    ASSERT_TRUE(fp);
-    fputs("Direct3D=0\r\nWindowMode=1\r\nBpp=0\r\nExit\r\n", fp);
-    fclose(fp);
-    ASSERT_TRUE(WriteMusicSwitch(strFolder, FALSE));
-    std::string strLog = strFolder + "\\Report_Game.txt";
-    DeleteFileA(strLog.c_str());
-
-    cGameProcess game;
-    ASSERT_TRUE(game.Start(strFolder, SW_SHOW, "data\\stg4\\Sample.stg4_962"));
-    HWND hWnd = nullptr;
-    PumpUntil([&] { return (hWnd = game.FindGameWindow()) != nullptr || game.HasEnded(); }, 30000);
-    ASSERT_TRUE(hWnd) << "no game window";
-    SetWindowPos(hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    SetForegroundWindow(hWnd);
-
-    // Fade-in, then the play (a test play of a single stage shows no banners).
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: state 1 -> 2") || game.HasEnded(); }, 30000))
-        << "the stage never reached the play";
-    EXPECT_TRUE(LogHas(strLog, "stage play: hero at x"));
-    std::vector<int> vStart = HeroXs(strLog);
-    ASSERT_FALSE(vStart.empty());
-
-    SetForegroundWindow(hWnd);
-    SendKey(VK_RIGHT, false);
-    bool bMoved = PumpUntil(
-        [&] {
-            std::vector<int> v = HeroXs(strLog);
-            return v.size() > vStart.size() && v.back() > vStart.back();
-        },
-        15000);
-    SendKey(VK_RIGHT, true);
-    EXPECT_TRUE(bMoved) << "the hero did not walk right";
-    EXPECT_FALSE(LogHas(strLog, "Scene 6 is not built yet"));
-
-    if (IsWindow(hWnd)) {
-        PostMessageA(hWnd, WM_CLOSE, 0, 0);
+    int n = 0;
+    for (int j = 0; j < 32; j++) {
+        for (int i = 0; i < 32; i++) {
+            DWORD c = sheet.At(nSheetX + i, nSheetY + j);
+            n += c != 0xFF00FF && screen.At(x + i, y + j) != c;
+        }
     }
-    EXPECT_TRUE(PumpUntil([&] { return game.HasEnded(); }, 10000));
+    return n;
+}
+
+// Lines of the log that contain the text.
+int CountLogLines(const std::string& strLog, const char* lpText)
+{
+    int n = 0;
+    for (const std::string& l : ReadLines(strLog.c_str())) {
+        n += l.find(lpText) != std::string::npos ? 1 : 0;
+    }
+    return n;
+}
+
+class cStagePlayProgramTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char szBase[MAX_PATH];
+        GetCurrentDirectoryA(MAX_PATH, szBase);
+        m_strFolder = std::string(szBase) + "\\stage_play_project";
+        ASSERT_TRUE(CopySampleProject(m_strFolder));
+        m_strLog = m_strFolder + "\\Report_Game.txt";
+        DeleteFileA(m_strLog.c_str());
+    }
+    void TearDown() override
+    {
+        if (m_hWnd && IsWindow(m_hWnd)) {
+            PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
+        }
+        PumpUntil([&] { return m_Game.HasEnded(); }, 10000);
+    }
+    // The game as a test play of the sample stage, up to its play.
+    void StartPlay()
+    {
+        ASSERT_TRUE(m_Game.Start(m_strFolder, SW_SHOW, "data\\stg4\\Sample.stg4_962"));
+        PumpUntil([&] { return (m_hWnd = m_Game.FindGameWindow()) != nullptr || m_Game.HasEnded(); }, 30000);
+        ASSERT_TRUE(m_hWnd) << "no game window";
+        SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetForegroundWindow(m_hWnd);
+        // Fade-in, then the play (a test play of a single stage shows no banners).
+        ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: state 1 -> 2") || m_Game.HasEnded(); },
+                              30000))
+            << "the stage never reached the play";
+        EXPECT_TRUE(LogHas(m_strLog, "stage play: state 0 -> 1"));
+    }
+    // The sample stage of the copy with its hero moved to cell (34, 12),
+    // between the brick of cell 32 and the gem of cell 36.
+    void MoveHeroNextToTheGem()
+    {
+        char szOld[MAX_PATH];
+        GetCurrentDirectoryA(MAX_PATH, szOld);
+        ASSERT_TRUE(SetCurrentDirectoryA(m_strFolder.c_str()));
+        UseSharedDataRules();
+        cEdCommonPalette palette;
+        bool bOk = palette.Load(g_lpCommonPalettePath) != FALSE;
+        if (bOk) {
+            cPaletteScope common(SRC_COMMON, palette.GetPaletteLists());
+            cEdStage stage;
+            const char* lpPath = "data\\stg4\\Sample.stg4_962";
+            bOk = stage.Load(lpPath) && stage.FindPlayer().x == 2 && stage.FindPlayer().y == 12;
+            if (bOk) {
+                cEdChara hero = stage.m_vCharaCell.At(stage.GetCellIndex(2, 12));
+                stage.PutCharaAt(stage.GetCellIndex(34, 12), hero);
+                bOk = stage.FindPlayer().x == 34 && stage.Save(lpPath);
+            }
+        }
+        SetCurrentDirectoryA(szOld);
+        ASSERT_TRUE(bOk) << "the sample stage could not be changed";
+    }
+    void Tap(WORD wVk)
+    {
+        SetForegroundWindow(m_hWnd);
+        SendKey(wVk, false);
+        PumpUntil([] { return false; }, 100);
+        SendKey(wVk, true);
+        PumpUntil([] { return false; }, 150);
+    }
+    std::string m_strFolder;
+    std::string m_strLog;
+    cGameProcess m_Game;
+    HWND m_hWnd = nullptr;
+};
+
+// The sample stage is 40 x 15 cells with the hero on cell (2, 12) and the
+// ground (block picture 1, the sheet's cell at (0, 32)) along row 13. The
+// view starts at the scroll axes' lower limits, the 10-cell margin on both
+// axes for x; vertically the view's bottom meets the stage's bottom, so the
+// view's top is (15 + 10) x 32 - 480 = 320, the margin too. Cell (x, y) of
+// the stage is therefore at (32x, 32y) on the screen. The sky picture is
+// tiled from its own (0, 0) there (parallax 0.5 of a zero offset).
+TEST_F(cStagePlayProgramTest, ThePlayScreenShowsTheFloorAndTheHeroWhereTheStagePutsThem)
+{
+    StartPlay();
+    IMAGE32 blocks = LoadPicture(m_strFolder + "\\bmp\\Block.bmp");
+    IMAGE32 sky = LoadPicture(m_strFolder + "\\bmp\\back\\Sky.bmp");
+    ASSERT_EQ(256, blocks.nWidth);
+    ASSERT_EQ(640, sky.nWidth);
+    // The screen of a play frame, a few frames in (the hero has landed).
+    PumpUntil([] { return false; }, 300);
+    IMAGE32 screen = CaptureClient(m_hWnd);
+    for (int x : { 1, 3, 5, 9, 15, 19 }) {
+        EXPECT_EQ(0, CountCellDifferences(screen, 32 * x, 32 * 13, blocks, 0, 32)) << "ground at cell " << x;
+    }
+    // An empty cell beside the hero shows the sky; the hero's cell does not.
+    EXPECT_EQ(0, CountDifferent(screen, 32 * 4, 32 * 12, sky, 32 * 4, 32 * 12, 32, 32));
+    EXPECT_EQ(0, CountDifferent(screen, 32 * 4, 32 * 10, sky, 32 * 4, 32 * 10, 32, 32));
+    EXPECT_GT(CountDifferent(screen, 32 * 2, 32 * 12, sky, 32 * 2, 32 * 12, 32, 32), 100);
+}
+
+// The hero's walk is the sample's straight move at speed 25 (tenths of a
+// pixel a frame) while an arrow is held: 25 x 0.1 / T pixels a sub-step with
+// the time factor T = 10 of speed level 10, and S = 10 sub-steps a frame, so
+// 2.5 pixels a frame. The trace writes the hero's place once every 60 frames
+// while it moves: 150 pixels apart. From x = (2 + 10) x 32 = 384 the hero
+// meets the brick of cell 10 at x = (10 + 10) x 32 - 32 = 608.
+TEST_F(cStagePlayProgramTest, TheHeroWalksTwoAndAHalfPixelsAFrameWhileTheRightArrowIsHeld)
+{
+    StartPlay();
+    // More than 60 frames standing: the first step of the walk is traced at once.
+    PumpUntil([] { return false; }, 2500);
+    std::vector<HEROTRACE> vStart = HeroTrace(m_strLog);
+    ASSERT_FALSE(vStart.empty());
+    EXPECT_EQ(384, vStart.back().x);
+    EXPECT_EQ(2, vStart.back().nState);
+    const size_t n = vStart.size();
+    SetForegroundWindow(m_hWnd);
+    SendKey(VK_RIGHT, false);
+    bool bTraced = PumpUntil([&] { return HeroTrace(m_strLog).size() >= n + 2; }, 15000);
+    SendKey(VK_RIGHT, true);
+    ASSERT_TRUE(bTraced) << "the hero did not walk right";
+    std::vector<HEROTRACE> v = HeroTrace(m_strLog);
+    const HEROTRACE& first = v[n];
+    const HEROTRACE& second = v[n + 1];
+    EXPECT_GT(first.x, 384);
+    EXPECT_LE(first.x, 384 + 3) << "the first traced step is the walk's first frame";
+    ASSERT_LT(second.x, 608) << "the walk reached the brick";
+    EXPECT_EQ(60, second.nFrame - first.nFrame);
+    EXPECT_EQ(150, second.x - first.x);
+    EXPECT_FALSE(LogHas(m_strLog, "Scene 6 is not built yet"));
+}
+
+// The hint says the space key ends a single stage: the key opens the pause
+// menu on つづける, and its first entry しゅうりょう ends the program. Under
+// DirectDraw and under Direct3D (whose screen is not read back here).
+TEST_F(cStagePlayProgramTest, TheSpaceKeysPauseMenuEndsASingleStagePlay)
+{
+    for (bool bDirect3D : { false, true }) {
+        SCOPED_TRACE(bDirect3D ? "Direct3D" : "DirectDraw");
+        ASSERT_TRUE(WriteWindowedSystemIni(m_strFolder, bDirect3D));
+        DeleteFileA(m_strLog.c_str());
+        StartPlay();
+        SetForegroundWindow(m_hWnd);
+        Tap(VK_SPACE);
+        ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 3"); }, 10000));
+        Tap(VK_UP);
+        Tap('Z');
+        EXPECT_TRUE(PumpUntil([&] { return m_Game.HasEnded(); }, 15000)) << "the game did not end";
+        EXPECT_EQ(0u, m_Game.ExitCode());
+        EXPECT_TRUE(LogHas(m_strLog, "stage play: state 3 -> 7"));
+        m_hWnd = nullptr;
+    }
+}
+
+// Walking into the gem clears the stage; after the clear screen's 200 counts
+// the decide key ends it, and a single stage starts from its file again.
+TEST_F(cStagePlayProgramTest, TheGemClearsTheStageAndASingleStageStartsAgain)
+{
+    MoveHeroNextToTheGem();
+    StartPlay();
+    SetForegroundWindow(m_hWnd);
+    SendKey(VK_RIGHT, false);
+    bool bCleared = PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 4"); }, 10000);
+    SendKey(VK_RIGHT, true);
+    ASSERT_TRUE(bCleared) << "touching the gem did not clear the stage";
+    EXPECT_EQ(1, CountLogLines(m_strLog, "Stage to start: "));
+    // The clear word takes 50 frames to reach 200; decide until it is taken.
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            Tap('Z');
+            return LogHas(m_strLog, "stage play: state 4 -> 7");
+        },
+        15000));
+    EXPECT_TRUE(PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 1 -> 2") == 2; }, 15000))
+        << "the stage did not start again";
+    EXPECT_EQ(2, CountLogLines(m_strLog, "Stage to start: "));
+    EXPECT_FALSE(m_Game.HasEnded());
+}
+
+// The walker of cell (15, 12) walks between the bricks of cells 10 and 20 and
+// turns at them: on the screen (cell x at 32x, as above) its leftmost pixel
+// that is not the sky, in row 12 between the bricks, moves one way and then
+// back.
+int WalkerLeft(const IMAGE32& screen, const IMAGE32& sky)
+{
+    for (int x = 32 * 11; x < 640; x++) {
+        for (int y = 32 * 12; y < 32 * 13; y++) {
+            if (screen.At(x, y) != sky.At(x, y)) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
+// A walk of 24 pixels one way from the start, then 24 back: a turn
+// (the walking frames' own outlines move the leftmost pixel by less).
+bool WalkedAndTurned(const std::vector<int>& v)
+{
+    for (size_t j = 1; j < v.size(); j++) {
+        const int nAway = v[j] - v[0];
+        if (std::abs(nAway) < 24) {
+            continue;
+        }
+        for (size_t k = j + 1; k < v.size(); k++) {
+            if (nAway < 0 ? v[k] - v[j] >= 24 : v[j] - v[k] >= 24) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(cStagePlayProgramTest, TheWalkerWalksAndTurnsAtABrick)
+{
+    StartPlay();
+    IMAGE32 sky = LoadPicture(m_strFolder + "\\bmp\\back\\Sky.bmp");
+    ASSERT_EQ(640, sky.nWidth);
+    std::vector<int> vLeft;
+    bool bTurned = PumpUntil(
+        [&] {
+            int x = WalkerLeft(CaptureClient(m_hWnd), sky);
+            if (x >= 0) {
+                vLeft.push_back(x);
+            }
+            return WalkedAndTurned(vLeft);
+        },
+        20000);
+    ASSERT_FALSE(vLeft.empty()) << "no walker between the bricks";
+    EXPECT_TRUE(bTurned) << "the walker did not walk and turn; first " << vLeft.front() << ", last "
+                         << vLeft.back();
+    for (int x : vLeft) {
+        EXPECT_GE(x, 32 * 11);
+        EXPECT_LE(x, 32 * 19) << "it stays between the bricks";
+    }
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "framework/FileUtil.h"
 #include "framework/ScopedHandle.h"
+#include "editor/data/EdItem.h"
+#include "game/data/GameRules.h"
+#include "game/data/PlayStage.h"
 #include "tests/game/shell/GameProcess.h"
 #include "tests/support/TestBitmaps.h"
 #include "tests/support/TestEnv.h"
@@ -15,88 +18,6 @@
 // read back from the screen and compared with the project's pictures, and
 // arrow keys and the decide key sent with SendInput drive its menu.
 namespace {
-
-struct IMAGE32 {
-    int nWidth = 0;
-    int nHeight = 0;
-    std::vector<DWORD> v;
-    DWORD At(int x, int y) const { return v[(size_t)y * nWidth + x] & 0xFFFFFF; }
-};
-
-// A bitmap file as 32-bit pixels, top row first.
-IMAGE32 LoadPicture(const std::string& strPath)
-{
-    IMAGE32 img;
-    cGdiObj<HBITMAP> hbm((HBITMAP)LoadImageA(nullptr, strPath.c_str(), IMAGE_BITMAP, 0, 0,
-                                            LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-    BITMAP bm = {};
-    if (!hbm || !GetObjectA(hbm.Get(), sizeof(bm), &bm)) {
-        return img;
-    }
-    img.nWidth = bm.bmWidth;
-    img.nHeight = bm.bmHeight;
-    img.v.resize((size_t)bm.bmWidth * bm.bmHeight);
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = bm.bmWidth;
-    bmi.bmiHeader.biHeight = -bm.bmHeight;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    cWindowDC dc(nullptr);
-    GetDIBits(dc.Get(), hbm.Get(), 0, bm.bmHeight, img.v.data(), &bmi, DIB_RGB_COLORS);
-    return img;
-}
-
-// The client area of the window as shown on the screen.
-IMAGE32 CaptureClient(HWND hWnd)
-{
-    IMAGE32 img;
-    POINT pt = { 0, 0 };
-    ClientToScreen(hWnd, &pt);
-    img.nWidth = 640;
-    img.nHeight = 480;
-    img.v.resize(640 * 480);
-    cWindowDC screen(nullptr);
-    cMemoryDC mem(CreateCompatibleDC(screen.Get()));
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = 640;
-    bmi.bmiHeader.biHeight = -480;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    void* lpBits = nullptr;
-    cGdiObj<HBITMAP> hbm(CreateDIBSection(screen.Get(), &bmi, DIB_RGB_COLORS, &lpBits, nullptr, 0));
-    if (!hbm || !lpBits) {
-        return img;
-    }
-    {
-        cSelectObject sel(mem.Get(), hbm.Get());
-        BitBlt(mem.Get(), 0, 0, 640, 480, screen.Get(), pt.x, pt.y, SRCCOPY);
-    }
-    memcpy(img.v.data(), lpBits, img.v.size() * sizeof(DWORD));
-    return img;
-}
-
-// Pixels of the rectangle where the screen differs from the picture.
-int CountDifferent(const IMAGE32& screen, const IMAGE32& picture, int x0, int y0, int nWidth, int nHeight)
-{
-    int n = 0;
-    for (int y = y0; y < y0 + nHeight; y++) {
-        for (int x = x0; x < x0 + nWidth; x++) {
-            n += screen.At(x, y) != picture.At(x, y);
-        }
-    }
-    return n;
-}
-
-void SendKey(WORD wVk, bool bUp)
-{
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = wVk;
-    in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof(in));
-}
 
 // A key held for a few frames, then released long enough for the menu to
 // show the move (well below the 18-frame repeat delay).
@@ -121,15 +42,7 @@ protected:
         char szBase[MAX_PATH];
         GetCurrentDirectoryA(MAX_PATH, szBase);
         m_strFolder = std::string(szBase) + "\\sample_project";
-        ASSERT_TRUE(CopyTree(nullptr, m_strFolder.c_str(), ZT_PROJECT_DIR));
-        // The player's choice in "System.ini": DirectDraw in a window (a
-        // Direct3D window cannot be read back from the screen under Wine).
-        FILE* fp = fopen((m_strFolder + "\\System.ini").c_str(), "wb");
-        ASSERT_TRUE(fp);
-        fputs("Direct3D=0\r\nWindowMode=1\r\nBpp=0\r\nExit\r\n", fp);
-        fclose(fp);
-        // The player's options with the music off.
-        ASSERT_TRUE(WriteMusicSwitch(m_strFolder, FALSE));
+        ASSERT_TRUE(CopySampleProject(m_strFolder));
     }
     bool Start()
     {
@@ -238,11 +151,13 @@ TEST_F(cTitleProgramTest, TheTitleMenuAppearsAndFollowsTheArrowAndDecideKeys)
     for (int r = 1; r <= 3; r++) {
         ASSERT_EQ(Move(VK_DOWN, r), r);
     }
-    // Free play: the stage-file scene is requested; until it exists the game
-    // logs the request and the title comes back on the same command.
+    // Free play: the stage-file list; cancel there brings the title back on
+    // the same command.
     Tap(m_hWnd, 'Z');
     std::string strLog = m_strFolder + "\\Report_Game.txt";
-    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 4 is not built yet"); }, 5000));
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 4 starts"); }, 5000));
+    PumpUntil([] { return false; }, 1500);
+    Tap(m_hWnd, 'X');
     EXPECT_EQ(CursorRow(title, 3), 3);
     // With the music off the title's music requests reach no player and no
     // box asks for the Ogg library.
@@ -273,6 +188,116 @@ TEST_F(cTitleProgramTest, TheTitleMusicReachesTheMusicManagerWhenTheMusicIsOn)
     ASSERT_TRUE(m_hWnd);
     ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "cSceneManager::Tick"); }, 10000)) << "the game goes on";
     EXPECT_FALSE(m_Game.FindBox()) << "the box comes once";
+}
+
+// The world map's stage of the sample with its gem moved beside the hero,
+// so that holding the right arrow clears it.
+bool MoveWorldGemBesideHero(const std::string& strPath)
+{
+    UseGameDataRules();
+    cPlayStage stage;
+    if (!stage.Load(strPath.c_str())) {
+        ADD_FAILURE() << "the stage does not load: " << strPath;
+        return false;
+    }
+    // The play stage keeps its placed items in a list with their cells.
+    for (cEdItem& item : stage.m_vItemCell) {
+        if (item.m_sCellX == 25 && item.m_sCellY == 8) {
+            item.m_sCellX = 3;
+            item.m_sCellY = 12;
+            return stage.Save(strPath.c_str()) != FALSE;
+        }
+    }
+    ADD_FAILURE() << "no item at (25, 8) in " << strPath;
+    return false;
+}
+
+// A story game played through its menus: a new game on slot 1, the walker
+// along the road onto the stage, the stage cleared, back on the world map
+// (saved automatically), a step, the system menu's save to that slot, back to
+// the title, and the slot continued: the walker stands where it was saved.
+TEST_F(cTitleProgramTest, AStoryGameSavedFromTheSystemMenuContinuesWhereItWasSaved)
+{
+    ASSERT_TRUE(MoveWorldGemBesideHero(m_strFolder + "\\data\\stg4\\World1-1.stg4_962"));
+    IMAGE32 title = LoadPicture(m_strFolder + "\\bmp\\Title.bmp");
+    IMAGE32 modes = LoadPicture(m_strFolder + "\\bmp\\GameMode.bmp");
+    m_Accessory = LoadPicture(m_strFolder + "\\bmp\\Accessory.bmp");
+    ASSERT_GT(modes.nWidth, 0);
+    m_nMenuX = 288 - modes.nWidth / 2;
+    std::string strLog = m_strFolder + "\\Report_Game.txt";
+    std::string strSlot = m_strFolder + "\\user_data\\story\\Story01.dat";
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(CursorRow(title, 0), 0);
+    auto logCount = [&](const char* lpText) {
+        int n = 0;
+        for (const std::string& strLine : ReadLines(strLog.c_str())) {
+            n += strLine.find(lpText) != std::string::npos;
+        }
+        return n;
+    };
+    // Waits for the screen's fade in (frames may be slow on a loaded machine).
+    auto settle = [] { PumpUntil([] { return false; }, 1500); };
+    Tap(m_hWnd, 'Z');  // "はじめから": the slot list
+    settle();
+    Tap(m_hWnd, 'Z');  // slot 1 is free: a new game on it
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (4, 7)"); }, 10000));
+    settle();
+    // Along the road to the stage at (12, 7): its menu opens by itself, on
+    // "やっぱりやめる".
+    for (int i = 0; i < 8; i++) {
+        Tap(m_hWnd, VK_RIGHT);
+    }
+    settle();
+    EXPECT_FALSE(FileExists(strSlot.c_str()));
+    Tap(m_hWnd, VK_UP);
+    Tap(m_hWnd, 'Z');  // "ステージに挑む"
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 6 starts"); }, 10000));
+    SetForegroundWindow(m_hWnd);
+    SendKey(VK_RIGHT, false);
+    bool bCleared = PumpUntil([&] { return LogHas(strLog, "stage play: cleared"); }, 30000);
+    SendKey(VK_RIGHT, true);
+    ASSERT_TRUE(bCleared) << "the hero reaches the gem";
+    // The clear screen waits for the decide key.
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            Tap(m_hWnd, 'Z');
+            return LogHas(strLog, "world map: walker at (12, 7)");
+        },
+        15000));
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: saved to slot 1 after the stage"); }, 5000));
+    EXPECT_TRUE(FileExists(strSlot.c_str())) << "the automatic save after the stage";
+    settle();
+    Tap(m_hWnd, VK_DOWN);  // the walker steps down off the cleared stage
+    Tap(m_hWnd, 'X');      // the system menu
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 2 starts"); }, 5000));
+    settle();
+    Tap(m_hWnd, 'Z');  // "セーブ": the slot list on the current slot
+    settle();
+    Tap(m_hWnd, 'Z');  // the confirmation, on "やっぱりやめる"
+    Tap(m_hWnd, 'Z');
+    PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(logCount("system menu: saved to slot 1"), 0) << "the confirmation starts on the cancel row";
+    Tap(m_hWnd, 'Z');
+    Tap(m_hWnd, VK_UP);  // "セーブする"
+    Tap(m_hWnd, 'Z');
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "system menu: saved to slot 1"); }, 5000));
+    EXPECT_TRUE(FileExists(strSlot.c_str()));
+    Tap(m_hWnd, 'X');  // from the slot list back to the commands
+    for (int i = 0; i < 3; i++) {
+        Tap(m_hWnd, VK_DOWN);  // "タイトルへ"
+    }
+    Tap(m_hWnd, 'Z');
+    Tap(m_hWnd, VK_UP);  // "タイトルへ戻る"
+    Tap(m_hWnd, 'Z');
+    ASSERT_EQ(CursorRow(title, 0), 0) << "the title, on the command last decided";
+    Tap(m_hWnd, VK_DOWN);
+    ASSERT_EQ(CursorRow(title, 1), 1);
+    Tap(m_hWnd, 'Z');  // "つづきから"
+    settle();
+    Tap(m_hWnd, 'Z');  // slot 1, in use
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (12, 8)"); }, 10000))
+        << "the continued game stands where it was saved";
+    EXPECT_FALSE(m_Game.FindBox());
 }
 
 } // namespace

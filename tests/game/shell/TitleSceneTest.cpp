@@ -9,10 +9,8 @@
 #include "game/media/BuiltinSurfaces.h"
 #include "game/data/GameFonts.h"
 #include "game/shell/SceneManager.h"
-#include "tests/game/media/DDDrawFixture.h"
 #include "tests/support/TestBitmaps.h"
-#include "tests/game/shell/FakeInput.h"
-#include "tests/game/shell/ShellTestSupport.h"
+#include "tests/game/shell/MenuSceneFixture.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -32,14 +30,11 @@ DWORD StripColor(int k)
 
 // The title screen drawn by the real scene into a DirectDraw back buffer at
 // 32 bits, from pictures written by the test.
-class cTitleSceneTest : public cDDDrawFixture {
+class cTitleSceneTest : public cMenuSceneFixture {
 protected:
     void SetUp() override
     {
-        cDDDrawFixture::SetUp();
-        ResetShellState();
-        g_hMainWnd = m_Requests.Handle();
-        g_SystemData = cEdSystem();
+        cMenuSceneFixture::SetUp();
         CreateDirectoryA("bmp", nullptr);
         ASSERT_TRUE(WriteBmp24("bmp\\Title.bmp", 640, 480, [](int, int) { return TITLE; }));
         ASSERT_TRUE(WriteBmp24("bmp\\GameMode.bmp", PICTURE_WIDTH, 7 * 32,
@@ -48,35 +43,6 @@ protected:
             return x < 32 && y < 32 ? LARGE_CURSOR : 0;
         }));
         ASSERT_TRUE(WriteBmp24("bmp\\Window.bmp", 64, 64, [](int, int) { return WINDOW; }));
-    }
-    void TearDown() override
-    {
-        g_SceneManager.DeleteScenes();
-        ReleaseGameFonts();
-        for (DDSURFACEDATA& sd : g_BuiltinSurfaces) {
-            DDReleaseSurface(&sd);
-        }
-        ResetShellState();
-        g_SystemData = cEdSystem();
-        cDDDrawFixture::TearDown();
-    }
-    bool StartLayer()
-    {
-        if (!StartWindowed(0, m_Window.Handle(), g_BuiltinSurfaces, g_BuiltinSurfaceTable, BUILTIN_SURFACE_COUNT)) {
-            return false;
-        }
-        g_DD.Palette[0] = PALETTEENTRY{ 0, 0, 0, 0 };
-        g_DD.Palette[240] = PALETTEENTRY{ 0, 0xC0, 0, 0 };
-        g_DD.Palette[241] = PALETTEENTRY{ 255, 255, 255, 0 };
-        DDSetTransmit(0, 0, 0);
-        return true;
-    }
-    // One frame with these keys held (released again afterwards).
-    void Frame(std::set<int> keys = {})
-    {
-        m_Input.m_Keys = keys;
-        EXPECT_EQ(g_SceneManager.Tick(), 1);
-        m_Input.m_Keys.clear();
     }
     // Frames until the title's menu step runs (the fade in takes several),
     // then one frame of it.
@@ -91,25 +57,6 @@ protected:
         }
         Frame();
     }
-    // Frames until the fade out has made another scene current.
-    void FadeOut()
-    {
-        int nFrom = g_SceneManager.m_nCurrent;
-        for (int i = 0; i < 100 && g_SceneManager.m_nCurrent == nFrom; i++) {
-            Frame();
-        }
-    }
-    // A key pressed for one frame and released for one.
-    void Press(int nKey)
-    {
-        Frame({ nKey });
-        Frame();
-    }
-    DWORD Pixel(int x, int y) { return Rgb(At(&BackBuffer, x, y)); }
-
-    cDrivenClock m_Clock;
-    cFakeInputApi m_Input;
-    cRequestWindow m_Requests;
 };
 
 TEST_F(cTitleSceneTest, ThePictureMenuShowsEachCommandsStripWithTheCursorOnTheFirstRow)
@@ -161,11 +108,13 @@ TEST_F(cTitleSceneTest, TheCursorMovesWrapsAndDecidingFreePlayRequestsTheStageFi
     FadeOut();  // the fade out hands over
     EXPECT_EQ(g_SceneManager.m_nCurrent, SCENE_STAGE_FILE);
     EXPECT_EQ(g_SceneManager.m_nPrevious, SCENE_TITLE);
-    // The stage-file scene is not built yet: the request is logged and the
-    // title comes back with its cursor on the command last decided.
-    Frame();
-    EXPECT_EQ(g_SceneManager.m_lpScenes[SCENE_TITLE], nullptr);
-    EXPECT_TRUE(FileHasLine("TestLog.txt", "Scene 4 is not built yet"));
+    // Cancel on the stage-file list goes back to the title, its cursor on the
+    // command last decided.
+    ASSERT_TRUE(RunUntilStep(SCENE_STAGE_FILE, 1));
+    Frame({ 'X' });
+    EXPECT_EQ(g_SceneManager.m_nRequested, SCENE_TITLE);
+    FadeOut();
+    EXPECT_EQ(g_SceneManager.m_nPrevious, SCENE_STAGE_FILE);
     EnterMenu();
     EXPECT_EQ(g_SceneManager.m_nCurrent, SCENE_TITLE);
     EXPECT_EQ(Pixel(x + 5, y + 32 * 3 + 5), LARGE_CURSOR);

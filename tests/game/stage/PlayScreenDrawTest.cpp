@@ -5,6 +5,12 @@
 #include "game/stage/StagePlay.h"
 #include "tests/game/media/DDDrawFixture.h"
 #include "tests/game/stage/StageTestSupport.h"
+#include "editor/data/EdStage.h"
+#include "game/media/BuiltinSurfaces.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -69,6 +75,11 @@ TEST_F(cPlayScreenDrawTest, LayersAreDrawnBackToFrontWithTheHintOfSingleStagePla
     play.DrawScreen(m_lpTarget, s, FALSE, TRUE, TRUE);
     EXPECT_EQ("backgrounds 1", play.m_DrawLayers.back());
     EXPECT_EQ(176, HintX(HINT_SINGLE_STAGE));
+    // A pause that hides the play field leaves the backgrounds only.
+    play.m_bSingleStage = 1;
+    play.m_bHidePlayField = 1;
+    play.DrawScreen(m_lpTarget, s, TRUE, FALSE, TRUE);
+    EXPECT_EQ((std::vector<std::string>{ "backgrounds 0", "backgrounds 1" }), play.m_DrawLayers);
 }
 
 void cPlayScreenDrawTest::CheckFloorAndHero(bool bDirect3D)
@@ -148,4 +159,147 @@ TEST_F(cPlayScreenDrawTest, AFrontBlockCoversTheHeroAndABackBlockLiesUnderIt)
     hero.m_nHidden = 1;
     play.DrawScreen(m_lpTarget, s, FALSE, FALSE, FALSE);
     EXPECT_EQ(Rgb(CYAN), Px(r.m_nLeft + r.m_nWidth / 2, r.m_nTop + r.m_nHeight / 2));
+}
+
+namespace {
+
+// The built-in entries a test fills, released again when it ends.
+struct cBuiltinScope {
+    std::vector<int> m_vIndices;
+    ~cBuiltinScope()
+    {
+        for (int n : m_vIndices) {
+            DDReleaseSurface(&g_BuiltinSurfaces[n]);
+        }
+    }
+    DDSURFACEDATA* Make(int n, int nWidth, int nHeight)
+    {
+        m_vIndices.push_back(n);
+        DDSURFACEDATA* lpSD = &g_BuiltinSurfaces[n];
+        return DDCreateSurface(lpSD, nWidth, nHeight, 1, 1, DTMEMORYTYPE_VIDEO_RT, 0, 0) ? lpSD : nullptr;
+    }
+};
+
+} // namespace
+
+// The two 256 x 960 cell surfaces take each 16 x 16 shot frame centred in a
+// 32 x 32 cell: frame (32c, 16r) at (8 + 64c, 8 + 32r), frame (16 + 32c, 16r)
+// at (40 + 64c, 8 + 32r), from the shot sheet and from its mirrored copy.
+TEST_F(cPlayScreenDrawTest, ShotCellsHoldEachShotFrameCentredInACell)
+{
+    ASSERT_TRUE(Start(false));
+    cBuiltinScope scope;
+    DDSURFACEDATA* lpShots[2] = { scope.Make(20, 128, 480), scope.Make(21, 128, 480) };
+    DDSURFACEDATA* lpCells[2] = { scope.Make(64, 256, 960), scope.Make(65, 256, 960) };
+    auto Frame = [](int nSheet, int x, int y) {
+        return 0xFF000000 | (DWORD)(x / 16 + 1) << 16 | (DWORD)(y / 16 + 1) << 8 | (DWORD)(nSheet + 1) * 0x40;
+    };
+    for (int n = 0; n < 2; n++) {
+        ASSERT_TRUE(lpShots[n] && lpCells[n]);
+        Paint(lpShots[n], [&](int x, int y) { return Frame(n, x, y); });
+        Paint(lpCells[n], [](int, int) { return 0xFFFFFFFF; });
+    }
+    BuildShotCells();
+    for (int n = 0; n < 2; n++) {
+        const DWORD dwFill = Rgb(At(lpCells[n], 0, 0));
+        EXPECT_NE(Rgb(0xFFFFFFFF), dwFill) << "the cells are cleared first";
+        for (int r : { 0, 13, 29 }) {
+            for (int c : { 0, 1, 3 }) {
+                EXPECT_EQ(Rgb(Frame(n, 32 * c, 16 * r)), Rgb(At(lpCells[n], 8 + 64 * c + 7, 8 + 32 * r + 7)));
+                EXPECT_EQ(Rgb(Frame(n, 16 + 32 * c, 16 * r)), Rgb(At(lpCells[n], 40 + 64 * c + 15, 8 + 32 * r)));
+                // The margin around each frame stays clear.
+                EXPECT_EQ(dwFill, Rgb(At(lpCells[n], 64 * c + 7, 32 * r + 7)));
+                EXPECT_EQ(dwFill, Rgb(At(lpCells[n], 40 + 64 * c + 16, 8 + 32 * r + 16)));
+            }
+        }
+    }
+}
+
+// Entries 56-63 take the stage's picture names at 640 x 480; a colour, a
+// missing background or a name longer than the entry holds leaves it empty.
+TEST(PlayScreenSurfaces, BackgroundEntriesTakeTheStagesPictureNames)
+{
+    cEdStage st = MakeStage(20, 15, 10, 2, 5, 12);
+    st.m_vBackground.resize(3);
+    st.m_vBackground[0].m_nByColor = 0;
+    st.m_vBackground[0].m_strPicture = "bmp\\back\\Sky.bmp";
+    st.m_vBackground[1].m_nByColor = 1;
+    st.m_vBackground[1].m_strPicture = "bmp\\back\\Hill.bmp";
+    st.m_vBackground[2].m_nByColor = 0;
+    st.m_vBackground[2].m_strPicture = std::string(300, 'a').c_str();
+    DDSURFACEINFO saved[8];
+    std::copy(g_BuiltinSurfaceTable + 56, g_BuiltinSurfaceTable + 64, saved);
+    strcpy(g_BuiltinSurfaceTable[59].szFile, "old.bmp");
+    SetBackgroundFiles(st);
+    EXPECT_STREQ("bmp\\back\\Sky.bmp", g_BuiltinSurfaceTable[56].szFile);
+    EXPECT_EQ(640, g_BuiltinSurfaceTable[56].nWidth);
+    EXPECT_EQ(480, g_BuiltinSurfaceTable[56].nHeight);
+    for (int n = 57; n < 64; n++) {
+        EXPECT_STREQ("", g_BuiltinSurfaceTable[n].szFile) << n;
+    }
+    std::copy(saved, saved + 8, g_BuiltinSurfaceTable + 56);
+}
+
+// The darkness overlay of a sight of r = 2 half blocks = 32 pixels: a mask of
+// (1280 + 64) x (960 + 64) in colour 16, clear (colour 0, the key) inside the
+// circle of radius 32 around its centre for sight kind 1, inside the square of
+// side 64 for kind 3; a sight of 0 leaves the whole 1280 x 960 mask dark.
+TEST_F(cPlayScreenDrawTest, TheSightMaskIsDarkAroundAClearCircleOrSquare)
+{
+    Prepare(false);
+    DDSURFACEDATA* lpMask = NewSurface(16, 16, 1);
+    DDSURFACEDATA* lpCircle = NewSurface(16, 16, 1);
+    DDSURFACEDATA* lpClear = NewSurface(16, 16);
+    // Colour 0 of a game's palette is its transparent colour.
+    const PALETTEENTRY saved = g_DD.Palette[0];
+    g_DD.Palette[0] = PALETTEENTRY{ 255, 0, 255, 0 };
+    DDFillSurface(lpClear, 0);
+    const DWORD dark = Rgb(At(m_lpEmpty, 0, 0)), clear = Rgb(At(lpClear, 0, 0));
+    ASSERT_NE(dark, clear);
+    struct CASE {
+        int nKind, nRange;
+        int w, h;
+        DWORD centre, diagonal;
+    };
+    const CASE cases[] = {
+        { 1, 2, 1344, 1024, clear, dark },
+        { 3, 2, 1344, 1024, clear, clear },
+        { 1, 0, 1280, 960, dark, dark },
+    };
+    for (const CASE& c : cases) {
+        st.m_vCharaCell[0].m_cSight = (char)c.nKind;
+        st.m_vCharaCell[0].m_cSightRange = (char)c.nRange;
+        Play();
+        BuildSightMask(play.m_Players.front(), lpMask, lpCircle);
+        ASSERT_EQ(c.w, lpMask->nWidth) << c.nKind;
+        ASSERT_EQ(c.h, lpMask->nHeight) << c.nKind;
+        const int cx = c.w / 2, cy = c.h / 2;
+        EXPECT_EQ(dark, Rgb(At(lpMask, 0, 0))) << c.nKind;
+        EXPECT_EQ(dark, Rgb(At(lpMask, c.w - 1, c.h - 1))) << c.nKind;
+        EXPECT_EQ(c.centre, Rgb(At(lpMask, cx, cy))) << c.nKind;
+        EXPECT_EQ(c.centre, Rgb(At(lpMask, cx + 28, cy))) << c.nKind;
+        // (28, 28) from the centre: outside the circle, inside the square.
+        EXPECT_EQ(c.diagonal, Rgb(At(lpMask, cx + 28, cy + 28))) << c.nKind;
+        EXPECT_EQ(dark, Rgb(At(lpMask, cx + 40, cy))) << c.nKind;
+    }
+    g_DD.Palette[0] = saved;
+}
+
+// Attacks draw from the 16 x 16 shot sheets; an object drawn as a shot takes
+// the shot cells, where frame (n / 30, n mod 30) sits in 64 x 32.
+TEST_F(cPlayScreenDrawTest, ObjectsDrawnAsShotsTakeTheShotCells)
+{
+    ASSERT_TRUE(Start(false));
+    cDrawSheets k;
+    k.m_pShot[0] = NewSurface(128, 480, 1);
+    k.m_pShot[1] = NewSurface(128, 480, 1);
+    k.m_pShotCells[0] = NewSurface(256, 960, 1);
+    k.m_pShotCells[1] = NewSurface(256, 960, 1);
+    cImageSource src;
+    ASSERT_TRUE(SelectGraphic(src, k, GRAPHIC_SHOT, 31, 0, 1, 1));
+    EXPECT_EQ(k.m_pShotCells[0], src.m_pSurface);
+    EXPECT_EQ(64 + 32, src.m_nSrcX);
+    EXPECT_EQ(32, src.m_nSrcY);
+    ASSERT_TRUE(SelectGraphic(src, k, GRAPHIC_SHOT, 31, 0, 0, 0));
+    EXPECT_EQ(k.m_pShotCells[1], src.m_pSurface);
 }

@@ -1,0 +1,128 @@
+#include "framework/Base.h"
+#include "editor/flow/CmdKindDialog.h"
+
+#include "editor/data/EdFlowCmd.h"
+#include "editor/flow/FlowEditContext.h"
+#include "framework/MessageBox.h"
+#include "framework/Report.h"
+#include "resources/editor/flow/FlowIds.h"
+
+#include <new>
+
+namespace {
+
+// The parameter dialog of each kind 1-39.
+const WORD s_anKindDialogs[CMD_KIND_COUNT] = {
+    0,   207, 208, 259, 260, 261, 214, 262, 273, 263, 243, 209, 224, 258, 256, 257, 225, 245, 244, 239,
+    264, 265, 215, 266, 281, 268, 232, 230, 227, 234, 213, 231, 233, 238, 240, 228, 229, 252, 279, 280,
+};
+
+typedef cCmdDialog* (*tCmdDialogMaker)(WORD nId, cWindow* lpOwner, const cEditTarget& target,
+                                       cWindowList* lpWindows, cControl* lpOwnerCtrl);
+
+// The opener of each kind whose dialog is built; the others have none.
+tCmdDialogMaker MakerOf(int nKind)
+{
+    switch (nKind) {
+    case CMD_WAIT: return MakeNested<cCmdDialog, cCmdWaitDialog>;
+    case CMD_MOVE_CANCEL: return MakeNested<cCmdDialog, cCmdCancelMoveDialog>;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+WORD CmdKindButtonId(int nRow)
+{
+    if (nRow <= 0 || nRow >= CMD_KIND_BUTTON_ROWS) {
+        return 0;
+    }
+    return (WORD)(nRow <= 32 ? IDC_CMD_KIND_FIRST + nRow - 1 : 1300 + nRow - 33);
+}
+
+WORD CmdKindDialogId(int nKind)
+{
+    return (nKind > 0 && nKind < CMD_KIND_COUNT) ? s_anKindDialogs[nKind] : 0;
+}
+
+cCmdKindDialog* cCmdKindDialog::s_lpCurrent = nullptr;
+
+cCmdKindDialog::cCmdKindDialog(WORD nId, cWindow* lpOwner, int nKind, const cEditTarget& target,
+                               cWindowList* lpWindows, cControl* lpOwnerCtrl, BOOL bCentre)
+    : cFlowDialog(nId, lpOwner, nKind, lpWindows, lpOwnerCtrl, bCentre), m_Target(target)
+{
+    m_vButtons.resize(CMD_KIND_BUTTON_ROWS);
+    for (int i = 1; i < CMD_KIND_BUTTON_ROWS; i++) {
+        cCmdKindButton& row = m_vButtons[i];
+        row.m_nButton = CmdKindButtonId(i);
+        row.m_nDialog = CmdKindDialogId(i);
+        row.m_bShown = i < CMD_KIND_COUNT ? 1 : 0;
+    }
+    m_vButtonCtrls.resize(CMD_KIND_BUTTON_ROWS - 1);
+    for (int i = 0; i < CMD_KIND_BUTTON_ROWS - 1; i++) {
+        m_vButtonCtrls[i].m_Param.Set(m_vButtons[i + 1].m_nButton);
+    }
+    s_lpCurrent = this;
+    SetLayout(0, 0, 0, 0, 0, 0, 0, FALSE, FALSE, FALSE, 0, 0);
+}
+
+cCmdKindDialog::~cCmdKindDialog()
+{
+    CloseModeless();
+    if (s_lpCurrent == this) {
+        s_lpCurrent = nullptr;
+    }
+}
+
+void cCmdKindDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDialog::OnInitDialog(wParam, lParam);
+    AttachCtrls(m_vButtonCtrls);
+    for (int i = 0; i < (int)m_vButtonCtrls.size(); i++) {
+        cCtrlButton& button = m_vButtonCtrls[i].m_Ctrl;
+        if (m_vButtons[i + 1].m_bShown) {
+            button.SetText(g_CmdKindTable[i + 1].m_strName.c_str());
+        } else {
+            button.Show(FALSE);
+        }
+    }
+    UpdateControls();
+    cEdFlowCmd* lpCmd = m_Target.Get<cEdFlowCmd>();
+    if (!m_Target.m_bNew && lpCmd) {
+        SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(CmdKindButtonId(lpCmd->m_nKind), BN_CLICKED), 0);
+    }
+    SetInitialised(TRUE);
+}
+
+void cCmdKindDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (!PreCommand(wParam)) {
+        return;
+    }
+    cDialog::OnCommand(wParam, lParam);
+    cEdFlowCmd* lpCmd = m_Target.Get<cEdFlowCmd>();
+    for (int i = 0; i < (int)m_vButtons.size() && lpCmd; i++) {
+        const cCmdKindButton& row = m_vButtons[i];
+        if (!row.m_nButton || !row.m_nDialog || row.m_nButton != LOWORD(wParam)) {
+            continue;
+        }
+        lpCmd->m_nFamily = CMD_FAMILY_FLOW;
+        lpCmd->m_nKind = (char)i;
+        // The parameters fit the new kind whether or not a dialog runs: a
+        // kind without a dialog still ends with a command of the right size.
+        lpCmd->Validate();
+        End(OpenCmdDialog(i, row.m_nDialog));
+        return;
+    }
+}
+
+int cCmdKindDialog::OpenCmdDialog(int nKind, WORD nDialog)
+{
+    tCmdDialogMaker lpfnMake = MakerOf(nKind);
+    if (!lpfnMake) {
+        return 1;
+    }
+    cCmdDialog* lpDialog = lpfnMake(nDialog, this, m_Target, GetWindowList(), FlowEditContext().m_lpCmdList);
+    return RunNested(m_Holder, lpDialog);
+}
+

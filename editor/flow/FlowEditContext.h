@@ -1,0 +1,40 @@
+// What the condition and command dialogs read of the data windows: which one
+// is open and on which page, the lists they are placed beside and redraw, and
+// the stage editor's current layer. The data windows and the stage editor keep
+// it current; the dialogs only read it.
+#pragma once
+#include "framework/Base.h"
+
+class cControl;
+
+enum eDataWindow {
+    DATA_WINDOW_NONE = 0,
+    DATA_WINDOW_BLOCK = 1,
+    DATA_WINDOW_CHARA = 2,
+    DATA_WINDOW_ITEM = 3,
+};
+
+// The stage editor's character layer.
+const int STAGE_LAYER_CHARA = 1;
+
+struct cFlowEditContext {
+    int m_nOpenWindow = DATA_WINDOW_NONE;
+    int m_nCurrentPage = 0;       // of the open data window
+    BOOL m_bItemFlowsOpen = FALSE; // the item's flow-change flows are under edit
+    int m_nStageLayer = 0;
+    // The lists the dialogs are placed beside; null when not open.
+    cControl* m_lpAppearCondList = nullptr; // page 0 of the open data window
+    cControl* m_lpFlowCondList = nullptr;   // the flow page's (or nested flow page's) basic conditions
+    cControl* m_lpCmdList = nullptr;        // the flow page's (or nested flow page's) commands
+    // Stops the editor's background music (a parameter dialog closed by its
+    // close box); null while the editor has none.
+    void (*m_lpfnStopMusic)() = nullptr;
+};
+
+cFlowEditContext& FlowEditContext();
+
+// The condition list a condition dialog is placed beside; null when no data
+// window is open (the dialog does not run then).
+cControl* CondOwnerList();
+// FALSE when no data window is open.
+BOOL IsDataWindowOpen();

@@ -1,0 +1,147 @@
+#include "framework/Base.h"
+#include "game/stage/PlayScreenDraw.h"
+
+#include "editor/data/EdStage.h"
+#include "game/data/GameDatabase.h"
+#include "game/data/GameFonts.h"
+#include "game/data/GameSystem.h"
+#include "game/media/BuiltinSurfaces.h"
+#include "game/media/DDBlit.h"
+#include "game/media/DDContext.h"
+#include "game/media/DDEffects.h"
+#include "game/media/DDMessages.h"
+#include "framework/Failure.h"
+#include "game/actors/Player.h"
+
+#include <cstring>
+
+namespace {
+
+const int BUILTIN_SHOT = 20;       // the shot sheet; 21 its mirrored copy
+const int BUILTIN_SHOT_CELLS = 64; // the shot cells; 65 the mirrored ones
+const int BUILTIN_WORD = 52;
+const int BUILTIN_SIGHT_MASK = 66;  // 67 the sight circle
+const int BUILTIN_RANGE_WORK = 71;
+
+bool IsPlayed(const DDSURFACEDATA& sd)
+{
+    return lpDTCon ? (sd.lpDT && sd.lpDT->lpTexture) : (sd.lpDD && sd.lpDD->lpSurface);
+}
+
+} // namespace
+
+void SetBackgroundFiles(const cEdStage& stage)
+{
+    for (int i = 0; i < BUILTIN_BACKGROUND_COUNT; i++) {
+        DDSURFACEINFO& info = g_BuiltinSurfaceTable[BUILTIN_BACKGROUND_FIRST + i];
+        info.szFile[0] = '\0';
+        if (i >= (int)stage.m_vBackground.size()) {
+            continue;
+        }
+        const cEdBackground& back = stage.m_vBackground[i];
+        const char* lpFile = back.m_strPicture.CStr();
+        // A name too long for the record is left out, never cut into another name.
+        if (back.m_nByColor || !lpFile[0] || strlen(lpFile) >= sizeof(info.szFile)) {
+            continue;
+        }
+        strcpy(info.szFile, lpFile);
+        info.nWidth = 640;
+        info.nHeight = 480;
+    }
+}
+
+void BuildShotCells()
+{
+    for (int n = 0; n < 2; n++) {
+        DDSURFACEDATA* lpCells = &g_BuiltinSurfaces[BUILTIN_SHOT_CELLS + n];
+        DDSURFACEDATA* lpShots = &g_BuiltinSurfaces[BUILTIN_SHOT + n];
+        if (!IsPlayed(*lpCells)) {
+            continue;
+        }
+        DDFillSurface(lpCells, 0);
+        for (int r = 0; r < 30; r++) {
+            for (int c = 0; c < 4; c++) {
+                DDBltFast(lpCells, 8 + 64 * c, 8 + 32 * r, 16, 16, lpShots, 32 * c, 16 * r, 0);
+                DDBltFast(lpCells, 40 + 64 * c, 8 + 32 * r, 16, 16, lpShots, 16 + 32 * c, 16 * r, 0);
+            }
+        }
+        lpCells->bContentLost = 0;
+    }
+}
+
+void FillPlayScreenSurfaces(cPlayScreenSurfaces& s)
+{
+    DDSURFACEDATA* b = g_BuiltinSurfaces;
+    cDrawSheets& k = s.m_Sheets;
+    k.m_pBlock = &b[2];
+    for (int i = 0; i < cDrawSheets::CHARA_SHEETS; i++) {
+        k.m_pChara[i] = &b[4 + 2 * i];
+        k.m_pCharaMirror[i] = &b[5 + 2 * i];
+    }
+    // Attacks draw from the shot sheets; objects drawn as shots take the
+    // shot cells (a frame centred in 32 x 32).
+    k.m_pShot[0] = &b[BUILTIN_SHOT];
+    k.m_pShot[1] = &b[BUILTIN_SHOT + 1];
+    k.m_pShotCells[0] = &b[BUILTIN_SHOT_CELLS];
+    k.m_pShotCells[1] = &b[BUILTIN_SHOT_CELLS + 1];
+    k.m_pBlock2 = &b[3];
+    k.m_pItemIcons = &b[42];
+    k.m_pItem = &b[40];
+    // Direct3D draws the mark sheet through its linked record.
+    k.m_pMark = lpDTCon ? &b[44] : &b[43];
+    k.m_pGauge = &b[50];
+    for (int i = 0; i < BUILTIN_BACKGROUND_COUNT; i++) {
+        s.m_pBackgrounds[i] = &b[BUILTIN_BACKGROUND_FIRST + i];
+    }
+    s.m_pStatusWindow = &b[47];
+    s.m_pAccessory = &b[50];
+    s.m_pWord = &b[BUILTIN_WORD];
+    s.m_pSmallFont = &g_GameFonts[0];
+    s.m_pMenuFont = &g_GameFonts[1];
+    s.m_pStatusItems = &g_SystemData.m_vStatusItems;
+    s.m_pCharaEffects = &g_vCharaEffectsWork;
+    s.m_pSightMask = &b[BUILTIN_SIGHT_MASK];
+    // DirectDraw draws its large range circles on a work surface.
+    s.m_pRangeWork = lpDTCon ? nullptr : &b[BUILTIN_RANGE_WORK];
+    s.m_bPaletteAnimation = !lpDTCon && g_DD.nBpp == 8 && g_SystemData.m_bColourAnim256;
+}
+
+void BuildSightMask(const cPlayer& player, DDSURFACEDATA* lpMask, DDSURFACEDATA* lpCircle)
+{
+    const int r = player.m_nSight > 0 ? player.m_nSight : 0;
+    DDReleaseSurface(lpMask);
+    DDReleaseSurface(lpCircle);
+    if (!DDCreateSurface(lpMask, 1280 + 2 * r, 960 + 2 * r, 1, 1, DTMEMORYTYPE_VIDEO_RT, 0, 0)) {
+        DDReportError(DDERR_OUTOFMEMORY);
+        FailAndPostClose();
+        return;
+    }
+    DDFillSurface(lpMask, 16);
+    if (r == 0) {
+        return;
+    }
+    const int cx = lpMask->nWidth / 2, cy = lpMask->nHeight / 2;
+    const int nKind = player.m_Def.m_cSight;
+    if (nKind != 1 && nKind != 2) {
+        DDFillRect(lpMask, cx - r, cy - r, 2 * r, 2 * r, 0);
+        return;
+    }
+    if (!lpCircle || !DDCreateSurface(lpCircle, 2 * r, 2 * r, 1, 1, DTMEMORYTYPE_VIDEO_RT, 0, 0)) {
+        DDReportError(DDERR_OUTOFMEMORY);
+        FailAndPostClose();
+        return;
+    }
+    if (g_SystemData.m_nBitmapFormat != 0) {
+        DDFillSurfaceColor(lpCircle, 0xFF000000 | (DWORD)g_SystemData.m_byTransparentR << 16 |
+                                         (DWORD)g_SystemData.m_byTransparentG << 8 | g_SystemData.m_byTransparentB);
+    } else {
+        DDFillSurface(lpCircle, 0);
+    }
+    DDCircleBlt(lpMask, cx, cy, r, r, r, 1, lpCircle, r, r, 0);
+}
+
+
+BOOL ShotCellsLost()
+{
+    return g_BuiltinSurfaces[BUILTIN_SHOT_CELLS].bContentLost || g_BuiltinSurfaces[BUILTIN_SHOT_CELLS + 1].bContentLost;
+}

@@ -1,0 +1,307 @@
+// Every dialog template of the data editors: each control ID the windows
+// bind exists with its class and style (a missing one would end the editor
+// through the control lookup), and at the editor's dialog scale no control
+// overlaps another, leaves its page or its group box, or cuts its text.
+#include "framework/Base.h"
+#include "editor/data/SheetSize.h"
+#include "framework/Dialog.h"
+#include "framework/PropSheet.h"
+#include "framework/WindowList.h"
+#include "resources/editor/database/CharaDataIds.h"
+#include "tests/editor/database/DatabaseTestIds.h"
+#include "tests/support/TestEnv.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+enum eKind { EDIT, UPDOWN, COMBO, PUSH, CHECK, STATIC };
+
+struct CTRLSPEC {
+    WORD nId;
+    eKind nKind;
+};
+
+struct TEMPLATESPEC {
+    WORD nDialog;
+    std::vector<CTRLSPEC> vCtrls;
+};
+
+const std::vector<TEMPLATESPEC>& Templates()
+{
+    static const std::vector<TEMPLATESPEC> s_Templates = {
+        { IDD_CHARA_GRAPHIC,
+          { { 1254, COMBO }, { 1036, EDIT },   { 1037, UPDOWN }, { 1446, PUSH },   { 1038, EDIT },   { 1039, UPDOWN },
+            { 1263, COMBO }, { 1256, EDIT },   { 1257, UPDOWN }, { 1258, COMBO },  { 1270, COMBO },  { 1452, COMBO },
+            { 1186, CHECK }, { 1264, COMBO },  { 1179, COMBO },  { 1260, COMBO },  { 11040, EDIT },  { 1047, UPDOWN },
+            { 1445, PUSH },  { 1059, CHECK },  { 1265, COMBO },  { 1261, COMBO },  { 1271, COMBO },  { 1262, COMBO },
+            { 1266, COMBO }, { 1061, CHECK },  { 1267, COMBO },  { 1268, EDIT },   { 1269, UPDOWN }, { 1024, CHECK },
+            { 1025, CHECK }, { 1026, CHECK },  { 1027, CHECK },  { 1028, CHECK },  { 1029, CHECK },  { 1030, CHECK },
+            { 1031, CHECK }, { 1032, CHECK },  { 1033, CHECK },  { 1034, CHECK },  { 1035, CHECK },  { 11036, CHECK },
+            { 1041, CHECK }, { 1060, STATIC }, { 1070, STATIC }, { 1021, PUSH },   { 1022, PUSH },   { 1023, STATIC },
+            { 1006, STATIC } } },
+        { IDD_CHARA_ABILITY,
+          { { 1061, EDIT },  { 1062, UPDOWN }, { 1063, EDIT },   { 1064, UPDOWN }, { 1231, COMBO },  { 1065, EDIT },
+            { 1066, UPDOWN }, { 1067, EDIT },  { 1068, UPDOWN }, { 1230, COMBO },  { 1081, EDIT },   { 1082, UPDOWN },
+            { 1069, EDIT },  { 1070, UPDOWN }, { 1259, EDIT },   { 1260, UPDOWN }, { 1257, COMBO },  { 1078, COMBO },
+            { 1180, CHECK }, { 1079, EDIT },   { 1080, UPDOWN }, { 1071, EDIT },   { 1072, UPDOWN }, { 1077, CHECK },
+            { 1024, CHECK }, { 1025, CHECK },  { 1026, CHECK },  { 1027, CHECK },  { 1028, CHECK },  { 1029, CHECK },
+            { 1030, CHECK }, { 1031, CHECK },  { 1032, CHECK },  { 1033, CHECK },  { 1034, CHECK },  { 1035, CHECK },
+            { 11036, CHECK }, { 1060, STATIC }, { 1021, PUSH },  { 1022, PUSH },   { 1023, STATIC }, { 1006, STATIC } } },
+        { IDD_GRAPHIC_PICKER, { { 1006, STATIC } } },
+    };
+    return s_Templates;
+}
+
+INT_PTR CALLBACK PlainProc(HWND, UINT uMsg, WPARAM, LPARAM)
+{
+    return uMsg == WM_INITDIALOG;
+}
+
+std::string ClassOf(HWND hWnd)
+{
+    char szClass[64] = "";
+    GetClassNameA(hWnd, szClass, sizeof(szClass));
+    std::string s = szClass;
+    for (char& c : s) {
+        c = (char)tolower((unsigned char)c);
+    }
+    return s;
+}
+
+// A page template made a child of a plain window, as the sheet makes it.
+struct cTemplateWindow {
+    explicit cTemplateWindow(WORD nId)
+    {
+        m_hParent = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 900, 800, nullptr, nullptr,
+                                    GetModuleHandleA(nullptr), nullptr);
+        m_hDlg = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(nId), m_hParent, PlainProc, 0);
+    }
+    ~cTemplateWindow()
+    {
+        if (m_hDlg) {
+            DestroyWindow(m_hDlg);
+        }
+        DestroyWindow(m_hParent);
+    }
+    HWND m_hParent;
+    HWND m_hDlg;
+};
+
+TEST(DialogTemplates, EveryBoundControlExistsWithItsClassAndStyle)
+{
+    for (const TEMPLATESPEC& t : Templates()) {
+        cTemplateWindow w(t.nDialog);
+        ASSERT_TRUE(w.m_hDlg) << t.nDialog;
+        for (const CTRLSPEC& c : t.vCtrls) {
+            HWND hItem = GetDlgItem(w.m_hDlg, c.nId);
+            ASSERT_TRUE(hItem) << t.nDialog << " " << c.nId;
+            DWORD nStyle = (DWORD)GetWindowLongA(hItem, GWL_STYLE);
+            std::string strClass = ClassOf(hItem);
+            switch (c.nKind) {
+            case EDIT:
+                EXPECT_EQ("edit", strClass) << c.nId;
+                EXPECT_FALSE(nStyle & ES_NUMBER) << c.nId;
+                break;
+            case UPDOWN:
+                EXPECT_EQ("msctls_updown32", strClass) << c.nId;
+                EXPECT_FALSE(nStyle & (UDS_SETBUDDYINT | UDS_AUTOBUDDY)) << c.nId;
+                break;
+            case COMBO:
+                EXPECT_EQ("combobox", strClass) << c.nId;
+                EXPECT_EQ((DWORD)CBS_DROPDOWNLIST, nStyle & 3) << c.nId;
+                EXPECT_FALSE(nStyle & CBS_SORT) << c.nId;
+                break;
+            case PUSH:
+                EXPECT_EQ("button", strClass) << c.nId;
+                EXPECT_EQ((DWORD)BS_PUSHBUTTON, nStyle & BS_TYPEMASK) << c.nId;
+                break;
+            case CHECK:
+                EXPECT_EQ("button", strClass) << c.nId;
+                EXPECT_EQ((DWORD)BS_AUTOCHECKBOX, nStyle & BS_TYPEMASK) << c.nId;
+                break;
+            case STATIC:
+                EXPECT_EQ("static", strClass) << c.nId;
+                break;
+            }
+        }
+    }
+}
+
+TEST(DialogTemplates, CaptionsAndSizesInDialogUnits)
+{
+    struct {
+        WORD nId;
+        const wchar_t* lpCaption;
+        int nWidth;
+        int nHeight;
+        BOOL bChild;
+    } cases[] = {
+        { IDD_CHARA_GRAPHIC, L"2", 401, 381, TRUE },
+        { IDD_CHARA_ABILITY, L"3", 401, 381, TRUE },
+        { IDD_GRAPHIC_PICKER, L"グラフィック", 179, 301, FALSE },
+    };
+    for (const auto& c : cases) {
+        cTemplateWindow w(c.nId);
+        ASSERT_TRUE(w.m_hDlg);
+        wchar_t szCaption[64] = L"";
+        GetWindowTextW(w.m_hDlg, szCaption, 64);
+        EXPECT_STREQ(c.lpCaption, szCaption) << c.nId;
+        RECT rcUnits = { 0, 0, c.nWidth, c.nHeight };
+        MapDialogRect(w.m_hDlg, &rcUnits);
+        RECT rc;
+        GetClientRect(w.m_hDlg, &rc);
+        EXPECT_EQ(rcUnits.right, rc.right) << c.nId;
+        EXPECT_EQ(rcUnits.bottom, rc.bottom) << c.nId;
+        EXPECT_EQ(c.bChild, (GetWindowLongA(w.m_hDlg, GWL_STYLE) & WS_CHILD) != 0) << c.nId;
+    }
+}
+
+// The rectangle of a child in the dialog's client coordinates.
+RECT ChildRect(HWND hDlg, HWND hChild)
+{
+    RECT rc;
+    GetWindowRect(hChild, &rc);
+    MapWindowPoints(nullptr, hDlg, (POINT*)&rc, 2);
+    return rc;
+}
+
+BOOL Inside(const RECT& inner, const RECT& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right
+        && inner.bottom <= outer.bottom;
+}
+
+// The text width a control needs: its text in its font, plus the box of a
+// check box.
+int NeededWidth(HWND hItem, const std::wstring& strClass, DWORD nStyle)
+{
+    wchar_t szText[256] = L"";
+    GetWindowTextW(hItem, szText, 256);
+    if (!szText[0]) {
+        return 0;
+    }
+    HDC hDC = GetDC(hItem);
+    HGDIOBJ hOld = SelectObject(hDC, (HFONT)SendMessageW(hItem, WM_GETFONT, 0, 0));
+    SIZE size = {};
+    GetTextExtentPoint32W(hDC, szText, (int)wcslen(szText), &size);
+    SelectObject(hDC, hOld);
+    ReleaseDC(hItem, hDC);
+    int nExtra = 0;
+    if (strClass == L"button" && (nStyle & BS_TYPEMASK) == BS_AUTOCHECKBOX) {
+        nExtra = GetSystemMetrics(SM_CXMENUCHECK) + 4;
+    }
+    return size.cx + nExtra;
+}
+
+// The widest line of a combo's list at its font.
+int WidestComboLine(HWND hCombo)
+{
+    int nCount = (int)SendMessageW(hCombo, CB_GETCOUNT, 0, 0);
+    HDC hDC = GetDC(hCombo);
+    HGDIOBJ hOld = SelectObject(hDC, (HFONT)SendMessageW(hCombo, WM_GETFONT, 0, 0));
+    int nWidest = 0;
+    for (int i = 0; i < nCount; i++) {
+        wchar_t szLine[256] = L"";
+        SendMessageW(hCombo, CB_GETLBTEXT, (WPARAM)i, (LPARAM)szLine);
+        SIZE size = {};
+        GetTextExtentPoint32W(hDC, szLine, (int)wcslen(szLine), &size);
+        nWidest = std::max(nWidest, (int)size.cx);
+    }
+    SelectObject(hDC, hOld);
+    ReleaseDC(hCombo, hDC);
+    return nWidest;
+}
+
+} // namespace
+
+// Checks one page's layout: every visible control inside the page, inside
+// the group box it starts in, apart from every other, its text fitting.
+void ExpectCleanLayout(HWND hPage, const char* lpName)
+{
+    RECT rcPage;
+    GetClientRect(hPage, &rcPage);
+    std::vector<HWND> vItems;
+    std::vector<HWND> vGroups;
+    for (HWND h = GetWindow(hPage, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        if (!(GetWindowLongA(h, GWL_STYLE) & WS_VISIBLE)) {
+            continue;
+        }
+        wchar_t szClass[64] = L"";
+        GetClassNameW(h, szClass, 64);
+        DWORD nStyle = (DWORD)GetWindowLongA(h, GWL_STYLE);
+        if (_wcsicmp(szClass, L"button") == 0 && (nStyle & BS_TYPEMASK) == BS_GROUPBOX) {
+            vGroups.push_back(h);
+        } else {
+            vItems.push_back(h);
+        }
+    }
+    for (HWND h : vGroups) {
+        EXPECT_TRUE(Inside(ChildRect(hPage, h), rcPage)) << lpName << " group " << GetDlgCtrlID(h);
+    }
+    for (size_t i = 0; i < vItems.size(); i++) {
+        RECT rc = ChildRect(hPage, vItems[i]);
+        int nId = GetDlgCtrlID(vItems[i]);
+        EXPECT_TRUE(Inside(rc, rcPage)) << lpName << " item " << nId;
+        for (HWND hGroup : vGroups) {
+            RECT rcGroup = ChildRect(hPage, hGroup);
+            RECT rcCross;
+            if (IntersectRect(&rcCross, &rc, &rcGroup)) {
+                EXPECT_TRUE(Inside(rc, rcGroup)) << lpName << " item " << nId << " crosses a group box";
+            }
+        }
+        for (size_t j = i + 1; j < vItems.size(); j++) {
+            RECT rcOther = ChildRect(hPage, vItems[j]);
+            RECT rcCross;
+            EXPECT_FALSE(IntersectRect(&rcCross, &rc, &rcOther))
+                << lpName << " items " << nId << " and " << GetDlgCtrlID(vItems[j]) << " overlap";
+        }
+        wchar_t szClass[64] = L"";
+        GetClassNameW(vItems[i], szClass, 64);
+        std::wstring strClass = szClass;
+        for (wchar_t& c : strClass) {
+            c = (wchar_t)towlower(c);
+        }
+        DWORD nStyle = (DWORD)GetWindowLongA(vItems[i], GWL_STYLE);
+        int nWidth = rc.right - rc.left;
+        if (strClass == L"combobox") {
+            int nArrow = GetSystemMetrics(SM_CXVSCROLL);
+            EXPECT_LE(WidestComboLine(vItems[i]) + nArrow + 4, nWidth) << lpName << " combo " << nId;
+        } else if (strClass == L"static" || strClass == L"button") {
+            EXPECT_LE(NeededWidth(vItems[i], strClass, nStyle), nWidth) << lpName << " text of " << nId;
+        }
+    }
+}
+
+// The editor's dialog scale, measured as the editor does on its start: the
+// client size of a one-page sheet of a 262 x 157 page against 393 x 235.
+void MeasureEditorScale(double* lpX, double* lpY)
+{
+    SetDialogScale(1.0, 1.0);
+    cWindowList list;
+    class cMeasurePage : public cDialog {
+    public:
+        explicit cMeasurePage(cWindowList* lpList) : cDialog(IDD_TEST_MEASURE, nullptr, WINDOW_KIND_PAGE, lpList) {}
+        LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override
+        {
+            return BaseProc(hWnd, uMsg, wParam, lParam);
+        }
+    } page(&list);
+    cPropSheet* lpSheet = new cPropSheet(1, nullptr, &list);
+    list.AddSheet(lpSheet, &lpSheet);
+    lpSheet->AddPage(&page);
+    *lpX = 1.0;
+    *lpY = 1.0;
+    if (lpSheet->Create()) {
+        RECT rc = {};
+        GetClientRect(lpSheet->GetCurrentPageWindow(), &rc);
+        *lpX = SheetRate(393, rc.right);
+        *lpY = SheetRate(235, rc.bottom);
+    }
+    lpSheet->Destroy();
+    delete lpSheet;
+}

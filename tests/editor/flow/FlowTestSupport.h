@@ -1,0 +1,98 @@
+// A page with a command list and a condition list, bound the way the flow
+// page binds them, and a script that answers the modal dialogs the tests
+// open: each step runs from a timer until it says it is done.
+#pragma once
+#include "framework/Base.h"
+#include "editor/controls/CtrlEntry.h"
+#include "editor/controls/CtrlList.h"
+#include "editor/data/Cond.h"
+#include "editor/data/EdFlowCmd.h"
+#include "editor/data/KeyCond.h"
+#include "framework/Dialog.h"
+#include "framework/WindowList.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class cFlowTestPage : public cDialog {
+public:
+    explicit cFlowTestPage(cWindowList* lpWindows);
+    ~cFlowTestPage() override { CloseModeless(); }
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        return BaseProc(hWnd, uMsg, wParam, lParam);
+    }
+    void RedrawList() override
+    {
+        m_nRedraws++;
+        cDialog::RedrawList();
+    }
+    // The user's choice of one row.
+    void Choose(int nRow);
+    void ChooseCond(int nRow);
+    void ChooseKey(int nRow);
+
+    cCtrlList<cEdFlowCmd>& Cmds() { return m_Cmds.m_Ctrl; }
+    cCtrlList<cCond>& Conds() { return m_Conds.m_Ctrl; }
+    cCtrlList<cKeyCond>& Keys() { return m_Keys.m_Ctrl; }
+
+    cVector<cEdFlowCmd> m_vCmds;
+    cVector<cCond> m_vConds;
+    cCtrlEntry<cCtrlList<cEdFlowCmd>> m_Cmds;
+    cCtrlEntry<cCtrlList<cCond>> m_Conds;
+    cVector<cKeyCond> m_vKeys;
+    cCtrlEntry<cCtrlList<cKeyCond>> m_Keys;
+    int m_nRedraws = 0;
+};
+
+// The rows of a list box.
+std::vector<std::string> ListRows(HWND hList);
+std::string WindowText(HWND hWnd);
+std::string ItemText(HWND hDlg, int nId);
+
+// Steps run one after the other from a timer while the test's own call (a
+// modal dialog) runs; a step returns true when done. A script that does not
+// finish in time closes the windows it finds and counts as failed.
+class cDialogScript {
+public:
+    typedef std::function<bool()> tStep;
+    explicit cDialogScript(std::vector<tStep> vSteps);
+    ~cDialogScript();
+    bool Finished() const { return m_nNext >= m_vSteps.size() && !m_bTimedOut; }
+    bool TimedOut() const { return m_bTimedOut; }
+
+private:
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);
+    void Step();
+
+    std::vector<tStep> m_vSteps;
+    size_t m_nNext = 0;
+    DWORD m_nStart;
+    bool m_bTimedOut = false;
+    bool m_bInStep = false;
+    UINT_PTR m_nTimer;
+    static cDialogScript* s_lpCurrent;
+};
+
+// A visible top-level dialog of this process with the caption, or null.
+HWND FindDialog(const char* lpCaption);
+// Presses a dialog's button the way a click does (the notification is posted).
+void Press(HWND hDlg, int nId);
+// Sets an edit's text (the dialog sees EN_UPDATE).
+void Type(HWND hDlg, int nId, const char* lpText);
+// Waits until the dialog with the caption is up, then runs fn on it.
+cDialogScript::tStep On(const char* lpCaption, std::function<void(HWND)> fn);
+// A combo's lines, the line it shows ("(none)" without one), and the user's
+// pick of a line (the selection, then the combo's notification).
+std::vector<std::string> ComboLines(HWND hDlg, int nId);
+std::string Shown(HWND hDlg, int nId);
+void Pick(HWND hDlg, int nId, int nPos);
+// A check box clicked to the state, with its notification.
+void Click(HWND hDlg, int nId, BOOL bCheck);
+BOOL Enabled(HWND hDlg, int nId);
+BOOL Checked(HWND hDlg, int nId);
+// Dispatches this thread's messages for nMs.
+void Pump(DWORD nMs);
