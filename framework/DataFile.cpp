@@ -2,6 +2,7 @@
 #include "framework/DataFile.h"
 #include "framework/Failure.h"
 #include "framework/Log.h"
+#include "framework/Parallel.h"
 
 #include <map>
 #include <memory>
@@ -173,6 +174,8 @@ FILE* OpenLoad(const char* lpPath, int* lpVersion)
         WriteLog("File error : %s (too large, %ld bytes)", lpPath, nSize);
         return nullptr;
     }
+    // A large file's fresh pages are given faster a few threads at a time.
+    TouchPages(file.spData.get(), (size_t)nSize);
     memcpy(file.spData.get(), &nVersion, 4);
     if (fread(file.spData.get() + 4, 1, nSize - 4, fp) != (size_t)(nSize - 4)) {
         fclose(fp);
@@ -358,9 +361,11 @@ void DataMarkDamaged(FILE* fp, const char* lpWhy)
     MarkFailed(Find(fp), lpWhy ? lpWhy : "damaged");
 }
 
-BOOL DataRead(FILE* fp, void* lpData, size_t nBytes)
+namespace {
+
+// DataRead on a file already looked up.
+inline BOOL ReadBytes(DATAFILE* lpFile, void* lpData, size_t nBytes)
 {
-    DATAFILE* lpFile = Find(fp);
     if (!lpFile || lpFile->bFailed) {
         return FALSE;
     }
@@ -376,6 +381,13 @@ BOOL DataRead(FILE* fp, void* lpData, size_t nBytes)
     CopyBytes(lpData, lpFile->spData.get() + lpFile->nPos, nBytes);
     lpFile->nPos += (long)nBytes;
     return TRUE;
+}
+
+} // namespace
+
+BOOL DataRead(FILE* fp, void* lpData, size_t nBytes)
+{
+    return ReadBytes(Find(fp), lpData, nBytes);
 }
 
 BOOL DataReadFields(FILE* fp, void* lpBase, const DATAFIELD* lpFields, int nFields)
@@ -406,7 +418,7 @@ BOOL DataReadFields(FILE* fp, void* lpBase, const DATAFIELD* lpFields, int nFiel
 BOOL DataReadInt(FILE* fp, int* lpValue)
 {
     int nValue = 0;
-    if (!DataRead(fp, &nValue, 4)) {
+    if (!ReadBytes(Find(fp), &nValue, 4)) {
         return FALSE;
     }
     *lpValue = nValue;
@@ -415,15 +427,17 @@ BOOL DataReadInt(FILE* fp, int* lpValue)
 
 BOOL DataReadCount(FILE* fp, int* lpCount, size_t nMinBytes, BOOL bNegativeOk)
 {
+    // One look-up for the count and its checks: lists are read by the million.
+    DATAFILE* lpFile = Find(fp);
     int n = 0;
-    if (!DataReadInt(fp, &n)) {
+    if (!ReadBytes(lpFile, &n, 4)) {
         return FALSE;
     }
     if (n < 0 && !bNegativeOk) {
-        return MarkFailed(Find(fp), "negative count");
+        return MarkFailed(lpFile, "negative count");
     }
-    if (n > 0 && (unsigned long long)n * (nMinBytes ? nMinBytes : 1) > (unsigned long long)DataBytesLeft(fp)) {
-        return MarkFailed(Find(fp), "count past the end");
+    if (n > 0 && (unsigned long long)n * (nMinBytes ? nMinBytes : 1) > (unsigned long long)BytesLeft(lpFile)) {
+        return MarkFailed(lpFile, "count past the end");
     }
     *lpCount = n;
     return TRUE;
@@ -478,21 +492,19 @@ BOOL DataWriteInt(FILE* fp, int nValue)
 
 BOOL DataReadString(FILE* fp, std::string* lpStr)
 {
+    DATAFILE* lpFile = Find(fp);
     int nLen = 0;
-    if (!DataReadInt(fp, &nLen)) {
+    if (!ReadBytes(lpFile, &nLen, 4)) {
         return FALSE;
     }
-    // An empty text is the length 1 alone; any other text follows it.
-    if (nLen <= 0 || (nLen > 1 && nLen > DataBytesLeft(fp))) {
-        return MarkFailed(Find(fp), "string length");
+    // An empty text is the length 1 alone; any other text follows it. (A
+    // length was read, so the file is one being read.)
+    if (nLen <= 0 || (nLen > 1 && nLen > BytesLeft(lpFile))) {
+        return MarkFailed(lpFile, "string length");
     }
     if (nLen == 1) {
         lpStr->clear();
         return TRUE;
-    }
-    DATAFILE* lpFile = FindReading(fp);
-    if (!lpFile) {
-        return FALSE;
     }
     const char* lpText = lpFile->spData.get() + lpFile->nPos;
     lpFile->nPos += nLen;

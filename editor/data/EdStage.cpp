@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "editor/data/EdStage.h"
+#include "framework/Parallel.h"
 #include "editor/data/StageFile.h"
 
 BOOL ComputePitch(int nWidth, int* lpPitch, int* lpShift)
@@ -220,15 +221,37 @@ void cEdStage::SetHitLevel(int nLevel)
 
 namespace {
 
+// Making or freeing a layer of this many cells is mostly the system giving or
+// taking back fresh pages: the three layers then go at once.
+const size_t LAYER_AT_ONCE_CELLS = 1 << 16;
+
 // Copies of one default cell cost less than as many constructions.
 template <class T>
 void ResetLayer(cVector<T>& v, int nCells)
 {
     v.Free();
+    ReserveTouched(v, (size_t)nCells);
     v.assign((size_t)nCells, T());
 }
 
 } // namespace
+
+cEdStage::~cEdStage()
+{
+    FreeLayers();
+}
+
+void cEdStage::FreeLayers()
+{
+    size_t nLargest = std::max(m_vBlockCell.size(), std::max(m_vCharaCell.size(), m_vItemCell.size()));
+    if (nLargest >= LAYER_AT_ONCE_CELLS) {
+        RunAtOnce({ [this] { m_vBlockCell.Free(); }, [this] { m_vCharaCell.Free(); }, [this] { m_vItemCell.Free(); } });
+    } else {
+        m_vBlockCell.Free();
+        m_vCharaCell.Free();
+        m_vItemCell.Free();
+    }
+}
 
 BOOL cEdStage::RebuildLayers(int nWidth, int nHeight)
 {
@@ -241,9 +264,15 @@ BOOL cEdStage::RebuildLayers(int nWidth, int nHeight)
     m_nPixelHeight = nHeight * STAGE_CELL_PIXELS;
     ComputePitch(nWidth, &m_nPitch, &m_nPitchShift);
     int nCells = m_nPitch * nHeight;
-    ResetLayer(m_vBlockCell, nCells);
-    ResetLayer(m_vCharaCell, nCells);
-    ResetLayer(m_vItemCell, nCells);
+    FreeLayers();
+    if ((size_t)nCells >= LAYER_AT_ONCE_CELLS) {
+        RunAtOnce({ [&] { ResetLayer(m_vBlockCell, nCells); }, [&] { ResetLayer(m_vCharaCell, nCells); },
+                    [&] { ResetLayer(m_vItemCell, nCells); } });
+    } else {
+        ResetLayer(m_vBlockCell, nCells);
+        ResetLayer(m_vCharaCell, nCells);
+        ResetLayer(m_vItemCell, nCells);
+    }
     return TRUE;
 }
 

@@ -53,7 +53,11 @@ cRecord* NewStageCopyWithoutLayers(const T& stage)
 class cEdStage : public cRecord {
 public:
     cRecord* NewCopy() const override { return NewStageCopyWithoutLayers(*this); }
-    void TakeLoaded(cRecord& loaded) override { *this = std::move(static_cast<cEdStage&>(loaded)); }
+    void TakeLoaded(cRecord& loaded) override
+    {
+        FreeLayers();
+        *this = std::move(static_cast<cEdStage&>(loaded));
+    }
     cString m_strName;
     // Layers of m_nPitch x m_nHeight cells; cell (x, y) is x + (y << m_nPitchShift).
     // Under the game's read rules: the placed records only, in file order.
@@ -141,6 +145,11 @@ public:
     int m_nEnemyGuard;
 
     cEdStage();
+    cEdStage(const cEdStage&) = default;
+    cEdStage(cEdStage&&) = default;
+    cEdStage& operator=(const cEdStage&) = default;
+    cEdStage& operator=(cEdStage&&) = default;
+    ~cEdStage() override;
     void DeclareFields(int nVersion) override;
 
     // A new, empty stage of 20 x 15 cells.
@@ -183,6 +192,10 @@ public:
     // Stage palette files (StagePaletteFile.cpp).
     BOOL ReadPaletteFile(const char* lpPath, BOOL bStripCR);
     BOOL WritePaletteFile(const char* lpPath);
+
+    // Empties the three layers (a large stage's by three threads at once),
+    // before the stage is replaced whole.
+    void FreeLayers();
 
 private:
     void ReadGridLayers(FILE* fp);

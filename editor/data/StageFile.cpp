@@ -5,8 +5,8 @@
 #include "editor/data/ProjectPaths.h"
 #include "editor/data/ReadRules.h"
 #include "framework/DataFile.h"
+#include "framework/Parallel.h"
 
-#include <functional>
 
 namespace {
 
@@ -25,8 +25,8 @@ void ResetFirstEntry(cVector<T>& v)
     }
 }
 
-template <class T>
-void ForEachUsedCell(cEdStage& stage, cVector<T>& vCells, std::function<void(int, int, int, T&)> f)
+template <class T, class F>
+void ForEachUsedCell(cEdStage& stage, cVector<T>& vCells, F f)
 {
     ForEachGridCell(stage, [&](int x, int y, int nIndex) {
         T& cell = vCells.At(nIndex);
@@ -36,27 +36,36 @@ void ForEachUsedCell(cEdStage& stage, cVector<T>& vCells, std::function<void(int
     });
 }
 
-// Each used cell of the layer: the cell index, then the record; cells in
-// rising index order. The count comes from the same walk as the cells.
+// The cells of the layer to be written, in rising index order: the used
+// ones, each after taking its inherited values (a source may have emptied
+// one: then it is not written). One walk of a large layer costs: this one
+// serves the count, the numbering and the writing.
 template <class T>
-void WriteLayer(cEdStage& stage, cVector<T>& vCells, FILE* fp, std::function<void(int, T&)> prepare)
+std::vector<int> TakeUsedCells(cEdStage& stage, cVector<T>& vCells)
 {
-    int nUsed = 0;
-    ForEachUsedCell<T>(stage, vCells, [&](int, int, int, T& cell) {
+    std::vector<int> vUsed;
+    ForEachUsedCell(stage, vCells, [&](int, int, int nIndex, T& cell) {
         cell.ApplyInheritance();
-        // A source may have emptied it: then it is not written.
         if (!cell.IsEmpty()) {
-            nUsed++;
+            vUsed.push_back(nIndex);
         }
     });
-    DataWriteInt(fp, nUsed);
-    ForEachUsedCell<T>(stage, vCells, [&](int x, int y, int nIndex, T& cell) {
-        cell.m_sCellX = (short)x;
-        cell.m_sCellY = (short)y;
+    return vUsed;
+}
+
+// The count, then each cell of vUsed: the cell index, then the record.
+template <class T, class P>
+void WriteLayer(cEdStage& stage, cVector<T>& vCells, const std::vector<int>& vUsed, FILE* fp, P prepare)
+{
+    DataWriteInt(fp, (int)vUsed.size());
+    for (int nIndex : vUsed) {
+        T& cell = vCells[nIndex];
+        cell.m_sCellX = (short)(nIndex & (stage.m_nPitch - 1));
+        cell.m_sCellY = (short)(nIndex >> stage.m_nPitchShift);
         prepare(nIndex, cell);
         DataWriteInt(fp, nIndex);
         cell.Write(fp);
-    });
+    }
 }
 
 // A cell index that names no cell of the grid is a damaged file.
@@ -91,7 +100,9 @@ void ReadPlacedList(cVector<T>& v, FILE* fp)
     if (!DataReadCount(fp, &n, sizeof(int) + RECORD_MIN_BYTES, FALSE)) {
         return;
     }
-    v.resize(n);
+    // Copies of one default record cost less than as many constructions.
+    ReserveTouched(v, (size_t)n);
+    v.assign((size_t)n, T());
     for (int i = 0; i < n && !DataIsFailed(fp); i++) {
         int nCell = 0;
         DataReadInt(fp, &nCell);
@@ -137,17 +148,6 @@ void CheckPlacedLists(cEdStage& stage, FILE* fp)
     }
 }
 
-// The position of each used item cell among the saved ones, by cell index.
-std::vector<int> NumberItemCells(cEdStage& stage)
-{
-    std::vector<int> vOrdinal(stage.m_vItemCell.size(), -1);
-    int nNext = 0;
-    ForEachUsedCell<cEdItem>(stage, stage.m_vItemCell, [&](int, int, int nIndex, cEdItem&) {
-        vOrdinal[nIndex] = nNext++;
-    });
-    return vOrdinal;
-}
-
 } // namespace
 
 void cEdStage::Write(FILE* fp)
@@ -182,16 +182,21 @@ void cEdStage::WriteCopy(FILE* fp, cEdStage& src)
 
 void cEdStage::WriteGridLayers(FILE* fp)
 {
-    WriteLayer<cEdBlock>(*this, m_vBlockCell, fp, [](int, cEdBlock&) {});
+    const std::vector<int> vBlocks = TakeUsedCells(*this, m_vBlockCell);
+    WriteLayer(*this, m_vBlockCell, vBlocks, fp, [](int, cEdBlock&) {});
     // The items take their inherited values first, so that a carried item is
     // numbered among the item cells that are written.
-    ForEachUsedCell<cEdItem>(*this, m_vItemCell, [](int, int, int, cEdItem& item) { item.ApplyInheritance(); });
-    std::vector<int> vItemOrdinal = NumberItemCells(*this);
-    WriteLayer<cEdChara>(*this, m_vCharaCell, fp, [&](int nIndex, cEdChara& chara) {
+    const std::vector<int> vItems = TakeUsedCells(*this, m_vItemCell);
+    std::vector<int> vItemOrdinal(m_vItemCell.size(), -1);
+    for (size_t i = 0; i < vItems.size(); i++) {
+        vItemOrdinal[vItems[i]] = (int)i;
+    }
+    const std::vector<int> vCharas = TakeUsedCells(*this, m_vCharaCell);
+    WriteLayer(*this, m_vCharaCell, vCharas, fp, [&](int nIndex, cEdChara& chara) {
         bool bCarries = chara.m_cControl == CONTROL_COMPUTER && chara.m_cCarrySameCell;
         chara.m_nCarryItem = bCarries ? vItemOrdinal[nIndex] : -1;
     });
-    WriteLayer<cEdItem>(*this, m_vItemCell, fp, [](int, cEdItem&) {});
+    WriteLayer(*this, m_vItemCell, vItems, fp, [](int, cEdItem&) {});
 }
 
 void cEdStage::Read(FILE* fp)

@@ -142,6 +142,7 @@ BOOL LoadStage(cEdStage& stage, const char* lpPath, BOOL bSearch)
         return FALSE;
     }
     // Moved, not copied: a large stage need not exist three times over.
+    stage.FreeLayers();
     stage = std::move(*spLoading);
     stage.m_nLoaded = 1;
     return TRUE;

@@ -8,7 +8,11 @@
 class cPlayStage : public cEdStage {
 public:
     cRecord* NewCopy() const override { return NewStageCopyWithoutLayers(*this); }
-    void TakeLoaded(cRecord& loaded) override { *this = std::move(static_cast<cPlayStage&>(loaded)); }
+    void TakeLoaded(cRecord& loaded) override
+    {
+        FreeLayers();
+        *this = std::move(static_cast<cPlayStage&>(loaded));
+    }
     cPlayStage();
 
     // The new-stage defaults with empty layers; the variable names stay.
