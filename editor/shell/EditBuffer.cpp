@@ -16,6 +16,11 @@ size_t (*g_lpGetAvail)() = SystemAvailMemory;
 
 } // namespace
 
+size_t GetAvailableMemory()
+{
+    return g_lpGetAvail();
+}
+
 void SetAvailableMemorySource(size_t (*lpGetAvail)())
 {
     g_lpGetAvail = lpGetAvail ? lpGetAvail : SystemAvailMemory;
@@ -48,6 +53,8 @@ void cEditBuffer::Reset()
     m_lpBlockData = nullptr;
     m_lpCharaData = nullptr;
     m_lpItemData = nullptr;
+    m_nDataContext = 0;
+    m_nDataIndex = 0;
     m_lpCondOwner = nullptr;
     m_lpCmdOwner = nullptr;
     m_lpCmdList = nullptr;
@@ -55,10 +62,19 @@ void cEditBuffer::Reset()
     m_spCharaClip.reset();
     m_spItemClip.reset();
     m_bPaletteClip = 0;
+    m_nPaletteClipEntry = 0;
+    m_bPaletteClipFromStage = 0;
     m_bPaletteClipCut = 0;
+    m_nPaletteClipKind = 0;
     m_vPenBlock.Reset(1);
     m_vPenChara.Reset(1);
     m_vPenItem.Reset(1);
+    m_nSelEndX = -1;
+    m_nSelEndY = -1;
+    m_nPenW = m_nPenH = 1;
+    m_nLineStartX = m_nLineStartY = 0;
+    m_nRectStartX = m_nRectStartY = 0;
+    m_nRectW = m_nRectH = 0;
 }
 
 size_t cEditBuffer::SnapshotSize(int nWidth, int nHeight)
@@ -69,14 +85,8 @@ size_t cEditBuffer::SnapshotSize(int nWidth, int nHeight)
 
 void cEditBuffer::ClearUndo()
 {
-    m_vUndoBlock.Free();
-    m_vUndoChara.Free();
-    m_vUndoItem.Free();
-    m_vRedoBlock.Free();
-    m_vRedoChara.Free();
-    m_vRedoItem.Free();
-    m_vUndoFlags.Free();
-    m_vRedoFlags.Free();
+    std::vector<cUndoStep>().swap(m_vUndo);
+    std::vector<cUndoStep>().swap(m_vRedo);
     m_nUndoDepth = 0;
     m_nRedoDepth = 0;
 }
@@ -101,13 +111,60 @@ void cEditBuffer::InitUndo(int nLevels, int nWidth, int nHeight)
         }
     }
     m_nUndoLevels = nLevels;
-    // The steps are taken as the edits come; only the stacks' places are made here.
-    m_vUndoBlock.Reset(nLevels);
-    m_vUndoChara.Reset(nLevels);
-    m_vUndoItem.Reset(nLevels);
-    m_vRedoBlock.Reset(nLevels);
-    m_vRedoChara.Reset(nLevels);
-    m_vRedoItem.Reset(nLevels);
-    m_vUndoFlags.Reset(nLevels);
-    m_vRedoFlags.Reset(nLevels);
+    // A step holds only the cells its edit changed, so the steps are made as
+    // the edits come; the stacks get room for every level now, so moving a
+    // step between them never needs memory.
+    m_vUndo.reserve(nLevels);
+    m_vRedo.reserve(nLevels);
+}
+
+void cEditBuffer::PushStep(cUndoStep&& step)
+{
+    m_vRedo.clear();
+    m_nRedoDepth = 0;
+    if (m_nUndoLevels <= 0 || step.IsEmpty()) {
+        return;
+    }
+    if ((int)m_vUndo.size() >= m_nUndoLevels) {
+        m_vUndo.erase(m_vUndo.begin());
+    }
+    m_vUndo.push_back(std::move(step));
+    m_nUndoDepth = (int)m_vUndo.size();
+}
+
+// The newest step of one stack goes into the stage and onto the other stack.
+// Both stacks have room for every level, so the move needs no memory.
+BOOL cEditBuffer::StepHistory(cEdStage& stage, std::vector<cUndoStep>& vFrom, std::vector<cUndoStep>& vTo)
+{
+    if (vFrom.empty()) {
+        return FALSE;
+    }
+    cUndoStep& step = vFrom.back();
+    step.SwapWith(stage);
+    vTo.push_back(std::move(step));
+    vFrom.pop_back();
+    m_nUndoDepth = (int)m_vUndo.size();
+    m_nRedoDepth = (int)m_vRedo.size();
+    m_bStageChanged = 1;
+    return TRUE;
+}
+
+BOOL cEditBuffer::Undo(cEdStage& stage)
+{
+    return StepHistory(stage, m_vUndo, m_vRedo);
+}
+
+BOOL cEditBuffer::Redo(cEdStage& stage)
+{
+    return StepHistory(stage, m_vRedo, m_vUndo);
+}
+
+int cEditBuffer::GetUndoFlags() const
+{
+    return m_vUndo.empty() ? 0 : m_vUndo.back().GetFlags();
+}
+
+int cEditBuffer::GetRedoFlags() const
+{
+    return m_vRedo.empty() ? 0 : m_vRedo.back().GetFlags();
 }

@@ -7,8 +7,17 @@
 #include "editor/data/EdBlock.h"
 #include "editor/data/EdChara.h"
 #include "editor/data/EdItem.h"
+#include "editor/shell/StageUndo.h"
 
 #include <memory>
+
+// Where the record of the open data window lies (m_nDataContext).
+enum eDataContext {
+    DATA_CONTEXT_STAGE_CELL = 0,
+    DATA_CONTEXT_STAGE_PALETTE = 1,
+    DATA_CONTEXT_COMMON_PALETTE = 2,
+    DATA_CONTEXT_DEFAULT = 3,
+};
 
 class cEditBuffer {
 public:
@@ -43,29 +52,61 @@ public:
     void* m_lpBlockData;
     void* m_lpCharaData;
     void* m_lpItemData;
+    int m_nDataContext;
+    // The edited entry's index in its palette (palette contexts).
+    int m_nDataIndex;
     void* m_lpCondOwner;
     void* m_lpCmdOwner;
     void* m_lpCmdList;
-    std::shared_ptr<cVector<cEdBlock>> m_spBlockClip;
-    std::shared_ptr<cVector<cEdChara>> m_spCharaClip;
-    std::shared_ptr<cVector<cEdItem>> m_spItemClip;
+    std::shared_ptr<cEdBlock> m_spBlockClip;
+    std::shared_ptr<cEdChara> m_spCharaClip;
+    std::shared_ptr<cEdItem> m_spItemClip;
     int m_bPaletteClip;
+    int m_nPaletteClipEntry;
+    int m_bPaletteClipFromStage;
     int m_bPaletteClipCut;
+    // The kind (0 blocks, 1 characters, 2 items) the palette clipboard holds.
+    int m_nPaletteClipKind;
     cVector<cEdBlock> m_vPenBlock;
     cVector<cEdChara> m_vPenChara;
     cVector<cEdItem> m_vPenItem;
 
-    // The undo history: one stack per layer for undo and for redo, and the
-    // layers each step holds.
-    cVector<cVector<cEdBlock>> m_vUndoBlock;
-    cVector<cVector<cEdChara>> m_vUndoChara;
-    cVector<cVector<cEdItem>> m_vUndoItem;
-    cVector<cVector<cEdBlock>> m_vRedoBlock;
-    cVector<cVector<cEdChara>> m_vRedoChara;
-    cVector<cVector<cEdItem>> m_vRedoItem;
-    cVector<int> m_vUndoFlags;
-    cVector<int> m_vRedoFlags;
+    // Where the area selection ends (the cell under the cursor while the
+    // right button is held).
+    int m_nSelEndX;
+    int m_nSelEndY;
+    // The size of the pen's pattern (the pen lists hold width x height cells).
+    int m_nPenW;
+    int m_nPenH;
+    // Start cells of the line and rectangle drags.
+    int m_nLineStartX;
+    int m_nLineStartY;
+    int m_nRectStartX;
+    int m_nRectStartY;
+    int m_nRectW;
+    int m_nRectH;
+
+    // Hands an edit's step to the undo history (the oldest step goes when it
+    // is full) and empties the redo history. A history of no levels keeps
+    // nothing. Never allocates: both stacks have room for every level.
+    void PushStep(cUndoStep&& step);
+    // Undoes or redoes one step on the stage; FALSE when there is none. When
+    // memory runs out (std::bad_alloc) the stage and both stacks are as they were.
+    BOOL Undo(cEdStage& stage);
+    BOOL Redo(cEdStage& stage);
+    // The layers (UNDO_ bits) the next undo or redo would change; 0 none.
+    int GetUndoFlags() const;
+    int GetRedoFlags() const;
+
+    // The undo and redo stacks, the newest step last.
+    std::vector<cUndoStep> m_vUndo;
+    std::vector<cUndoStep> m_vRedo;
     int m_nUndoLevels;
+
+private:
+    BOOL StepHistory(cEdStage& stage, std::vector<cUndoStep>& vFrom, std::vector<cUndoStep>& vTo);
+
+public:
     int m_nUndoDepth;
     int m_nRedoDepth;
 };
@@ -74,3 +115,5 @@ extern cEditBuffer g_EditBuffer;
 
 // The memory the undo history may take (tests replace it).
 void SetAvailableMemorySource(size_t (*lpGetAvail)());
+// The memory available now, from that source.
+size_t GetAvailableMemory();

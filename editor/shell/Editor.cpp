@@ -19,6 +19,7 @@
 #include "editor/data/SheetSize.h"
 #include "editor/shell/EditBuffer.h"
 #include "editor/shell/EditorData.h"
+#include "editor/shell/EditorMedia.h"
 #include "editor/shell/HostWindow.h"
 #include "editor/shell/ProjectLoad.h"
 #include "editor/shell/StageEditorWindow.h"
@@ -35,6 +36,7 @@ const char GVAL_FILE[] = "data\\GValInfo.dat";
 cWindowList g_EditorWindows;
 cSheetSize g_SheetSize;
 BOOL g_bStartupComplete = FALSE;
+const DWORD IDLE_FRAME_MS = 16;
 
 // The one-page sheet the dialog scale is measured on.
 class cMeasureSheet : public cPropSheet {
@@ -98,6 +100,12 @@ void RunIdle()
     }
 }
 
+BOOL IsIdleWorkWanted()
+{
+    cStageEditorWindow* lpMain = g_HostWindow.GetMainWindow();
+    return lpMain && lpMain->HasWindow() && lpMain->WantsIdle();
+}
+
 } // namespace
 
 BOOL IsStartupComplete()
@@ -153,6 +161,7 @@ BOOL InitEditor()
         return FailStartup();
     }
     LoadLastStage(g_EditConfig.m_strLastStage.c_str());
+    StartEditorMedia();
     if (!g_HostWindow.CreateHost()) {
         SystemResourceError();
         return FailStartup();
@@ -226,10 +235,16 @@ int RunEditor(HINSTANCE hInstance)
                 continue;
             }
             RunIdle();
-            WaitMessage();
+            if (IsIdleWorkWanted()) {
+                // A drag past an edge scrolls a step a frame, with or without messages.
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, IDLE_FRAME_MS, QS_ALLINPUT);
+            } else {
+                WaitMessage();
+            }
         }
     }
     ExitEditor();
+    StopEditorMedia();
     g_HostWindow.SetMainWindow(nullptr);
     if (g_HostWindow.HasWindow()) {
         DestroyWindow(g_HostWindow.GetHandle());

@@ -101,3 +101,11 @@ void DrawObjectGraphic(cDib& dest, int x, int y, int nSheet, int nGraphic, int n
         g_GraphicSheets.Draw(dest, x, y, SHEET_MARK, nMark, bHalf);
     }
 }
+
+void DrawFrame(cDib& dest, int x, int y, int nWidth, int nHeight, COLORREF color)
+{
+    if (dest.SetPen(PS_SOLID, 1, color)) {
+        dest.FrameRect(x, y, nWidth, nHeight);
+        dest.DeletePen();
+    }
+}

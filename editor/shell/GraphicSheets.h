@@ -57,3 +57,6 @@ extern cGraphicSheets g_GraphicSheets;
 // Draws an object's graphic (object kind 0 block, 1 character, 2 item), its
 // graphic from the sheet it names and, when the mark is shown, the mark over it.
 void DrawObjectGraphic(cDib& dest, int x, int y, int nSheet, int nGraphic, int nMarkKind, int nMark, BOOL bHalf);
+
+// A frame of the colour round a rectangle of the surface (selections, cursors).
+void DrawFrame(cDib& dest, int x, int y, int nWidth, int nHeight, COLORREF color);

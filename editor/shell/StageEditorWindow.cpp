@@ -1,6 +1,7 @@
 #include "editor/shell/StageEditorWindow.h"
 
 #include "framework/FileDialog.h"
+#include "framework/Report.h"
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
 #include "framework/PathUtil.h"
@@ -9,11 +10,18 @@
 #include "editor/data/ProjectPaths.h"
 #include "editor/shell/EditBuffer.h"
 #include "editor/shell/EditorData.h"
+#include "editor/shell/EditorFrame.h"
 #include "editor/shell/GraphicSheets.h"
 #include "editor/shell/HostWindow.h"
 #include "editor/shell/NewStageDialog.h"
 #include "editor/shell/StageFileCommands.h"
+#include "editor/shell/ScrollStep.h"
+#include "editor/shell/StageTools.h"
+#include "editor/shell/WorldMapEditBuffer.h"
 #include "resources/editor/shell/ShellIds.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
 
 namespace {
 
@@ -21,15 +29,33 @@ const int CELL = STAGE_CELL_PIXELS;
 const COLORREF BACK_COLOUR = RGB(96, 96, 128);
 const COLORREF OUTSIDE_COLOUR = RGB(48, 48, 48);
 const COLORREF GRID_COLOUR = RGB(128, 128, 160);
+const COLORREF CURSOR_COLOUR = RGB(255, 255, 255);
+const COLORREF SELECTION_COLOUR = RGB(255, 224, 0);
+const COLORREF PREVIEW_COLOUR = RGB(255, 96, 96);
+
+const char* const LAYER_NAMES[3] = { "ブロック", "キャラ", "アイテム" };
+const char* const TOOL_NAMES[TOOL_COUNT] = { "普通", "直線", "矩形", "塗り潰し", "パラメーターの編集" };
+// The places of the six palette windows in the edit configuration.
+const int PALETTE_PLACES[PALETTE_WINDOW_COUNT] = {
+    EDWIN_COMMON_BLOCK, EDWIN_COMMON_CHARA, EDWIN_COMMON_ITEM, EDWIN_STAGE_BLOCK, EDWIN_STAGE_CHARA, EDWIN_STAGE_ITEM,
+};
 
 } // namespace
 
-cStageEditorWindow::cStageEditorWindow() : m_nScrollX(0), m_nScrollY(0)
+cStageEditorWindow::cStageEditorWindow()
+    : m_nScrollX(0), m_nScrollY(0), m_ptLastCell{ 0, 0 }, m_ptCursorCell{ -1, -1 }, m_bSelecting(FALSE),
+      m_bSelection(FALSE), m_nEdgeCount{ 0, 0, 0, 0 }, m_hStatus(nullptr)
 {
 }
 
 cStageEditorWindow::~cStageEditorWindow()
 {
+    m_spStroke.reset();
+    m_spDataWindow.reset();
+    m_spWorldMap.reset();
+    for (auto& spPalette : m_spPalette) {
+        spPalette.reset();
+    }
     if (HasWindow()) {
         DestroyWindow(m_hWnd);
     }
@@ -37,38 +63,106 @@ cStageEditorWindow::~cStageEditorWindow()
 
 HWND cStageEditorWindow::CreateEditor(HWND hHost)
 {
-    Init(0, hHost, nullptr);
-    SetProcedure(cFrameWindow::FrameProc);
-    static BOOL s_bRegistered = FALSE;
-    if (!s_bRegistered) {
-        s_bRegistered = RegisterClass(STAGE_EDITOR_CLASS, CS_DBLCLKS, LoadIcon(nullptr, IDI_APPLICATION),
-                                      LoadCursor(nullptr, IDC_ARROW), nullptr, nullptr);
-    }
-    if (!s_bRegistered) {
-        return nullptr;
-    }
-    HMENU hMenu = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDM_STAGE_EDITOR));
-    const cEdWindowPos& pos = g_EditConfig.m_Window[EDWIN_STAGE_EDITOR];
     int x = CW_USEDEFAULT, y = CW_USEDEFAULT, w = 800, h = 600;
-    if (pos.m_bStored && pos.m_nWidth > 0 && pos.m_nHeight > 0) {
-        x = pos.m_nLeft;
-        y = pos.m_nTop;
-        w = pos.m_nWidth;
-        h = pos.m_nHeight;
-    }
-    HWND hWnd = Create(0, STAGE_EDITOR_CLASS, "Zantomir", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL, x, y, w, h,
-                       hMenu);
+    GetStoredPlacement(EDWIN_STAGE_EDITOR, &x, &y, &w, &h);
+    const EDITORFRAME frame = { STAGE_EDITOR_CLASS, "Zantomir", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL, 0,
+                                IDM_STAGE_EDITOR, LoadIcon(nullptr, IDI_APPLICATION) };
+    HWND hWnd = CreateEditorFrame(*this, hHost, frame, x, y, w, h);
     if (!hWnd) {
-        if (hMenu) {
-            DestroyMenu(hMenu);
-        }
         return nullptr;
     }
+    InitCommonControls();
+    m_hStatus = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hWnd, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
     OnResize();
     Redraw();
     ShowWindow(hWnd, SW_SHOW);
     UpdateWindow(hWnd);
+    CreatePalettes();
+    SetTool(g_EditBuffer.m_nTool);
+    SetForegroundWindow(hWnd);
     return hWnd;
+}
+
+void cStageEditorWindow::CreatePalettes()
+{
+    // Without stored places: two columns of three beside the editor, kept
+    // on the screen's work area.
+    RECT rc, rcWork;
+    GetWindowRect(m_hWnd, &rc);
+    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0)) {
+        rcWork = { 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
+    }
+    int y = rc.top;
+    for (int i = 0; i < PALETTE_WINDOW_COUNT; i++) {
+        std::unique_ptr<cPaletteWindow> spPalette(new cPaletteWindow(i % 3, i >= 3));
+        int px = rc.right, py = y, pw = 0, ph = 0;
+        BOOL bStored = GetStoredPlacement(PALETTE_PLACES[i], &px, &py, &pw, &ph);
+        HWND hPalette = spPalette->CreatePalette(m_hWnd, px, py);
+        if (!hPalette) {
+            continue;
+        }
+        RECT rcPalette;
+        GetWindowRect(hPalette, &rcPalette);
+        int w = rcPalette.right - rcPalette.left, h = rcPalette.bottom - rcPalette.top;
+        if (bStored) {
+            MoveWindow(hPalette, px, py, pw, ph, TRUE);
+        } else {
+            int nColumn = i / 3;
+            px = std::min((int)rc.right, (int)rcWork.right - 2 * w) + nColumn * w;
+            px = std::max((int)rcWork.left, px);
+            py = std::max((int)rcWork.top, std::min(y, (int)rcWork.bottom - h));
+            MoveWindow(hPalette, px, py, w, h, TRUE);
+            y = py + h;
+            if (i == 2) {
+                y = rc.top;
+            }
+        }
+        m_spPalette[i] = std::move(spPalette);
+    }
+}
+
+cPaletteWindow* cStageEditorWindow::GetPalette(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < PALETTE_WINDOW_COUNT ? m_spPalette[nIndex].get() : nullptr;
+}
+
+void cStageEditorWindow::ShowPalette(int nIndex)
+{
+    cPaletteWindow* lpPalette = GetPalette(nIndex);
+    if (lpPalette && lpPalette->HasWindow()) {
+        ShowWindow(lpPalette->GetHandle(), SW_SHOW);
+        lpPalette->Redraw();
+    }
+}
+
+cWorldMapWindow* cStageEditorWindow::OpenWorldMap()
+{
+    if (m_spWorldMap && m_spWorldMap->HasWindow()) {
+        if (!IsWindowVisible(m_spWorldMap->GetHandle())) {
+            g_WorldMapEditBuffer.Reset(g_EdWorldMap);
+            m_spWorldMap->Redraw();
+        }
+        ShowWindow(m_spWorldMap->GetHandle(), SW_SHOW);
+        SetForegroundWindow(m_spWorldMap->GetHandle());
+        return m_spWorldMap.get();
+    }
+    std::unique_ptr<cWorldMapWindow> spWorldMap(new cWorldMapWindow);
+    if (!spWorldMap->CreateWorldMap(m_hWnd)) {
+        SystemResourceError();
+        return nullptr;
+    }
+    m_spWorldMap = std::move(spWorldMap);
+    return m_spWorldMap.get();
+}
+
+void cStageEditorWindow::RedrawPalettes()
+{
+    for (auto& spPalette : m_spPalette) {
+        if (spPalette) {
+            spPalette->Redraw();
+        }
+    }
 }
 
 void cStageEditorWindow::UpdateTitle()
@@ -83,12 +177,31 @@ void cStageEditorWindow::UpdateTitle()
         }
     }
     SetWindowTextA(m_hWnd, strTitle.c_str());
+    if (m_hStatus) {
+        int nLayer = g_EditBuffer.m_nLayer >= 0 && g_EditBuffer.m_nLayer < 3 ? g_EditBuffer.m_nLayer : 0;
+        int nTool = g_EditBuffer.m_nTool >= 0 && g_EditBuffer.m_nTool < TOOL_COUNT ? g_EditBuffer.m_nTool : 0;
+        char szText[160];
+        wsprintfA(szText, "レイヤー: %s　ツール: %s　元に戻す: %d　やり直し: %d", LAYER_NAMES[nLayer], TOOL_NAMES[nTool],
+                  g_EditBuffer.m_nUndoDepth, g_EditBuffer.m_nRedoDepth);
+        SetWindowTextA(m_hStatus, szText);
+    }
+}
+
+RECT cStageEditorWindow::GetMapRect() const
+{
+    RECT rc;
+    ::GetClientRect(m_hWnd, &rc);
+    if (m_hStatus && IsWindowVisible(m_hStatus)) {
+        RECT rcStatus;
+        ::GetWindowRect(m_hStatus, &rcStatus);
+        rc.bottom = std::max(rc.top, rc.bottom - (rcStatus.bottom - rcStatus.top));
+    }
+    return rc;
 }
 
 void cStageEditorWindow::UpdateScrollBars()
 {
-    RECT rc;
-    ::GetClientRect(m_hWnd, &rc);
+    RECT rc = GetMapRect();
     int nCols = rc.right / CELL;
     int nRows = rc.bottom / CELL;
     int nMaxX = g_EdStage.m_nWidth - (nCols > 0 ? nCols : 1);
@@ -109,14 +222,10 @@ void cStageEditorWindow::UpdateScrollBars()
 
 void cStageEditorWindow::OnResize()
 {
-    RECT rc;
-    ::GetClientRect(m_hWnd, &rc);
-    int w = std::max(1, (int)rc.right);
-    int h = std::max(1, (int)rc.bottom);
-    if (m_Back.GetWidth() != w || m_Back.GetHeight() != h) {
-        m_Back.Release();
-        m_Back.Create(w, h, 24, FALSE);
+    if (m_hStatus) {
+        SendMessageA(m_hStatus, WM_SIZE, 0, 0);
     }
+    FitBackSurface(m_Back, m_hWnd, GetMapRect());
     UpdateScrollBars();
     DrawStage();
 }
@@ -169,6 +278,36 @@ void cStageEditorWindow::DrawStage()
     if (nPixW > 0 && nPixH > 0) {
         m_Back.Grid(0, 0, nPixW, nPixH, CELL, CELL, GRID_COLOUR);
     }
+    DrawOverlay();
+}
+
+// The selection, the shape being dragged and the pen under the cursor.
+void cStageEditorWindow::DrawOverlay()
+{
+    const cEditBuffer& buf = g_EditBuffer;
+    auto FrameCells = [&](int l, int t, int r, int b, COLORREF c) {
+        POINT pt = CellPos(l, t);
+        DrawFrame(m_Back, pt.x, pt.y, (r - l + 1) * CELL, (b - t + 1) * CELL, c);
+    };
+    RECT rcSel;
+    if (GetSelection(&rcSel)) {
+        FrameCells(rcSel.left, rcSel.top, rcSel.right, rcSel.bottom, SELECTION_COLOUR);
+        return;
+    }
+    POINT c = m_ptCursorCell;
+    if (buf.m_bDragging && buf.m_nTool == TOOL_LINE) {
+        std::vector<CELLPOS> vCells;
+        LineCells(buf.m_nLineStartX, buf.m_nLineStartY, c.x, c.y, g_EdStage.m_nWidth, g_EdStage.m_nHeight, vCells);
+        for (const CELLPOS& cell : vCells) {
+            FrameCells(cell.x, cell.y, cell.x, cell.y, PREVIEW_COLOUR);
+        }
+    } else if (buf.m_bDragging && buf.m_nTool == TOOL_RECT) {
+        FrameCells(std::min((int)c.x, buf.m_nRectStartX), std::min((int)c.y, buf.m_nRectStartY),
+                   std::max((int)c.x, buf.m_nRectStartX), std::max((int)c.y, buf.m_nRectStartY), PREVIEW_COLOUR);
+    } else if (c.x >= 0 && c.y >= 0 && c.x < g_EdStage.m_nWidth && c.y < g_EdStage.m_nHeight) {
+        int w = buf.m_nTool == TOOL_PEN ? buf.m_nPenW : 1, h = buf.m_nTool == TOOL_PEN ? buf.m_nPenH : 1;
+        FrameCells(c.x, c.y, c.x + w - 1, c.y + h - 1, CURSOR_COLOUR);
+    }
 }
 
 void cStageEditorWindow::Redraw()
@@ -182,43 +321,19 @@ void cStageEditorWindow::Redraw()
     InvalidateRect(m_hWnd, nullptr, FALSE);
 }
 
-void cStageEditorWindow::OnPaintWindow(HWND hWnd)
-{
-    PAINTSTRUCT ps;
-    HDC hDC = BeginPaint(hWnd, &ps);
-    if (hDC && m_Back.GetDC()) {
-        BitBlt(hDC, 0, 0, m_Back.GetWidth(), m_Back.GetHeight(), m_Back.GetDC(), 0, 0, SRCCOPY);
-    }
-    EndPaint(hWnd, &ps);
-}
-
 void cStageEditorWindow::OnScroll(int nBar, WORD nCode)
 {
-    SCROLLINFO si = { sizeof(si), SIF_ALL };
-    GetScrollInfo(m_hWnd, nBar, &si);
-    int nPos = si.nPos;
-    switch (nCode) {
-    case SB_LINELEFT: nPos--; break;
-    case SB_LINERIGHT: nPos++; break;
-    case SB_PAGELEFT: nPos -= (int)si.nPage; break;
-    case SB_PAGERIGHT: nPos += (int)si.nPage; break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: nPos = si.nTrackPos; break;
-    case SB_LEFT: nPos = si.nMin; break;
-    case SB_RIGHT: nPos = si.nMax; break;
-    default: return;
-    }
-    (nBar == SB_HORZ ? m_nScrollX : m_nScrollY) = nPos;
+    (nBar == SB_HORZ ? m_nScrollX : m_nScrollY) = ScrollStepPos(m_hWnd, nBar, nCode);
     Redraw();
 }
 
 void cStageEditorWindow::SavePlacement()
 {
-    WINDOWPLACEMENT wp = { sizeof(wp) };
-    if (GetWindowPlacement(m_hWnd, &wp)) {
-        const RECT& rc = wp.rcNormalPosition;
-        g_EditConfig.m_Window[EDWIN_STAGE_EDITOR].Set(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
-        g_EditConfig.m_Window[EDWIN_STAGE_EDITOR].m_bStored = 1;
+    KeepPlacement(m_hWnd, EDWIN_STAGE_EDITOR);
+    for (int i = 0; i < PALETTE_WINDOW_COUNT; i++) {
+        if (m_spPalette[i] && m_spPalette[i]->HasWindow()) {
+            KeepPlacement(m_spPalette[i]->GetHandle(), PALETTE_PLACES[i]);
+        }
     }
 }
 
@@ -227,21 +342,56 @@ BOOL cStageEditorWindow::ConfirmDiscard()
     if (!g_EditBuffer.m_bStageOpen || !g_EditBuffer.m_bStageChanged) {
         return TRUE;
     }
-    int n = MesBox(m_hWnd, "ステージが変更されています。\n保存しますか？", "確認", MB_YESNOCANCEL | MB_ICONQUESTION);
-    if (n == IDCANCEL) {
-        return FALSE;
+    return AskToSaveChanges(m_hWnd, "ステージが変更された可能性があります。\n保存しますか？",
+                            [](HWND hOwner) { return SaveStage(hOwner, TRUE); });
+}
+
+BOOL cStageEditorWindow::SaveCommonPalette()
+{
+    if (!g_EditBuffer.m_bCommonPaletteChanged) {
+        return TRUE;
     }
-    if (n == IDYES) {
-        return SaveStage(m_hWnd, TRUE);
+    return AskToSaveChanges(m_hWnd, "コモンパレットが変更された可能性があります。\n保存しますか？", [](HWND) {
+        BOOL bSaved = SaveRecordOrSay(g_EdCommonPalette, g_PathTable[PATH_COMMON_PALETTE]);
+        g_EditBuffer.m_bCommonPaletteChanged = bSaved ? 0 : 1;
+        return bSaved;
+    });
+}
+
+void cStageEditorWindow::OnDatabaseClosed()
+{
+    g_EdCommonPalette.Normalize();
+    g_EdStage.Normalize();
+    OnDataChanged();
+}
+
+void cStageEditorWindow::OnDataChanged()
+{
+    g_EdCommonPalette.Normalize();
+    g_EdStage.Normalize();
+    OnProjectOptionsClosed();
+}
+
+void cStageEditorWindow::OnProjectOptionsClosed()
+{
+    g_EdStage.Normalize();
+    Enable(TRUE);
+    for (int i = 0; i < PALETTE_WINDOW_COUNT; i++) {
+        if (m_spPalette[i] && m_spPalette[i]->HasWindow()) {
+            EnableWindow(m_spPalette[i]->GetHandle(), TRUE);
+        }
+        ShowPalette(i);
     }
-    return TRUE;
+    Redraw();
 }
 
 BOOL cStageEditorWindow::CommandNewStage()
 {
+    EndDrags();
+    ClearSelection();
     cNewStageDialog dlg(this);
     BOOL bMade = dlg.DoModal(0) == IDOK;
-    Redraw();
+    OnPenChanged();
     return bMade;
 }
 
@@ -250,9 +400,11 @@ BOOL cStageEditorWindow::CommandOpenStage()
     if (!ConfirmDiscard()) {
         return FALSE;
     }
+    EndDrags();
+    ClearSelection();
     BOOL bOpened = OpenStageCommand(m_hWnd);
     m_nScrollX = m_nScrollY = 0;
-    Redraw();
+    OnPenChanged();
     return bOpened;
 }
 
@@ -285,7 +437,7 @@ BOOL cStageEditorWindow::CommandImportPalette()
         return FALSE;
     }
     BOOL bRead = ImportStagePalette(m_hWnd, szPath);
-    Redraw();
+    OnPenChanged();
     return bRead;
 }
 
@@ -315,7 +467,24 @@ void cStageEditorWindow::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDM_FILE_IMPORT_PALETTE: CommandImportPalette(); break;
     case IDM_FILE_EXPORT_PALETTE: CommandExportPalette(); break;
     case IDM_FILE_EXIT: PostMessageA(m_hWnd, WM_CLOSE, 0, 0); break;
-    default: break;
+    case IDM_EDIT_UNDO: CommandUndo(); break;
+    case IDM_EDIT_REDO: CommandRedo(); break;
+    case IDM_TOOL_PEN:
+    case IDM_TOOL_LINE:
+    case IDM_TOOL_RECT:
+    case IDM_TOOL_FILL:
+    case IDM_TOOL_EDIT: SetTool(LOWORD(wParam) - IDM_TOOL_PEN); break;
+    case IDM_LAYER_NEXT: StepLayer(); break;
+    case IDM_PROJECT_DATABASE:
+    case IDM_PROJECT_OPTIONS:
+    case IDM_STAGE_OPTIONS:
+    case IDM_PROJECT_SYSTEM: SayNotAvailable(m_hWnd); break;
+    case IDM_WINDOW_WORLD_MAP: OpenWorldMap(); break;
+    default:
+        if (LOWORD(wParam) >= IDM_WINDOW_PALETTE_FIRST && LOWORD(wParam) < IDM_WINDOW_PALETTE_FIRST + PALETTE_WINDOW_COUNT) {
+            ShowPalette(LOWORD(wParam) - IDM_WINDOW_PALETTE_FIRST);
+        }
+        break;
     }
 }
 
@@ -323,7 +492,7 @@ LRESULT cStageEditorWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPAR
 {
     switch (uMsg) {
     case WM_PAINT:
-        OnPaintWindow(hWnd);
+        PaintBackSurface(hWnd, m_Back);
         return 1;
     case WM_ERASEBKGND:
         SetResult(1);
@@ -341,12 +510,34 @@ LRESULT cStageEditorWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPAR
     case WM_COMMAND:
         OnCommand(wParam, lParam);
         return 1;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MOUSEMOVE:
+        return DispatchMapMouse(*this, uMsg, lParam);
+    case WM_CAPTURECHANGED:
+        if ((HWND)lParam != hWnd && (g_EditBuffer.m_bDragging || m_bSelecting)) {
+            EndDrags();
+            Redraw();
+        }
+        return 1;
+    case WM_MOUSEWHEEL:
+        OnWheel(GET_WHEEL_DELTA_WPARAM(wParam), (GET_KEYSTATE_WPARAM(wParam) & MK_CONTROL) != 0);
+        return 1;
+    case WM_KEYDOWN:
+        if (OnKey(wParam)) {
+            return 1;
+        }
+        return 0;
     case WM_CLOSE:
-        if (ConfirmDiscard()) {
+        if (ConfirmDiscard() && SaveCommonPalette()
+            && (!m_spWorldMap || !m_spWorldMap->HasWindow() || m_spWorldMap->ConfirmClose())) {
             DestroyWindow(hWnd);
         }
         return 1;
     case WM_DESTROY: {
+        EndDrags();
         SavePlacement();
         SaveRecordOrSay(g_EdPrjOption, g_PathTable[PATH_PRJ_OPTION]);
         // The editor ends with its main window.

@@ -1,7 +1,9 @@
 // Resource numbers of the editor shell, shared by its script and its code.
 #pragma once
 
-#define IDM_STAGE_EDITOR 160
+#define IDM_STAGE_EDITOR 128
+#define IDM_PALETTE 168
+#define IDM_WORLD_MAP 169
 #define IDD_NEW_STAGE 247
 #define IDD_SHEET_MEASURE 285
 
@@ -20,3 +22,41 @@
 #define IDC_NEW_MODE_FILE 1204
 #define IDC_NEW_TEMPLATE 1205
 #define IDC_NEW_PALETTE_FILE 1206
+
+// The stage editor's edit, tool, window and project commands.
+#define IDM_EDIT_UNDO 40140
+#define IDM_EDIT_REDO 40141
+#define IDM_TOOL_PEN 40150
+#define IDM_TOOL_LINE 40151
+#define IDM_TOOL_RECT 40152
+#define IDM_TOOL_FILL 40153
+#define IDM_TOOL_EDIT 40154
+#define IDM_LAYER_NEXT 40155
+#define IDM_WINDOW_PALETTE_FIRST 40160 // six: common block, character, item; stage block, character, item
+#define IDM_PROJECT_DATABASE 40063
+#define IDM_PROJECT_OPTIONS 40062
+#define IDM_STAGE_OPTIONS 40085
+#define IDM_PROJECT_SYSTEM 40122
+// The palette windows' menu.
+#define IDM_PALETTE_COUNT 40088
+#define IDM_PALETTE_MOVE 40089
+#define IDM_PALETTE_EDIT_ENTRY 40090
+#define IDM_PALETTE_COPY 40091
+#define IDM_PALETTE_PASTE 40092
+
+// The world-map editor's commands.
+#define IDM_WINDOW_WORLD_MAP 40170
+#define IDM_WORLD_SAVE 40171
+#define IDM_WORLD_CLOSE 40172
+#define IDM_WORLD_UNDO 40173
+#define IDM_WORLD_REDO 40174
+#define IDM_WORLD_CLEAR_CHIPS 40175
+#define IDM_WORLD_CLEAR_EVENTS 40176
+#define IDM_WORLD_LAYER_CHIPS 40177
+#define IDM_WORLD_LAYER_EVENTS 40178
+#define IDM_WORLD_NUMBER 40179
+#define IDM_WORLD_EVENT_CUT 40180
+#define IDM_WORLD_EVENT_COPY 40181
+#define IDM_WORLD_EVENT_DELETE 40182
+#define IDM_WORLD_EVENT_EDIT 40183
+#define IDM_WORLD_EVENT_PASTE 40184

@@ -84,3 +84,43 @@ std::vector<BOXSEEN> MessageBoxes(cBoxAnswerer& boxes)
     }
     return vOut;
 }
+
+void PumpMessages(DWORD nMs, void (*idle)(void*), void* lpIdleArg)
+{
+    DWORD nStart = GetTickCount();
+    MSG msg;
+    while (GetTickCount() - nStart < nMs) {
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        } else {
+            if (idle) {
+                idle(lpIdleArg);
+            }
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+    }
+}
+
+void SendMouse(DWORD nFlags, int x, int y, DWORD nData)
+{
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = nFlags;
+    if (nFlags & MOUSEEVENTF_ABSOLUTE) {
+        int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+        in.mi.dx = (x * 65536 + w / 2) / w;
+        in.mi.dy = (y * 65536 + h / 2) / h;
+    }
+    in.mi.mouseData = nData;
+    SendInput(1, &in, sizeof(INPUT));
+}
+
+void SendKey(WORD nKey, BOOL bUp)
+{
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = nKey;
+    in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof(INPUT));
+}

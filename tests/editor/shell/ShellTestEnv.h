@@ -28,3 +28,12 @@ std::vector<BOXSEEN> MessageBoxes(cBoxAnswerer& boxes);
 
 // Windows form of a path given with forward slashes.
 std::string WinPath(const char* lpPath);
+
+// Dispatches this thread's messages for nMs; with an empty queue it runs
+// idle (when given) as the editor's loop runs its idle step.
+void PumpMessages(DWORD nMs, void (*idle)(void*) = nullptr, void* lpIdleArg = nullptr);
+// One mouse event through SendInput; with MOUSEEVENTF_ABSOLUTE, (x, y) is a
+// screen point.
+void SendMouse(DWORD nFlags, int x = 0, int y = 0, DWORD nData = 0);
+// One key going down or up through SendInput.
+void SendKey(WORD nKey, BOOL bUp);

@@ -125,11 +125,13 @@ protected:
     }
     void Tap(WORD wVk)
     {
+        // The game reads the keys once a frame; on a loaded machine a frame can
+        // take far longer than 1/60 s, so a tap is held for several slow frames.
         SetForegroundWindow(m_hWnd);
         SendKey(wVk, false);
-        PumpUntil([] { return false; }, 100);
+        PumpUntil([] { return false; }, 300);
         SendKey(wVk, true);
-        PumpUntil([] { return false; }, 150);
+        PumpUntil([] { return false; }, 300);
     }
     std::string m_strFolder;
     std::string m_strLog;

@@ -1,5 +1,5 @@
 #include "framework/Base.h"
-#include "game/shell/IniSettings.h"
+#include "editor/data/IniSettings.h"
 #include "framework/ScopedHandle.h"
 
 #include <memory>

@@ -1,0 +1,118 @@
+// The stage editor's edits on the largest stage (512 x 512 cells) as an
+// author waits on them: a flood fill of a whole layer and the undo and redo of
+// it, rectangles over the whole layer and a smaller one, each against one
+// frame (16.7 ms). Median of the runs; each run starts from the same stage.
+#include "framework/Base.h"
+#include "framework/DataFile.h"
+#include "framework/Log.h"
+#include "editor/shell/EditBuffer.h"
+#include "editor/shell/EditorData.h"
+#include "editor/shell/StageTools.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const int RUNS = 7;
+const double FRAME_MS = 1000.0 / 60;
+
+double Now()
+{
+    static LARGE_INTEGER s_Freq = {};
+    if (!s_Freq.QuadPart) {
+        QueryPerformanceFrequency(&s_Freq);
+    }
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return 1000.0 * (double)t.QuadPart / (double)s_Freq.QuadPart;
+}
+
+// The median time of op, with before and after run outside the timing.
+double MedianMs(const std::function<void()>& before, const std::function<void()>& op,
+                const std::function<void()>& after)
+{
+    std::vector<double> v;
+    for (int i = 0; i < RUNS; i++) {
+        before();
+        double t0 = Now();
+        op();
+        v.push_back(Now() - t0);
+        after();
+    }
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void Report(const char* lpName, double dMs, double dFloor)
+{
+    printf("%-44s %9.2f ms  floor %8.2f ms  ratio %.3f\n", lpName, dMs, dFloor, dMs / dFloor);
+}
+
+size_t PlentyOfMemory()
+{
+    return (size_t)1 << 30;
+}
+
+void SetPen(short sGraphic)
+{
+    cEdBlock b;
+    b.m_sGraphic = sGraphic;
+    g_EditBuffer.m_vPenBlock.assign(1, b);
+    g_EditBuffer.m_nPenW = g_EditBuffer.m_nPenH = 1;
+    g_EditBuffer.m_nLayer = 0;
+}
+
+void Fill(int x, int y)
+{
+    RunToolEdit(nullptr, [&](cStageEdit& edit) { ToolFill(edit, g_EditBuffer, x, y); });
+}
+
+void Rect(int x0, int y0, int x1, int y1)
+{
+    RunToolEdit(nullptr, [&](cStageEdit& edit) { ToolRect(edit, g_EditBuffer, x0, y0, x1, y1); });
+}
+
+} // namespace
+
+int main()
+{
+    SetTraceFile(0, "trace.txt");
+    SetLogFile("bench_log.txt");
+    SetDataVersion(EDITOR_DATA_VERSION, 0);
+    // The undo levels' memory rule would ask about a box here; the figures
+    // are of the edits.
+    SetAvailableMemorySource(PlentyOfMemory);
+    if (!g_EdStage.RebuildLayers(512, 512)) {
+        printf("no 512 x 512 stage\n");
+        return 1;
+    }
+    g_EditBuffer.InitUndo(3, 512, 512);
+    auto Nothing = [] {};
+    auto UndoIt = [] { g_EditBuffer.Undo(g_EdStage); };
+
+    SetPen(1);
+    Report("fill a whole empty 512x512 layer", MedianMs(Nothing, [] { Fill(100, 100); }, UndoIt), FRAME_MS);
+    Report("undo that fill", MedianMs([] { Fill(100, 100); }, UndoIt, Nothing), FRAME_MS);
+    Report("redo that fill", MedianMs([] {
+               Fill(100, 100);
+               g_EditBuffer.Undo(g_EdStage);
+           },
+           [] { g_EditBuffer.Redo(g_EdStage); }, UndoIt),
+           FRAME_MS);
+    // A filled layer filled again with another block: every cell compared
+    // against a placed block, not an empty one.
+    Fill(0, 0);
+    SetPen(2);
+    Report("fill a whole filled 512x512 layer", MedianMs(Nothing, [] { Fill(7, 7); }, UndoIt), FRAME_MS);
+    Report("rectangle over the whole layer", MedianMs(Nothing, [] { Rect(0, 0, 511, 511); }, UndoIt), FRAME_MS);
+    Report("undo that rectangle", MedianMs([] { Rect(0, 0, 511, 511); }, UndoIt, Nothing), FRAME_MS);
+    g_EdStage.RebuildLayers(512, 512);
+    g_EditBuffer.InitUndo(3, 512, 512);
+    Report("rectangle over a whole empty layer", MedianMs(Nothing, [] { Rect(0, 0, 511, 511); }, UndoIt), FRAME_MS);
+    Fill(0, 0);
+    Report("rectangle of 64x64 cells", MedianMs(Nothing, [] { Rect(200, 200, 263, 263); }, UndoIt), FRAME_MS);
+    return 0;
+}

@@ -1,0 +1,113 @@
+#include "editor/shell/PaletteClip.h"
+
+#include "editor/data/CommonPalette.h"
+#include "editor/shell/EditorData.h"
+
+namespace {
+
+template <class T>
+cVector<T>& PaletteList(cEdStage& st, BOOL bStage, T*);
+template <>
+cVector<cEdBlock>& PaletteList(cEdStage& st, BOOL bStage, cEdBlock*)
+{
+    return bStage ? st.m_vBlockPalette : g_EdCommonPalette.m_vBlock;
+}
+template <>
+cVector<cEdChara>& PaletteList(cEdStage& st, BOOL bStage, cEdChara*)
+{
+    return bStage ? st.m_vCharaPalette : g_EdCommonPalette.m_vChara;
+}
+template <>
+cVector<cEdItem>& PaletteList(cEdStage& st, BOOL bStage, cEdItem*)
+{
+    return bStage ? st.m_vItemPalette : g_EdCommonPalette.m_vItem;
+}
+
+std::shared_ptr<cEdBlock>& ClipOf(cEditBuffer& buf, cEdBlock*) { return buf.m_spBlockClip; }
+std::shared_ptr<cEdChara>& ClipOf(cEditBuffer& buf, cEdChara*) { return buf.m_spCharaClip; }
+std::shared_ptr<cEdItem>& ClipOf(cEditBuffer& buf, cEdItem*) { return buf.m_spItemClip; }
+
+void Reapply(cEdStage& st, cEdBlock*) { st.ReapplyBlockInheritance(); }
+void Reapply(cEdStage& st, cEdChara*) { st.ReapplyCharaInheritance(); }
+void Reapply(cEdStage& st, cEdItem*) { st.ReapplyItemInheritance(); }
+
+template <class F>
+BOOL ForKind(int nKind, F f)
+{
+    switch (nKind) {
+    case 0: return f((cEdBlock*)nullptr);
+    case 1: return f((cEdChara*)nullptr);
+    case 2: return f((cEdItem*)nullptr);
+    default: return FALSE;
+    }
+}
+
+void EmptyClip(cEditBuffer& buf)
+{
+    buf.m_spBlockClip.reset();
+    buf.m_spCharaClip.reset();
+    buf.m_spItemClip.reset();
+    buf.m_bPaletteClip = 0;
+    buf.m_bPaletteClipCut = 0;
+}
+
+} // namespace
+
+BOOL CopyPaletteEntry(cEditBuffer& buf, const cEdStage& stage, int nKind, BOOL bStage, int nEntry)
+{
+    cEdStage& st = const_cast<cEdStage&>(stage);
+    return ForKind(nKind, [&](auto lpKind) {
+        using T = std::remove_pointer_t<decltype(lpKind)>;
+        const cVector<T>& list = PaletteList(st, bStage, lpKind);
+        if (nEntry < 0 || nEntry >= (int)list.size()) {
+            return FALSE;
+        }
+        std::shared_ptr<T> spCopy = std::make_shared<T>(list[nEntry]);
+        EmptyClip(buf);
+        ClipOf(buf, lpKind) = spCopy;
+        buf.m_bPaletteClip = 1;
+        buf.m_nPaletteClipKind = nKind;
+        buf.m_nPaletteClipEntry = nEntry;
+        buf.m_bPaletteClipFromStage = bStage ? 1 : 0;
+        return TRUE;
+    });
+}
+
+BOOL PastePaletteEntry(cEditBuffer& buf, cEdStage& stage, int nKind, BOOL bStage, int nEntry)
+{
+    if (!buf.m_bPaletteClip || buf.m_nPaletteClipKind != nKind) {
+        return FALSE;
+    }
+    return ForKind(nKind, [&](auto lpKind) {
+        using T = std::remove_pointer_t<decltype(lpKind)>;
+        cVector<T>& list = PaletteList(stage, bStage, lpKind);
+        const std::shared_ptr<T>& spClip = ClipOf(buf, lpKind);
+        if (!spClip || nEntry < 1 || nEntry >= (int)list.size()) {
+            return FALSE;
+        }
+        list[nEntry] = *spClip;
+        Reapply(stage, lpKind);
+        (bStage ? buf.m_bStageChanged : buf.m_bCommonPaletteChanged) = 1;
+        return TRUE;
+    });
+}
+
+void OnPaletteEntryInserted(cEditBuffer& buf, int nKind, BOOL bStage, int nIndex)
+{
+    if (buf.m_bPaletteClip && buf.m_nPaletteClipKind == nKind && buf.m_bPaletteClipFromStage == (bStage ? 1 : 0)
+        && nIndex <= buf.m_nPaletteClipEntry) {
+        buf.m_nPaletteClipEntry++;
+    }
+}
+
+void OnPaletteEntryRemoved(cEditBuffer& buf, int nKind, BOOL bStage, int nIndex)
+{
+    if (!buf.m_bPaletteClip || buf.m_nPaletteClipKind != nKind || buf.m_bPaletteClipFromStage != (bStage ? 1 : 0)) {
+        return;
+    }
+    if (nIndex == buf.m_nPaletteClipEntry) {
+        EmptyClip(buf);
+    } else if (nIndex < buf.m_nPaletteClipEntry) {
+        buf.m_nPaletteClipEntry--;
+    }
+}

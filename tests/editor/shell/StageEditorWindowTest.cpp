@@ -1,0 +1,381 @@
+// The stage editor window used as an author uses it: the mouse and the keys
+// through SendInput on the real window, the map's cells read back.
+#include "framework/Failure.h"
+#include "editor/shell/EditBuffer.h"
+#include "editor/shell/EditorData.h"
+#include "editor/shell/HostWindow.h"
+#include "editor/shell/ProjectLoad.h"
+#include "editor/shell/StageEditorWindow.h"
+#include "editor/shell/StageTools.h"
+#include "resources/editor/shell/ShellIds.h"
+#include "tests/editor/shell/ShellTestEnv.h"
+#include "tests/support/BoxAnswerer.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+void IdleStep(void* lpEditor)
+{
+    static_cast<cStageEditorWindow*>(lpEditor)->OnFrame();
+}
+
+void PumpFor(DWORD nMs, cStageEditorWindow* lpIdle = nullptr)
+{
+    PumpMessages(nMs, lpIdle ? IdleStep : nullptr, lpIdle);
+}
+
+class cStageEditorWindowTest : public cProjectTest {
+protected:
+    void SetUp() override
+    {
+        cProjectTest::SetUp();
+        cBoxAnswerer boxes;
+        ASSERT_TRUE(LoadProject());
+        ASSERT_TRUE(LoadLastStage("data\\stg4\\Sample.stg4_962"));
+        // An empty map of 60 x 40 cells: every cell the test reads is its own.
+        ASSERT_TRUE(g_EdStage.RebuildLayers(60, 40));
+        g_EditBuffer.InitUndo(10, 60, 40);
+        ASSERT_TRUE(g_HostWindow.CreateHost());
+        m_lpEditor = new cStageEditorWindow;
+        g_HostWindow.SetMainWindow(m_lpEditor);
+        ASSERT_TRUE(m_lpEditor->CreateEditor(g_HostWindow.GetHandle()));
+        MoveWindow(m_lpEditor->GetHandle(), 0, 0, 640, 480, TRUE);
+        // The palettes may stand over the map on a small screen: out of the
+        // way, so every click reaches the map.
+        for (int i = 0; i < PALETTE_WINDOW_COUNT; i++) {
+            if (m_lpEditor->GetPalette(i)) {
+                ShowWindow(m_lpEditor->GetPalette(i)->GetHandle(), SW_HIDE);
+            }
+        }
+        m_lpEditor->SetScroll(0, 0);
+        ASSERT_TRUE(Focus());
+        m_Block.m_sGraphic = 5;
+        g_EditBuffer.m_vPenBlock.assign(1, m_Block);
+        g_EditBuffer.m_nPenW = g_EditBuffer.m_nPenH = 1;
+        g_EditBuffer.m_nLayer = 0;
+    }
+    void TearDown() override
+    {
+        SendMouse(MOUSEEVENTF_LEFTUP);
+        SendMouse(MOUSEEVENTF_RIGHTUP);
+        g_EditBuffer.m_bStageChanged = 0;
+        g_EditBuffer.m_bCommonPaletteChanged = 0;
+        if (g_HostWindow.HasWindow()) {
+            DestroyWindow(g_HostWindow.GetHandle());
+        }
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+        g_EditBuffer.Reset();
+        g_EditBuffer.ClearUndo();
+        cProjectTest::TearDown();
+    }
+    BOOL Focus()
+    {
+        HWND hWnd = m_lpEditor->GetHandle();
+        for (int nTry = 0; nTry < 20; nTry++) {
+            SetForegroundWindow(hWnd);
+            SetActiveWindow(hWnd);
+            SetFocus(hWnd);
+            PumpFor(100);
+            if (GetForegroundWindow() == hWnd && GetFocus() == hWnd) {
+                return TRUE;
+            }
+        }
+        return FALSE;
+    }
+    // The screen point of a cell's centre.
+    POINT ScreenOf(int x, int y)
+    {
+        POINT pt = m_lpEditor->CellPos(x, y);
+        pt.x += 16;
+        pt.y += 16;
+        ClientToScreen(m_lpEditor->GetHandle(), &pt);
+        return pt;
+    }
+    void MoveTo(POINT pt)
+    {
+        SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, pt.x, pt.y);
+        PumpFor(40);
+    }
+    // Presses at one cell, moves through the cells given and releases at the last.
+    void Drag(const std::vector<POINT>& vCells, BOOL bRight = FALSE)
+    {
+        MoveTo(ScreenOf(vCells[0].x, vCells[0].y));
+        SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+        PumpFor(60);
+        for (size_t i = 1; i < vCells.size(); i++) {
+            MoveTo(ScreenOf(vCells[i].x, vCells[i].y));
+        }
+        SendMouse(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+        PumpFor(100);
+    }
+    void Key(WORD nKey, BOOL bCtrl = FALSE)
+    {
+        if (bCtrl) {
+            SendKey(VK_CONTROL, FALSE);
+        }
+        SendKey(nKey, FALSE);
+        SendKey(nKey, TRUE);
+        if (bCtrl) {
+            SendKey(VK_CONTROL, TRUE);
+        }
+        PumpFor(100);
+    }
+    static short Graphic(int nLayer, int x, int y)
+    {
+        int i = g_EdStage.GetCellIndex(x, y);
+        switch (nLayer) {
+        case 0: return g_EdStage.m_vBlockCell[i].m_sGraphic;
+        case 1: return g_EdStage.m_vCharaCell[i].m_sGraphic;
+        default: return g_EdStage.m_vItemCell[i].m_sGraphic;
+        }
+    }
+    // The block cells of the rectangle (l, t)-(r, b) as rows of '#' (graphic
+    // 5), '.' (empty) and '?' (anything else).
+    static std::vector<std::string> Blocks(int l, int t, int r, int b)
+    {
+        std::vector<std::string> v;
+        for (int y = t; y <= b; y++) {
+            std::string s;
+            for (int x = l; x <= r; x++) {
+                short g = Graphic(0, x, y);
+                s += g == 5 ? '#' : g == 0 ? '.' : '?';
+            }
+            v.push_back(s);
+        }
+        return v;
+    }
+    void Put(int x, int y, short sGraphic)
+    {
+        cEdBlock b;
+        b.m_sGraphic = sGraphic;
+        g_EdStage.m_vBlockCell[g_EdStage.GetCellIndex(x, y)] = b;
+    }
+
+    cStageEditorWindow* m_lpEditor = nullptr;
+    cEdBlock m_Block;
+};
+
+typedef std::vector<std::string> ROWS;
+
+TEST_F(cStageEditorWindowTest, PenDragDrawsOneStrokeThatUndoAndRedoTakeWhole)
+{
+    m_lpEditor->SetTool(TOOL_PEN);
+    // A fast move from (1, 1) to (5, 1) leaves no gap.
+    Drag({ { 1, 1 }, { 2, 1 }, { 5, 1 }, { 5, 2 } });
+    const ROWS drawn = { ".......", ".#####.", ".....#.", "......." };
+    EXPECT_EQ(drawn, Blocks(0, 0, 6, 3));
+    EXPECT_EQ(1, g_EditBuffer.m_nUndoDepth);
+    EXPECT_EQ(1, g_EditBuffer.m_bStageChanged);
+    Key('Z', TRUE);
+    EXPECT_EQ((ROWS{ ".......", ".......", ".......", "......." }), Blocks(0, 0, 6, 3));
+    Key('Y', TRUE);
+    EXPECT_EQ(drawn, Blocks(0, 0, 6, 3));
+    // The menu's commands do the same.
+    SendMessageA(m_lpEditor->GetHandle(), WM_COMMAND, IDM_EDIT_UNDO, 0);
+    EXPECT_EQ(0, Graphic(0, 5, 2));
+}
+
+TEST_F(cStageEditorWindowTest, LineAndRectangleDragsPlaceTheirShapesOnRelease)
+{
+    m_lpEditor->SetTool(TOOL_LINE);
+    Drag({ { 1, 2 }, { 3, 3 }, { 6, 4 } });
+    EXPECT_EQ((ROWS{ "........", ".##.....", "...##...", ".....##." }), Blocks(0, 1, 7, 4));
+    m_lpEditor->SetTool(TOOL_RECT);
+    Drag({ { 10, 3 }, { 9, 2 }, { 8, 1 } });
+    EXPECT_EQ((ROWS{ ".....", ".###.", ".###.", ".###.", "....." }), Blocks(7, 0, 11, 4));
+    EXPECT_EQ(2, g_EditBuffer.m_nUndoDepth);
+    Key('Z', TRUE);
+    EXPECT_EQ((ROWS{ ".....", ".....", ".....", ".....", "....." }), Blocks(7, 0, 11, 4));
+    EXPECT_EQ(5, Graphic(0, 1, 2));
+}
+
+TEST_F(cStageEditorWindowTest, FillClickFillsTheClosedRegionOnly)
+{
+    // A box of other blocks round (2, 2)-(3, 3).
+    for (int i = 1; i <= 4; i++) {
+        Put(i, 1, 7);
+        Put(i, 4, 7);
+        Put(1, i, 7);
+        Put(4, i, 7);
+    }
+    m_lpEditor->SetTool(TOOL_FILL);
+    Drag({ { 2, 3 } });
+    EXPECT_EQ((ROWS{ "......", ".????.", ".?##?.", ".?##?.", ".????.", "......" }), Blocks(0, 0, 5, 5));
+    Key('Z', TRUE);
+    EXPECT_EQ((ROWS{ "......", ".????.", ".?..?.", ".?..?.", ".????.", "......" }), Blocks(0, 0, 5, 5));
+}
+
+TEST_F(cStageEditorWindowTest, RightDragSelectsAnAreaForTheKeysDQAndR)
+{
+    for (int x = 2; x <= 4; x++) {
+        Put(x, 2, 5);
+        Put(x, 3, x == 3 ? 7 : 5);
+    }
+    // D: the area (3, 2)-(4, 3) empties.
+    Drag({ { 3, 2 }, { 4, 3 } }, TRUE);
+    EXPECT_EQ(CURSOR_MODE_AREA, g_EditBuffer.m_nCursorMode);
+    Key('D');
+    EXPECT_EQ((ROWS{ ".#..", ".#.." }), Blocks(1, 2, 4, 3));
+    EXPECT_EQ(0, g_EditBuffer.m_nCursorMode);
+    Key('Z', TRUE);
+    EXPECT_EQ((ROWS{ ".###", ".#?#" }), Blocks(1, 2, 4, 3));
+    // Q: the area (2, 2)-(3, 3) becomes the pen; R fills (6, 6)-(8, 6) with it.
+    Drag({ { 3, 3 }, { 2, 2 } }, TRUE);
+    Key('Q');
+    EXPECT_EQ(2, g_EditBuffer.m_nPenW);
+    EXPECT_EQ(2, g_EditBuffer.m_nPenH);
+    Drag({ { 6, 6 }, { 8, 7 } }, TRUE);
+    Key('R');
+    EXPECT_EQ((ROWS{ "###", "#?#" }), Blocks(6, 6, 8, 7));
+    // The held pen draws its pattern with the pen tool.
+    m_lpEditor->SetTool(TOOL_PEN);
+    Drag({ { 10, 10 } });
+    EXPECT_EQ((ROWS{ "##", "#?" }), Blocks(10, 10, 11, 11));
+}
+
+TEST_F(cStageEditorWindowTest, SpaceStepsTheLayersAndThePenDrawsOnTheCurrentOne)
+{
+    cEdChara chara;
+    chara.m_sGraphic = 9;
+    g_EditBuffer.m_vPenChara.assign(1, chara);
+    cEdItem item;
+    item.m_sGraphic = 4;
+    g_EditBuffer.m_vPenItem.assign(1, item);
+    m_lpEditor->SetTool(TOOL_PEN);
+    Key(VK_SPACE);
+    EXPECT_EQ(1, g_EditBuffer.m_nLayer);
+    Drag({ { 2, 2 } });
+    Key(VK_SPACE);
+    EXPECT_EQ(2, g_EditBuffer.m_nLayer);
+    Drag({ { 3, 2 } });
+    Key(VK_SPACE);
+    EXPECT_EQ(0, g_EditBuffer.m_nLayer);
+    Drag({ { 4, 2 } });
+    EXPECT_EQ(9, Graphic(1, 2, 2));
+    EXPECT_EQ(4, Graphic(2, 3, 2));
+    EXPECT_EQ(5, Graphic(0, 4, 2));
+    EXPECT_EQ(0, Graphic(0, 2, 2));
+    EXPECT_EQ(0, Graphic(1, 3, 2));
+    // Undo goes back through the layers in turn.
+    Key('Z', TRUE);
+    Key('Z', TRUE);
+    EXPECT_EQ(0, Graphic(2, 3, 2));
+    EXPECT_EQ(9, Graphic(1, 2, 2));
+}
+
+TEST_F(cStageEditorWindowTest, ADragPastTheEdgeScrollsAndStaysInsideTheMap)
+{
+    m_lpEditor->SetTool(TOOL_RECT);
+    RECT rc = m_lpEditor->GetMapRect();
+    POINT ptFar = { rc.right + 60, rc.top + 40 };
+    ClientToScreen(m_lpEditor->GetHandle(), &ptFar);
+    MoveTo(ScreenOf(1, 1));
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    PumpFor(60);
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptFar.x, ptFar.y);
+    // Far past the edge: a cell each idle step.
+    PumpFor(400, m_lpEditor);
+    EXPECT_GT(m_lpEditor->GetScrollX(), 3);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(100);
+    // The rectangle ran to the map's last column at most, from the start cell.
+    EXPECT_EQ(5, Graphic(0, 1, 1));
+    EXPECT_EQ(0, Graphic(0, 0, 1));
+    EXPECT_EQ(0, Graphic(0, 1, 0));
+    EXPECT_EQ(1, g_EditBuffer.m_nUndoDepth);
+}
+
+TEST_F(cStageEditorWindowTest, TheWheelScrollsAsTheStageOptionsSayAndCtrlSwaps)
+{
+    MoveTo(ScreenOf(3, 3));
+    g_EdStage.m_nWheelDirection = 1;
+    SendMouse(MOUSEEVENTF_WHEEL, 0, 0, (DWORD)-WHEEL_DELTA);
+    PumpFor(100);
+    EXPECT_EQ(3, m_lpEditor->GetScrollY());
+    EXPECT_EQ(0, m_lpEditor->GetScrollX());
+    SendKey(VK_CONTROL, FALSE);
+    SendMouse(MOUSEEVENTF_WHEEL, 0, 0, (DWORD)-WHEEL_DELTA);
+    SendKey(VK_CONTROL, TRUE);
+    PumpFor(100);
+    EXPECT_EQ(3, m_lpEditor->GetScrollX());
+    g_EdStage.m_nWheelDirection = 0;
+    SendMouse(MOUSEEVENTF_WHEEL, 0, 0, WHEEL_DELTA);
+    PumpFor(100);
+    EXPECT_EQ(0, m_lpEditor->GetScrollX());
+    EXPECT_EQ(3, m_lpEditor->GetScrollY());
+}
+
+TEST_F(cStageEditorWindowTest, APaletteClickChoosesThePenAndItsLayer)
+{
+    cPaletteWindow* lpPalette = m_lpEditor->GetPalette(PaletteWindowIndex(1, TRUE));
+    ASSERT_TRUE(lpPalette && lpPalette->HasWindow());
+    ASSERT_GE(lpPalette->GetEntryCount(), 2);
+    EXPECT_STREQ("[ステージ]キャラパレット", lpPalette->GetTitle());
+    // The click goes to the palette window as the system delivers it (an
+    // owned tool window is not always hit-tested on the test display).
+    POINT pt = lpPalette->EntryPos(1);
+    SendMessageA(lpPalette->GetHandle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x + 16, pt.y + 16));
+    SendMessageA(lpPalette->GetHandle(), WM_LBUTTONUP, 0, MAKELPARAM(pt.x + 16, pt.y + 16));
+    PumpFor(100);
+    EXPECT_EQ(1, g_EditBuffer.m_nLayer);
+    EXPECT_EQ(1, g_EditBuffer.m_nPenEntry);
+    EXPECT_EQ(1, g_EditBuffer.m_bPenFromStagePalette);
+    ASSERT_EQ(1u, g_EditBuffer.m_vPenChara.size());
+    EXPECT_EQ(g_EdStage.m_vCharaPalette[1].m_sGraphic, g_EditBuffer.m_vPenChara[0].m_sGraphic);
+    EXPECT_EQ(1, lpPalette->GetSelected());
+}
+
+TEST_F(cStageEditorWindowTest, EditingTheObjectUnderTheCursorSaysItIsNotThereYet)
+{
+    cEdItem item;
+    item.m_sGraphic = 4;
+    g_EdStage.m_vItemCell[g_EdStage.GetCellIndex(2, 2)] = item;
+    m_lpEditor->SetTool(TOOL_EDIT);
+    cBoxAnswerer boxes;
+    // The block layer's cell is empty: the item's layer is taken, then given back.
+    EXPECT_FALSE(m_lpEditor->EditObjectAtCursor(2, 2));
+    ASSERT_TRUE(boxes.WaitFor(1, 2000));
+    EXPECT_EQ("この機能はまだ使えません。", boxes.Seen()[0].strText);
+    EXPECT_EQ(0, g_EditBuffer.m_nLayer);
+    EXPECT_EQ(DATA_CONTEXT_STAGE_CELL, g_EditBuffer.m_nDataContext);
+    // An empty cell on every layer: nothing to edit, no box.
+    EXPECT_FALSE(m_lpEditor->EditObjectAtCursor(5, 5));
+    PumpFor(100);
+    EXPECT_EQ(1u, boxes.Count());
+    // The palette's edit command refuses an entry past its list.
+    cPaletteWindow* lpPalette = m_lpEditor->GetPalette(PaletteWindowIndex(0, FALSE));
+    ASSERT_TRUE(lpPalette);
+    EXPECT_FALSE(lpPalette->OpenDataWindow(-1));
+    EXPECT_FALSE(lpPalette->OpenDataWindow(lpPalette->GetEntryCount()));
+    PumpFor(100);
+    EXPECT_EQ(1u, boxes.Count());
+}
+
+TEST_F(cStageEditorWindowTest, ClosingWithChangesAsksAboutTheStageAndTheCommonPalette)
+{
+    g_EditBuffer.m_bStageChanged = 1;
+    g_EditBuffer.m_bCommonPaletteChanged = 1;
+    {
+        // Cancel: back to editing.
+        cBoxAnswerer boxes(IDCANCEL);
+        SendMessageA(m_lpEditor->GetHandle(), WM_CLOSE, 0, 0);
+        ASSERT_TRUE(boxes.WaitFor(1, 2000));
+        EXPECT_EQ("ステージが変更された可能性があります。\n保存しますか？", MessageBoxes(boxes)[0].strText);
+        EXPECT_TRUE(m_lpEditor->HasWindow());
+    }
+    {
+        // No twice: both discarded, the window goes.
+        cBoxAnswerer boxes(IDNO);
+        HWND hWnd = m_lpEditor->GetHandle();
+        SendMessageA(hWnd, WM_CLOSE, 0, 0);
+        ASSERT_GE(MessageBoxes(boxes).size(), 2u);
+        EXPECT_EQ("コモンパレットが変更された可能性があります。\n保存しますか？", MessageBoxes(boxes)[1].strText);
+        EXPECT_FALSE(IsWindow(hWnd));
+    }
+}
+
+} // namespace

@@ -1,0 +1,334 @@
+// The world-map editor: the chip pen and its area, events placed and
+// numbered, the three undo levels and their memory rule; and the window used
+// with the mouse and the keys.
+#include "editor/data/EditConfig.h"
+#include "editor/shell/EditBuffer.h"
+#include "editor/shell/EditorData.h"
+#include "editor/shell/HostWindow.h"
+#include "editor/shell/ProjectLoad.h"
+#include "editor/shell/StageEditorWindow.h"
+#include "editor/shell/WorldMapEditBuffer.h"
+#include "editor/shell/WorldMapWindow.h"
+#include "resources/editor/shell/ShellIds.h"
+#include "tests/editor/shell/ShellTestEnv.h"
+#include "tests/support/BoxAnswerer.h"
+#include "tests/support/TestEnv.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+typedef std::vector<std::string> ROWS;
+
+// Chips as digits, '.' for chip 0.
+ROWS Chips(const cEdWorldMap& map)
+{
+    ROWS v;
+    for (int y = 0; y < map.m_nHeight; y++) {
+        std::string s;
+        for (int x = 0; x < map.m_nWidth; x++) {
+            int n = map.m_vGrid[map.GetCellIndex(x, y)];
+            s += n == 0 ? '.' : (char)('0' + n);
+        }
+        v.push_back(s);
+    }
+    return v;
+}
+
+void SetChips(cEdWorldMap& map, const ROWS& rows)
+{
+    for (int y = 0; y < (int)rows.size(); y++) {
+        for (int x = 0; x < (int)rows[y].size(); x++) {
+            map.m_vGrid[map.GetCellIndex(x, y)] = rows[y][x] == '.' ? 0 : rows[y][x] - '0';
+        }
+    }
+}
+
+size_t s_nAvail = (size_t)1 << 30;
+size_t TestAvail()
+{
+    return s_nAvail;
+}
+
+class cWorldMapBufferTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetFrameworkState();
+        m_Map.Reset();
+        ASSERT_TRUE(m_Map.SetSize(5, 4));
+        m_Map.m_vChip.Reset(5);
+        m_Buf.Reset(m_Map);
+        s_nAvail = (size_t)1 << 30;
+        SetAvailableMemorySource(TestAvail);
+    }
+    void TearDown() override { SetAvailableMemorySource(nullptr); }
+    cEdWorldMap m_Map;
+    cWorldMapEditBuffer m_Buf;
+};
+
+TEST_F(cWorldMapBufferTest, TheChipPenStampsItsPatternInsideTheMap)
+{
+    SetChips(m_Map, { "12...", "34...", ".....", "....." });
+    // The area (0, 0)-(1, 1) as the pen, row by row.
+    EXPECT_TRUE(m_Buf.PickChips(m_Map, 1, 1, 0, 0));
+    EXPECT_EQ(2, m_Buf.m_nPenW);
+    EXPECT_EQ(2, m_Buf.m_nPenH);
+    EXPECT_EQ(1, m_Buf.m_bPenFromMap);
+    EXPECT_TRUE(m_Buf.PlaceChips(m_Map, 2, 1));
+    EXPECT_EQ((ROWS{ "12...", "3412.", "..34.", "....." }), Chips(m_Map));
+    // At the last cell only the pattern's first cell lands.
+    EXPECT_TRUE(m_Buf.PlaceChips(m_Map, 4, 3));
+    EXPECT_EQ((ROWS{ "12...", "3412.", "..34.", "....1" }), Chips(m_Map));
+    // Past the map: nothing.
+    EXPECT_FALSE(m_Buf.PlaceChips(m_Map, 5, 0));
+    // A chip number outside the chip table is not placed; one chip pen.
+    m_Buf.ChooseChip(7);
+    EXPECT_FALSE(m_Buf.PlaceChips(m_Map, 0, 3));
+    m_Buf.ChooseChip(2);
+    EXPECT_EQ(0, m_Buf.m_bPenFromMap);
+    EXPECT_TRUE(m_Buf.PlaceChips(m_Map, 0, 3));
+    EXPECT_EQ((ROWS{ "12...", "3412.", "..34.", "2...1" }), Chips(m_Map));
+    // The same chip again changes nothing.
+    EXPECT_FALSE(m_Buf.PlaceChips(m_Map, 0, 3));
+}
+
+TEST_F(cWorldMapBufferTest, ThreeUndoLevelsAndRedoUntilTheNextEdit)
+{
+    m_Buf.ChooseChip(1);
+    for (int x = 0; x < 4; x++) {
+        ASSERT_TRUE(m_Buf.PushUndo(m_Map));
+        m_Buf.PlaceChips(m_Map, x, 0);
+    }
+    EXPECT_EQ((ROWS{ "1111.", ".....", ".....", "....." }), Chips(m_Map));
+    EXPECT_EQ(3, m_Buf.GetUndoCount());
+    EXPECT_TRUE(m_Buf.Undo(m_Map));
+    EXPECT_TRUE(m_Buf.Undo(m_Map));
+    EXPECT_TRUE(m_Buf.Undo(m_Map));
+    EXPECT_FALSE(m_Buf.Undo(m_Map));
+    // The oldest level went: the first chip stays.
+    EXPECT_EQ((ROWS{ "1....", ".....", ".....", "....." }), Chips(m_Map));
+    EXPECT_TRUE(m_Buf.Redo(m_Map));
+    EXPECT_EQ((ROWS{ "11...", ".....", ".....", "....." }), Chips(m_Map));
+    EXPECT_EQ(2, m_Buf.GetRedoCount());
+    // An edit empties the redo levels; events come back with their level.
+    ASSERT_TRUE(m_Buf.ChooseTemplate(m_Map, 0));
+    ASSERT_TRUE(m_Buf.PushUndo(m_Map));
+    EXPECT_TRUE(m_Buf.PlaceEvent(m_Map, 3, 2, FALSE));
+    EXPECT_EQ(0, m_Buf.GetRedoCount());
+    EXPECT_TRUE(m_Map.HasEventAt(3, 2));
+    EXPECT_TRUE(m_Buf.Undo(m_Map));
+    EXPECT_FALSE(m_Map.HasEventAt(3, 2));
+    EXPECT_TRUE(m_Buf.Redo(m_Map));
+    EXPECT_TRUE(m_Map.HasEventAt(3, 2));
+}
+
+TEST_F(cWorldMapBufferTest, ALevelTooLargeForTheMemoryEmptiesTheHistory)
+{
+    ASSERT_TRUE(m_Buf.PushUndo(m_Map));
+    ASSERT_TRUE(m_Buf.PushUndo(m_Map));
+    // 4 bytes a cell (pitch 8 x 4 rows), nothing for events.
+    s_nAvail = cWorldMapEditBuffer::LevelSize(m_Map);
+    EXPECT_EQ(m_Map.m_vGrid.size() * 4, s_nAvail);
+    EXPECT_FALSE(m_Buf.PushUndo(m_Map));
+    EXPECT_EQ(0, m_Buf.GetUndoCount());
+    EXPECT_EQ(0, m_Buf.GetRedoCount());
+}
+
+TEST_F(cWorldMapBufferTest, PlacedEventsTakeTheNextFreeWorldNumber)
+{
+    cEdWorldEvent tmpl;
+    ASSERT_FALSE(tmpl.m_vPage.empty());
+    tmpl.m_vPage[0].m_nType = WORLD_EVENT_WORLD;
+    tmpl.m_vPage[0].m_nWorldNo = 9;
+    m_Map.m_vTemplate.assign(1, tmpl);
+    ASSERT_TRUE(m_Buf.ChooseTemplate(m_Map, 0));
+    EXPECT_FALSE(m_Buf.ChooseTemplate(m_Map, 1));
+    EXPECT_TRUE(m_Buf.PlaceEvent(m_Map, 0, 0, TRUE));
+    EXPECT_TRUE(m_Buf.PlaceEvent(m_Map, 1, 0, TRUE));
+    EXPECT_TRUE(m_Buf.PlaceEvent(m_Map, 2, 0, FALSE));
+    ASSERT_EQ(3u, m_Map.m_vEvent.size());
+    EXPECT_EQ(1, m_Map.FindEvent(0, 0)->m_vPage[0].m_nWorldNo);
+    EXPECT_EQ(2, m_Map.FindEvent(1, 0)->m_vPage[0].m_nWorldNo);
+    EXPECT_EQ(9, m_Map.FindEvent(2, 0)->m_vPage[0].m_nWorldNo);
+    // Placed again where one stands: it replaces it and takes its number back.
+    EXPECT_TRUE(m_Buf.PlaceEvent(m_Map, 0, 0, TRUE));
+    EXPECT_EQ(3u, m_Map.m_vEvent.size());
+    EXPECT_EQ(1, m_Map.FindEvent(0, 0)->m_vPage[0].m_nWorldNo);
+    EXPECT_FALSE(m_Buf.PlaceEvent(m_Map, 5, 0, TRUE));
+}
+
+TEST_F(cWorldMapBufferTest, EachLayerKeepsItsPen)
+{
+    m_Buf.ChooseChip(3);
+    m_Buf.SetLayer(WORLD_LAYER_EVENTS);
+    EXPECT_EQ(WORLD_LAYER_EVENTS, m_Buf.m_nLayer);
+    // An empty map of events: the event layer starts with no choice.
+    EXPECT_EQ(-1, m_Buf.m_nPaletteSel);
+    m_Buf.ChooseTemplate(m_Map, 0);
+    EXPECT_EQ(0, m_Buf.m_nPaletteSel);
+    m_Buf.SetLayer(WORLD_LAYER_CHIPS);
+    EXPECT_EQ(3, m_Buf.m_nPaletteSel);
+    m_Buf.SetLayer(WORLD_LAYER_EVENTS);
+    EXPECT_EQ(0, m_Buf.m_nPaletteSel);
+}
+
+void Pump(DWORD nMs)
+{
+    PumpMessages(nMs);
+}
+
+void Click(HWND hWnd, POINT ptClient, BOOL bRight = FALSE)
+{
+    ClientToScreen(hWnd, &ptClient);
+    // Nothing else may lie over the point.
+    for (int nTry = 0; nTry < 20 && WindowFromPoint(ptClient) != hWnd; nTry++) {
+        SetForegroundWindow(hWnd);
+        Pump(100);
+    }
+    EXPECT_EQ(hWnd, WindowFromPoint(ptClient));
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptClient.x, ptClient.y);
+    Pump(50);
+    SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+    SendMouse(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+    Pump(150);
+}
+
+void CtrlKey(WORD nKey)
+{
+    SendKey(VK_CONTROL, FALSE);
+    SendKey(nKey, FALSE);
+    SendKey(nKey, TRUE);
+    SendKey(VK_CONTROL, TRUE);
+    Pump(150);
+}
+
+class cWorldMapWindowTest : public cProjectTest {
+protected:
+    void SetUp() override
+    {
+        cProjectTest::SetUp();
+        cBoxAnswerer boxes;
+        ASSERT_TRUE(LoadProject());
+        ASSERT_TRUE(LoadLastStage("data\\stg4\\Sample.stg4_962"));
+        ASSERT_TRUE(g_HostWindow.CreateHost());
+        m_lpEditor = new cStageEditorWindow;
+        g_HostWindow.SetMainWindow(m_lpEditor);
+        ASSERT_TRUE(m_lpEditor->CreateEditor(g_HostWindow.GetHandle()));
+        ASSERT_GE(g_EdWorldMap.m_vChip.size(), 3u);
+        g_EdWorldMap.ClearGrid();
+        g_EdWorldMap.m_vEvent.clear();
+        // The stage editor's palettes out of the way of the world map.
+        for (int i = 0; i < PALETTE_WINDOW_COUNT; i++) {
+            if (m_lpEditor->GetPalette(i)) {
+                ShowWindow(m_lpEditor->GetPalette(i)->GetHandle(), SW_HIDE);
+            }
+        }
+        SendMessageA(m_lpEditor->GetHandle(), WM_COMMAND, IDM_WINDOW_WORLD_MAP, 0);
+        m_lpWorld = m_lpEditor->GetWorldMap();
+        ASSERT_TRUE(m_lpWorld && m_lpWorld->HasWindow());
+        MoveWindow(m_lpWorld->GetHandle(), 0, 0, 700, 500, TRUE);
+        HWND hWnd = m_lpWorld->GetHandle();
+        for (int i = 0; i < 20 && GetForegroundWindow() != hWnd; i++) {
+            SetForegroundWindow(hWnd);
+            Pump(100);
+        }
+        SetFocus(hWnd);
+        Pump(100);
+    }
+    void TearDown() override
+    {
+        g_EditBuffer.m_bWorldMapChanged = 0;
+        g_EditBuffer.m_bStageChanged = 0;
+        if (g_HostWindow.HasWindow()) {
+            DestroyWindow(g_HostWindow.GetHandle());
+        }
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+        g_EditBuffer.Reset();
+        cProjectTest::TearDown();
+    }
+    POINT Centre(POINT pt) { return POINT{ pt.x + 16, pt.y + 16 }; }
+    int ChipAt(int x, int y) { return g_EdWorldMap.m_vGrid[g_EdWorldMap.GetCellIndex(x, y)]; }
+
+    cStageEditorWindow* m_lpEditor = nullptr;
+    cWorldMapWindow* m_lpWorld = nullptr;
+};
+
+TEST_F(cWorldMapWindowTest, AChipChosenOnThePaletteIsDrawnAndUndone)
+{
+    HWND hWnd = m_lpWorld->GetHandle();
+    Click(hWnd, Centre(m_lpWorld->PaletteEntryPos(2)));
+    EXPECT_EQ(2, g_WorldMapEditBuffer.m_nPaletteSel);
+    Click(hWnd, Centre(m_lpWorld->CellPos(3, 2)));
+    EXPECT_EQ(2, ChipAt(3, 2));
+    EXPECT_EQ(1, g_EditBuffer.m_bWorldMapChanged);
+    CtrlKey('Z');
+    EXPECT_EQ(0, ChipAt(3, 2));
+    CtrlKey('Y');
+    EXPECT_EQ(2, ChipAt(3, 2));
+    // A right drag takes the area as the pen.
+    Click(hWnd, Centre(m_lpWorld->CellPos(3, 2)), TRUE);
+    EXPECT_EQ(1, g_WorldMapEditBuffer.m_bPenFromMap);
+    Click(hWnd, Centre(m_lpWorld->CellPos(0, 0)));
+    EXPECT_EQ(2, ChipAt(0, 0));
+}
+
+TEST_F(cWorldMapWindowTest, SpacePlacesEventsOnTheirLayerAndClearsAskFirst)
+{
+    HWND hWnd = m_lpWorld->GetHandle();
+    SendKey(VK_SPACE, FALSE);
+    SendKey(VK_SPACE, TRUE);
+    Pump(150);
+    ASSERT_EQ(WORLD_LAYER_EVENTS, g_WorldMapEditBuffer.m_nLayer);
+    Click(hWnd, Centre(m_lpWorld->PaletteEntryPos(0)));
+    Click(hWnd, Centre(m_lpWorld->CellPos(4, 3)));
+    EXPECT_TRUE(g_EdWorldMap.HasEventAt(4, 3));
+    {
+        cBoxAnswerer boxes(IDNO);
+        EXPECT_FALSE(m_lpWorld->ClearEvents());
+        ASSERT_TRUE(boxes.WaitFor(1, 2000));
+        EXPECT_EQ("全てのイベントをクリアしますか？", boxes.Seen()[0].strText);
+        EXPECT_EQ("データクリアの確認", boxes.Seen()[0].strCaption);
+        EXPECT_TRUE(g_EdWorldMap.HasEventAt(4, 3));
+    }
+    {
+        cBoxAnswerer boxes(IDYES);
+        EXPECT_TRUE(m_lpWorld->ClearEvents());
+        EXPECT_FALSE(g_EdWorldMap.HasEventAt(4, 3));
+        g_EdWorldMap.m_vGrid[g_EdWorldMap.GetCellIndex(1, 1)] = 1;
+        EXPECT_TRUE(m_lpWorld->ClearChips());
+        EXPECT_EQ("全てのマップチップをクリアしますか？", boxes.Seen()[1].strText);
+        EXPECT_EQ(0, ChipAt(1, 1));
+    }
+    // Both clears undo.
+    EXPECT_TRUE(m_lpWorld->CommandUndo());
+    EXPECT_EQ(1, ChipAt(1, 1));
+    EXPECT_TRUE(m_lpWorld->CommandUndo());
+    EXPECT_TRUE(g_EdWorldMap.HasEventAt(4, 3));
+}
+
+TEST_F(cWorldMapWindowTest, ClosingWithChangesAsksAndNoGivesThemUp)
+{
+    std::string strSaved = ReadBytes("data\\WorldMap.dat");
+    g_EdWorldMap.m_vGrid[g_EdWorldMap.GetCellIndex(1, 1)] = 1;
+    g_EditBuffer.m_bWorldMapChanged = 1;
+    {
+        cBoxAnswerer boxes(IDCANCEL);
+        SendMessageA(m_lpWorld->GetHandle(), WM_CLOSE, 0, 0);
+        ASSERT_TRUE(boxes.WaitFor(1, 2000));
+        EXPECT_EQ("ワールドマップが変更された可能性があります。\n保存しますか？", boxes.Seen()[0].strText);
+        EXPECT_TRUE(IsWindowVisible(m_lpWorld->GetHandle()));
+    }
+    {
+        cBoxAnswerer boxes(IDNO);
+        SendMessageA(m_lpWorld->GetHandle(), WM_CLOSE, 0, 0);
+        EXPECT_FALSE(IsWindowVisible(m_lpWorld->GetHandle()));
+        EXPECT_EQ(0, g_EditBuffer.m_bWorldMapChanged);
+        EXPECT_EQ(strSaved, ReadBytes("data\\WorldMap.dat"));
+    }
+}
+
+} // namespace
