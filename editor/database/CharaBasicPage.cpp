@@ -187,15 +187,7 @@ void cCharaBasicPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cCharaBasicPage::ApplyComputerRules()
 {
     cCtrlCombo<char>& control = static_cast<cTables*>(m_lpTables.get())->m_vCombo.At(1).m_Ctrl;
-    const BOOL bComputer = control.GetCurData() == CONTROL_COMPUTER;
-    for (const std::vector<WORD>& vGroup : s_ComputerGroups) {
-        if (IsInInheritedGroup(vGroup[0])) {
-            continue;
-        }
-        for (WORD nId : vGroup) {
-            EnableId(nId, bComputer);
-        }
-    }
+    EnableComputerGroups(s_ComputerGroups, control.GetCurData() == CONTROL_COMPUTER);
 }
 
 void cCharaBasicPage::ApplyRules()

@@ -4,6 +4,7 @@
 #include "editor/flow/CondLine.h"
 #include "editor/flow/FlowEditContext.h"
 #include "editor/flow/FlowProject.h"
+#include "tests/editor/flow/FlowTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,6 @@
 #include <initializer_list>
 
 namespace {
-
-void Names(cVector<cEdVarName>& v, std::initializer_list<const char*> names)
-{
-    v.clear();
-    for (const char* lpName : names) {
-        v.emplace_back();
-        v.back().m_strName = lpName;
-    }
-}
 
 struct cLineCase {
     const char* lpName;
@@ -32,8 +24,8 @@ class cCondLineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Names(m_vCommon, { "", "A", "B", "C", "D", "E" });
-        Names(m_vStage, { "", "扉", "宝" });
+        SetVarNames(m_vCommon, { "", "A", "B", "C", "D", "E" });
+        SetVarNames(m_vStage, { "", "扉", "宝" });
         cFlowProject project;
         project.m_lpCommonVars = &m_vCommon;
         project.m_lpStageVars = &m_vStage;
