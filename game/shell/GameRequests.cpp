@@ -4,6 +4,7 @@
 #include "editor/data/Database.h"
 #include "framework/Failure.h"
 #include "framework/Log.h"
+#include "framework/MessageBox.h"
 #include "game/data/GameErrorBox.h"
 #include "framework/WorkerPause.h"
 #include "game/media/DDRestore.h"
@@ -11,7 +12,11 @@
 #include "game/data/GameSystem.h"
 #include "game/data/ShellState.h"
 #include "game/media/DDLock.h"
+#include "game/shell/GameDialogs.h"
 #include "game/shell/PendingParts.h"
+#include "game/shell/ReplayPlay.h"
+#include "game/shell/SceneManager.h"
+#include "game/shell/TitleScene.h"
 
 cVector<DSSOUNDDATA> g_vSoundSlots;
 cVector<DSSOUNDINFO> g_vSoundInfos;
@@ -27,6 +32,7 @@ int RunDialog(F dialog)
     SuspendWorkerThreads();
     int nResult = dialog();
     DDEnableDialogBoxMode(0);
+    ResumeWorkerThreads();
     return nResult;
 }
 
@@ -69,6 +75,72 @@ void PlayMusicSlot(WPARAM wSlot, LPARAM lParam)
     const cEdBgm& bgm = g_Database.m_vBgms.At(nId);
     g_Bgm.SetFile(nSlot, bgm.m_strPath.c_str(), bgm.m_nVolume);
     g_Bgm.Play(0, nSlot, g_SystemData.m_bbBgmLoop.At(nSlot), 0, TRUE);
+}
+
+// The ranking name edited: the options' fixed name on the settings screen,
+// otherwise the name of the play being registered.
+int RankingNameRequest(HWND hWnd)
+{
+    const BOOL bOptions = g_SceneManager.m_nPlayType == PLAYTYPE_OPTION;
+    std::string strName = bOptions ? g_Option.m_strRankingName.c_str() : g_strPlayRankName;
+    int nResult = RunDialog([&] { return RunRankingNameDialog(hWnd, strName); });
+    if (nResult == IDOK) {
+        if (bOptions) {
+            g_Option.m_strRankingName = strName;
+        } else {
+            g_strPlayRankName = strName;
+        }
+    }
+    return nResult;
+}
+
+// A chosen stage is started; one that cannot be started ends the game.
+int OpenStageRequest(HWND hWnd)
+{
+    std::string strPath;
+    if (!RunDialog([&] { return RunFileSelectDialog(hWnd, FILESELECT_OPEN_STAGE, strPath); })) {
+        return 0;
+    }
+    return StartStageFile(strPath.c_str(), 0) ? 1 : -1;
+}
+
+// A chosen replay is loaded for playback; one that cannot be loaded ends the game.
+int OpenReplayRequest(HWND hWnd)
+{
+    std::string strPath;
+    if (!RunDialog([&] { return RunFileSelectDialog(hWnd, FILESELECT_OPEN_REPLAY, strPath); })) {
+        return 0;
+    }
+    std::string strWhy;
+    if (!LoadReplayForPlay(strPath.c_str(), &strWhy)) {
+        ErrorBoxText(strWhy.c_str());
+        return -1;
+    }
+    return 1;
+}
+
+// A replay that cannot be saved is said in a box and play goes on: closing
+// the game would refuse every later save of the player's progress.
+int SaveReplayRequest(HWND hWnd, int nPrevious)
+{
+    const cReplay& replay = nPrevious ? g_Replays.previous : g_Replays.current;
+    std::string strPath;
+    ProposedReplayName(strPath, replay.m_nCleared);
+    if (!RunDialog([&] { return RunFileSelectDialog(hWnd, FILESELECT_SAVE_REPLAY, strPath); })) {
+        return 0;
+    }
+    return SaveChosenReplay(nPrevious, strPath.c_str()) ? 1 : 0;
+}
+
+int ReplayQuestionRequest(HWND hWnd, int nPrevious)
+{
+    std::string strCleared, strNotCleared, strPath;
+    ProposedReplayName(strCleared, TRUE);
+    ProposedReplayName(strNotCleared, FALSE);
+    if (!RunDialog([&] { return RunReplaySaveDialog(hWnd, nPrevious, strCleared, strNotCleared, strPath); })) {
+        return 0;
+    }
+    return SaveChosenReplay(nPrevious, strPath.c_str()) ? 1 : 0;
 }
 
 } // namespace
@@ -116,20 +188,20 @@ BOOL HandleWindowRequest(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRE
     *lpResult = 0;
     switch (uMsg) {
     case WM_GAME_RANKING_NAME:
-        RunDialog([&] { return PendingRankingNameDialog(hWnd); });
+        RankingNameRequest(hWnd);
         g_Requests.bRankingNameDone = 1;
         return TRUE;
     case WM_GAME_OPEN_STAGE:
-        FinishFlagRequest(RunDialog([&] { return PendingOpenStageDialog(hWnd); }));
+        FinishFlagRequest(OpenStageRequest(hWnd));
         return TRUE;
     case WM_GAME_OPEN_REPLAY:
-        FinishFlagRequest(RunDialog([&] { return PendingOpenReplayDialog(hWnd); }));
+        FinishFlagRequest(OpenReplayRequest(hWnd));
         return TRUE;
     case WM_GAME_SAVE_REPLAY:
-        FinishFlagRequest(RunDialog([&] { return PendingSaveReplayDialog(hWnd, (int)wParam); }));
+        FinishFlagRequest(SaveReplayRequest(hWnd, (int)wParam));
         return TRUE;
     case WM_GAME_REPLAY_QUESTION:
-        CheckRequestResult(RunDialog([&] { return PendingReplaySaveQuestion(hWnd, (int)wParam); }));
+        ReplayQuestionRequest(hWnd, (int)wParam);
         g_Requests.bReplayQuestionDone = 1;
         return TRUE;
     case WM_GAME_SOUND:

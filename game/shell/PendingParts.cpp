@@ -42,34 +42,4 @@ void PendingEnterSingleStage() { Pending("The progress's challenge-start flag");
 
 void PendingSetStagePlayCloseRequest(int bOn) { Pending("The stage-play scene's close request"); }
 
-int PendingRankingNameDialog(HWND hOwner)
-{
-    Pending("Ranking-name dialog");
-    return 0;
-}
-
-int PendingOpenStageDialog(HWND hOwner)
-{
-    Pending("File selection dialog (stage)");
-    return 0;
-}
-
-int PendingOpenReplayDialog(HWND hOwner)
-{
-    Pending("File selection dialog (replay open)");
-    return 0;
-}
-
-int PendingSaveReplayDialog(HWND hOwner, int nPrevious)
-{
-    Pending("File selection dialog (replay save)");
-    return 0;
-}
-
-int PendingReplaySaveQuestion(HWND hOwner, int nPrevious)
-{
-    Pending("Replay-save question");
-    return 0;
-}
-
 void PendingRestoreDevice() { Pending("DDRestoreSurface"); }

@@ -1,6 +1,6 @@
 // Stand-ins for what start-up, the main window and the game loop call of
 // parts that are still to be built: the scene manager and its scenes, input,
-// the window-thread dialogs, replays, the player's records and the Direct3D
+// the player's records and the Direct3D
 // device reset. Each stand-in does what can already be done, logs
 // once that the rest is not there yet and reports success, so the program
 // starts and ends as it will. The parts that build these replace the bodies
@@ -27,14 +27,5 @@ void PendingEnterSingleStage();
 // The stage-play scene's close request: set, it closes the window again once
 // its nested loop has ended; cleared when the player declines to quit.
 void PendingSetStagePlayCloseRequest(int bOn);
-// The window-thread dialogs: ranking name (102), file selection (104) in stage,
-// replay-open and replay-save mode, the replay-save question (105). 1 when the
-// player chose and the request was carried out, 0 when cancelled; -1 when
-// carrying it out failed (the caller takes the fatal path).
-int PendingRankingNameDialog(HWND hOwner);
-int PendingOpenStageDialog(HWND hOwner);
-int PendingOpenReplayDialog(HWND hOwner);
-int PendingSaveReplayDialog(HWND hOwner, int nPrevious);
-int PendingReplaySaveQuestion(HWND hOwner, int nPrevious);
 // The Direct3D device reset (DDRestoreSurface).
 void PendingRestoreDevice();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct DDSURFACEDATA;
+
 const int RANKING_TABLES = 5;
 const int RANKING_ENTRIES = 20;
 const int RANKING_OLD_TABLES_UNTIL = 180; // files up to this version may hold another table count
@@ -35,6 +37,9 @@ public:
     void Insert(const char* lpName, int nValue);
     // Flag 0 and exactly 20 entries.
     void Normalize();
+    // The table in the menu font at (x, y) under the name of table nTable,
+    // with the new-entry mark beside row nHighlight (-1: none).
+    void Draw(DDSURFACEDATA* lpDst, int x, int y, int nTable, int nHighlight) const;
 
     std::vector<cRankingEntry> m_vEntries;
     int m_bHigherBetter;
@@ -55,6 +60,7 @@ public:
     // FALSE when the path cannot be built, the error flag is set or the save fails.
     BOOL Save(int nPlayMode, const char* lpStageName, int nVar1, int nVar2, int nVar3);
     BOOL LoadPath(const char* lpPath);
+    void DrawTable(DDSURFACEDATA* lpDst, int x, int y, int nTable, int nHighlight) const;
 
     std::vector<cRankingTable> m_vTables;
 };
@@ -75,3 +81,40 @@ int CountDigits(int v);
 void NumToStr(std::string& strOut, int v, int nDigits, BOOL bZeroFill, BOOL bPlus);
 // "mm:ss.hh" of a time in 1/100 s; the minutes grow past two digits.
 void FormatClearTime(std::string& strOut, int nTime);
+
+// How many elements of the vector equal the value.
+int CountValue(const std::vector<int>& v, int nValue);
+
+// One text of a ranking drawing: where it stands and whether symbol letters
+// are kept off (names and English words).
+struct RANKINGTEXT {
+    int x, y;
+    std::string strText;
+    BOOL bNoSymbols;
+};
+// The texts of a table's drawing, in drawing order: the title, then per
+// entry in use its place, name and score (the clear time for table 2, the
+// digits lined up on the right for the others); the switch hint when the
+// play mode ranks more than one table.
+std::vector<RANKINGTEXT> RankingTableTexts(const cRankingTable& table, int x, int y, int nTable, BOOL bEnglish,
+                                           const char* lpTableName, BOOL bSwitchHint, const char* lpHint);
+
+// The result window of the clear screen: which of the five rows are shown and
+// their values (world score, remaining time, clear time, remaining HP and SP).
+struct CLEARRESULTS {
+    BOOL bShown[5];
+    int nValue[5];
+    const char* lpLabel[5];
+};
+// The window's size in pixels and the texts of the shown rows; no text and a
+// zero size when no row is shown.
+struct CLEARRESULTLAYOUT {
+    int nWidth, nHeight;
+    std::vector<RANKINGTEXT> vTexts;
+};
+CLEARRESULTLAYOUT ClearResultsLayout(const CLEARRESULTS& results, int x, int y);
+// The results of the play just cleared, as the clear screen shows them.
+CLEARRESULTS CurrentClearResults();
+// Draws the window of the current results with a new-entry mark at its left
+// edge beside each shown row whose new position is not -1.
+void DrawClearResults(DDSURFACEDATA* lpDst, int x, int y, const std::vector<int>& vPositions);

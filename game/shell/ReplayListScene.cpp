@@ -1,5 +1,7 @@
 #include "framework/Base.h"
 #include "game/shell/ReplayListScene.h"
+#include "game/shell/ReplayPlay.h"
+#include "game/data/GameErrorBox.h"
 
 #include "framework/Failure.h"
 #include "framework/FileUtil.h"
@@ -107,7 +109,14 @@ void BuildReplayList(std::vector<cReplayEntry>& vEntries, int nPlaybackOrder, in
 
 BOOL LoadListedReplay(const char* lpPath)
 {
-    return g_ListedReplay.LoadFile(lpPath, g_PlayStage, g_Progress);
+    // The replay becomes the current play, which the playback reads.
+    std::string strWhy;
+    if (!LoadReplayForPlay(lpPath, &strWhy)) {
+        GameErrorBox("%s", strWhy.c_str());
+        return FALSE;
+    }
+    g_ListedReplay.Assign(g_Replays.current);
+    return TRUE;
 }
 
 cReplayListScene::cReplayListScene()

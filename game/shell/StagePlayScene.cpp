@@ -27,6 +27,7 @@
 #include "game/shell/MenuScene.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/ShellStandIns.h"
+#include "game/shell/StagePlayReplay.h"
 #include "game/shell/TitleScene.h"
 #include "game/stage/StagePlay.h"
 #include "game/shell/WorldMapScene.h"
@@ -108,6 +109,7 @@ void cStagePlayScene::Enter()
     FillPlayScreenSurfaces(m_Surfaces);
     m_lpPlay.reset(new cStagePlay());
     cStagePlay& play = *m_lpPlay;
+    AttachReplay(play);
     play.m_nLives = g_Progress.m_nLives;
     play.m_nSubStageNo = g_Progress.m_nSubStage > 0 ? g_Progress.m_nSubStage : 1;
     play.m_bSingleStage = g_bSingleStage.load();
@@ -278,8 +280,15 @@ void cStagePlayScene::PlayStep()
         wButtons = lpInput->m_wButtons;
     }
     cStagePlay& play = *m_lpPlay;
+    // The save keys and the replay's words come first; either may end the frame.
+    if (ReplayFrame(play, &wDir, &wButtons)) {
+        m_nState = play.m_nState;
+        return;
+    }
+    const int nOldState = play.m_nState;
     play.m_nFrameResult = PLAY_GO_ON;
     play.Update(wDir, wButtons);
+    ReplayAfterFrame(play, nOldState, TRUE);
     // A frame that ends in a miss or a clear draws nothing; the death display
     // and the clear screen follow in later frames.
     if (play.m_nFrameResult == PLAY_GO_ON) {

@@ -1,6 +1,7 @@
 #include "framework/Base.h"
 #include "framework/Report.h"
 #include "game/shell/StartupDialog.h"
+#include "game/shell/GameDialogs.h"
 #include "framework/Failure.h"
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
@@ -28,18 +29,6 @@ const CONTROLTEXT s_EnglishTexts[] = {
     {IDC_STARTUP_CANCEL, "Cancel"},
 };
 
-// A control the template lacks is a broken program: said in the (disabled)
-// debug box, and the game closes.
-HWND Control(HWND hDlg, int nId)
-{
-    HWND h = GetDlgItem(hDlg, nId);
-    if (!h) {
-        DebugErrorBox("コントロールID 【%u】 が見つかりません！", (unsigned)nId);
-        FailAndPostClose();
-    }
-    return h;
-}
-
 void Place(HWND hDlg, HWND hOwner)
 {
     RECT rcOwner = {};
@@ -56,7 +45,7 @@ void OnInit(HWND hDlg, STARTUPDIALOG* lpData)
     SetWindowTextA(hDlg, g_SystemData.m_strTitle.c_str());
     if (g_IniSettings.English) {
         for (const CONTROLTEXT& t : s_EnglishTexts) {
-            if (HWND h = Control(hDlg, t.nId)) {
+            if (HWND h = DialogControl(hDlg, t.nId)) {
                 SetWindowTextA(h, t.lpEnglish);
             }
         }

@@ -208,6 +208,9 @@ void cStagePlay::SetState(int nState)
 BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
 {
     cString strWhy;
+    if (m_lpBeforeSetup) {
+        m_lpBeforeSetup(*this);
+    }
     // Everything of the last attempt goes first, so a refused stage leaves
     // nothing running.
     ClearLists();

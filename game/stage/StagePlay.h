@@ -139,6 +139,9 @@ public:
     // reason when the stage cannot be played (its size, its constants, no
     // player character); nothing of the stage is then running.
     BOOL SetupStage(const cEdStage& stage, cString* lpWhy);
+    // Called first in every set-up (before anything draws a random number):
+    // the owner seeds the generator and starts the play's replay.
+    void (*m_lpBeforeSetup)(cStagePlay& play) = nullptr;
     // The sub-step marks for S sub-steps with N hit checks (N = 0: all).
     static std::vector<int> SubStepMarks(int S, int N);
     // The stage-start life check: FALSE when no life is left.

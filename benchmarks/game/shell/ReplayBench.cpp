@@ -6,9 +6,11 @@
 #include "framework/Log.h"
 #include "game/data/GameRules.h"
 #include "game/data/PlayStage.h"
+#include "game/data/StageForPlay.h"
 #include "game/data/Progress.h"
 #include "game/shell/Ranking.h"
 #include "game/shell/Replay.h"
+#include "game/shell/ReplayPlay.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -82,6 +84,55 @@ int main()
     DeleteFileA(REPLAY);
     Print("replay save", Median(vSave));
     Print("replay load", Median(vLoad));
+
+    // Loading a replay for playback: the hour's replay with a large stage
+    // (300 x 60 cells, a block in every cell, 200 characters).
+    g_Replays.current.Assign(replay);
+    g_Replays.currentStart = progress;
+    g_PlayStage.Reset();
+    g_PlayStage.RebuildLayers(300, 60);
+    g_PlayStage.m_vBlockCell.clear();
+    g_PlayStage.m_vCharaCell.clear();
+    g_PlayStage.m_vItemCell.clear();
+    for (int y = 0; y < 60; y++) {
+        for (int x = 0; x < 300; x++) {
+            cEdBlock b;
+            b.m_sCellX = (short)x;
+            b.m_sCellY = (short)y;
+            b.m_sGraphic = 1;
+            g_PlayStage.m_vBlockCell.push_back(b);
+        }
+    }
+    for (int i = 0; i < 200; i++) {
+        cEdChara c;
+        c.m_sCellX = (short)(i % 300);
+        c.m_sCellY = (short)(i / 300);
+        c.m_sGraphic = 1;
+        c.m_cControl = (char)(i == 0 ? CONTROL_PLAYER : 0);
+        c.m_nCarryItem = -1;
+        g_PlayStage.m_vCharaCell.push_back(c);
+    }
+    std::vector<double> vPlay;
+    for (int r = 0; r < RUNS; r++) {
+        SetFileAttributesA(REPLAY, FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(REPLAY);
+        if (!SaveChosenReplay(0, REPLAY)) {
+            printf("large replay save failed\n");
+            return 1;
+        }
+        std::string strWhy;
+        QueryPerformanceCounter(&t0);
+        BOOL bLoaded = LoadReplayForPlay(REPLAY, &strWhy);
+        QueryPerformanceCounter(&t1);
+        vPlay.push_back(Ms(t0, t1, f));
+        if (!bLoaded || g_PlayStage.m_vBlockCell.size() != 300u * 60u) {
+            printf("large replay load failed: %s\n", strWhy.c_str());
+            return 1;
+        }
+    }
+    SetFileAttributesA(REPLAY, FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(REPLAY);
+    Print("replay to play", Median(vPlay));
 
     cRanking ranking;
     for (cRankingTable& table : ranking.m_vTables) {

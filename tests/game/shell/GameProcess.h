@@ -11,9 +11,10 @@
 // The game process, started with a show command and a command line in a folder.
 class cGameProcess {
 public:
-    BOOL Start(const std::string& strFolder, int nShow, const std::string& strArgs)
+    // lpExe: another build of the program (the replay test's).
+    BOOL Start(const std::string& strFolder, int nShow, const std::string& strArgs, const char* lpExe = ZT_GAME_EXE)
     {
-        std::string strCmd = std::string("\"") + ZT_GAME_EXE + "\"" + (strArgs.empty() ? "" : " " + strArgs);
+        std::string strCmd = std::string("\"") + lpExe + "\"" + (strArgs.empty() ? "" : " " + strArgs);
         std::vector<char> cmd(strCmd.begin(), strCmd.end());
         cmd.push_back('\0');
         STARTUPINFOA si = {};

@@ -1,0 +1,242 @@
+#include "framework/Base.h"
+#include "framework/Failure.h"
+#include "game/data/GameRules.h"
+#include "game/data/GameSystem.h"
+#include "game/data/Progress.h"
+#include "game/data/StageForPlay.h"
+#include "game/shell/GameMusic.h"
+#include "game/shell/ReplayPlay.h"
+#include "game/shell/SceneManager.h"
+#include "game/shell/StagePlayReplay.h"
+#include "game/stage/StagePlay.h"
+#include "tests/game/stage/StageTestSupport.h"
+#include "tests/support/BoxAnswerer.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+// The game's two replays as the stage play uses them: recording, the play
+// before, playback with the recorded seed, and a long play that plays back
+// with the same state every frame.
+namespace {
+
+class cReplayPlayTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetFrameworkState();
+        g_SceneManager.m_nPlayType = PLAYTYPE_FREE;
+        g_SceneManager.m_nPlayMode = 2;
+        g_SystemData.m_bAllowReplaySave = 1;
+        g_SystemData.m_bAllowManualReplaySave = 1;
+        g_Option.m_nReplayAutoSave = 0;
+        g_Progress.Reset(1);
+        EmptyReplays();
+    }
+    void TearDown() override { g_SceneManager.m_nPlayType = PLAYTYPE_FREE; }
+};
+
+struct WORDS {
+    WORD wDir, wButtons;
+};
+
+TEST_F(cReplayPlayTest, RecordingStartsAPlayAndKeepsTheOneBefore)
+{
+    BeginReplayPlay();
+    const WORDS frames[] = {{0, 0}, {0, 0}, {4, 0}, {4, 1}};
+    for (WORDS w : frames) {
+        EXPECT_EQ(0, TakeReplayFrame(&w.wDir, &w.wButtons));
+    }
+    const cReplay& cur = g_Replays.current;
+    EXPECT_EQ((std::vector<short>{0, 4}), cur.m_vDirections);
+    EXPECT_EQ((std::vector<int>{2, 2}), cur.m_vDirectionRuns);
+    EXPECT_EQ((std::vector<short>{0, 1}), cur.m_vButtons);
+    EXPECT_EQ((std::vector<int>{3, 1}), cur.m_vButtonRuns);
+    const int nSeed = cur.m_nSeed;
+
+    BeginReplayPlay();
+    EXPECT_EQ((std::vector<short>{0, 4}), g_Replays.previous.m_vDirections);
+    EXPECT_EQ(nSeed, g_Replays.previous.m_nSeed);
+    EXPECT_FALSE(g_Replays.current.HasRecord());
+
+    // Played back: the recorded seed and the same four pairs, then the end.
+    g_Replays.current.Assign(g_Replays.previous);
+    g_SceneManager.m_nPlayType = PLAYTYPE_REPLAY;
+    EXPECT_EQ((unsigned int)nSeed, BeginReplayPlay());
+    for (int pass = 0; pass < 2; pass++) {
+        for (WORDS want : frames) {
+            WORD wDir = 0x55, wButtons = 0x55;
+            ASSERT_EQ(0, TakeReplayFrame(&wDir, &wButtons));
+            EXPECT_EQ(want.wDir, wDir);
+            EXPECT_EQ(want.wButtons, wButtons);
+        }
+        WORD wDir = 9, wButtons = 9;
+        EXPECT_EQ(1, TakeReplayFrame(&wDir, &wButtons));
+        // The next set-up starts the replay again.
+        BeginReplayPlay();
+    }
+}
+
+TEST_F(cReplayPlayTest, WithRecordingOffNothingIsRecordedAndNoKeyIsRead)
+{
+    g_SystemData.m_bAllowReplaySave = 0;
+    BeginReplayPlay();
+    WORD wDir = 1, wButtons = 2;
+    EXPECT_EQ(0, TakeReplayFrame(&wDir, &wButtons));
+    EXPECT_EQ(1, wDir) << "the player's words stay";
+    EXPECT_FALSE(g_Replays.current.HasRecord());
+    EXPECT_EQ(0, CheckReplaySaveKeys());
+    g_SystemData.m_bAllowReplaySave = 1;
+    g_SystemData.m_bAllowManualReplaySave = 0;
+    EXPECT_EQ(0, CheckReplaySaveKeys());
+    g_SystemData.m_bAllowManualReplaySave = 1;
+    g_SceneManager.m_nPlayType = PLAYTYPE_REPLAY;
+    EXPECT_EQ(0, CheckReplaySaveKeys());
+}
+
+TEST_F(cReplayPlayTest, AReplayThatCannotBeSavedIsSaidAndTheGameGoesOn)
+{
+    BeginReplayPlay();
+    WORD wDir = 1, wButtons = 0;
+    TakeReplayFrame(&wDir, &wButtons);
+    cBoxAnswerer boxes(IDOK);
+    EXPECT_FALSE(SaveChosenReplay(0, "no_such_folder\\x.rpl4_962"));
+    ASSERT_TRUE(boxes.WaitFor(1));
+    EXPECT_NE(std::string::npos, boxes.Seen()[0].strText.find("リプレイファイルの保存に失敗しました。"));
+    EXPECT_FALSE(g_bFatalError) << "later saves of the player's progress still work";
+}
+
+TEST_F(cReplayPlayTest, ASavedPlayLoadsForPlaybackWithItsStageAndPath)
+{
+    CreateDirectoryA("replay_play", nullptr);
+    UseGameDataRules();
+    struct cRulesBack {
+        ~cRulesBack() { UseSharedDataRules(); }
+    } back_rules;
+    cBoxAnswerer boxes(IDOK);
+    const char* lpPath = "replay_play\\saved.rpl4_962";
+    SetFileAttributesA(lpPath, FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(lpPath);
+    g_PlayStage.Reset();
+    g_PlayStage.m_strName = "saved stage";
+    cEdChara hero;
+    hero.m_sGraphic = 1;
+    hero.m_cControl = CONTROL_PLAYER;
+    hero.m_nCarryItem = -1;
+    g_PlayStage.m_vCharaCell.push_back(hero);
+    BeginReplayPlay();
+    WORD wDir = 2, wButtons = 1;
+    TakeReplayFrame(&wDir, &wButtons);
+    const int nSeed = g_Replays.current.m_nSeed;
+    ASSERT_TRUE(SaveChosenReplay(0, lpPath));
+    ASSERT_EQ(0u, boxes.Count());
+
+    g_PlayStage.Reset();
+    EmptyReplays();
+    ASSERT_TRUE(LoadReplayForPlay(lpPath, nullptr));
+    EXPECT_EQ("saved stage", std::string(g_PlayStage.m_strName.c_str()));
+    EXPECT_TRUE(g_PlayStage.HasPlayer());
+    EXPECT_EQ(nSeed, g_Replays.current.m_nSeed);
+    EXPECT_EQ((std::vector<short>{2}), g_Replays.current.m_vDirections);
+    EXPECT_EQ(lpPath, g_Replays.strPlayPath);
+
+    // A damaged file is said in a box and changes nothing.
+    FILE* fp = fopen("replay_play\\damaged.rpl4_962", "wb");
+    ASSERT_TRUE(fp);
+    const int nVersion = 962;
+    fwrite(&nVersion, 4, 1, fp);
+    fclose(fp);
+    std::string strWhy;
+    EXPECT_FALSE(LoadReplayForPlay("replay_play\\damaged.rpl4_962", &strWhy));
+    EXPECT_EQ("リプレイファイル replay_play\\damaged.rpl4_962 の読み込みに失敗しました！", strWhy);
+    EXPECT_EQ(lpPath, g_Replays.strPlayPath);
+    EXPECT_EQ("saved stage", std::string(g_PlayStage.m_strName.c_str()));
+    SetFileAttributesA(lpPath, FILE_ATTRIBUTE_NORMAL);
+}
+
+// A stage with a floor, a pit, walls and walking characters, so that random
+// input gives a varied play.
+cEdStage DeterminismStage()
+{
+    cEdStage st = MakeStage(60, 15, 3, 3, 5, -1);
+    st.m_nShowStage = st.m_nShowReady = 0;
+    for (int x = 0; x < 60; x++) {
+        if (x < 40 || x > 42) {
+            st.m_vBlockCell.push_back(MakeBlock(x, 12));
+        }
+    }
+    for (int y = 8; y < 12; y++) {
+        st.m_vBlockCell.push_back(MakeBlock(20, y));
+        st.m_vBlockCell.push_back(MakeBlock(0, y));
+    }
+    st.m_vCharaCell.push_back(MakeChara(10, 10, 0));
+    st.m_vCharaCell.push_back(MakeChara(30, 10, 0));
+    return st;
+}
+
+// Frames of the stage-play scene's order: the replay's words, the play, the
+// state after it. The hash of every frame of play.
+std::vector<unsigned long long> RunPlay(const cEdStage& st, int nFrames, unsigned int nInputSeed)
+{
+    std::vector<unsigned long long> vHashes;
+    cStagePlay play;
+    AttachReplay(play);
+    play.m_nLives = 999999;
+    EXPECT_TRUE(play.SetupStage(st, nullptr));
+    play.CheckLives();
+    play.m_nState = STAGE_STATE_PLAY;
+    cLogicRandom input(nInputSeed);
+    WORD wDir = 0, wButtons = 0;
+    for (int i = 0; i < nFrames && play.m_nState == STAGE_STATE_PLAY; i++) {
+        // Inputs held for a while, as a player holds keys.
+        if (input.Next() % 12 == 0) {
+            wDir = (WORD)(input.Next() & 0x0F);
+            wButtons = (WORD)(input.Next() & 0x03);
+        }
+        WORD d = wDir, b = wButtons;
+        const int nOld = play.m_nState;
+        if (ReplayFrame(play, &d, &b)) {
+            break;
+        }
+        play.Update(d, b);
+        ReplayAfterFrame(play, nOld, TRUE);
+        vHashes.push_back(StagePlayStateHash(play));
+        if (play.m_nRestarts > 0) {
+            break; // a miss ends the recorded play
+        }
+    }
+    return vHashes;
+}
+
+TEST_F(cReplayPlayTest, ALongPlayPlaysBackWithTheSameStateEveryFrame)
+{
+    const cEdStage st = DeterminismStage();
+    const int FRAMES = 3000;
+    std::vector<unsigned long long> vRecorded = RunPlay(st, FRAMES, 7);
+    ASSERT_GT(vRecorded.size(), 1000u) << "a long play";
+    // A miss ends the play: the restart has made it the play before.
+    cReplay recorded;
+    recorded.Assign(g_Replays.current.HasRecord() ? g_Replays.current : g_Replays.previous);
+    ASSERT_TRUE(recorded.HasRecord());
+
+    g_SceneManager.m_nPlayType = PLAYTYPE_REPLAY;
+    for (int pass = 0; pass < 3; pass++) {
+        g_Replays.current.Assign(recorded);
+        // Other input from the devices: playback must not read it.
+        std::vector<unsigned long long> vPlayed = RunPlay(st, FRAMES + 10, 1000 + pass);
+        ASSERT_EQ(vRecorded.size(), vPlayed.size()) << "pass " << pass;
+        size_t nFirstDiff = vRecorded.size();
+        for (size_t i = 0; i < vRecorded.size(); i++) {
+            if (vRecorded[i] != vPlayed[i]) {
+                nFirstDiff = i;
+                break;
+            }
+        }
+        EXPECT_EQ(vRecorded.size(), nFirstDiff) << "first different frame, pass " << pass;
+    }
+}
+
+} // namespace

@@ -1,0 +1,339 @@
+#include "framework/Base.h"
+
+#include "editor/data/EdSystem.h"
+#include "editor/data/ProjectPaths.h"
+#include "framework/FileUtil.h"
+#include "resources/game/shell/GameIds.h"
+#include "tests/game/shell/GameProcess.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+// The real game records a test play of the sample stage while random keys
+// are held, saves it with F1, and plays it back from the title's replay
+// command: every frame of each playback has the state of the recorded frame.
+// The game writes the state of every frame of play to the file that
+// ZT_STATE_TRACE names.
+namespace {
+
+void Wait(DWORD nMs)
+{
+    PumpUntil([] { return false; }, nMs);
+}
+
+struct FINDWINDOW {
+    DWORD nPid;
+    const char* lpTitle;
+    HWND hFound;
+};
+
+BOOL CALLBACK FindByTitle(HWND hWnd, LPARAM lParam)
+{
+    FINDWINDOW* lpFind = (FINDWINDOW*)lParam;
+    DWORD nPid = 0;
+    GetWindowThreadProcessId(hWnd, &nPid);
+    char szTitle[256] = "";
+    GetWindowTextA(hWnd, szTitle, sizeof(szTitle));
+    if (nPid == lpFind->nPid && IsWindowVisible(hWnd) && strcmp(szTitle, lpFind->lpTitle) == 0) {
+        lpFind->hFound = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND WaitForWindow(const cGameProcess& game, const char* lpTitle, DWORD nMs)
+{
+    FINDWINDOW find = {game.Id(), lpTitle, nullptr};
+    PumpUntil(
+        [&] {
+            EnumWindows(FindByTitle, (LPARAM)&find);
+            return find.hFound != nullptr || game.HasEnded();
+        },
+        nMs);
+    return find.hFound;
+}
+
+// One set-up of the play in the trace: recording or playback, its seed and
+// the state of each frame.
+struct TRACEPLAY {
+    bool bPlayback = false;
+    std::string strSeed;
+    std::vector<std::string> vFrames;
+};
+
+std::vector<TRACEPLAY> ReadTrace(const std::string& strPath)
+{
+    std::vector<TRACEPLAY> v;
+    for (const std::string& l : ReadLines(strPath.c_str())) {
+        if (l.compare(0, 6, "setup ") == 0) {
+            TRACEPLAY p;
+            p.bPlayback = l.find("playback") != std::string::npos;
+            p.strSeed = l.substr(l.rfind(' ') + 1);
+            v.push_back(p);
+        } else if (!v.empty() && !l.empty()) {
+            v.back().vFrames.push_back(l);
+        }
+    }
+    return v;
+}
+
+std::string FindReplayFile(const std::string& strFolder)
+{
+    WIN32_FIND_DATAA fd;
+    cFindHandle h(FindFirstFileA((strFolder + "\\user_data\\rpl4\\*.rpl4_962").c_str(), &fd));
+    return h ? std::string(fd.cFileName) : std::string();
+}
+
+// How long the recorded play lasts (the full check records 10,000 frames;
+// here about 1,800 keep the test within a few minutes).
+const DWORD RECORD_MS = 30000;
+const size_t MIN_FRAMES = 600;
+
+class cReplayProgramTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char szBase[MAX_PATH];
+        GetCurrentDirectoryA(MAX_PATH, szBase);
+        m_strFolder = std::string(szBase) + "\\replay_project";
+        ASSERT_TRUE(CopyTree(nullptr, m_strFolder.c_str(), ZT_PROJECT_DIR));
+        FILE* fp = fopen((m_strFolder + "\\System.ini").c_str(), "wb");
+        ASSERT_TRUE(fp);
+        fputs("Direct3D=0\r\nWindowMode=1\r\nBpp=0\r\nExit\r\n", fp);
+        fclose(fp);
+        ASSERT_TRUE(WriteMusicSwitch(m_strFolder, FALSE));
+        // The project records replays, lets F1/F2 save them and chooses
+        // replay files with the file dialogs.
+        ASSERT_TRUE(SetCurrentDirectoryA(m_strFolder.c_str()));
+        cEdSystem system;
+        BOOL bLoaded = system.Load(g_lpSystemDataPath);
+        system.m_bAllowReplaySave = 1;
+        system.m_bAllowManualReplaySave = 1;
+        system.m_bOldFileDialog = 1;
+        system.m_vTitleMenu.At(4).m_bShown = 1;
+        BOOL bSaved = system.Save(FALSE);
+        SetCurrentDirectoryA(szBase);
+        ASSERT_TRUE(bLoaded && bSaved);
+        CreateDirectoryA((m_strFolder + "\\user_data").c_str(), nullptr);
+        CreateDirectoryA((m_strFolder + "\\user_data\\rpl4").c_str(), nullptr);
+    }
+    void TearDown() override
+    {
+        SetEnvironmentVariableA("ZT_STATE_TRACE", nullptr);
+        Close();
+    }
+    bool Start(const char* lpTrace, int nShow, const char* lpArgs, const char* lpExe = ZT_GAME_EXE)
+    {
+        SetEnvironmentVariableA("ZT_STATE_TRACE", (m_strFolder + "\\" + lpTrace).c_str());
+        DeleteFileA((m_strFolder + "\\Report_Game.txt").c_str());
+        m_spGame.reset(new cGameProcess());
+        if (!m_spGame->Start(m_strFolder, nShow, lpArgs, lpExe)) {
+            return false;
+        }
+        PumpUntil([&] { return (m_hWnd = m_spGame->FindGameWindow()) != nullptr || m_spGame->HasEnded(); }, 30000);
+        if (!m_hWnd) {
+            return false;
+        }
+        SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetForegroundWindow(m_hWnd);
+        return true;
+    }
+    void Close()
+    {
+        if (m_spGame && m_hWnd && IsWindow(m_hWnd)) {
+            PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
+            PumpUntil([&] { return m_spGame->HasEnded(); }, 10000);
+        }
+        m_spGame.reset();
+        m_hWnd = nullptr;
+    }
+    void Tap(WORD wVk)
+    {
+        SetForegroundWindow(m_hWnd);
+        // Held for some frames even when frames are slow, but well below the
+        // menu's key-repeat delay.
+        SendKey(wVk, false);
+        Wait(150);
+        SendKey(wVk, true);
+        Wait(250);
+    }
+    // Starts the game in the folder, plays the replay file back from the
+    // title and compares nPasses playbacks with the recorded play.
+    void PlayBack(const char* lpExe, const char* lpTrace, int nPasses, const TRACEPLAY& recorded,
+                  const std::string& strReplay)
+    {
+        ASSERT_TRUE(Start(lpTrace, SW_SHOWNORMAL, "", lpExe)) << lpExe;
+        // The title takes keys once its fade has run.
+        const std::string strLog = m_strFolder + "\\Report_Game.txt";
+        ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 0 starts"); }, 30000));
+        Wait(2500);
+        for (int i = 0; i < 4; i++) {
+            Tap(VK_DOWN);
+        }
+        Tap('Z');
+        HWND hOpen = WaitForWindow(*m_spGame, "リプレイファイルの読み込み", 15000);
+        if (!hOpen) {
+            std::string strLines;
+            for (const std::string& l : ReadLines(strLog.c_str())) {
+                strLines += l + "\n";
+            }
+            FAIL() << "no open dialog for the replay; the game's log:\n" << strLines;
+        }
+        Wait(300);
+        for (int nId : {0x47C, 0x480}) {
+            if (GetDlgItem(hOpen, nId)) {
+                SetDlgItemTextA(hOpen, nId, strReplay.c_str());
+                break;
+            }
+        }
+        PostMessageA(hOpen, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(hOpen, IDOK));
+
+        // The set-up after the last pass shows that pass ended.
+        const std::string strPlayTrace = m_strFolder + "\\" + lpTrace;
+        const DWORD nPlayMs = (DWORD)(recorded.vFrames.size() * nPasses * 1000 / 30) + 30000;
+        bool bDone = PumpUntil(
+            [&] {
+                std::vector<TRACEPLAY> v = ReadTrace(strPlayTrace);
+                return (int)v.size() > nPasses || m_spGame->HasEnded();
+            },
+            nPlayMs);
+        Close();
+        std::vector<TRACEPLAY> vPlay = ReadTrace(strPlayTrace);
+        ASSERT_TRUE(bDone && (int)vPlay.size() > nPasses)
+            << lpExe << ": the playbacks did not finish; set-ups seen: " << vPlay.size();
+        for (int pass = 0; pass < nPasses; pass++) {
+            const TRACEPLAY& played = vPlay[pass];
+            EXPECT_TRUE(played.bPlayback);
+            EXPECT_EQ(recorded.strSeed, played.strSeed) << "pass " << pass;
+            ASSERT_GE(played.vFrames.size(), MIN_FRAMES) << "pass " << pass;
+            ASSERT_LE(played.vFrames.size(), recorded.vFrames.size());
+            size_t nFirstDiff = played.vFrames.size();
+            for (size_t i = 0; i < played.vFrames.size(); i++) {
+                if (played.vFrames[i] != recorded.vFrames[i]) {
+                    nFirstDiff = i;
+                    break;
+                }
+            }
+            EXPECT_EQ(played.vFrames.size(), nFirstDiff)
+                << lpExe << " pass " << pass << ": first frame that differs: "
+                << (nFirstDiff < played.vFrames.size() ? played.vFrames[nFirstDiff] : "") << " / "
+                << (nFirstDiff < played.vFrames.size() ? recorded.vFrames[nFirstDiff] : "");
+        }
+    }
+    std::string m_strFolder;
+    std::unique_ptr<cGameProcess> m_spGame;
+    HWND m_hWnd = nullptr;
+};
+
+
+TEST_F(cReplayProgramTest, ARecordedPlayPlaysBackWithTheSameStateEveryFrameThreeTimesAndInAnotherBuild)
+{
+    const std::string strLog = m_strFolder + "\\Report_Game.txt";
+    ASSERT_TRUE(Start("record_trace.txt", SW_SHOW, "data\\stg4\\Sample.stg4_962"));
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: state 1 -> 2") || m_spGame->HasEnded(); }, 30000))
+        << "the stage never reached the play";
+
+    // Random keys held and let go, as a player plays.
+    const WORD KEYS[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, 'Z', 'X'};
+    bool bDown[6] = {};
+    std::mt19937 rng(12345);
+    const DWORD nStart = GetTickCount();
+    while (GetTickCount() - nStart < RECORD_MS && !m_spGame->HasEnded()) {
+        if (GetForegroundWindow() != m_hWnd) {
+            SetForegroundWindow(m_hWnd);
+        }
+        int k = (int)(rng() % 6);
+        bDown[k] = !bDown[k];
+        SendKey(KEYS[k], !bDown[k]);
+        Wait(50 + rng() % 250);
+    }
+    for (int k = 0; k < 6; k++) {
+        if (bDown[k]) {
+            SendKey(KEYS[k], true);
+        }
+    }
+    Wait(200);
+
+    // F1: the play is saved through the save dialog under its proposed name.
+    SetForegroundWindow(m_hWnd);
+    SendKey(VK_F1, false);
+    HWND hSave = WaitForWindow(*m_spGame, "リプレイファイルの保存", 15000);
+    SendKey(VK_F1, true);
+    ASSERT_TRUE(hSave) << "no save dialog";
+    Wait(300);
+    PostMessageA(hSave, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(hSave, IDOK));
+    std::string strReplay;
+    ASSERT_TRUE(PumpUntil([&] { return !(strReplay = FindReplayFile(m_strFolder)).empty(); }, 10000))
+        << "no replay file was saved";
+    EXPECT_NE(std::string::npos, strReplay.find("_Sample.rpl4_962")) << strReplay;
+    const DWORD nAttr = GetFileAttributesA((m_strFolder + "\\user_data\\rpl4\\" + strReplay).c_str());
+    EXPECT_TRUE(nAttr != INVALID_FILE_ATTRIBUTES && (nAttr & FILE_ATTRIBUTE_READONLY)) << "a saved replay is read-only";
+    Wait(500);
+    Close();
+
+    std::vector<TRACEPLAY> vRecord = ReadTrace(m_strFolder + "\\record_trace.txt");
+    ASSERT_FALSE(vRecord.empty());
+    const TRACEPLAY& recorded = vRecord.back();
+    ASSERT_FALSE(recorded.bPlayback);
+    ASSERT_GE(recorded.vFrames.size(), MIN_FRAMES) << "a long play was recorded";
+
+    // Played back from the title's replay command and the open dialog, by
+    // this build three times and by the build with other optimisation flags.
+    PlayBack(ZT_GAME_EXE, "play_trace.txt", 3, recorded, strReplay);
+#ifdef ZT_GAME_EXE_OTHER_FLAGS
+    PlayBack(ZT_GAME_EXE_OTHER_FLAGS, "other_flags_trace.txt", 1, recorded, strReplay);
+#endif
+}
+
+} // namespace
+
+namespace {
+
+// With "Replay_On" the keys ask the replay-save question: no frame runs while
+// it is open, and the answer for a play not cleared saves under that name.
+TEST_F(cReplayProgramTest, F1AsksTheSaveQuestionWhileNoFrameRunsAndSavesTheChosenName)
+{
+    FILE* fp = fopen((m_strFolder + "\\System.ini").c_str(), "wb");
+    ASSERT_TRUE(fp);
+    fputs("Direct3D=0\r\nWindowMode=1\r\nBpp=0\r\nReplay_On=1\r\nExit\r\n", fp);
+    fclose(fp);
+    const std::string strLog = m_strFolder + "\\Report_Game.txt";
+    const std::string strTrace = m_strFolder + "\\question_trace.txt";
+    ASSERT_TRUE(Start("question_trace.txt", SW_SHOW, "data\\stg4\\Sample.stg4_962"));
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: state 1 -> 2") || m_spGame->HasEnded(); }, 30000));
+    SetForegroundWindow(m_hWnd);
+    SendKey(VK_RIGHT, false);
+    Wait(1000);
+    SendKey(VK_RIGHT, true);
+
+    SetForegroundWindow(m_hWnd);
+    SendKey(VK_F1, false);
+    HWND hQuestion = WaitForWindow(*m_spGame, "今回のプレイを保存", 15000);
+    SendKey(VK_F1, true);
+    ASSERT_TRUE(hQuestion) << "no replay-save question";
+    char szQuestion[256] = "";
+    GetDlgItemTextA(hQuestion, IDC_REPLAY_QUESTION, szQuestion, sizeof(szQuestion));
+    EXPECT_STREQ("今回のプレイを保存しますか？", szQuestion);
+    // The trace has stopped: no frame of play runs behind the dialog.
+    Wait(300);
+    const size_t nBefore = ReadLines(strTrace.c_str()).size();
+    Wait(1500);
+    EXPECT_EQ(nBefore, ReadLines(strTrace.c_str()).size()) << "frames ran while the dialog was open";
+    PostMessageA(hQuestion, WM_COMMAND, MAKEWPARAM(IDC_REPLAY_NOT_CLEARED, BN_CLICKED),
+                 (LPARAM)GetDlgItem(hQuestion, IDC_REPLAY_NOT_CLEARED));
+    std::string strReplay;
+    ASSERT_TRUE(PumpUntil([&] { return !(strReplay = FindReplayFile(m_strFolder)).empty(); }, 10000))
+        << "no replay file was saved";
+    EXPECT_EQ(std::string::npos, strReplay.find("_CLEAR_")) << strReplay;
+    EXPECT_NE(std::string::npos, strReplay.find("_Sample.rpl4_962")) << strReplay;
+    // The play goes on after the dialog.
+    EXPECT_TRUE(PumpUntil([&] { return ReadLines(strTrace.c_str()).size() > nBefore + 30; }, 10000));
+    EXPECT_FALSE(m_spGame->HasEnded());
+}
+
+} // namespace
