@@ -97,6 +97,8 @@ public:
     cVector<T>* GetWorking() const { return m_lpWorking; }
     T* GetCurrentCopy() const { return m_lpCurrent; }
     const cVector<T>& GetClipboard() const { return m_vClipboard; }
+    // A page that shares its clipboard with others copies it in and out.
+    void SetClipboard(const cVector<T>& vRecords) { m_vClipboard = vRecords; }
     // The record of the current row; null for none and the append row.
     T* GetCurRecord()
     {

@@ -117,15 +117,7 @@ std::unique_ptr<cCharaPageTables> cCharaAbilityPage::MakeTables()
 
 void cCharaAbilityPage::ApplyRules()
 {
-    BOOL bComputer = m_Work.m_cControl == CONTROL_COMPUTER;
-    for (const std::vector<WORD>& vGroup : s_ComputerGroups) {
-        if (IsInInheritedGroup(vGroup[0])) {
-            continue;
-        }
-        for (WORD nId : vGroup) {
-            EnableId(nId, bComputer);
-        }
-    }
+    EnableComputerGroups(s_ComputerGroups, m_Work.m_cControl == CONTROL_COMPUTER);
 }
 
 void cCharaAbilityPage::ApplyGroupRule()

@@ -1,6 +1,7 @@
 #include "framework/Base.h"
 #include "editor/database/CharaDataSheet.h"
 #include "editor/database/CharaAbilityPage.h"
+#include "editor/database/CharaBasicPage.h"
 #include "editor/database/CharaGraphicPage.h"
 #include "editor/database/CharaPage.h"
 #include "editor/database/DataContext.h"
@@ -58,14 +59,17 @@ cCharaDataSheet::~cCharaDataSheet()
 
 BOOL cCharaDataSheet::Create()
 {
-    cCharaPage* lpPages[2] = {};
-    lpPages[0] = new (std::nothrow) cCharaGraphicPage(0, m_lpWindowList);
-    lpPages[1] = lpPages[0] ? new (std::nothrow) cCharaAbilityPage(1, m_lpWindowList) : nullptr;
-    if (!lpPages[0] || !lpPages[1]) {
-        delete lpPages[0];
-        OutOfMemory();
-        return FALSE;
+    std::unique_ptr<cCharaPage> lpMade[3];
+    lpMade[0].reset(new (std::nothrow) cCharaBasicPage(0, m_lpWindowList));
+    lpMade[1].reset(new (std::nothrow) cCharaGraphicPage(1, m_lpWindowList));
+    lpMade[2].reset(new (std::nothrow) cCharaAbilityPage(2, m_lpWindowList));
+    for (const std::unique_ptr<cCharaPage>& lpPage : lpMade) {
+        if (!lpPage) {
+            OutOfMemory();
+            return FALSE;
+        }
     }
+    cCharaPage* lpPages[3] = { lpMade[0].release(), lpMade[1].release(), lpMade[2].release() };
     for (cCharaPage* lpPage : lpPages) {
         m_vCharaPages.emplace_back(lpPage);
         AddPage(lpPage);

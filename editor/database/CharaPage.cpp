@@ -165,6 +165,18 @@ void cCharaPage::EnableGroups()
     }
 }
 
+void cCharaPage::EnableComputerGroups(const std::vector<std::vector<WORD>>& vGroups, BOOL bComputer)
+{
+    for (const std::vector<WORD>& vGroup : vGroups) {
+        if (IsInInheritedGroup(vGroup[0])) {
+            continue;
+        }
+        for (WORD nId : vGroup) {
+            EnableId(nId, bComputer);
+        }
+    }
+}
+
 void cCharaPage::EnableInheritChecks()
 {
     for (const INHERITGROUP& group : m_vGroups) {

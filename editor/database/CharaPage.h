@@ -82,6 +82,9 @@ protected:
     // The check box of the group that holds the control is checked.
     BOOL IsInInheritedGroup(WORD nCtrlId) const;
     void EnableGroups();
+    // Each group (by its controls' IDs) enabled exactly for a computer
+    // character, unless its first control is inherited.
+    void EnableComputerGroups(const std::vector<std::vector<WORD>>& vGroups, BOOL bComputer);
     // The inheritance check boxes enabled exactly when there is a source.
     void EnableInheritChecks();
     void DrawPreviews();

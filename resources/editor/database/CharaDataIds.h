@@ -2,6 +2,7 @@
 // graphic picker. Pages share the navigation and inheritance item IDs.
 #pragma once
 
+#define IDD_CHARA_BASIC 140
 #define IDD_CHARA_GRAPHIC 200
 #define IDD_CHARA_ABILITY 143
 #define IDD_GRAPHIC_PICKER 276
@@ -91,3 +92,33 @@
 #define IDC_CA_SCORE 1071
 #define IDC_CA_SCORE_SPIN 1072
 #define IDC_CA_CARRY_ITEM 1077
+
+// Basic page.
+#define IDC_CB_SOURCE 1268
+#define IDC_CB_ENTRY 1269
+#define IDC_CB_NAME 1002
+#define IDC_CB_CONTROL 1256
+#define IDC_CB_PLAYER 1257
+#define IDC_CB_FORCE 1261
+#define IDC_CB_FORCE_SPIN 1262
+#define IDC_CB_CHARA_ID 1263
+#define IDC_CB_CHARA_ID_SPIN 1264
+#define IDC_CB_CONDS 1044
+#define IDC_CB_INSERT 1041
+#define IDC_CB_EDIT 1042
+#define IDC_CB_DELETE 1043
+#define IDC_CB_JUDGE 1255
+#define IDC_CB_ONCE 1051
+#define IDC_CB_FACE_RIGHT 1052
+#define IDC_CB_CLONES 1259
+#define IDC_CB_CLONES_SPIN 1260
+#define IDC_CB_START_X 1040
+#define IDC_CB_START_X_SPIN 1045
+#define IDC_CB_CLONE_X 1046
+#define IDC_CB_CLONE_X_SPIN 1047
+#define IDC_CB_INVERT_X 1053
+#define IDC_CB_START_Y 1048
+#define IDC_CB_START_Y_SPIN 1049
+#define IDC_CB_CLONE_Y 1050
+#define IDC_CB_CLONE_Y_SPIN 1054
+#define IDC_CB_INVERT_Y 1055

@@ -11,8 +11,9 @@
 
 namespace {
 
-const int GRAPHIC = 0;
-const int ABILITY = 1;
+const int BASIC = 0;
+const int GRAPHIC = 1;
+const int ABILITY = 2;
 
 class cCharaDataWindow : public cCharaWindowTest {};
 
@@ -371,6 +372,7 @@ TEST_F(cCharaDataWindow, OnlyAComputerHasTheBlockSwitchActionConditionGroupScore
         m_Default.m_cControl = c.cControl;
         m_Default.m_cHasGroup = 1;
         m_Default.m_cSight = 1;
+        g_nCharaSheetPage = GRAPHIC;
         Open(EDIT_KIND_DEFAULT, &m_Default, 0);
         EXPECT_EQ(c.bComputer, IsEnabledItem(GRAPHIC, IDC_CG_BLOCK)) << (int)c.cControl;
         // The sight is a player's; its range only for a sight but the whole screen.

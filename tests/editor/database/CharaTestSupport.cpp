@@ -133,7 +133,9 @@ void cCharaWindowTest::SetUp()
     g_TestHooks = TESTHOOKCOUNTS{};
     g_bStageModified = FALSE;
     g_bCommonModified = FALSE;
-    g_nCharaSheetPage = 0;
+    // The window opens on the graphic page (the basic page is made first all
+    // the same: the sheet starts on it before it turns to the remembered page).
+    g_nCharaSheetPage = 1;
     g_nEditIndex = 0;
     m_Database.SetDefaults();
     const char* lpNames[] = { "歩き", "飛び", "泳ぎ" };

@@ -19,7 +19,7 @@
 
 namespace {
 
-enum eKind { EDIT, UPDOWN, COMBO, PUSH, CHECK, STATIC };
+enum eKind { EDIT, UPDOWN, COMBO, PUSH, CHECK, STATIC, LIST };
 
 struct CTRLSPEC {
     WORD nId;
@@ -34,6 +34,14 @@ struct TEMPLATESPEC {
 const std::vector<TEMPLATESPEC>& Templates()
 {
     static const std::vector<TEMPLATESPEC> s_Templates = {
+        { IDD_CHARA_BASIC,
+          { { 1268, COMBO }, { 1269, COMBO },  { 1002, EDIT },   { 1256, COMBO },  { 1257, COMBO },  { 1261, EDIT },
+            { 1262, UPDOWN }, { 1263, EDIT },  { 1264, UPDOWN }, { 1044, LIST },   { 1041, PUSH },   { 1042, PUSH },
+            { 1043, PUSH },  { 1255, COMBO },  { 1051, CHECK },  { 1052, CHECK },  { 1259, EDIT },   { 1260, UPDOWN },
+            { 1040, EDIT },  { 1045, UPDOWN }, { 1046, EDIT },   { 1047, UPDOWN }, { 1053, CHECK },  { 1048, EDIT },
+            { 1049, UPDOWN }, { 1050, EDIT },  { 1054, UPDOWN }, { 1055, CHECK },  { 1024, CHECK },  { 1025, CHECK },
+            { 1026, CHECK }, { 1027, CHECK },  { 1028, CHECK },  { 1029, CHECK },  { 1030, CHECK },  { 1031, CHECK },
+            { 1032, CHECK }, { 1060, STATIC }, { 1021, PUSH },   { 1022, PUSH },   { 1023, STATIC }, { 1006, STATIC } } },
         { IDD_CHARA_GRAPHIC,
           { { 1254, COMBO }, { 1036, EDIT },   { 1037, UPDOWN }, { 1446, PUSH },   { 1038, EDIT },   { 1039, UPDOWN },
             { 1263, COMBO }, { 1256, EDIT },   { 1257, UPDOWN }, { 1258, COMBO },  { 1270, COMBO },  { 1452, COMBO },
@@ -127,6 +135,12 @@ TEST(DialogTemplates, EveryBoundControlExistsWithItsClassAndStyle)
             case STATIC:
                 EXPECT_EQ("static", strClass) << c.nId;
                 break;
+            case LIST:
+                EXPECT_EQ("listbox", strClass) << c.nId;
+                EXPECT_TRUE(nStyle & LBS_EXTENDEDSEL) << c.nId;
+                EXPECT_TRUE(nStyle & LBS_NOTIFY) << c.nId;
+                EXPECT_FALSE(nStyle & LBS_SORT) << c.nId;
+                break;
             }
         }
     }
@@ -141,6 +155,7 @@ TEST(DialogTemplates, CaptionsAndSizesInDialogUnits)
         int nHeight;
         BOOL bChild;
     } cases[] = {
+        { IDD_CHARA_BASIC, L"1", 401, 381, TRUE },
         { IDD_CHARA_GRAPHIC, L"2", 401, 381, TRUE },
         { IDD_CHARA_ABILITY, L"3", 401, 381, TRUE },
         { IDD_GRAPHIC_PICKER, L"グラフィック", 179, 301, FALSE },

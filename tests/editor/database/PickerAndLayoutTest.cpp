@@ -18,6 +18,9 @@ void MeasureEditorScale(double* lpX, double* lpY);
 
 namespace {
 
+// The character window's graphic page, after the basic page.
+const int GRAPHIC_PAGE = 1;
+
 HWND WaitForPicker()
 {
     for (int i = 0; i < 400; i++) {
@@ -133,7 +136,9 @@ TEST_F(cPicker, TheSpecialBitmapKindHasNoSheetAndOpensNothing)
 TEST_F(cPicker, TheGraphicPagesListButtonPicksIntoTheGraphicNumberAndTheMarkButtonOnTheMarkSheet)
 {
     Open(EDIT_KIND_DEFAULT, &m_Default, 0);
-    HWND hButton = GetDlgItem(Page(0), IDC_CG_GRAPHIC_LIST);
+    SelectTab(GRAPHIC_PAGE);
+    PumpFor(&m_Windows, 50);
+    HWND hButton = GetDlgItem(Page(GRAPHIC_PAGE), IDC_CG_GRAPHIC_LIST);
     std::thread driver([&] {
         HWND hWnd = WaitForPicker();
         if (hWnd) {
@@ -145,18 +150,18 @@ TEST_F(cPicker, TheGraphicPagesListButtonPicksIntoTheGraphicNumberAndTheMarkButt
     driver.join();
     PumpFor(&m_Windows, 50);
     char szText[16] = "";
-    GetDlgItemTextA(Page(0), IDC_CG_GRAPHIC, szText, sizeof(szText));
+    GetDlgItemTextA(Page(GRAPHIC_PAGE), IDC_CG_GRAPHIC, szText, sizeof(szText));
     EXPECT_STREQ("62", szText);
     // The record is a character graphic: the character sheet.
     EXPECT_EQ(1, g_TestHooks.nLastSheet);
-    SelectCombo(0, IDC_CG_MARK_KIND, 1);
+    SelectCombo(GRAPHIC_PAGE, IDC_CG_MARK_KIND, 1);
     std::thread markDriver([&] {
         HWND hWnd = WaitForPicker();
         if (hWnd) {
             ClickAt(CellPoint(hWnd, 0, 9));
         }
     });
-    PostMessageA(GetDlgItem(Page(0), IDC_CG_MARK_LIST), BM_CLICK, 0, 0);
+    PostMessageA(GetDlgItem(Page(GRAPHIC_PAGE), IDC_CG_MARK_LIST), BM_CLICK, 0, 0);
     PumpFor(&m_Windows, 300);
     markDriver.join();
     PumpFor(&m_Windows, 50);
@@ -215,8 +220,8 @@ TEST_F(cPageLayout, EachPageAtTheEditorsDialogScaleLaysOutCleanly)
     m_Stage.m_vCharaPalette[2].m_cControl = CONTROL_PLAYER;
     Open(EDIT_KIND_STAGE, RecordOf(EDIT_KIND_STAGE, 2), 2);
     SetWindowPos(Sheet(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
-    const char* lpNames[] = { "chara_graphic_page", "chara_ability_page" };
-    for (int i = 0; i < 2; i++) {
+    const char* lpNames[] = { "chara_basic_page", "chara_graphic_page", "chara_ability_page" };
+    for (int i = 0; i < 3; i++) {
         SelectTab(i);
         PumpFor(&m_Windows, 200);
         ExpectCleanLayout(Page(i), lpNames[i]);

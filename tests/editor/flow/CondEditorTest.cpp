@@ -15,22 +15,13 @@
 
 namespace {
 
-void Names(cVector<cEdVarName>& v, std::initializer_list<const char*> names)
-{
-    v.clear();
-    for (const char* lpName : names) {
-        v.emplace_back();
-        v.back().m_strName = lpName;
-    }
-}
-
 class cCondEditorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ResetFrameworkState();
-        Names(m_vCommon, { "", "A", "B", "C", "D", "E" });
-        Names(m_vStage, { "", "扉", "宝" });
+        SetVarNames(m_vCommon, { "", "A", "B", "C", "D", "E" });
+        SetVarNames(m_vStage, { "", "扉", "宝" });
         cFlowProject project;
         project.m_lpCommonVars = &m_vCommon;
         project.m_lpStageVars = &m_vStage;

@@ -1,6 +1,7 @@
 #include "framework/Base.h"
 #include "tests/editor/flow/FlowTestSupport.h"
 
+#include "editor/data/EdStageParts.h"
 #include "editor/flow/CmdListEdit.h"
 #include "tests/editor/flow/FlowTestIds.h"
 
@@ -19,6 +20,15 @@ void KeyRowText(cString& strText, int nIndex, cKeyCond* lpKey)
 }
 
 } // namespace
+
+void SetVarNames(cVector<cEdVarName>& v, std::initializer_list<const char*> names)
+{
+    v.clear();
+    for (const char* lpName : names) {
+        v.emplace_back();
+        v.back().m_strName = lpName;
+    }
+}
 
 cFlowTestPage::cFlowTestPage(cWindowList* lpWindows)
     : cDialog(IDD_FLOW_TEST_PAGE, nullptr, WINDOW_KIND_DIALOG, lpWindows)

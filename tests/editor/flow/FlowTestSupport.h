@@ -12,8 +12,14 @@
 #include "framework/WindowList.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
+
+class cEdVarName;
+
+// A variable-name list of the names, in order.
+void SetVarNames(cVector<cEdVarName>& v, std::initializer_list<const char*> names);
 
 class cFlowTestPage : public cDialog {
 public:
