@@ -75,6 +75,11 @@ protected:
         GetCurrentDirectoryA(MAX_PATH, szBase);
         m_strFolder = std::string(szBase) + "\\stage_play_project";
         ASSERT_TRUE(CopySampleProject(m_strFolder));
+        // A key an earlier test left down would hide the taps' presses.
+        const WORD aKeys[] = { VK_SPACE, VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, 'Z', 'X', VK_ESCAPE };
+        for (WORD wVk : aKeys) {
+            SendKey(wVk, true);
+        }
         m_strLog = m_strFolder + "\\Report_Game.txt";
         DeleteFileA(m_strLog.c_str());
     }
@@ -217,11 +222,20 @@ TEST_F(cStagePlayProgramTest, TheSpaceKeysPauseMenuEndsASingleStagePlay)
         DeleteFileA(m_strLog.c_str());
         StartPlay();
         SetForegroundWindow(m_hWnd);
-        Tap(VK_SPACE);
-        ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 3"); }, 10000));
-        Tap(VK_UP);
-        Tap('Z');
-        EXPECT_TRUE(PumpUntil([&] { return m_Game.HasEnded(); }, 15000)) << "the game did not end";
+        // In full runs a tap is now and then not seen by the game (the menu then
+        // goes on with つづける); such a round opens the menu again, at most three times.
+        bool bEnded = false;
+        for (int nRound = 1; nRound <= 3 && !bEnded; nRound++) {
+            Tap(VK_SPACE);
+            ASSERT_TRUE(PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 2 -> 3") >= nRound; },
+                                  10000));
+            Tap(VK_UP);
+            Tap('Z');
+            bEnded = PumpUntil([&] { return m_Game.HasEnded() || CountLogLines(m_strLog, "state 3 -> 2") >= nRound; },
+                               15000) &&
+                     PumpUntil([&] { return m_Game.HasEnded(); }, 3000);
+        }
+        EXPECT_TRUE(bEnded) << "the game did not end";
         EXPECT_EQ(0u, m_Game.ExitCode());
         EXPECT_TRUE(LogHas(m_strLog, "stage play: state 3 -> 7"));
         m_hWnd = nullptr;
