@@ -112,23 +112,23 @@ struct FILESELECT {
 
 void RunCommonDialog(HWND hHost, FILESELECT& data)
 {
-    const FILESELECTSPEC spec = GetFileSelectSpec(data.nMode, g_IniSettings.English);
+    const FILESELECTMODE sel = GetFileSelectMode(data.nMode, g_IniSettings.English);
     char szFolder[MAX_PATH] = "";
-    if (spec.strFolder.size() < sizeof(szFolder)) {
-        strcpy(szFolder, spec.strFolder.c_str());
+    if (sel.strFolder.size() < sizeof(szFolder)) {
+        strcpy(szFolder, sel.strFolder.c_str());
         MakeFullPath(szFolder);
     }
     char szPath[MAX_PATH] = "";
     BOOL bChosen;
-    if (spec.bSave) {
+    if (sel.bSave) {
         if (data.lpPath->size() < sizeof(szPath)) {
             strcpy(szPath, data.lpPath->c_str());
         }
-        bChosen = SaveFileDialog(hHost, szPath, szFolder, spec.strTitle.c_str(), spec.strFilter.c_str(),
-                                 spec.strDefExt.c_str(), TRUE);
+        bChosen = SaveFileDialog(hHost, szPath, szFolder, sel.strTitle.c_str(), sel.strFilter.c_str(),
+                                 sel.strDefExt.c_str(), TRUE);
     } else {
-        bChosen = OpenFileDialog(hHost, szPath, sizeof(szPath), szFolder, spec.strTitle.c_str(),
-                                 spec.strFilter.c_str(), spec.strDefExt.c_str(), FALSE, nullptr);
+        bChosen = OpenFileDialog(hHost, szPath, sizeof(szPath), szFolder, sel.strTitle.c_str(),
+                                 sel.strFilter.c_str(), sel.strDefExt.c_str(), FALSE, nullptr);
     }
     szPath[MAX_PATH - 1] = 0;
     *data.lpPath = bChosen ? szPath : "";
@@ -235,41 +235,41 @@ int RunRankingNameDialog(HWND hOwner, std::string& strName)
     return r == IDOK ? IDOK : 0;
 }
 
-FILESELECTSPEC GetFileSelectSpec(int nMode, BOOL bEnglish)
+FILESELECTMODE GetFileSelectMode(int nMode, BOOL bEnglish)
 {
-    FILESELECTSPEC spec;
-    spec.bSave = FALSE;
+    FILESELECTMODE sel;
+    sel.bSave = FALSE;
     std::string strName, strPattern;
     switch (nMode) {
     case FILESELECT_OPEN_STAGE:
-        spec.strTitle = bEnglish ? "load stage file" : "ステージファイルの読み込み";
-        spec.strFolder = "data\\stg4\\";
+        sel.strTitle = bEnglish ? "load stage file" : "ステージファイルの読み込み";
+        sel.strFolder = "data\\stg4\\";
         strName = "StageFile ( *.stg4_* )";
         strPattern = "*.stg4_*";
-        spec.strDefExt = "stg4_*";
+        sel.strDefExt = "stg4_*";
         break;
     case FILESELECT_OPEN_REPLAY:
-        spec.strTitle = bEnglish ? "load replay file" : "リプレイファイルの読み込み";
-        spec.strFolder = "user_data\\rpl4\\";
+        sel.strTitle = bEnglish ? "load replay file" : "リプレイファイルの読み込み";
+        sel.strFolder = "user_data\\rpl4\\";
         strName = "ReplayFile ( *.rpl4_* )";
         strPattern = "*.rpl4_*";
-        spec.strDefExt = "rpl4_*";
+        sel.strDefExt = "rpl4_*";
         break;
     default:
-        spec.strTitle = bEnglish ? "save replay file" : "リプレイファイルの保存";
-        spec.strFolder = "user_data\\rpl4\\";
+        sel.strTitle = bEnglish ? "save replay file" : "リプレイファイルの保存";
+        sel.strFolder = "user_data\\rpl4\\";
         strName = "ReplayFile ( *.rpl4_962 )";
         strPattern = "*.rpl4_962";
-        spec.strDefExt = "rpl4_962";
-        spec.bSave = TRUE;
+        sel.strDefExt = "rpl4_962";
+        sel.bSave = TRUE;
         break;
     }
-    spec.strFilter = strName;
-    spec.strFilter.push_back('\0');
-    spec.strFilter += strPattern;
-    spec.strFilter.push_back('\0');
-    spec.strFilter.push_back('\0');
-    return spec;
+    sel.strFilter = strName;
+    sel.strFilter.push_back('\0');
+    sel.strFilter += strPattern;
+    sel.strFilter.push_back('\0');
+    sel.strFilter.push_back('\0');
+    return sel;
 }
 
 int RunFileSelectDialog(HWND hOwner, int nMode, std::string& strPath)

@@ -25,14 +25,14 @@ enum eFileSelectMode {
 };
 
 // What the common dialog of a mode shows.
-struct FILESELECTSPEC {
+struct FILESELECTMODE {
     std::string strTitle;
     std::string strFolder;   // relative to the program folder
     std::string strFilter;   // name, NUL, pattern, NUL, NUL
     std::string strDefExt;
     BOOL bSave;
 };
-FILESELECTSPEC GetFileSelectSpec(int nMode, BOOL bEnglish);
+FILESELECTMODE GetFileSelectMode(int nMode, BOOL bEnglish);
 
 // The common dialog of the mode over a small host window. In the save mode
 // strPath is the proposed name. 1 with the chosen full path in strPath; 0 and

@@ -191,13 +191,13 @@ TEST_F(cGameDialogsTest, EachModeHasItsTitleFolderFilterAndExtension)
         {2, 1, "save replay file", "user_data\\rpl4\\", "ReplayFile ( *.rpl4_962 )", "*.rpl4_962", "rpl4_962", 1},
     };
     for (const CASE& c : cases) {
-        FILESELECTSPEC spec = GetFileSelectSpec(c.nMode, c.bEnglish);
-        EXPECT_EQ(c.lpTitle, spec.strTitle);
-        EXPECT_EQ(c.lpFolder, spec.strFolder);
+        FILESELECTMODE sel = GetFileSelectMode(c.nMode, c.bEnglish);
+        EXPECT_EQ(c.lpTitle, sel.strTitle);
+        EXPECT_EQ(c.lpFolder, sel.strFolder);
         std::string strFilter = std::string(c.lpName) + '\0' + c.lpPattern + '\0' + '\0';
-        EXPECT_EQ(strFilter, spec.strFilter) << c.nMode;
-        EXPECT_EQ(c.lpDefExt, spec.strDefExt);
-        EXPECT_EQ(c.bSave, spec.bSave);
+        EXPECT_EQ(strFilter, sel.strFilter) << c.nMode;
+        EXPECT_EQ(c.lpDefExt, sel.strDefExt);
+        EXPECT_EQ(c.bSave, sel.bSave);
     }
 }
 
