@@ -1,4 +1,5 @@
 #include "editor/shell/Editor.h"
+#include "editor/shell/DatabaseWindowHost.h"
 #include "framework/Report.h"
 
 #include "framework/DataFile.h"
@@ -107,6 +108,11 @@ BOOL IsIdleWorkWanted()
 }
 
 } // namespace
+
+cWindowList& GetEditorWindows()
+{
+    return g_EditorWindows;
+}
 
 BOOL IsStartupComplete()
 {
@@ -243,6 +249,7 @@ int RunEditor(HINSTANCE hInstance)
             }
         }
     }
+    CloseEditorDatabase();
     ExitEditor();
     StopEditorMedia();
     g_HostWindow.SetMainWindow(nullptr);

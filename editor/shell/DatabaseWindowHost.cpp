@@ -1,0 +1,71 @@
+#include "framework/Base.h"
+#include "editor/shell/DatabaseWindowHost.h"
+#include "editor/data/ProjectPaths.h"
+#include "editor/database/DatabaseSheet.h"
+#include "editor/shell/Editor.h"
+#include "editor/shell/EditorData.h"
+#include "editor/shell/EditorMedia.h"
+#include "editor/shell/HostWindow.h"
+#include "editor/shell/StageEditorWindow.h"
+#include "framework/Window.h"
+#include "framework/WindowList.h"
+
+#include <vector>
+
+namespace {
+
+cPropSheet* g_lpDatabaseSlot = nullptr;
+// The windows that were shown when the database window opened: exactly these
+// come back (a palette the author had closed stays closed).
+std::vector<HWND> g_vHidden;
+
+void OnDatabaseWindowClosed()
+{
+    for (HWND hWnd : g_vHidden) {
+        if (IsWindow(hWnd)) {
+            ShowWindow(hWnd, SW_SHOWNA);
+        }
+    }
+    g_vHidden.clear();
+    GetEditorWindows().EnableAll(TRUE);
+    cStageEditorWindow* lpMain = g_HostWindow.GetMainWindow();
+    if (lpMain && lpMain->HasWindow()) {
+        lpMain->OnDatabaseClosed();
+    }
+}
+
+} // namespace
+
+BOOL OpenEditorDatabase(cStageEditorWindow* lpEditor)
+{
+    g_vHidden.clear();
+    for (cWindow* lpWindow : GetEditorWindows().GetWindows()) {
+        if (lpWindow->HasWindow() && IsWindowVisible(lpWindow->GetHandle())) {
+            g_vHidden.push_back(lpWindow->GetHandle());
+        }
+    }
+    DATABASEWINDOWPROJECT project = { &g_EdDatabase, &g_EdWorldMap, g_PathTable[PATH_WORLD_MAP],
+                                      &g_EditorBgm, &g_EditorSound, OnDatabaseWindowClosed };
+    SetDatabaseWindowProject(project);
+    return OpenDatabaseWindow(lpEditor, &g_lpDatabaseSlot, &GetEditorWindows());
+}
+
+cPropSheet* GetEditorDatabaseWindow()
+{
+    return g_lpDatabaseSlot;
+}
+
+void CloseEditorDatabase()
+{
+    cPropSheet* lpSheet = g_lpDatabaseSlot;
+    g_lpDatabaseSlot = nullptr;
+    // At the editor's end nothing is to be shown again.
+    DATABASEWINDOWPROJECT project = GetDatabaseWindowProject();
+    project.lpfnOnClosed = nullptr;
+    SetDatabaseWindowProject(project);
+    if (lpSheet) {
+        GetEditorWindows().RemoveSheet(lpSheet);
+        delete lpSheet;
+    }
+    g_vHidden.clear();
+}
