@@ -135,7 +135,8 @@ void cDatabasePage::OnCommand(WPARAM wParam, LPARAM lParam)
         bRefresh = TRUE;
     } else if (nCode == BN_CLICKED && nId == IDC_DB_COUNT) {
         InputCount();
-        bRefresh = TRUE;
+        RefreshExcept(0, &list);
+        AfterListCommand(nId);
     } else if (nCode == BN_CLICKED && nId == IDC_DB_BROWSE && m_lpChoice) {
         if (!Browse()) {
             return;
@@ -143,11 +144,12 @@ void cDatabasePage::OnCommand(WPARAM wParam, LPARAM lParam)
     } else if (!OnPageCommand(nId, nCode)) {
         return;
     }
-    if (list.OnAccelCommand(wParam) || list.OnMenuCommand(wParam)) {
-        bRefresh = TRUE;
-    }
     if (bRefresh) {
         RefreshExcept(0, &list);
+    }
+    if (list.OnAccelCommand(wParam) || list.OnMenuCommand(wParam)) {
+        RefreshExcept(0, &list);
+        AfterListCommand(nId);
     }
     if (m_bInitialised) {
         UpdatePageState();
@@ -160,10 +162,10 @@ LRESULT cDatabasePage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lP
     LRESULT nResult = BaseProc(hWnd, uMsg, wParam, lParam);
     switch (uMsg) {
     case WM_CONTEXTMENU:
-        if (m_bInitialised && (HWND)wParam == MainList().GetHandle()) {
+        if (cCtrlListBase* lpList = m_bInitialised ? PopupListFor((HWND)wParam) : nullptr) {
             POINT pt = { (short)LOWORD(lParam), (short)HIWORD(lParam) };
-            if (MainList().SelectAtPoint(&pt) == 1 && MainList().GetPopupMenu()) {
-                TrackPopupMenu(MainList().GetPopupMenu(), TPM_RIGHTBUTTON, pt.x, pt.y, 0, hWnd, nullptr);
+            if (lpList->SelectAtPoint(&pt) == 1 && lpList->GetPopupMenu()) {
+                TrackPopupMenu(lpList->GetPopupMenu(), TPM_RIGHTBUTTON, pt.x, pt.y, 0, hWnd, nullptr);
             }
             return TRUE;
         }

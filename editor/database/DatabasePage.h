@@ -53,6 +53,14 @@ protected:
     virtual BOOL OnPageCommand(WORD nId, WORD nCode) { return TRUE; }
     // What the page's state follows after every command.
     virtual void UpdatePageState();
+    // After データ数 (IDC_DB_COUNT) or one of the list's keys or menu
+    // commands (its command ID) changed the records.
+    virtual void AfterListCommand(WORD nId) {}
+    // The end of OnInitDialog, once the page is initialised.
+    virtual void AfterInit() {}
+    // The record list a right click on the control opens the menu of; null
+    // for a control that is no record list.
+    virtual cCtrlListBase* PopupListFor(HWND hCtrl) { return hCtrl == MainList().GetHandle() ? &MainList() : nullptr; }
 
     // The shared binding of the name, same-as-file-name and path items.
     void BindNameAndFile(std::string* lpName, BOOL* lpSameAsFile, std::string* lpPath, const FILECHOICE* lpChoice);
@@ -114,6 +122,7 @@ public:
         UpdateControls();
         UpdatePageState();
         m_bInitialised = 1;
+        AfterInit();
     }
 
     static void NameText(cString& strText, int nIndex, T* lpRecord) { strText = lpRecord->m_strName; }

@@ -3,7 +3,10 @@
 #include "editor/data/Database.h"
 #include "editor/data/WorldMap.h"
 #include "editor/database/DatabasePage.h"
+#include "editor/database/EffectKindPages.h"
+#include "editor/database/EffectPage.h"
 #include "editor/database/MediaPages.h"
+#include "editor/database/WorldChipPage.h"
 #include "framework/Bgm.h"
 #include "framework/Failure.h"
 #include "framework/Log.h"
@@ -78,14 +81,27 @@ BOOL cDatabaseSheet::Create()
     cEdDatabase& db = *project.lpDatabase;
     // The lists grow before any page takes its copy.
     GrowDatabaseLists(db, project.lpWorldMap);
+    m_lpPages[DB_TAB_CHARA_BITMAP].reset(new (std::nothrow) cBmpCharaExcPage(&db.m_vBmpCharaExcs, m_lpWindowList));
+    m_lpPages[DB_TAB_EFFECT].reset(new (std::nothrow) cEffectPage(&db.m_vEffects, m_lpWindowList));
+    m_lpPages[DB_TAB_CHARA_EFFECT].reset(new (std::nothrow) cCharaEffectPage(&db.m_vCharaEffects, m_lpWindowList));
+    m_lpPages[DB_TAB_SCREEN_EFFECT].reset(new (std::nothrow) cScrEffectPage(&db.m_vScrEffects, m_lpWindowList));
     m_lpPages[DB_TAB_PICTURE].reset(new (std::nothrow) cPicturePage(&db.m_vPictures, m_lpWindowList));
     m_lpPages[DB_TAB_SOUND].reset(new (std::nothrow) cSoundPage(&db.m_vSounds, m_lpWindowList));
     m_lpPages[DB_TAB_BGM].reset(new (std::nothrow) cBgmPage(&db.m_vBgms, m_lpWindowList));
-    for (int nTab : { DB_TAB_PICTURE, DB_TAB_SOUND, DB_TAB_BGM }) {
+    if (project.lpWorldMap) {
+        m_lpPages[DB_TAB_WORLD_CHIP].reset(new (std::nothrow) cWorldChipPage(&project.lpWorldMap->m_vChip,
+                                                                            m_lpWindowList));
+    }
+    for (int nTab : { DB_TAB_CHARA_BITMAP, DB_TAB_EFFECT, DB_TAB_CHARA_EFFECT, DB_TAB_SCREEN_EFFECT, DB_TAB_PICTURE, DB_TAB_SOUND,
+                      DB_TAB_BGM }) {
         if (!m_lpPages[nTab]) {
             OutOfMemory();
             return FALSE;
         }
+    }
+    if (project.lpWorldMap && !m_lpPages[DB_TAB_WORLD_CHIP]) {
+        OutOfMemory();
+        return FALSE;
     }
     for (std::unique_ptr<cDatabasePage>& lpPage : m_lpPages) {
         if (lpPage) {
@@ -158,14 +174,15 @@ void cDatabaseSheet::OnLeadPageDestroyed()
 
 BOOL OpenDatabaseWindow(cWindow* lpOwner, cPropSheet** lplpSlot, cWindowList* lpWindowList)
 {
-    if (lpWindowList) {
-        lpWindowList->ShowAll(FALSE);
-        lpWindowList->EnableAll(FALSE);
-    }
+    // The old window goes first: its end shows and enables the others again.
     if (lplpSlot && *lplpSlot) {
         cPropSheet* lpOld = *lplpSlot;
         *lplpSlot = nullptr;
-        delete lpOld;
+        delete lpOld; // its entry in the window list goes with it
+    }
+    if (lpWindowList) {
+        lpWindowList->ShowAll(FALSE);
+        lpWindowList->EnableAll(FALSE);
     }
     cDatabaseSheet* lpSheet = new (std::nothrow) cDatabaseSheet(1, lpOwner, lpWindowList, lplpSlot);
     if (!lpSheet) {

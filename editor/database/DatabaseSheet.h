@@ -10,6 +10,7 @@
 #include <memory>
 
 class cBgm;
+class cDib;
 class cDatabasePage;
 class cEdDatabase;
 class cEdWorldMap;
@@ -41,6 +42,10 @@ struct DATABASEWINDOWPROJECT {
     cBgm* lpBgm;                // the music page's 再生
     MCISOUNDDATA* lpSound;      // the sound page's 再生 (entry 0)
     void (*lpfnOnClosed)();     // the window went (normalise, show, enable)
+    // Rebuilds the editor's special-character images from the database's
+    // list; FALSE when a file could not be read (it said which).
+    BOOL (*lpfnLoadCharaBitmaps)();
+    const cDib* lpWorldChipSheet;  // the world-map chip sheet, 5 cells a row
 };
 void SetDatabaseWindowProject(const DATABASEWINDOWPROJECT& project);
 const DATABASEWINDOWPROJECT& GetDatabaseWindowProject();

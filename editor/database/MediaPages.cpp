@@ -15,7 +15,13 @@ const FILECHOICE g_PictureChoice = { "bmp\\picture\\", "ビットマップの選
 const FILECHOICE g_SoundChoice = { "wave", "効果音の選択", "WaveFile ( *.wav )\0*.wav\0", "wav" };
 const FILECHOICE g_BgmChoice = { "bgm\\", "BGMの選択", "BgmFile ( *.mid;*.ogg )\0*.mid;*.ogg\0", "mid;ogg" };
 
+const FILECHOICE g_CharaBitmapChoice = { "bmp\\chara_sp\\", "専用bmpの選択", "BitmapFile ( *.bmp )\0*.bmp\0", "bmp" };
+
 const char* const LOAD_FAILED = "読み込み失敗！";
+
+// The giant sizes: the side in cells stored, the cells shown.
+const cString g_GiantSizeNames[] = { "×4", "×9", "×16", "×25", "×36", "×49", "×64", "×81", "×100", "" };
+const int FIRST_GIANT_SIZE = 2;
 
 } // namespace
 
@@ -24,6 +30,38 @@ cPicturePage::cPicturePage(cVector<cEdPicture>* lpSource, cWindowList* lpWindowL
 {
     BindNameAndFile(&m_Current.m_strName, &m_Current.m_bSameAsFile, &m_Current.m_strPath, &g_PictureChoice);
     BindButtons({ IDC_DB_BROWSE });
+}
+
+cBmpCharaExcPage::cBmpCharaExcPage(cVector<cEdBmpCharaExc>* lpSource, cWindowList* lpWindowList)
+    : cRecordPage<cEdBmpCharaExc>(IDD_DB_CHARA_BITMAP, g_CharaBitmapListSettings, lpSource, lpWindowList)
+{
+    BindNameAndFile(&m_Current.m_strName, &m_Current.m_bSameAsFile, &m_Current.m_strPath, &g_CharaBitmapChoice);
+    BindButtons({ IDC_DB_BROWSE });
+    m_vGiant.resize(1);
+    m_vGiant.At(0).m_Param.Set(IDC_DB_GIANT, &m_Current.m_bGiant);
+    m_vGiantSize.resize(1);
+    m_vGiantSize.At(0).m_Param.Set(IDC_DB_GIANT_SIZE, &m_Current.m_nGiantSize, g_GiantSizeNames, FIRST_GIANT_SIZE);
+}
+
+void cBmpCharaExcPage::AttachPageTables()
+{
+    AttachCtrls(m_vGiant);
+    AttachCtrls(m_vGiantSize);
+}
+
+void cBmpCharaExcPage::UpdatePageState()
+{
+    cRecordPage<cEdBmpCharaExc>::UpdatePageState();
+    m_vGiantSize.At(0).m_Ctrl.Enable(IsDlgButtonChecked(m_hWnd, IDC_DB_GIANT) == BST_CHECKED);
+}
+
+void cBmpCharaExcPage::Commit()
+{
+    cRecordPage<cEdBmpCharaExc>::Commit();
+    BOOL (*lpfnLoad)() = GetDatabaseWindowProject().lpfnLoadCharaBitmaps;
+    if (lpfnLoad && !lpfnLoad()) {
+        ErrorBox("キャラの専用bmpの生成に失敗しました！");
+    }
 }
 
 cSoundPage::cSoundPage(cVector<cEdSound>* lpSource, cWindowList* lpWindowList)

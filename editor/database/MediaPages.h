@@ -2,6 +2,7 @@
 // background music, each a name, a file and, for sounds and music, 再生.
 #pragma once
 #include "framework/Base.h"
+#include "editor/controls/CtrlCombo.h"
 #include "editor/controls/CtrlTrack.h"
 #include "editor/data/DatabaseRecords.h"
 #include "editor/database/DatabasePage.h"
@@ -9,6 +10,23 @@
 class cPicturePage : public cRecordPage<cEdPicture> {
 public:
     cPicturePage(cVector<cEdPicture>* lpSource, cWindowList* lpWindowList);
+};
+
+// The character special bitmaps: a picture's fields and the giant size.
+// Apply rebuilds the editor's special-character images even when the page
+// was never shown.
+class cBmpCharaExcPage : public cRecordPage<cEdBmpCharaExc> {
+public:
+    cBmpCharaExcPage(cVector<cEdBmpCharaExc>* lpSource, cWindowList* lpWindowList);
+    void Commit() override;
+
+protected:
+    void AttachPageTables() override;
+    void UpdatePageState() override;
+
+private:
+    cVector<cCtrlEntry<cCtrlCheck<BOOL>>> m_vGiant;
+    cVector<cCtrlEntry<cCtrlCombo<int>>> m_vGiantSize;
 };
 
 class cSoundPage : public cRecordPage<cEdSound> {

@@ -38,6 +38,9 @@ void OnDatabaseWindowClosed()
 
 BOOL OpenEditorDatabase(cStageEditorWindow* lpEditor)
 {
+    // A window still open goes first (its end shows the hidden windows
+    // again), so what is recorded below is what the author had open.
+    CloseEditorDatabase();
     g_vHidden.clear();
     for (cWindow* lpWindow : GetEditorWindows().GetWindows()) {
         if (lpWindow->HasWindow() && IsWindowVisible(lpWindow->GetHandle())) {
@@ -59,13 +62,7 @@ void CloseEditorDatabase()
 {
     cPropSheet* lpSheet = g_lpDatabaseSlot;
     g_lpDatabaseSlot = nullptr;
-    // At the editor's end nothing is to be shown again.
-    DATABASEWINDOWPROJECT project = GetDatabaseWindowProject();
-    project.lpfnOnClosed = nullptr;
-    SetDatabaseWindowProject(project);
-    if (lpSheet) {
-        GetEditorWindows().RemoveSheet(lpSheet);
-        delete lpSheet;
-    }
+    // Its entry in the window list goes with it.
+    delete lpSheet;
     g_vHidden.clear();
 }

@@ -11,5 +11,6 @@ class cStageEditorWindow;
 BOOL OpenEditorDatabase(cStageEditorWindow* lpEditor);
 // The open database window, or null.
 cPropSheet* GetEditorDatabaseWindow();
-// Deletes a database window still open (at the editor's end).
+// Deletes a database window still open (its end shows the hidden windows
+// again, as a Cancel would).
 void CloseEditorDatabase();

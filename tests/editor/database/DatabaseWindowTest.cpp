@@ -8,7 +8,10 @@
 #include "editor/data/WorldMap.h"
 #include "editor/database/DatabasePage.h"
 #include "editor/database/DatabaseSheet.h"
+#include "editor/database/EffectKindPages.h"
 #include "editor/database/MediaPages.h"
+#include "editor/database/WorldChipPage.h"
+#include "framework/Dib.h"
 #include "framework/FileUtil.h"
 #include "framework/MciSound.h"
 #include "framework/PropSheet.h"
@@ -29,15 +32,29 @@ void MeasureEditorScale(double* lpX, double* lpY);
 namespace {
 
 // The sheet's positions of the pages that exist.
-const int PICTURE = 0;
-const int SOUND = 1;
-const int BGM = 2;
+const int CHARA_BITMAP = 0;
+const int EFFECT = 1;
+const int CHARA_EFFECT = 2;
+const int SCREEN_EFFECT = 3;
+const int PICTURE = 4;
+const int SOUND = 5;
+const int BGM = 6;
+const int WORLD_CHIP = 7;
+const int PAGE_COUNT = 8;
 const std::string APPEND_ROW(64, '-');
 
 int g_nClosed = 0;
 void CountClosed()
 {
     g_nClosed++;
+}
+
+int g_nReloads = 0;
+BOOL g_bReloadFails = FALSE;
+BOOL CountReload()
+{
+    g_nReloads++;
+    return !g_bReloadFails;
 }
 
 // Boxes and the value input answered from a timer while their modal loop
@@ -47,6 +64,7 @@ struct REPLY {
     std::string strCaption;
     std::string strValue;
     WORD nButton;
+    std::vector<std::pair<WORD, std::string>> vSet;
 };
 std::vector<REPLY> g_vReplies;
 std::vector<std::string> g_vSeen;
@@ -86,6 +104,9 @@ BOOL CALLBACK AnswerWindow(HWND hWnd, LPARAM)
             GetDlgItemTextA(hWnd, IDC_VALUE_EDIT, szShown, sizeof(szShown));
             g_vSeen.push_back(std::string("shown:") + szShown);
             SetDlgItemTextA(hWnd, IDC_VALUE_EDIT, reply.strValue.c_str());
+        }
+        for (const auto& item : reply.vSet) {
+            SetDlgItemTextA(hWnd, item.first, item.second.c_str());
         }
         PostMessageA(hWnd, WM_COMMAND, MAKEWPARAM(reply.nButton, BN_CLICKED), (LPARAM)GetDlgItem(hWnd, reply.nButton));
         break;
@@ -180,6 +201,8 @@ protected:
         ResetFrameworkState();
         SetDialogScale(1.0, 1.0);
         g_nClosed = 0;
+        g_nReloads = 0;
+        g_bReloadFails = FALSE;
         char szDir[MAX_PATH];
         GetCurrentDirectoryA(MAX_PATH, szDir);
         m_strHome = szDir;
@@ -203,7 +226,16 @@ protected:
         m_Database.m_vBgms[1].m_strPath = "bgm\\town.mid";
         m_Database.m_vBgms[1].m_nVolume = 70;
         m_WorldMap.Reset();
-        SetDatabaseWindowProject({ &m_Database, &m_WorldMap, "data\\WorldMap.dat", nullptr, &m_Sound, CountClosed });
+        // A chip sheet whose cell n is coloured (n, 100, 200).
+        ASSERT_TRUE(m_ChipSheet.Create(160, 480, 24, FALSE));
+        for (int n = 0; n < 75; n++) {
+            HBRUSH hBrush = CreateSolidBrush(RGB(n, 100, 200));
+            RECT rc = { (n % 5) * 32, (n / 5) * 32, (n % 5) * 32 + 32, (n / 5) * 32 + 32 };
+            FillRect(m_ChipSheet.GetDC(), &rc, hBrush);
+            DeleteObject(hBrush);
+        }
+        SetDatabaseWindowProject({ &m_Database, &m_WorldMap, "data\\WorldMap.dat", nullptr, &m_Sound, CountClosed,
+                                   CountReload, &m_ChipSheet });
         InitSoundData(&m_Sound);
     }
     void TearDown() override
@@ -222,10 +254,22 @@ protected:
         ResetFrameworkState();
     }
 
-    void Open()
+    // Opens the window and turns to the picture page (bFirst: stays on the
+    // page shown first).
+    void Open(BOOL bFirst = FALSE)
     {
         ASSERT_TRUE(OpenDatabaseWindow(nullptr, &m_lpSlot, &m_Windows));
         PumpFor(&m_Windows, 50);
+        if (!bFirst) {
+            SelectTab(PICTURE);
+        }
+    }
+    void ChooseCombo(int nPos, WORD nId, int nItem)
+    {
+        HWND hCombo = GetDlgItem(Page(nPos), nId);
+        SendMessageA(hCombo, CB_SETCURSEL, nItem, 0);
+        SendMessageA(Page(nPos), WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), (LPARAM)hCombo);
+        PumpFor(&m_Windows, 10);
     }
     cDatabaseSheet* SheetObject() const { return static_cast<cDatabaseSheet*>(m_lpSlot); }
     HWND Sheet() const { return m_lpSlot ? m_lpSlot->GetSheetWindow() : nullptr; }
@@ -291,6 +335,7 @@ protected:
     cEdDatabase m_Database;
     cEdWorldMap m_WorldMap;
     MCISOUNDDATA m_Sound;
+    cDib m_ChipSheet;
 };
 
 TEST_F(cDatabaseWindowTest, OpensTitledWithEachPageListingItsRecordsAndGrowsShortLists)
@@ -544,6 +589,8 @@ TEST_F(cDatabaseWindowTest, OpeningAgainReplacesTheOpenWindow)
     Open();
     EXPECT_NE(nullptr, Sheet());
     EXPECT_FALSE(IsWindow(hFirst));
+    // The old window's end was told before the new one hid the others.
+    EXPECT_EQ(1, g_nClosed);
     EXPECT_EQ("空", EditText(PICTURE, IDC_DB_NAME));
     EXPECT_EQ("空", m_Database.m_vPictures[1].m_strName);
     Press(PSBTN_CANCEL);
@@ -556,13 +603,249 @@ TEST_F(cDatabaseWindowTest, EachPageAtTheEditorsDialogScaleLaysOutCleanly)
     PumpFor(&m_Windows, 50);
     SetDialogScale(dX, dY);
     Open();
-    const char* lpNames[] = { "db_picture_page", "db_sound_page", "db_bgm_page" };
-    for (int i = 0; i < 3; i++) {
+    const char* lpNames[] = { "db_chara_bitmap_page", "db_effect_page", "db_chara_effect_page", "db_screen_effect_page",
+                              "db_picture_page", "db_sound_page", "db_bgm_page", "db_world_chip_page" };
+    for (int i = 0; i < PAGE_COUNT; i++) {
         SelectTab(i);
         PumpFor(&m_Windows, 100);
         ExpectCleanLayout(Page(i), lpNames[i]);
     }
     Press(PSBTN_CANCEL);
+}
+
+TEST_F(cDatabaseWindowTest, WorldChipsAreNumberedByTheirPlaceOnApplyAndShowTheirSheetCell)
+{
+    m_WorldMap.m_vChip.resize(5);
+    for (int i = 0; i < 5; i++) {
+        m_WorldMap.m_vChip[(size_t)i].m_nID = 10 + i;
+        m_WorldMap.m_vChip[(size_t)i].m_strName = "c" + std::to_string(i);
+    }
+    Open();
+    SelectTab(WORLD_CHIP);
+    // Chip 0 is shown: the list starts at record 0.
+    EXPECT_EQ((std::vector<std::string>{ "1 c0", "2 c1", "3 c2", "4 c3", "5 c4", APPEND_ROW }),
+              Rows(WORLD_CHIP, IDC_DB_CHIP_LIST));
+    ChooseRow(WORLD_CHIP, IDC_DB_CHIP_LIST, 2);
+    SetFocus(GetDlgItem(Page(WORLD_CHIP), IDC_DB_CHIP_LIST));
+    SendMessageA(Page(WORLD_CHIP), WM_COMMAND, MAKEWPARAM(40038, 0), 0); // 切り取り
+    PumpFor(&m_Windows, 10);
+    EXPECT_EQ((std::vector<std::string>{ "1 c0", "2 c1", "3 c3", "4 c4", APPEND_ROW }),
+              Rows(WORLD_CHIP, IDC_DB_CHIP_LIST));
+    // Graphic 7 is the cell at (64, 32) of the sheet.
+    SetEdit(WORLD_CHIP, IDC_DB_CHIP_GRAPHIC, "7");
+    cWorldChipPage* lpPage = static_cast<cWorldChipPage*>(PageObject(WORLD_CHIP));
+    ASSERT_NE(nullptr, lpPage->GetChipImage());
+    EXPECT_EQ(RGB(7, 100, 200), GetPixel(lpPage->GetChipImage()->GetDC(), 5, 5));
+    EXPECT_EQ(RGB(7, 100, 200), GetPixel(lpPage->GetChipImage()->GetDC(), 31, 31));
+    // The name keeps to eight characters.
+    SetEdit(WORLD_CHIP, IDC_DB_NAME, "山山山山山山山山山山");
+    EXPECT_EQ("山山山山山山山山", EditText(WORLD_CHIP, IDC_DB_NAME));
+    Click(WORLD_CHIP, IDC_DB_CHIP_IMPASSABLE);
+    Press(PSBTN_OK);
+    ASSERT_EQ(4u, m_WorldMap.m_vChip.size());
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(i, m_WorldMap.m_vChip[(size_t)i].m_nID);
+    }
+    EXPECT_EQ("c4", m_WorldMap.m_vChip[3].m_strName);
+    EXPECT_EQ("山山山山山山山山", m_WorldMap.m_vChip[2].m_strName);
+    EXPECT_EQ(7, m_WorldMap.m_vChip[2].m_nGraphic);
+    EXPECT_EQ(1, m_WorldMap.m_vChip[2].m_nImpassable);
+    // What was applied is in the world map file.
+    cEdWorldMap read;
+    ASSERT_TRUE(read.Load("data\\WorldMap.dat"));
+    ASSERT_EQ(4u, read.m_vChip.size());
+    EXPECT_EQ(3, read.m_vChip[3].m_nID);
+}
+
+TEST_F(cDatabaseWindowTest, AnEmptyChipTableIsGrownToOneChip)
+{
+    m_WorldMap.m_vChip.clear();
+    Open();
+    EXPECT_EQ(1u, m_WorldMap.m_vChip.size());
+    SelectTab(WORLD_CHIP);
+    EXPECT_EQ((std::vector<std::string>{ "1 ", APPEND_ROW }), Rows(WORLD_CHIP, IDC_DB_CHIP_LIST));
+    Press(PSBTN_CANCEL);
+}
+
+TEST_F(cDatabaseWindowTest, AnEffectKindChangeLoadsItsDefaultsOnlyWhenItDiffersFromTheLastApplied)
+{
+    m_Database.m_vCharaEffects.resize(3);
+    m_Database.m_vCharaEffects[1].m_strName = "burst";
+    m_Database.m_vCharaEffects[1].m_nKind = 1;
+    m_Database.m_vCharaEffects[2].m_strName = "spin";
+    m_Database.m_vCharaEffects[2].m_nKind = 7;
+    for (int i = 0; i < EFFECT_PARAM_COUNT; i++) {
+        m_Database.m_vCharaEffects[1].m_anParam[i] = g_CharaEffectParamTable[1][i].m_nDefault;
+        m_Database.m_vCharaEffects[2].m_anParam[i] = g_CharaEffectParamTable[7][i].m_nMin;
+    }
+    Open();
+    SelectTab(CHARA_EFFECT);
+    HWND hPage = Page(CHARA_EFFECT);
+    EXPECT_EQ((std::vector<std::string>{ "1 burst", "2 spin", APPEND_ROW }), Rows(CHARA_EFFECT, IDC_DB_CHARA_EFFECT_LIST));
+    const WORD ids[] = { IDC_DB_PARAM_1, IDC_DB_PARAM_2, IDC_DB_PARAM_3, IDC_DB_PARAM_4, IDC_DB_PARAM_5 };
+    const WORD labels[] = { IDC_DB_PARAM_1_LABEL, IDC_DB_PARAM_2_LABEL, IDC_DB_PARAM_3_LABEL, IDC_DB_PARAM_4_LABEL,
+                            IDC_DB_PARAM_5_LABEL };
+    auto expectKind = [&](int nKind) {
+        char szNote[256] = "";
+        GetDlgItemTextA(hPage, IDC_DB_EFFECT_NOTE, szNote, sizeof(szNote));
+        EXPECT_EQ(g_CharaEffectNoteTable[nKind - 1], szNote) << nKind;
+        for (int i = 0; i < EFFECT_PARAM_COUNT; i++) {
+            const cEffectParam& param = g_CharaEffectParamTable[nKind][i];
+            char szLabel[128] = "";
+            GetDlgItemTextA(hPage, labels[i], szLabel, sizeof(szLabel));
+            EXPECT_EQ(param.m_strLabel, szLabel) << nKind << " " << i;
+            EXPECT_EQ(!param.m_strLabel.empty(), IsWindowEnabled(GetDlgItem(hPage, ids[i])) != 0) << nKind << " " << i;
+        }
+    };
+    auto expectDefaults = [&](int nKind) {
+        for (int i = 0; i < EFFECT_PARAM_COUNT; i++) {
+            EXPECT_EQ(std::to_string(g_CharaEffectParamTable[nKind][i].m_nDefault), EditText(CHARA_EFFECT, ids[i]))
+                << nKind << " " << i;
+        }
+    };
+    expectKind(1);
+    // 破裂 to 点滅 loads the defaults of 点滅, back again those of 破裂.
+    ChooseCombo(CHARA_EFFECT, IDC_DB_EFFECT_KIND, 5);
+    expectKind(6);
+    expectDefaults(6);
+    ChooseCombo(CHARA_EFFECT, IDC_DB_EFFECT_KIND, 0);
+    expectDefaults(1);
+    // A record of kind 7 shown: its values, not defaults.
+    ChooseRow(CHARA_EFFECT, IDC_DB_CHARA_EFFECT_LIST, 1);
+    expectKind(7);
+    for (int i = 0; i < EFFECT_PARAM_COUNT; i++) {
+        EXPECT_EQ(std::to_string(g_CharaEffectParamTable[7][i].m_nMin), EditText(CHARA_EFFECT, ids[i])) << i;
+    }
+    // Kind 1 is the kind last applied: no defaults; kind 7 again: its defaults.
+    ChooseCombo(CHARA_EFFECT, IDC_DB_EFFECT_KIND, 0);
+    expectKind(1);
+    ChooseCombo(CHARA_EFFECT, IDC_DB_EFFECT_KIND, 6);
+    expectDefaults(7);
+    // 色変化 shows the swatch in the palette colour of parameter 4.
+    ChooseCombo(CHARA_EFFECT, IDC_DB_EFFECT_KIND, 12);
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(hPage, IDC_DB_SWATCH)));
+    ChooseCombo(CHARA_EFFECT, IDC_DB_EFFECT_KIND, 0);
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(hPage, IDC_DB_SWATCH)));
+    Press(PSBTN_OK);
+    EXPECT_EQ(1, m_Database.m_vCharaEffects[2].m_nKind);
+    EXPECT_EQ("spin", m_Database.m_vCharaEffects[2].m_strName);
+}
+
+TEST_F(cDatabaseWindowTest, TheScreenEffectPageListsItsOwnCatalogue)
+{
+    m_Database.m_vScrEffects.resize(2);
+    m_Database.m_vScrEffects[1].m_strName = "shake";
+    m_Database.m_vScrEffects[1].m_nKind = 2;
+    Open();
+    SelectTab(SCREEN_EFFECT);
+    HWND hCombo = GetDlgItem(Page(SCREEN_EFFECT), IDC_DB_EFFECT_KIND);
+    EXPECT_EQ(13, SendMessageA(hCombo, CB_GETCOUNT, 0, 0));
+    EXPECT_EQ(1, SendMessageA(hCombo, CB_GETCURSEL, 0, 0));
+    EXPECT_EQ(nullptr, GetDlgItem(Page(SCREEN_EFFECT), IDC_DB_SWATCH));
+    ChooseCombo(SCREEN_EFFECT, IDC_DB_EFFECT_KIND, 0);
+    Press(PSBTN_APPLYNOW);
+    EXPECT_EQ(1, m_Database.m_vScrEffects[1].m_nKind);
+    for (int i = 0; i < EFFECT_PARAM_COUNT; i++) {
+        EXPECT_EQ(g_ScrEffectParamTable[1][i].m_nDefault, m_Database.m_vScrEffects[1].m_anParam[i]) << i;
+    }
+    Press(PSBTN_CANCEL);
+}
+
+TEST_F(cDatabaseWindowTest, TheGiantSizeFollowsItsCheckBoxAndApplyRebuildsTheSpecialBitmapsTwice)
+{
+    m_Database.m_vBmpCharaExcs.resize(2);
+    m_Database.m_vBmpCharaExcs[1].m_strName = "boss";
+    m_Database.m_vBmpCharaExcs[1].m_bGiant = TRUE;
+    m_Database.m_vBmpCharaExcs[1].m_nGiantSize = 4;
+    Open(TRUE);
+    HWND hPage = Page(CHARA_BITMAP);
+    ASSERT_NE(nullptr, hPage);
+    HWND hSize = GetDlgItem(hPage, IDC_DB_GIANT_SIZE);
+    char szItem[32] = "";
+    SendMessageA(hSize, CB_GETLBTEXT, SendMessageA(hSize, CB_GETCURSEL, 0, 0), (LPARAM)szItem);
+    EXPECT_STREQ("×16", szItem);
+    EXPECT_TRUE(IsWindowEnabled(hSize));
+    Click(CHARA_BITMAP, IDC_DB_GIANT);
+    EXPECT_FALSE(IsWindowEnabled(hSize));
+    Press(PSBTN_APPLYNOW);
+    EXPECT_EQ(2, g_nReloads);
+    EXPECT_FALSE(m_Database.m_vBmpCharaExcs[1].m_bGiant);
+    EXPECT_EQ(4, m_Database.m_vBmpCharaExcs[1].m_nGiantSize);
+    Click(CHARA_BITMAP, IDC_DB_GIANT);
+    EXPECT_TRUE(IsWindowEnabled(hSize));
+    Press(PSBTN_CANCEL);
+}
+
+TEST_F(cDatabaseWindowTest, AFailedSpecialBitmapRebuildIsSaidAtEachPassAndTheFilesAreStillWritten)
+{
+    g_bReloadFails = TRUE;
+    Open();
+    {
+        cReplies replies({ { "エラー", "", IDOK } });
+        Press(PSBTN_OK);
+        PumpFor(&m_Windows, 200);
+        ASSERT_EQ(2u, g_vSeen.size());
+        EXPECT_EQ("エラー:キャラの専用bmpの生成に失敗しました！", g_vSeen[0]);
+    }
+    EXPECT_TRUE(FileExists("data\\database\\Bmp_CharaExc.dat"));
+    EXPECT_EQ(nullptr, m_lpSlot);
+}
+
+TEST_F(cDatabaseWindowTest, EffectFramesAreEditedInTheFrameDialogAndGoWithTheirEffect)
+{
+    m_Database.m_vEffects.resize(2);
+    m_Database.m_vEffects[1].m_strName = "fire";
+    m_Database.m_vEffects[1].m_vFrames.resize(2);
+    m_Database.m_vEffects[1].m_vFrames[0].m_nFrame = 3;
+    m_Database.m_vEffects[1].m_vFrames[0].m_nTime = 4;
+    m_Database.m_vEffects[1].m_vFrames[1].m_nFrame = 5;
+    m_Database.m_vEffects[1].m_vFrames[1].m_nTime = 6;
+    Open();
+    SelectTab(EFFECT);
+    EXPECT_EQ((std::vector<std::string>{ "1 fire", APPEND_ROW }), Rows(EFFECT, IDC_DB_EFFECT_LIST));
+    EXPECT_EQ((std::vector<std::string>{ "3-4", "5-6", APPEND_ROW }), Rows(EFFECT, IDC_DB_FRAME_LIST));
+    EXPECT_EQ("32", EditText(EFFECT, IDC_DB_CELL_WIDTH));
+    // 挿入 then Cancel: the frames are as they were.
+    ChooseRow(EFFECT, IDC_DB_FRAME_LIST, 1);
+    {
+        cReplies replies({ { "アニメ", "", 1001, { { IDC_DB_FRAME_NUMBER, "9" } } } });
+        Click(EFFECT, IDC_DB_FRAME_INSERT);
+        ASSERT_EQ(1u, g_vSeen.size());
+    }
+    EXPECT_EQ((std::vector<std::string>{ "3-4", "5-6", APPEND_ROW }), Rows(EFFECT, IDC_DB_FRAME_LIST));
+    // 挿入 then OK: a frame before the selected one, time 0 accepted.
+    {
+        cReplies replies({ { "アニメ", "", 1000, { { IDC_DB_FRAME_NUMBER, "9" }, { IDC_DB_FRAME_TIME, "0" } } } });
+        Click(EFFECT, IDC_DB_FRAME_INSERT);
+        ASSERT_EQ(1u, g_vSeen.size());
+    }
+    EXPECT_EQ((std::vector<std::string>{ "3-4", "9-0", "5-6", APPEND_ROW }), Rows(EFFECT, IDC_DB_FRAME_LIST));
+    EXPECT_EQ("1 fire", Rows(EFFECT, IDC_DB_EFFECT_LIST)[0]);
+    // 編集 on the first frame.
+    ChooseRow(EFFECT, IDC_DB_FRAME_LIST, 0);
+    {
+        cReplies replies({ { "アニメ", "", 1000, { { IDC_DB_FRAME_TIME, "12" } } } });
+        Click(EFFECT, IDC_DB_FRAME_EDIT);
+        ASSERT_EQ(1u, g_vSeen.size());
+    }
+    EXPECT_EQ("3-12", Rows(EFFECT, IDC_DB_FRAME_LIST)[0]);
+    // 削除 of two frames, then the last one refused with a beep.
+    HWND hFrames = GetDlgItem(Page(EFFECT), IDC_DB_FRAME_LIST);
+    SendMessageA(hFrames, LB_SETSEL, TRUE, 1);
+    SendMessageA(Page(EFFECT), WM_COMMAND, MAKEWPARAM(IDC_DB_FRAME_LIST, LBN_SELCHANGE), (LPARAM)hFrames);
+    Click(EFFECT, IDC_DB_FRAME_DELETE);
+    EXPECT_EQ((std::vector<std::string>{ "5-6", APPEND_ROW }), Rows(EFFECT, IDC_DB_FRAME_LIST));
+    int nBeeps = GetListBeepCount();
+    ChooseRow(EFFECT, IDC_DB_FRAME_LIST, 0);
+    Click(EFFECT, IDC_DB_FRAME_DELETE);
+    EXPECT_EQ(nBeeps + 1, GetListBeepCount());
+    EXPECT_EQ((std::vector<std::string>{ "5-6", APPEND_ROW }), Rows(EFFECT, IDC_DB_FRAME_LIST));
+    // Nothing reached the database before OK; then the one frame left.
+    EXPECT_EQ(2u, m_Database.m_vEffects[1].m_vFrames.size());
+    Press(PSBTN_OK);
+    ASSERT_EQ(1u, m_Database.m_vEffects[1].m_vFrames.size());
+    EXPECT_EQ(5, m_Database.m_vEffects[1].m_vFrames[0].m_nFrame);
+    EXPECT_EQ(6, m_Database.m_vEffects[1].m_vFrames[0].m_nTime);
 }
 
 } // namespace
