@@ -10,7 +10,8 @@
 #include <prsht.h>
 
 cDatabasePage::cDatabasePage(WORD nDialogId, cWindowList* lpWindowList)
-    : cDialog(nDialogId, nullptr, WINDOW_KIND_PAGE, lpWindowList), m_lpSheet(nullptr), m_lpChoice(nullptr)
+    : cDialog(nDialogId, nullptr, WINDOW_KIND_PAGE, lpWindowList), m_lpSheet(nullptr), m_lpChoice(nullptr),
+      m_nNamePathId(IDC_DB_PATH)
 {
 }
 
@@ -20,15 +21,23 @@ cDatabasePage::~cDatabasePage()
 }
 
 void cDatabasePage::BindNameAndFile(std::string* lpName, BOOL* lpSameAsFile, std::string* lpPath,
-                                    const FILECHOICE* lpChoice)
+                                    const FILECHOICE* lpChoice, WORD nPathId, WORD nBrowseId)
 {
     m_lpChoice = lpChoice;
-    m_vEdit.resize(2);
+    m_nNamePathId = nPathId;
+    m_vEdit.resize(1);
     // The name counts a double-byte character as one; the path is bytes.
     m_vEdit.At(0).m_Param.Set(IDC_DB_NAME, lpName, 12, TRUE);
-    m_vEdit.At(1).m_Param.Set(IDC_DB_PATH, lpPath, MAX_PATH - 1, FALSE);
     m_vCheck.resize(1);
     m_vCheck.At(0).m_Param.Set(IDC_DB_SAME_NAME, lpSameAsFile);
+    BindOtherPath(lpPath, nPathId, nBrowseId);
+}
+
+void cDatabasePage::BindOtherPath(std::string* lpPath, WORD nPathId, WORD nBrowseId)
+{
+    m_vEdit.push_back(cCtrlEntry<cCtrlEdit>());
+    m_vEdit.back().m_Param.Set(nPathId, lpPath, MAX_PATH - 1, FALSE);
+    m_vBrowse.push_back(std::make_pair(nBrowseId, nPathId));
 }
 
 void cDatabasePage::BindButtons(std::initializer_list<WORD> vIds)
@@ -61,7 +70,7 @@ void cDatabasePage::UpdatePageState()
 void cDatabasePage::UpdateNameFromFile()
 {
     cCtrlEdit* lpName = FindCtrl(m_vEdit, IDC_DB_NAME);
-    cCtrlEdit* lpPath = FindCtrl(m_vEdit, IDC_DB_PATH);
+    cCtrlEdit* lpPath = FindCtrl(m_vEdit, m_nNamePathId);
     if (!lpName || !lpPath) {
         return;
     }
@@ -84,7 +93,7 @@ void cDatabasePage::UpdateNameFromFile()
     }
 }
 
-BOOL cDatabasePage::Browse()
+BOOL cDatabasePage::Browse(WORD nPathId)
 {
     char szPath[MAX_PATH];
     if (!m_lpChoice || !OpenFileDialog(m_hWnd, szPath, sizeof(szPath), m_lpChoice->lpInitialDir,
@@ -95,11 +104,21 @@ BOOL cDatabasePage::Browse()
     if (!MakeRelativePath(szPath, FALSE)) {
         return FALSE;
     }
-    cCtrlEdit* lpPath = FindCtrl(m_vEdit, IDC_DB_PATH);
+    cCtrlEdit* lpPath = FindCtrl(m_vEdit, nPathId);
     if (lpPath) {
         lpPath->SetText(szPath);
     }
     return TRUE;
+}
+
+WORD cDatabasePage::BrowseTarget(WORD nId) const
+{
+    for (const std::pair<WORD, WORD>& browse : m_vBrowse) {
+        if (browse.first == nId) {
+            return browse.second;
+        }
+    }
+    return 0;
 }
 
 void cDatabasePage::InputCount()
@@ -137,8 +156,8 @@ void cDatabasePage::OnCommand(WPARAM wParam, LPARAM lParam)
         InputCount();
         RefreshExcept(0, &list);
         AfterListCommand(nId);
-    } else if (nCode == BN_CLICKED && nId == IDC_DB_BROWSE && m_lpChoice) {
-        if (!Browse()) {
+    } else if (nCode == BN_CLICKED && BrowseTarget(nId)) {
+        if (!Browse(BrowseTarget(nId))) {
             return;
         }
     } else if (!OnPageCommand(nId, nCode)) {

@@ -62,20 +62,30 @@ protected:
     // for a control that is no record list.
     virtual cCtrlListBase* PopupListFor(HWND hCtrl) { return hCtrl == MainList().GetHandle() ? &MainList() : nullptr; }
 
-    // The shared binding of the name, same-as-file-name and path items.
-    void BindNameAndFile(std::string* lpName, BOOL* lpSameAsFile, std::string* lpPath, const FILECHOICE* lpChoice);
+    // The shared binding of the name, same-as-file-name and path items; the
+    // name follows the path of nPathId, which its 参照 button nBrowseId fills.
+    void BindNameAndFile(std::string* lpName, BOOL* lpSameAsFile, std::string* lpPath, const FILECHOICE* lpChoice,
+                         WORD nPathId = 1003, WORD nBrowseId = 1055);
+    // A further path edit with its own 参照 button (same file choice).
+    void BindOtherPath(std::string* lpPath, WORD nPathId, WORD nBrowseId);
     // The buttons of the record list (and the page's own, when given).
     void BindButtons(std::initializer_list<WORD> vIds);
     // The shared tables attached, in order: list first (by the derived page),
     // then these.
     void AttachSharedTables();
     void UpdateNameFromFile();
-    // 参照: FALSE when the chosen file has no relative path (nothing taken).
-    BOOL Browse();
+    // 参照 into the path edit: FALSE when the chosen file has no relative
+    // path (nothing taken).
+    BOOL Browse(WORD nPathId);
     void InputCount();
+    // The path edit a 参照 button fills; 0 for another control.
+    WORD BrowseTarget(WORD nId) const;
 
     cDatabaseSheet* m_lpSheet;
     const FILECHOICE* m_lpChoice;
+    WORD m_nNamePathId;
+    // 参照 buttons and the path edit each fills.
+    std::vector<std::pair<WORD, WORD>> m_vBrowse;
     cVector<cCtrlEntry<cCtrlEdit>> m_vEdit;
     cVector<cCtrlEntry<cCtrlCheck<BOOL>>> m_vCheck;
     cVector<cCtrlEntry<cCtrlButton>> m_vButton;

@@ -2,10 +2,12 @@
 #include "editor/database/DatabaseSheet.h"
 #include "editor/data/Database.h"
 #include "editor/data/WorldMap.h"
+#include "editor/database/AnimePage.h"
 #include "editor/database/DatabasePage.h"
 #include "editor/database/EffectKindPages.h"
 #include "editor/database/EffectPage.h"
 #include "editor/database/MediaPages.h"
+#include "editor/database/SwordTypePage.h"
 #include "editor/database/WorldChipPage.h"
 #include "framework/Bgm.h"
 #include "framework/Failure.h"
@@ -81,7 +83,9 @@ BOOL cDatabaseSheet::Create()
     cEdDatabase& db = *project.lpDatabase;
     // The lists grow before any page takes its copy.
     GrowDatabaseLists(db, project.lpWorldMap);
+    m_lpPages[DB_TAB_ANIME].reset(new (std::nothrow) cAnimePage(&db.m_vAnimes, m_lpWindowList));
     m_lpPages[DB_TAB_CHARA_BITMAP].reset(new (std::nothrow) cBmpCharaExcPage(&db.m_vBmpCharaExcs, m_lpWindowList));
+    m_lpPages[DB_TAB_SWORD_TYPE].reset(new (std::nothrow) cSwordTypePage(&db.m_vSwordTypes, m_lpWindowList));
     m_lpPages[DB_TAB_EFFECT].reset(new (std::nothrow) cEffectPage(&db.m_vEffects, m_lpWindowList));
     m_lpPages[DB_TAB_CHARA_EFFECT].reset(new (std::nothrow) cCharaEffectPage(&db.m_vCharaEffects, m_lpWindowList));
     m_lpPages[DB_TAB_SCREEN_EFFECT].reset(new (std::nothrow) cScrEffectPage(&db.m_vScrEffects, m_lpWindowList));
@@ -92,7 +96,7 @@ BOOL cDatabaseSheet::Create()
         m_lpPages[DB_TAB_WORLD_CHIP].reset(new (std::nothrow) cWorldChipPage(&project.lpWorldMap->m_vChip,
                                                                             m_lpWindowList));
     }
-    for (int nTab : { DB_TAB_CHARA_BITMAP, DB_TAB_EFFECT, DB_TAB_CHARA_EFFECT, DB_TAB_SCREEN_EFFECT, DB_TAB_PICTURE, DB_TAB_SOUND,
+    for (int nTab : { DB_TAB_ANIME, DB_TAB_CHARA_BITMAP, DB_TAB_SWORD_TYPE, DB_TAB_EFFECT, DB_TAB_CHARA_EFFECT, DB_TAB_SCREEN_EFFECT, DB_TAB_PICTURE, DB_TAB_SOUND,
                       DB_TAB_BGM }) {
         if (!m_lpPages[nTab]) {
             OutOfMemory();
@@ -159,6 +163,16 @@ void cDatabaseSheet::OnIdle(int nTick)
     if (lpPage->HasWindow()) {
         lpPage->StepPreview(nTick);
     }
+}
+
+BOOL cDatabaseSheet::WantsIdle() const
+{
+    int nPos = GetPage();
+    if (nPos < 0 || nPos >= (int)m_vPages.size()) {
+        return FALSE;
+    }
+    const cDialog* lpCurrent = m_vPages[(size_t)nPos];
+    return lpCurrent == m_lpPages[DB_TAB_ANIME_SET].get() || lpCurrent == m_lpPages[DB_TAB_ANIME].get();
 }
 
 void cDatabaseSheet::OnLeadPageDestroyed()

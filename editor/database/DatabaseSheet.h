@@ -66,6 +66,9 @@ public:
     BOOL Apply();
     // One idle step with the tick (1 = 1/60 s): the current page's preview.
     void OnIdle(int nTick);
+    // While an animation page is the current one its preview moves without
+    // input: the idle steps run every frame.
+    BOOL WantsIdle() const;
     // The page on a tab; null for a tab that has no page.
     cDatabasePage* GetDbPage(int nTab) const;
     // The page that answers PSN_APPLY and whose window's end closes the

@@ -4,23 +4,20 @@
 #pragma once
 #include "framework/Base.h"
 #include "editor/controls/CtrlEditVal.h"
-#include "editor/controls/OwnPtr.h"
 #include "editor/data/DatabaseRecords.h"
 #include "editor/database/DatabasePage.h"
-#include "editor/flow/FlowDialog.h"
+#include "editor/database/SubRecordList.h"
 
-// One frame of the effect page's current effect: コマ and 表示時間(1/10s).
-class cEffectFrameDialog : public cFlowDialog {
+// One frame: コマ and 表示時間(1/10s).
+class cEffectFrameDialog : public cSubRecordDialog<cEdEffectFrame> {
 public:
-    // The frame is the effect page's (the owner's) current frame.
     cEffectFrameDialog(WORD nDialogId, cDialog* lpOwner, int nKind, cWindowList* lpWindowList, cControl* lpOwnerCtrl,
                        BOOL bCentre);
-    ~cEffectFrameDialog() override;
-    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    void AttachTables() override { AttachCtrls(m_vInt); }
 
 private:
-    cEdEffectFrame m_Unbound;  // what the edits bind to without a current frame
     cVector<cCtrlEntry<cCtrlEditVal<int>>> m_vInt;
 };
 
@@ -28,7 +25,7 @@ class cEffectPage : public cRecordPage<cEdEffect> {
 public:
     cEffectPage(cVector<cEdEffect>* lpSource, cWindowList* lpWindowList);
 
-    cCtrlList<cEdEffectFrame>& Frames() { return m_Frames.m_Ctrl; }
+    cCtrlList<cEdEffectFrame>& Frames() { return m_Frames.List(); }
 
 protected:
     void AttachPageTables() override;
@@ -36,10 +33,7 @@ protected:
     cCtrlListBase* PopupListFor(HWND hCtrl) override;
 
 private:
-    void EditFrame();
-
-    cCtrlEntry<cCtrlList<cEdEffectFrame>> m_Frames;
+    cSubRecordList<cEdEffectFrame, cEffectFrameDialog> m_Frames;
     cVector<cCtrlEntry<cCtrlEditVal<int>>> m_vInt;
     cVector<cCtrlEntry<cCtrlCheck<BOOL>>> m_vFlag;
-    cOwnPtr<cEffectFrameDialog> m_FrameDialog;
 };

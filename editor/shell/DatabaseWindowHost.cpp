@@ -10,6 +10,7 @@
 #include "framework/Window.h"
 #include "framework/WindowList.h"
 
+#include <mmsystem.h>
 #include <vector>
 
 namespace {
@@ -18,6 +19,8 @@ cPropSheet* g_lpDatabaseSlot = nullptr;
 // The windows that were shown when the database window opened: exactly these
 // come back (a palette the author had closed stays closed).
 std::vector<HWND> g_vHidden;
+const DWORD DATABASE_STEP_MS = 1000 / 60;
+DWORD g_nLastStep = 0;
 
 void OnDatabaseWindowClosed()
 {
@@ -56,6 +59,27 @@ BOOL OpenEditorDatabase(cStageEditorWindow* lpEditor)
 cPropSheet* GetEditorDatabaseWindow()
 {
     return g_lpDatabaseSlot;
+}
+
+void StepEditorDatabase()
+{
+    cDatabaseSheet* lpSheet = static_cast<cDatabaseSheet*>(g_lpDatabaseSlot);
+    if (!lpSheet || !lpSheet->GetCurrentPageWindow()) {
+        return;
+    }
+    // A tick is 1/60 s: messages arriving faster do not speed the previews.
+    DWORD nNow = timeGetTime();
+    if (nNow - g_nLastStep < DATABASE_STEP_MS) {
+        return;
+    }
+    g_nLastStep = nNow;
+    lpSheet->OnIdle(1);
+}
+
+BOOL EditorDatabaseWantsIdle()
+{
+    cDatabaseSheet* lpSheet = static_cast<cDatabaseSheet*>(g_lpDatabaseSlot);
+    return lpSheet && lpSheet->GetCurrentPageWindow() && lpSheet->WantsIdle();
 }
 
 void CloseEditorDatabase()

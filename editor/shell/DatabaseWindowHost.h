@@ -11,6 +11,10 @@ class cStageEditorWindow;
 BOOL OpenEditorDatabase(cStageEditorWindow* lpEditor);
 // The open database window, or null.
 cPropSheet* GetEditorDatabaseWindow();
+// The idle step of the open database window (its previews), and whether it
+// wants one every frame.
+void StepEditorDatabase();
+BOOL EditorDatabaseWantsIdle();
 // Deletes a database window still open (its end shows the hidden windows
 // again, as a Cancel would).
 void CloseEditorDatabase();

@@ -99,12 +99,13 @@ void RunIdle()
     if (lpMain && lpMain->HasWindow()) {
         lpMain->OnFrame();
     }
+    StepEditorDatabase();
 }
 
 BOOL IsIdleWorkWanted()
 {
     cStageEditorWindow* lpMain = g_HostWindow.GetMainWindow();
-    return lpMain && lpMain->HasWindow() && lpMain->WantsIdle();
+    return (lpMain && lpMain->HasWindow() && lpMain->WantsIdle()) || EditorDatabaseWantsIdle();
 }
 
 } // namespace

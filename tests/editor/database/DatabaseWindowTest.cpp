@@ -6,6 +6,8 @@
 #include "editor/data/Database.h"
 #include "editor/data/DatabaseLists.h"
 #include "editor/data/WorldMap.h"
+#include "editor/database/AnimePage.h"
+#include "editor/database/DataContext.h"
 #include "editor/database/DatabasePage.h"
 #include "editor/database/DatabaseSheet.h"
 #include "editor/database/EffectKindPages.h"
@@ -32,21 +34,30 @@ void MeasureEditorScale(double* lpX, double* lpY);
 namespace {
 
 // The sheet's positions of the pages that exist.
-const int CHARA_BITMAP = 0;
-const int EFFECT = 1;
-const int CHARA_EFFECT = 2;
-const int SCREEN_EFFECT = 3;
-const int PICTURE = 4;
-const int SOUND = 5;
-const int BGM = 6;
-const int WORLD_CHIP = 7;
-const int PAGE_COUNT = 8;
+const int ANIME = 0;
+const int CHARA_BITMAP = 1;
+const int SWORD_TYPE = 2;
+const int EFFECT = 3;
+const int CHARA_EFFECT = 4;
+const int SCREEN_EFFECT = 5;
+const int PICTURE = 6;
+const int SOUND = 7;
+const int BGM = 8;
+const int WORLD_CHIP = 9;
+const int PAGE_COUNT = 10;
 const std::string APPEND_ROW(64, '-');
 
 int g_nClosed = 0;
 void CountClosed()
 {
     g_nClosed++;
+}
+
+// The sample patterns the editor's character drawer was asked for.
+std::vector<int> g_vDrawnPatterns;
+void RecordSample(cDib& dest, int x, int y, const cEdChara& chara)
+{
+    g_vDrawnPatterns.push_back(chara.m_sGraphicOffset);
 }
 
 int g_nReloads = 0;
@@ -603,7 +614,7 @@ TEST_F(cDatabaseWindowTest, EachPageAtTheEditorsDialogScaleLaysOutCleanly)
     PumpFor(&m_Windows, 50);
     SetDialogScale(dX, dY);
     Open();
-    const char* lpNames[] = { "db_chara_bitmap_page", "db_effect_page", "db_chara_effect_page", "db_screen_effect_page",
+    const char* lpNames[] = { "db_anime_page", "db_chara_bitmap_page", "db_sword_type_page", "db_effect_page", "db_chara_effect_page", "db_screen_effect_page",
                               "db_picture_page", "db_sound_page", "db_bgm_page", "db_world_chip_page" };
     for (int i = 0; i < PAGE_COUNT; i++) {
         SelectTab(i);
@@ -757,7 +768,8 @@ TEST_F(cDatabaseWindowTest, TheGiantSizeFollowsItsCheckBoxAndApplyRebuildsTheSpe
     m_Database.m_vBmpCharaExcs[1].m_strName = "boss";
     m_Database.m_vBmpCharaExcs[1].m_bGiant = TRUE;
     m_Database.m_vBmpCharaExcs[1].m_nGiantSize = 4;
-    Open(TRUE);
+    Open();
+    SelectTab(CHARA_BITMAP);
     HWND hPage = Page(CHARA_BITMAP);
     ASSERT_NE(nullptr, hPage);
     HWND hSize = GetDlgItem(hPage, IDC_DB_GIANT_SIZE);
@@ -846,6 +858,164 @@ TEST_F(cDatabaseWindowTest, EffectFramesAreEditedInTheFrameDialogAndGoWithTheirE
     ASSERT_EQ(1u, m_Database.m_vEffects[1].m_vFrames.size());
     EXPECT_EQ(5, m_Database.m_vEffects[1].m_vFrames[0].m_nFrame);
     EXPECT_EQ(6, m_Database.m_vEffects[1].m_vFrames[0].m_nTime);
+}
+
+TEST_F(cDatabaseWindowTest, SwordPositionsShowTheirPlaceAndTheListStopsAt128SwordTypes)
+{
+    m_Database.m_vSwordTypes.resize(128);
+    cEdSwordType& sword = m_Database.m_vSwordTypes[0];
+    sword.m_strName = "blade";
+    sword.m_vPositions.resize(1);
+    sword.m_vPositions[0].m_nDirection = 2;
+    sword.m_vPositions[0].m_nOffsetX = -16;
+    sword.m_vPositions[0].m_nOffsetY = 8;
+    sword.m_vPositions[0].m_nWidth = 32;
+    sword.m_vPositions[0].m_nHeight = 16;
+    sword.m_vPositions[0].m_nTime = 3;
+    Open();
+    SelectTab(SWORD_TYPE);
+    std::vector<std::string> vRows = Rows(SWORD_TYPE, IDC_DB_SWORD_LIST);
+    ASSERT_EQ(129u, vRows.size());
+    EXPECT_EQ("001 blade", vRows[0]);
+    EXPECT_EQ((std::vector<std::string>{ "上(-16,8) 横32 縦16 時間3", APPEND_ROW }), Rows(SWORD_TYPE, IDC_DB_POS_LIST));
+    // A 129th sword type is refused.
+    int nBeeps = GetListBeepCount();
+    Click(SWORD_TYPE, IDC_DB_NEW);
+    EXPECT_EQ(nBeeps + 1, GetListBeepCount());
+    EXPECT_EQ(129u, Rows(SWORD_TYPE, IDC_DB_SWORD_LIST).size());
+    // 挿入 then Cancel changes nothing; then OK with the typed place.
+    ChooseRow(SWORD_TYPE, IDC_DB_POS_LIST, 0);
+    {
+        cReplies replies({ { "ソードの位置", "", 1001, {} } });
+        Click(SWORD_TYPE, IDC_DB_POS_INSERT);
+        ASSERT_EQ(1u, g_vSeen.size());
+    }
+    EXPECT_EQ(2u, Rows(SWORD_TYPE, IDC_DB_POS_LIST).size());
+    {
+        cReplies replies({ { "ソードの位置", "", 1000,
+                             { { IDC_DB_POS_X, "5" }, { IDC_DB_CELL_WIDTH, "20" }, { IDC_DB_POS_TIME, "7" } } } });
+        Click(SWORD_TYPE, IDC_DB_POS_INSERT);
+        ASSERT_EQ(1u, g_vSeen.size());
+    }
+    EXPECT_EQ((std::vector<std::string>{ "前(5,0) 横20 縦0 時間7", "上(-16,8) 横32 縦16 時間3", APPEND_ROW }),
+              Rows(SWORD_TYPE, IDC_DB_POS_LIST));
+    // The name follows the left-facing bitmap only.
+    Click(SWORD_TYPE, IDC_DB_SAME_NAME);
+    SetEdit(SWORD_TYPE, IDC_DB_SWORD_RIGHT, "bmp\\sword\\right.bmp");
+    EXPECT_EQ("blade", EditText(SWORD_TYPE, IDC_DB_NAME));
+    SetEdit(SWORD_TYPE, IDC_DB_SWORD_LEFT, "bmp\\sword\\left.bmp");
+    EXPECT_EQ("left", EditText(SWORD_TYPE, IDC_DB_NAME));
+    Press(PSBTN_OK);
+    EXPECT_EQ(128u, m_Database.m_vSwordTypes.size());
+    EXPECT_EQ("left", m_Database.m_vSwordTypes[0].m_strName);
+    EXPECT_EQ("bmp\\sword\\right.bmp", m_Database.m_vSwordTypes[0].m_strBmpRight);
+    ASSERT_EQ(2u, m_Database.m_vSwordTypes[0].m_vPositions.size());
+    EXPECT_EQ(5, m_Database.m_vSwordTypes[0].m_vPositions[0].m_nOffsetX);
+    EXPECT_EQ(7, m_Database.m_vSwordTypes[0].m_vPositions[0].m_nTime);
+}
+
+TEST_F(cDatabaseWindowTest, TheAnimationSampleHoldsEachPatternForItsTimeInIdleSteps)
+{
+    m_Database.m_vAnimes.resize(2);
+    cEdAnime& anime = m_Database.m_vAnimes[1];
+    anime.m_strName = "walk";
+    anime.m_nSampleKind = 1;
+    anime.m_nSampleNum = 3;
+    anime.m_nSampleStart = 10;
+    anime.m_vFrames.resize(2);
+    anime.m_vFrames[0].m_nFrame = 0;
+    anime.m_vFrames[0].m_nTime = 5;
+    anime.m_vFrames[1].m_nFrame = 2;
+    anime.m_vFrames[1].m_nTime = 1;
+    DATAEDITORHOOKS hooks = {};
+    hooks.lpfnDrawChara = RecordSample;
+    SetDataEditorHooks(hooks);
+    Open(TRUE);
+    ASSERT_NE(nullptr, Page(ANIME));
+    EXPECT_EQ((std::vector<std::string>{ "1 walk", APPEND_ROW }), Rows(ANIME, IDC_DB_ANIME_LIST));
+    g_vDrawnPatterns.clear();
+    // Time 5 is 30 steps of 1/60 s, time 1 six; then it starts again.
+    for (int i = 0; i < 36 + 30; i++) {
+        SheetObject()->OnIdle(1);
+    }
+    SetDataEditorHooks(DATAEDITORHOOKS{});
+    std::vector<int> vExpected;
+    vExpected.insert(vExpected.end(), 30, 10);
+    vExpected.insert(vExpected.end(), 6, 12);
+    vExpected.insert(vExpected.end(), 30, 10);
+    // The first step may show the first row once more before it moves.
+    ASSERT_GE(g_vDrawnPatterns.size(), vExpected.size());
+    int nRun = 0;
+    size_t i = 0;
+    while (i < g_vDrawnPatterns.size() && g_vDrawnPatterns[i] == 10) {
+        nRun++;
+        i++;
+    }
+    EXPECT_TRUE(nRun == 30 || nRun == 29) << nRun;
+    int nSecond = 0;
+    while (i < g_vDrawnPatterns.size() && g_vDrawnPatterns[i] == 12) {
+        nSecond++;
+        i++;
+    }
+    EXPECT_EQ(6, nSecond);
+    Press(PSBTN_CANCEL);
+}
+
+TEST_F(cDatabaseWindowTest, ThePatternDialogEditsTheFramesAndGivesAFramelessAnimationOne)
+{
+    m_Database.m_vAnimes.resize(3);
+    m_Database.m_vAnimes[1].m_strName = "empty";
+    m_Database.m_vAnimes[1].m_vFrames.clear();
+    m_Database.m_vAnimes[2].m_strName = "two";
+    m_Database.m_vAnimes[2].m_vFrames.resize(2);
+    Open(TRUE);
+    {
+        // Cancelled, the frameless animation has its one frame all the same.
+        cReplies replies({ { "アニメパターン", "", 1001, {} } });
+        Click(ANIME, IDC_DB_EDIT_PATTERN);
+        ASSERT_EQ(1u, g_vSeen.size());
+    }
+    ChooseRow(ANIME, IDC_DB_ANIME_LIST, 1);
+    {
+        cReplies replies({ { "アニメパターン", "", 1000, { { IDC_DB_FRAME_NUMBER, "4" }, { IDC_DB_FRAME_TIME, "8" } } } });
+        Click(ANIME, IDC_DB_EDIT_PATTERN);
+        ASSERT_EQ(1u, g_vSeen.size());
+    }
+    EXPECT_EQ(0u, m_Database.m_vAnimes[1].m_vFrames.size());
+    Press(PSBTN_OK);
+    ASSERT_EQ(1u, m_Database.m_vAnimes[1].m_vFrames.size());
+    ASSERT_EQ(2u, m_Database.m_vAnimes[2].m_vFrames.size());
+    EXPECT_EQ(4, m_Database.m_vAnimes[2].m_vFrames[0].m_nFrame);
+    EXPECT_EQ(8, m_Database.m_vAnimes[2].m_vFrames[0].m_nTime);
+}
+
+TEST_F(cDatabaseWindowTest, TheSampleControlsFollowTheGraphicKind)
+{
+    m_Database.m_vAnimes.resize(3);
+    m_Database.m_vAnimes[1].m_strName = "hero";
+    m_Database.m_vAnimes[1].m_nSampleKind = 1;
+    m_Database.m_vAnimes[1].m_nSampleStart = 15;
+    m_Database.m_vAnimes[2].m_strName = "block";
+    m_Database.m_vAnimes[2].m_nSampleKind = 0;
+    m_Database.m_vBmpCharaExcs.resize(3);
+    Open(TRUE);
+    HWND hPage = Page(ANIME);
+    EXPECT_EQ("15", EditText(ANIME, IDC_DB_SAMPLE_START));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hPage, IDC_DB_SAMPLE_START)));
+    ChooseRow(ANIME, IDC_DB_ANIME_LIST, 1);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hPage, IDC_DB_SAMPLE_START)));
+    ChooseRow(ANIME, IDC_DB_ANIME_LIST, 0);
+    EXPECT_EQ("15", EditText(ANIME, IDC_DB_SAMPLE_START));
+    // 専用bmp with three special bitmaps: numbers 1..2, no 一覧.
+    ChooseCombo(ANIME, IDC_DB_SAMPLE_KIND, 4);
+    int nMin = 0, nMax = 0;
+    SendDlgItemMessageA(hPage, IDC_DB_SAMPLE_NUMBER_SPIN, UDM_GETRANGE32, (WPARAM)&nMin, (LPARAM)&nMax);
+    EXPECT_EQ(1, nMin);
+    EXPECT_EQ(2, nMax);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hPage, IDC_DB_SAMPLE_PICK)));
+    ChooseCombo(ANIME, IDC_DB_SAMPLE_KIND, 1);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hPage, IDC_DB_SAMPLE_PICK)));
+    Press(PSBTN_CANCEL);
 }
 
 } // namespace
