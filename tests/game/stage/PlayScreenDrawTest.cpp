@@ -48,6 +48,7 @@ protected:
     void CheckFloorAndHero(bool bDirect3D);
     void CheckPopup(bool bDirect3D);
     void CheckSword(bool bDirect3D);
+    void CheckObjectBitmaps(bool bDirect3D);
     DWORD Px(int x, int y) { return Rgb(At(m_lpTarget, x, y)); }
     // The screen position of a map cell of the stage.
     int ScreenX(int nCell) { return 32 * (nCell + 10) - (int)play.m_ScrollX.m_dPos; }
@@ -474,3 +475,45 @@ TEST_F(cPlayScreenDrawTest, ADefeatedCharacterLeavesWhenItsDeathDisplayEnds)
     g_vCharaEffectRuns.clear();
     g_vCharaEffectWorkRuns.clear();
 }
+
+// The database's object pictures: a sword type's picture for each facing (one
+// that cannot be read shows the other's), the characters' own bitmaps from
+// entry 1 with their mirrored copies, each in its own size.
+void cPlayScreenDrawTest::CheckObjectBitmaps(bool bDirect3D)
+{
+    ASSERT_TRUE(Start(bDirect3D));
+    const std::string strBmp = std::string(ZT_TESTDATA_DIR) + "\\bmp\\rgb24.bmp"; // 127 x 64
+    g_Database.m_vSwordTypes.assign(1, cEdSwordType());
+    g_Database.m_vSwordTypes[0].m_strBmpLeft = strBmp;
+    g_Database.m_vSwordTypes[0].m_strBmpRight = "no such picture.bmp";
+    g_Database.m_vBmpCharaExcs.assign(3, cEdBmpCharaExc());
+    g_Database.m_vBmpCharaExcs[1].m_strPath = strBmp;
+    g_Database.m_vBmpCharaExcs[1].m_bGiant = 1;
+    g_Database.m_vBmpCharaExcs[1].m_nGiantSize = 2;
+    g_Database.m_vBmpCharaExcs[2].m_strPath = "no such picture.bmp";
+    LoadObjectBitmaps(s);
+    const cDrawSheets& k = s.m_Sheets;
+    ASSERT_EQ(4u, k.m_vSword.size());
+    ASSERT_NE(nullptr, k.m_vSword[0]);
+    EXPECT_EQ(127, k.m_vSword[0]->nWidth);
+    EXPECT_EQ(64, k.m_vSword[0]->nHeight);
+    EXPECT_EQ(k.m_vSword[0], k.m_vSword[1]);
+    EXPECT_EQ(bDirect3D, k.m_vSword[2] == nullptr);
+    ASSERT_EQ(3u, k.m_vSpecial.size());
+    EXPECT_EQ(nullptr, k.m_vSpecial[0]);
+    ASSERT_NE(nullptr, k.m_vSpecial[1]);
+    ASSERT_NE(nullptr, k.m_vSpecialMirror[1]);
+    EXPECT_EQ(127, k.m_vSpecialMirror[1]->nWidth);
+    EXPECT_EQ(64, k.m_vSpecialMirror[1]->nMirrorWidth);
+    EXPECT_EQ(2, k.m_vSpecialCell[1]);
+    EXPECT_EQ(nullptr, k.m_vSpecial[2]);
+    // A second load (the stage again) takes the place of the first.
+    LoadObjectBitmaps(s);
+    EXPECT_EQ(4u, s.m_Sheets.m_vSword.size());
+    ReleaseObjectBitmaps();
+    g_Database.m_vSwordTypes.clear();
+    g_Database.m_vBmpCharaExcs.clear();
+}
+
+TEST_F(cPlayScreenDrawTest, ObjectPicturesAreLoadedFromTheDatabase) { CheckObjectBitmaps(false); }
+TEST_F(cPlayScreenDrawTest, ObjectPicturesAreLoadedFromTheDatabaseUnderDirect3D) { CheckObjectBitmaps(true); }
