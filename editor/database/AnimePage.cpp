@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "editor/database/AnimePage.h"
+#include "editor/database/AnimeSetPage.h"
 #include "editor/data/Database.h"
 #include "editor/data/EdChara.h"
 #include "editor/database/DataContext.h"
@@ -78,7 +79,8 @@ void DrawAnimeSample(cDib& image, int nKind, int nNumber, int nPattern)
 cAnimePatternDialog::cAnimePatternDialog(WORD nDialogId, cDialog* lpOwner, int nKind, cWindowList* lpWindowList,
                                          cControl* lpOwnerCtrl, BOOL bCentre)
     : cFlowDialog(nDialogId, lpOwner, nKind, lpWindowList, lpOwnerCtrl, bCentre),
-      m_lpAnime(g_lpEditedAnime ? g_lpEditedAnime : &m_Unbound)
+      m_lpAnime(g_lpEditedAnime ? g_lpEditedAnime : &m_Unbound), m_lpSetPage(dynamic_cast<cAnimeSetPage*>(lpOwner)),
+      m_nSubIndex(m_lpSetPage ? m_lpSetPage->GetSubIndex() : -1)
 {
     // The frame goes into the edited animation itself, Cancel or not.
     if (m_lpAnime->m_vFrames.empty()) {
@@ -109,6 +111,10 @@ void cAnimePatternDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
     AttachCtrls(m_vPicture);
     Frames().SetMenus(IDA_LIST_G1_V1, IDM_LIST_G1_V1, 1, 1);
     Frames().Select(0, TRUE);
+    // A basic animation set's animations run no commands.
+    if (m_lpSetPage) {
+        EnableCtrl(m_vFlag, IDC_DB_PATTERN_COMMAND, FALSE);
+    }
     UpdateControls();
     SetInitialised(TRUE);
     DrawPreview();
@@ -173,40 +179,36 @@ void cAnimePatternDialog::DrawPreview()
     char szText[16] = "";
     GetDlgItemTextA(m_hWnd, IDC_DB_FRAME_NUMBER, szText, sizeof(szText));
     cCtrlBitmap& picture = m_vPicture.At(0).m_Ctrl;
+    int nShift = (m_lpSetPage && m_nSubIndex >= ANIMESET_FLY) ? m_lpSetPage->GetShownFlightShift() : 0;
     DrawAnimeSample(picture.GetBackBuffer(), m_lpAnime->m_nSampleKind, m_lpAnime->m_nSampleNum,
-                    m_lpAnime->m_nSampleStart + atoi(szText));
+                    m_lpAnime->m_nSampleStart + atoi(szText) + nShift);
     picture.Present();
 }
 
-cAnimePage::cAnimePage(cVector<cEdAnime>* lpSource, cWindowList* lpWindowList)
-    : cRecordPage<cEdAnime>(IDD_DB_ANIME, g_AnimeListSettings, lpSource, lpWindowList)
+void cAnimeSampleCtrls::Bind(char* lpKind, short* lpNumber, short* lpStart)
 {
-    m_vEdit.resize(1);
-    m_vEdit.At(0).m_Param.Set(IDC_DB_NAME, &m_Current.m_strName, 12, TRUE);
-    BindButtons({ IDC_DB_EDIT_PATTERN, IDC_DB_SAMPLE_PICK });
     m_vKind.resize(1);
-    m_vKind.At(0).m_Param.Set(IDC_DB_SAMPLE_KIND, &m_Current.m_nSampleKind, g_SampleKindNames, 0);
+    m_vKind.At(0).m_Param.Set(IDC_DB_SAMPLE_KIND, lpKind, g_SampleKindNames, 0);
     m_vShort.resize(2);
-    m_vShort.At(0).m_Param.Set(IDC_DB_SAMPLE_NUMBER, &m_Current.m_nSampleNum, 1, LAST_GRAPHIC,
-                               IDC_DB_SAMPLE_NUMBER_SPIN, 1);
-    m_vShort.At(1).m_Param.Set(IDC_DB_SAMPLE_START, &m_Current.m_nSampleStart, 0, 19, IDC_DB_SAMPLE_START_SPIN, 1);
+    m_vShort.At(0).m_Param.Set(IDC_DB_SAMPLE_NUMBER, lpNumber, 1, LAST_GRAPHIC, IDC_DB_SAMPLE_NUMBER_SPIN, 1);
+    m_vShort.At(1).m_Param.Set(IDC_DB_SAMPLE_START, lpStart, 0, 19, IDC_DB_SAMPLE_START_SPIN, 1);
     m_vPicture.resize(1);
     m_vPicture.At(0).m_Param.Set(IDC_DB_PREVIEW, PREVIEW_SIZE, PREVIEW_SIZE, -1, -1);
 }
 
-void cAnimePage::AttachPageTables()
+void cAnimeSampleCtrls::Attach(cDialog* lpPage)
 {
-    AttachCtrls(m_vKind);
-    AttachCtrls(m_vShort);
-    AttachCtrls(m_vPicture);
+    lpPage->AttachCtrls(m_vKind);
+    lpPage->AttachCtrls(m_vShort);
+    lpPage->AttachCtrls(m_vPicture);
 }
 
-int cAnimePage::ShownKind() const
+int cAnimeSampleCtrls::ShownKind() const
 {
     return m_vKind.At(0).m_Ctrl.GetCurData();
 }
 
-void cAnimePage::UpdateSampleCtrls()
+void cAnimeSampleCtrls::Update(cVector<cCtrlEntry<cCtrlButton>>& vButtons)
 {
     int nKind = ShownKind();
     cCtrlEditVal<short>& number = m_vShort.At(0).m_Ctrl;
@@ -226,12 +228,61 @@ void cAnimePage::UpdateSampleCtrls()
         start.SetRange(0, nKind == SAMPLE_KIND_CHARA ? 19 : 239);
         start.SetValue(start.GetValue());
     }
-    EnableCtrl(m_vButton, IDC_DB_SAMPLE_PICK, nKind != SAMPLE_KIND_BITMAP);
+    EnableCtrl(vButtons, IDC_DB_SAMPLE_PICK, nKind != SAMPLE_KIND_BITMAP);
+}
+
+void cAnimeSampleCtrls::Widen()
+{
+    for (cCtrlEntry<cCtrlEditVal<short>>& entry : m_vShort) {
+        entry.m_Ctrl.SetRange(std::numeric_limits<short>::min(), std::numeric_limits<short>::max());
+    }
+}
+
+void cAnimeSampleCtrls::Pick(cWindow* lpOwner, cControl* lpButton)
+{
+    short nNumber = m_vShort.At(0).m_Ctrl.GetValue();
+    if (PickGraphic(&nNumber, ShownKind(), lpOwner, lpButton)) {
+        m_vShort.At(0).m_Ctrl.SetValue(nNumber);
+    }
+}
+
+cDib* cAnimeSampleCtrls::GetImage()
+{
+    return m_vPicture.empty() || !m_vPicture.At(0).m_Ctrl.GetHandle() ? nullptr
+                                                                       : &m_vPicture.At(0).m_Ctrl.GetBackBuffer();
+}
+
+void cAnimeSampleCtrls::Draw(BOOL bTick, int nShift)
+{
+    cDib* lpImage = GetImage();
+    if (!lpImage) {
+        return;
+    }
+    int nPattern = m_vShort.At(1).m_Ctrl.GetValue() + nShift;
+    if (g_PreviewSequencer.GetPatternCount() > 0) {
+        nPattern += bTick ? g_PreviewSequencer.Tick() : g_PreviewSequencer.GetValue();
+    }
+    DrawAnimeSample(*lpImage, ShownKind(), m_vShort.At(0).m_Ctrl.GetValue(), nPattern);
+    m_vPicture.At(0).m_Ctrl.Present();
+}
+
+cAnimePage::cAnimePage(cVector<cEdAnime>* lpSource, cWindowList* lpWindowList)
+    : cRecordPage<cEdAnime>(IDD_DB_ANIME, g_AnimeListSettings, lpSource, lpWindowList)
+{
+    m_vEdit.resize(1);
+    m_vEdit.At(0).m_Param.Set(IDC_DB_NAME, &m_Current.m_strName, 12, TRUE);
+    BindButtons({ IDC_DB_EDIT_PATTERN, IDC_DB_SAMPLE_PICK });
+    m_Sample.Bind(&m_Current.m_nSampleKind, &m_Current.m_nSampleNum, &m_Current.m_nSampleStart);
+}
+
+void cAnimePage::AttachPageTables()
+{
+    m_Sample.Attach(this);
 }
 
 void cAnimePage::UpdatePageState()
 {
-    UpdateSampleCtrls();
+    m_Sample.Update(m_vButton);
     LoadPreviewSequence(m_Current);
 }
 
@@ -239,9 +290,7 @@ void cAnimePage::OnListSelChange()
 {
     // Wide first: the record's own numbers are shown, clamped only by the
     // ranges of its own kind.
-    for (cCtrlEntry<cCtrlEditVal<short>>& entry : m_vShort) {
-        entry.m_Ctrl.SetRange(std::numeric_limits<short>::min(), std::numeric_limits<short>::max());
-    }
+    m_Sample.Widen();
     cRecordPage<cEdAnime>::OnListSelChange();
     RefreshExcept(0, &List());
 }
@@ -278,34 +327,14 @@ BOOL cAnimePage::OnPageCommand(WORD nId, WORD nCode)
     if (nId == IDC_DB_EDIT_PATTERN) {
         EditPattern();
     } else if (nId == IDC_DB_SAMPLE_PICK) {
-        short nNumber = m_vShort.At(0).m_Ctrl.GetValue();
-        if (PickGraphic(&nNumber, ShownKind(), this, FindCtrl(m_vButton, IDC_DB_SAMPLE_PICK))) {
-            m_vShort.At(0).m_Ctrl.SetValue(nNumber);
-        }
+        m_Sample.Pick(this, FindCtrl(m_vButton, IDC_DB_SAMPLE_PICK));
     }
     return TRUE;
 }
 
-cDib* cAnimePage::GetPreviewImage()
-{
-    return HasWindow() && !m_vPicture.empty() ? &m_vPicture.At(0).m_Ctrl.GetBackBuffer() : nullptr;
-}
-
 void cAnimePage::StepPreview(int nTick)
 {
-    DrawPreview(nTick != 0);
-}
-
-void cAnimePage::DrawPreview(BOOL bTick)
-{
-    cDib* lpImage = GetPreviewImage();
-    if (!m_bInitialised || !lpImage) {
-        return;
+    if (m_bInitialised) {
+        m_Sample.Draw(nTick != 0, 0);
     }
-    int nPattern = m_vShort.At(1).m_Ctrl.GetValue();
-    if (g_PreviewSequencer.GetPatternCount() > 0) {
-        nPattern += bTick ? g_PreviewSequencer.Tick() : g_PreviewSequencer.GetValue();
-    }
-    DrawAnimeSample(*lpImage, ShownKind(), m_vShort.At(0).m_Ctrl.GetValue(), nPattern);
-    m_vPicture.At(0).m_Ctrl.Present();
 }

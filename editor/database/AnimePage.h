@@ -10,6 +10,7 @@
 #include "editor/database/DatabasePage.h"
 #include "editor/flow/FlowDialog.h"
 
+class cAnimeSetPage;
 class cDib;
 
 // The editor's one preview sequencer and the animation the next pattern
@@ -41,11 +42,39 @@ public:
 private:
     cEdAnime m_Unbound;
     cEdAnime* m_lpAnime;
+    // Opened from the basic-animation-set page: that page, and the row of
+    // its sub-animation list (the flying ones preview with its shift).
+    cAnimeSetPage* m_lpSetPage;
+    int m_nSubIndex;
     cVector<cEdAnimeFrame> m_vWork;
     cEdAnimeFrame m_Current;
     cCtrlEntry<cCtrlList<cEdAnimeFrame>> m_List;
     cVector<cCtrlEntry<cCtrlCheck<BOOL>>> m_vFlag;
     cVector<cCtrlEntry<cCtrlEditVal<int>>> m_vInt;
+    cVector<cCtrlEntry<cCtrlBitmap>> m_vPicture;
+};
+
+// The sample controls of the animation pages: graphic kind, number, start
+// frame, 一覧 and the 32 x 32 preview.
+class cAnimeSampleCtrls {
+public:
+    void Bind(char* lpKind, short* lpNumber, short* lpStart);
+    void Attach(cDialog* lpPage);
+    int ShownKind() const;
+    // Ranges and enabling by kind (一覧 is the page's button table's).
+    void Update(cVector<cCtrlEntry<cCtrlButton>>& vButtons);
+    // Before another record is shown: wide ranges, so its own numbers show.
+    void Widen();
+    // 一覧 beside the button.
+    void Pick(cWindow* lpOwner, cControl* lpButton);
+    // The sequencer's value (advanced a tick with bTick) plus nShift over the
+    // start frame.
+    void Draw(BOOL bTick, int nShift);
+    cDib* GetImage();
+
+private:
+    cVector<cCtrlEntry<cCtrlCombo<char>>> m_vKind;
+    cVector<cCtrlEntry<cCtrlEditVal<short>>> m_vShort;
     cVector<cCtrlEntry<cCtrlBitmap>> m_vPicture;
 };
 
@@ -55,10 +84,7 @@ public:
 
     // One idle step: the sample advances a tick and is drawn.
     void StepPreview(int nTick) override;
-    void DrawPreview(BOOL bTick);
-    cDib* GetPreviewImage();
-    // Kind, ranges and enabling of the sample controls.
-    void UpdateSampleCtrls();
+    cDib* GetPreviewImage() { return HasWindow() ? m_Sample.GetImage() : nullptr; }
 
 protected:
     void AttachPageTables() override;
@@ -67,10 +93,7 @@ protected:
     void UpdatePageState() override;
 
 private:
-    int ShownKind() const;
     void EditPattern();
 
-    cVector<cCtrlEntry<cCtrlCombo<char>>> m_vKind;
-    cVector<cCtrlEntry<cCtrlEditVal<short>>> m_vShort;
-    cVector<cCtrlEntry<cCtrlBitmap>> m_vPicture;
+    cAnimeSampleCtrls m_Sample;
 };

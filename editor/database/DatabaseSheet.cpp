@@ -3,6 +3,7 @@
 #include "editor/data/Database.h"
 #include "editor/data/WorldMap.h"
 #include "editor/database/AnimePage.h"
+#include "editor/database/AnimeSetPage.h"
 #include "editor/database/DatabasePage.h"
 #include "editor/database/EffectKindPages.h"
 #include "editor/database/EffectPage.h"
@@ -83,6 +84,7 @@ BOOL cDatabaseSheet::Create()
     cEdDatabase& db = *project.lpDatabase;
     // The lists grow before any page takes its copy.
     GrowDatabaseLists(db, project.lpWorldMap);
+    m_lpPages[DB_TAB_ANIME_SET].reset(new (std::nothrow) cAnimeSetPage(&db.m_vAnimeSets, m_lpWindowList));
     m_lpPages[DB_TAB_ANIME].reset(new (std::nothrow) cAnimePage(&db.m_vAnimes, m_lpWindowList));
     m_lpPages[DB_TAB_CHARA_BITMAP].reset(new (std::nothrow) cBmpCharaExcPage(&db.m_vBmpCharaExcs, m_lpWindowList));
     m_lpPages[DB_TAB_SWORD_TYPE].reset(new (std::nothrow) cSwordTypePage(&db.m_vSwordTypes, m_lpWindowList));
@@ -96,7 +98,7 @@ BOOL cDatabaseSheet::Create()
         m_lpPages[DB_TAB_WORLD_CHIP].reset(new (std::nothrow) cWorldChipPage(&project.lpWorldMap->m_vChip,
                                                                             m_lpWindowList));
     }
-    for (int nTab : { DB_TAB_ANIME, DB_TAB_CHARA_BITMAP, DB_TAB_SWORD_TYPE, DB_TAB_EFFECT, DB_TAB_CHARA_EFFECT, DB_TAB_SCREEN_EFFECT, DB_TAB_PICTURE, DB_TAB_SOUND,
+    for (int nTab : { DB_TAB_ANIME_SET, DB_TAB_ANIME, DB_TAB_CHARA_BITMAP, DB_TAB_SWORD_TYPE, DB_TAB_EFFECT, DB_TAB_CHARA_EFFECT, DB_TAB_SCREEN_EFFECT, DB_TAB_PICTURE, DB_TAB_SOUND,
                       DB_TAB_BGM }) {
         if (!m_lpPages[nTab]) {
             OutOfMemory();

@@ -25,7 +25,8 @@ cEffectFrameDialog::cEffectFrameDialog(WORD nDialogId, cDialog* lpOwner, int nKi
 }
 
 cEffectPage::cEffectPage(cVector<cEdEffect>* lpSource, cWindowList* lpWindowList)
-    : cRecordPage<cEdEffect>(IDD_DB_EFFECT, g_EffectListSettings, lpSource, lpWindowList)
+    : cSubListPage<cEdEffect, cEdEffectFrame, cEffectFrameDialog>(IDD_DB_EFFECT, g_EffectListSettings, lpSource,
+                                                                  lpWindowList)
 {
     BindNameAndFile(&m_Current.m_strName, &m_Current.m_bSameAsFile, &m_Current.m_strPath, &g_EffectChoice);
     BindButtons({ IDC_DB_BROWSE, IDC_DB_FRAME_INSERT, IDC_DB_FRAME_EDIT, IDC_DB_FRAME_DELETE });
@@ -35,29 +36,12 @@ cEffectPage::cEffectPage(cVector<cEdEffect>* lpSource, cWindowList* lpWindowList
     m_vFlag.resize(1);
     m_vFlag.At(0).m_Param.Set(IDC_DB_ALLOW_ENLARGE, &m_Current.m_bAllowEnlarge);
     // The frames live in the current-effect copy.
-    m_Frames.Bind(g_EffectFrameListSettings, &m_Current.m_vFrames, FrameText, g_FrameIds);
+    m_Sub.Bind(g_EffectFrameListSettings, &m_Current.m_vFrames, FrameText, g_FrameIds);
 }
 
 void cEffectPage::AttachPageTables()
 {
-    m_Frames.Attach(this);
+    m_Sub.Attach(this);
     AttachCtrls(m_vInt);
     AttachCtrls(m_vFlag);
-}
-
-cCtrlListBase* cEffectPage::PopupListFor(HWND hCtrl)
-{
-    if (hCtrl == Frames().GetHandle()) {
-        return &Frames();
-    }
-    return cRecordPage<cEdEffect>::PopupListFor(hCtrl);
-}
-
-BOOL cEffectPage::OnPageCommand(WORD nId, WORD nCode)
-{
-    if (m_Frames.OnCommand(nId, nCode, m_lpWindowList)) {
-        // The frames are the current effect's: its row takes them at once.
-        List().StoreCurrent();
-    }
-    return TRUE;
 }

@@ -21,19 +21,16 @@ private:
     cVector<cCtrlEntry<cCtrlEditVal<int>>> m_vInt;
 };
 
-class cEffectPage : public cRecordPage<cEdEffect> {
+class cEffectPage : public cSubListPage<cEdEffect, cEdEffectFrame, cEffectFrameDialog> {
 public:
     cEffectPage(cVector<cEdEffect>* lpSource, cWindowList* lpWindowList);
 
-    cCtrlList<cEdEffectFrame>& Frames() { return m_Frames.List(); }
+    cCtrlList<cEdEffectFrame>& Frames() { return SubList(); }
 
 protected:
     void AttachPageTables() override;
-    BOOL OnPageCommand(WORD nId, WORD nCode) override;
-    cCtrlListBase* PopupListFor(HWND hCtrl) override;
 
 private:
-    cSubRecordList<cEdEffectFrame, cEffectFrameDialog> m_Frames;
     cVector<cCtrlEntry<cCtrlEditVal<int>>> m_vInt;
     cVector<cCtrlEntry<cCtrlCheck<BOOL>>> m_vFlag;
 };

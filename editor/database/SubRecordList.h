@@ -1,11 +1,14 @@
 // A second record list inside a page's current record (an effect's frames,
 // a sword type's positions): 挿入, 編集 and 削除 with the list's own keys and
-// menu, each sub-record edited in a modal dialog beside the list.
+// menu, each sub-record edited in a modal dialog beside the list; and the
+// small modal dialog of bound controls those dialogs (and the value input)
+// are made of.
 #pragma once
 #include "framework/Base.h"
 #include "editor/controls/CtrlList.h"
 #include "editor/controls/ListBindings.h"
 #include "editor/controls/OwnPtr.h"
+#include "editor/database/DatabasePage.h"
 #include "editor/flow/FlowDialog.h"
 #include "resources/editor/controls/ListCommandIds.h"
 
@@ -17,21 +20,12 @@ struct SUBLISTIDS {
     WORD nDialog;
 };
 
-// The dialog of one sub-record: the current record of the list that opened it
-// (its owning control), written by the bound controls on OK only.
-template <class S>
-class cSubRecordDialog : public cFlowDialog {
+// A small modal dialog of bound controls: OK writes them back and ends with
+// 1, Cancel, Esc and closing end with 0 and write nothing.
+class cBoundEditDialog : public cFlowDialog {
 public:
-    cSubRecordDialog(WORD nDialogId, cDialog* lpOwner, int nKind, cWindowList* lpWindowList, cControl* lpOwnerCtrl,
-                     BOOL bCentre)
-        : cFlowDialog(nDialogId, lpOwner, nKind, lpWindowList, lpOwnerCtrl, bCentre), m_lpRecord(&m_Unbound)
-    {
-        cCtrlList<S>* lpList = dynamic_cast<cCtrlList<S>*>(lpOwnerCtrl);
-        if (lpList && lpList->GetCurRecord()) {
-            m_lpRecord = lpList->GetCurRecord();
-        }
-    }
-    ~cSubRecordDialog() override { CloseModeless(); }
+    using cFlowDialog::cFlowDialog;
+    ~cBoundEditDialog() override { CloseModeless(); }
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override
     {
         cDialog::OnInitDialog(wParam, lParam);
@@ -49,7 +43,24 @@ public:
 
 protected:
     virtual void AttachTables() = 0;
+};
 
+// The dialog of one sub-record: the current record of the list that opened it
+// (its owning control).
+template <class S>
+class cSubRecordDialog : public cBoundEditDialog {
+public:
+    cSubRecordDialog(WORD nDialogId, cDialog* lpOwner, int nKind, cWindowList* lpWindowList, cControl* lpOwnerCtrl,
+                     BOOL bCentre)
+        : cBoundEditDialog(nDialogId, lpOwner, nKind, lpWindowList, lpOwnerCtrl, bCentre), m_lpRecord(&m_Unbound)
+    {
+        cCtrlList<S>* lpList = dynamic_cast<cCtrlList<S>*>(lpOwnerCtrl);
+        if (lpList && lpList->GetCurRecord()) {
+            m_lpRecord = lpList->GetCurRecord();
+        }
+    }
+
+protected:
     S* m_lpRecord;
 
 private:
@@ -96,4 +107,29 @@ private:
     cCtrlEntry<cCtrlList<S>> m_Entry;
     cOwnPtr<D> m_Holder;
     SUBLISTIDS m_Ids;
+};
+
+// A record page whose current record holds a second list (class S, each
+// edited in dialog D): its commands and right-click menu, and the current
+// record's row taking every change of the sub-records at once.
+template <class T, class S, class D>
+class cSubListPage : public cRecordPage<T> {
+public:
+    using cRecordPage<T>::cRecordPage;
+    cCtrlList<S>& SubList() { return m_Sub.List(); }
+
+protected:
+    cCtrlListBase* PopupListFor(HWND hCtrl) override
+    {
+        return hCtrl == SubList().GetHandle() ? &SubList() : cRecordPage<T>::PopupListFor(hCtrl);
+    }
+    BOOL OnPageCommand(WORD nId, WORD nCode) override
+    {
+        if (m_Sub.OnCommand(nId, nCode, this->m_lpWindowList)) {
+            this->List().StoreCurrent();
+        }
+        return TRUE;
+    }
+
+    cSubRecordList<S, D> m_Sub;
 };

@@ -62,7 +62,8 @@ void cSwordPosDialog::AttachTables()
 }
 
 cSwordTypePage::cSwordTypePage(cVector<cEdSwordType>* lpSource, cWindowList* lpWindowList)
-    : cRecordPage<cEdSwordType>(IDD_DB_SWORD_TYPE, g_SwordTypeListSettings, lpSource, lpWindowList)
+    : cSubListPage<cEdSwordType, cEdSwordPos, cSwordPosDialog>(IDD_DB_SWORD_TYPE, g_SwordTypeListSettings, lpSource,
+                                                               lpWindowList)
 {
     // The name follows the left-facing bitmap.
     BindNameAndFile(&m_Current.m_strName, &m_Current.m_bSameAsFile, &m_Current.m_strBmpLeft, &g_SwordChoice,
@@ -70,27 +71,5 @@ cSwordTypePage::cSwordTypePage(cVector<cEdSwordType>* lpSource, cWindowList* lpW
     BindOtherPath(&m_Current.m_strBmpRight, IDC_DB_SWORD_RIGHT, IDC_DB_SWORD_RIGHT_BROWSE);
     BindButtons({ IDC_DB_SWORD_LEFT_BROWSE, IDC_DB_SWORD_RIGHT_BROWSE, IDC_DB_POS_INSERT, IDC_DB_POS_EDIT,
                   IDC_DB_POS_DELETE });
-    m_Positions.Bind(g_SwordPosListSettings, &m_Current.m_vPositions, PositionText, g_PosIds);
-}
-
-void cSwordTypePage::AttachPageTables()
-{
-    m_Positions.Attach(this);
-}
-
-cCtrlListBase* cSwordTypePage::PopupListFor(HWND hCtrl)
-{
-    if (hCtrl == Positions().GetHandle()) {
-        return &Positions();
-    }
-    return cRecordPage<cEdSwordType>::PopupListFor(hCtrl);
-}
-
-BOOL cSwordTypePage::OnPageCommand(WORD nId, WORD nCode)
-{
-    if (m_Positions.OnCommand(nId, nCode, m_lpWindowList)) {
-        // The positions are the current sword type's: its row takes them.
-        List().StoreCurrent();
-    }
-    return TRUE;
+    m_Sub.Bind(g_SwordPosListSettings, &m_Current.m_vPositions, PositionText, g_PosIds);
 }

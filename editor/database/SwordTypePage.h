@@ -24,17 +24,12 @@ private:
     cVector<cCtrlEntry<cCtrlCheck<BOOL>>> m_vFlag;
 };
 
-class cSwordTypePage : public cRecordPage<cEdSwordType> {
+class cSwordTypePage : public cSubListPage<cEdSwordType, cEdSwordPos, cSwordPosDialog> {
 public:
     cSwordTypePage(cVector<cEdSwordType>* lpSource, cWindowList* lpWindowList);
 
-    cCtrlList<cEdSwordPos>& Positions() { return m_Positions.List(); }
+    cCtrlList<cEdSwordPos>& Positions() { return SubList(); }
 
 protected:
-    void AttachPageTables() override;
-    BOOL OnPageCommand(WORD nId, WORD nCode) override;
-    cCtrlListBase* PopupListFor(HWND hCtrl) override;
-
-private:
-    cSubRecordList<cEdSwordPos, cSwordPosDialog> m_Positions;
+    void AttachPageTables() override { m_Sub.Attach(this); }
 };

@@ -3,37 +3,28 @@
 
 #include "editor/controls/CtrlEditVal.h"
 #include "editor/controls/CtrlEntry.h"
-#include "editor/flow/FlowDialog.h"
+#include "editor/database/SubRecordList.h"
 #include "resources/editor/database/DatabaseIds.h"
 
 namespace {
 
-class cValueInputDialog : public cFlowDialog {
+class cValueInputDialog : public cBoundEditDialog {
 public:
     cValueInputDialog(cWindow* lpOwner, cControl* lpBeside, const char* lpCaption, int nValue, int nMin, int nMax)
-        : cFlowDialog(IDD_VALUE_INPUT, lpOwner, WINDOW_KIND_DIALOG, nullptr, lpBeside, FALSE),
+        : cBoundEditDialog(IDD_VALUE_INPUT, lpOwner, WINDOW_KIND_DIALOG, nullptr, lpBeside, FALSE),
           m_strCaption(lpCaption), m_nValue(nValue)
     {
         m_vEdit.resize(1);
         m_vEdit.At(0).m_Param.Set(IDC_VALUE_EDIT, &m_nValue, nMin, nMax, IDC_VALUE_SPIN, 1);
     }
-    ~cValueInputDialog() override { CloseModeless(); }
-    void OnInitDialog(WPARAM wParam, LPARAM lParam) override
+    int Value() const { return m_nValue; }
+
+protected:
+    void AttachTables() override
     {
-        cDialog::OnInitDialog(wParam, lParam);
         SetWindowTextA(m_hWnd, m_strCaption.c_str());
         AttachCtrls(m_vEdit);
-        UpdateControls();
-        SetInitialised(TRUE);
     }
-    void OnCommand(WPARAM wParam, LPARAM lParam) override
-    {
-        cDialog::OnCommand(wParam, lParam);
-        if (!OnOkCancel(wParam) && LOWORD(wParam) == IDCANCEL) {
-            End(0); // Esc
-        }
-    }
-    int Value() const { return m_nValue; }
 
 private:
     std::string m_strCaption;

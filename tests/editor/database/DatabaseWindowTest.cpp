@@ -7,6 +7,7 @@
 #include "editor/data/DatabaseLists.h"
 #include "editor/data/WorldMap.h"
 #include "editor/database/AnimePage.h"
+#include "editor/database/AnimeSetPage.h"
 #include "editor/database/DataContext.h"
 #include "editor/database/DatabasePage.h"
 #include "editor/database/DatabaseSheet.h"
@@ -34,17 +35,18 @@ void MeasureEditorScale(double* lpX, double* lpY);
 namespace {
 
 // The sheet's positions of the pages that exist.
-const int ANIME = 0;
-const int CHARA_BITMAP = 1;
-const int SWORD_TYPE = 2;
-const int EFFECT = 3;
-const int CHARA_EFFECT = 4;
-const int SCREEN_EFFECT = 5;
-const int PICTURE = 6;
-const int SOUND = 7;
-const int BGM = 8;
-const int WORLD_CHIP = 9;
-const int PAGE_COUNT = 10;
+const int ANIME_SET = 0;
+const int ANIME = 1;
+const int CHARA_BITMAP = 2;
+const int SWORD_TYPE = 3;
+const int EFFECT = 4;
+const int CHARA_EFFECT = 5;
+const int SCREEN_EFFECT = 6;
+const int PICTURE = 7;
+const int SOUND = 8;
+const int BGM = 9;
+const int WORLD_CHIP = 10;
+const int PAGE_COUNT = 11;
 const std::string APPEND_ROW(64, '-');
 
 int g_nClosed = 0;
@@ -614,7 +616,7 @@ TEST_F(cDatabaseWindowTest, EachPageAtTheEditorsDialogScaleLaysOutCleanly)
     PumpFor(&m_Windows, 50);
     SetDialogScale(dX, dY);
     Open();
-    const char* lpNames[] = { "db_anime_page", "db_chara_bitmap_page", "db_sword_type_page", "db_effect_page", "db_chara_effect_page", "db_screen_effect_page",
+    const char* lpNames[] = { "db_anime_set_page", "db_anime_page", "db_chara_bitmap_page", "db_sword_type_page", "db_effect_page", "db_chara_effect_page", "db_screen_effect_page",
                               "db_picture_page", "db_sound_page", "db_bgm_page", "db_world_chip_page" };
     for (int i = 0; i < PAGE_COUNT; i++) {
         SelectTab(i);
@@ -930,7 +932,8 @@ TEST_F(cDatabaseWindowTest, TheAnimationSampleHoldsEachPatternForItsTimeInIdleSt
     DATAEDITORHOOKS hooks = {};
     hooks.lpfnDrawChara = RecordSample;
     SetDataEditorHooks(hooks);
-    Open(TRUE);
+    Open();
+    SelectTab(ANIME);
     ASSERT_NE(nullptr, Page(ANIME));
     EXPECT_EQ((std::vector<std::string>{ "1 walk", APPEND_ROW }), Rows(ANIME, IDC_DB_ANIME_LIST));
     g_vDrawnPatterns.clear();
@@ -968,7 +971,8 @@ TEST_F(cDatabaseWindowTest, ThePatternDialogEditsTheFramesAndGivesAFramelessAnim
     m_Database.m_vAnimes[1].m_vFrames.clear();
     m_Database.m_vAnimes[2].m_strName = "two";
     m_Database.m_vAnimes[2].m_vFrames.resize(2);
-    Open(TRUE);
+    Open();
+    SelectTab(ANIME);
     {
         // Cancelled, the frameless animation has its one frame all the same.
         cReplies replies({ { "アニメパターン", "", 1001, {} } });
@@ -998,7 +1002,8 @@ TEST_F(cDatabaseWindowTest, TheSampleControlsFollowTheGraphicKind)
     m_Database.m_vAnimes[2].m_strName = "block";
     m_Database.m_vAnimes[2].m_nSampleKind = 0;
     m_Database.m_vBmpCharaExcs.resize(3);
-    Open(TRUE);
+    Open();
+    SelectTab(ANIME);
     HWND hPage = Page(ANIME);
     EXPECT_EQ("15", EditText(ANIME, IDC_DB_SAMPLE_START));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hPage, IDC_DB_SAMPLE_START)));
@@ -1015,6 +1020,72 @@ TEST_F(cDatabaseWindowTest, TheSampleControlsFollowTheGraphicKind)
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hPage, IDC_DB_SAMPLE_PICK)));
     ChooseCombo(ANIME, IDC_DB_SAMPLE_KIND, 1);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hPage, IDC_DB_SAMPLE_PICK)));
+    Press(PSBTN_CANCEL);
+}
+
+TEST_F(cDatabaseWindowTest, TheAnimationSetPageShowsItsSubAnimationsAndShiftsTheFlyingSample)
+{
+    m_Database.m_vAnimeSets.resize(1);
+    cEdAnimeSet& set = m_Database.m_vAnimeSets[0];
+    set.m_strName = "hero";
+    set.m_nFlightShift = 20;
+    set.m_vAnimes[0].m_nSampleKind = 1;
+    set.m_vAnimes[0].m_nSampleNum = 5;
+    set.m_vAnimes[0].m_nSampleStart = 2;
+    set.m_vAnimes[0].m_vFrames.resize(1);
+    set.m_vAnimes[3].m_vFrames.resize(3);
+    DATAEDITORHOOKS hooks = {};
+    hooks.lpfnDrawChara = RecordSample;
+    SetDataEditorHooks(hooks);
+    Open(TRUE);
+    ASSERT_NE(nullptr, Page(ANIME_SET));
+    EXPECT_EQ((std::vector<std::string>{ "1 hero", APPEND_ROW }), Rows(ANIME_SET, IDC_DB_ANIME_SET_LIST));
+    std::vector<std::string> vSubs = Rows(ANIME_SET, IDC_DB_SUB_LIST);
+    ASSERT_EQ(4u, vSubs.size());
+    EXPECT_NE(std::string::npos, vSubs[3].find(" ×3")) << vSubs[3];
+    // 立ち: no shift; 飛行: the flight shift is added.
+    g_vDrawnPatterns.clear();
+    SheetObject()->OnIdle(1);
+    ASSERT_FALSE(g_vDrawnPatterns.empty());
+    EXPECT_EQ(2, g_vDrawnPatterns.back());
+    HWND hSubs = GetDlgItem(Page(ANIME_SET), IDC_DB_SUB_LIST);
+    SendMessageA(hSubs, LB_SETCURSEL, 2, 0);
+    SendMessageA(Page(ANIME_SET), WM_COMMAND, MAKEWPARAM(IDC_DB_SUB_LIST, LBN_SELCHANGE), (LPARAM)hSubs);
+    PumpFor(&m_Windows, 10);
+    SheetObject()->OnIdle(1);
+    EXPECT_EQ(22, g_vDrawnPatterns.back());
+    // Editing 飛行移動 stores the set's sample into it.
+    SendMessageA(hSubs, LB_SETCURSEL, 3, 0);
+    SendMessageA(Page(ANIME_SET), WM_COMMAND, MAKEWPARAM(IDC_DB_SUB_LIST, LBN_SELCHANGE), (LPARAM)hSubs);
+    {
+        cReplies replies({ { "アニメパターン", "", 1000, { { IDC_DB_FRAME_NUMBER, "6" } } } });
+        Click(ANIME_SET, IDC_DB_SUB_EDIT);
+        ASSERT_EQ(1u, g_vSeen.size());
+    }
+    SetDataEditorHooks(DATAEDITORHOOKS{});
+    // The set's page answers Apply and its end closes the window.
+    Press(PSBTN_OK);
+    EXPECT_EQ(1, g_nClosed);
+    const cEdAnime& flyMove = m_Database.m_vAnimeSets[0].m_vAnimes[3];
+    EXPECT_EQ(1, flyMove.m_nSampleKind);
+    EXPECT_EQ(5, flyMove.m_nSampleNum);
+    EXPECT_EQ(2, flyMove.m_nSampleStart);
+    ASSERT_EQ(3u, flyMove.m_vFrames.size());
+    EXPECT_EQ(6, flyMove.m_vFrames[0].m_nFrame);
+}
+
+TEST_F(cDatabaseWindowTest, AnEmptySetListIsGrownToOneAndTheCountStaysAtLeastOne)
+{
+    m_Database.m_vAnimeSets.clear();
+    Open(TRUE);
+    EXPECT_EQ(1u, m_Database.m_vAnimeSets.size());
+    EXPECT_EQ(2u, Rows(ANIME_SET, IDC_DB_ANIME_SET_LIST).size());
+    int nBeeps = GetListBeepCount();
+    SetFocus(GetDlgItem(Page(ANIME_SET), IDC_DB_ANIME_SET_LIST));
+    SendMessageA(Page(ANIME_SET), WM_COMMAND, MAKEWPARAM(40038, 0), 0); // 切り取り
+    PumpFor(&m_Windows, 10);
+    EXPECT_EQ(nBeeps + 1, GetListBeepCount());
+    EXPECT_EQ(2u, Rows(ANIME_SET, IDC_DB_ANIME_SET_LIST).size());
     Press(PSBTN_CANCEL);
 }
 
