@@ -6,6 +6,8 @@
 #include "editor/flow/GameCmdDialogs.h"
 #include "editor/flow/MediaCmdDialogs.h"
 #include "editor/flow/MoveDialogs.h"
+#include "editor/flow/ShotDialogs.h"
+#include "editor/flow/SummonDialogs.h"
 #include "editor/flow/TurnJumpDialogs.h"
 #include "framework/MessageBox.h"
 #include "framework/Report.h"
@@ -38,6 +40,11 @@ tCmdDialogMaker MakerOf(int nKind)
     case CMD_MOVE_DODGE: return MakeNested<cCmdDialog, cCmdAvoidEdgeMoveDialog>;
     case CMD_FACING: return MakeNested<cCmdDialog, cCmdTurnDialog>;
     case CMD_JUMP: return MakeNested<cCmdDialog, cCmdJumpDialog>;
+    case CMD_SHOT: return MakeNested<cCmdDialog, cCmdShotDialog>;
+    case CMD_SWORD: return MakeNested<cCmdDialog, cCmdSwordDialog>;
+    case CMD_SUMMON_BLOCK: return MakeNested<cCmdDialog, cCmdBlockSummonDialog>;
+    case CMD_SUMMON_CHARA: return MakeNested<cCmdDialog, cCmdCharaSummonDialog>;
+    case CMD_SUMMON_ITEM: return MakeNested<cCmdDialog, cCmdItemSummonDialog>;
     case CMD_GAME_WAIT: return MakeNested<cCmdDialog, cCmdGameWaitDialog>;
     case CMD_SOUND: return MakeNested<cCmdDialog, cCmdSoundDialog>;
     default: return nullptr;
