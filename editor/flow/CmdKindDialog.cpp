@@ -3,7 +3,9 @@
 
 #include "editor/data/EdFlowCmd.h"
 #include "editor/flow/FlowEditContext.h"
+#include "editor/flow/FlowOpDialog.h"
 #include "editor/flow/GameCmdDialogs.h"
+#include "editor/flow/MessageDialog.h"
 #include "editor/flow/MediaCmdDialogs.h"
 #include "editor/flow/MoveDialogs.h"
 #include "editor/flow/ShotDialogs.h"
@@ -45,7 +47,12 @@ tCmdDialogMaker MakerOf(int nKind)
     case CMD_SUMMON_BLOCK: return MakeNested<cCmdDialog, cCmdBlockSummonDialog>;
     case CMD_SUMMON_CHARA: return MakeNested<cCmdDialog, cCmdCharaSummonDialog>;
     case CMD_SUMMON_ITEM: return MakeNested<cCmdDialog, cCmdItemSummonDialog>;
+    case CMD_FLOW_OP: return MakeNested<cCmdDialog, cCmdFlowOpDialog>;
+    case CMD_STAGE_CLEAR: return MakeNested<cCmdDialog, cCmdStageClearDialog>;
     case CMD_GAME_WAIT: return MakeNested<cCmdDialog, cCmdGameWaitDialog>;
+    case CMD_MESSAGE: return MakeNested<cCmdDialog, cCmdMessageDialog>;
+    case CMD_WARP: return MakeNested<cCmdDialog, cCmdWarpDialog>;
+    case CMD_TARGET: return MakeNested<cCmdDialog, cCmdTargetDialog>;
     case CMD_SOUND: return MakeNested<cCmdDialog, cCmdSoundDialog>;
     default: return nullptr;
     }

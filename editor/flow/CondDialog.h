@@ -37,6 +37,11 @@ protected:
 
 // The name lines of a variable list: "%03d %s" for variables 1 to n - 1.
 void MakeVarNameLines(cVector<cString>& vLines, const cVector<cEdVarName>* lpNames);
+// "_" beside a variable combo: renames the chosen common or stage variable
+// through the name input, refills the combo's lines and saves the common
+// names at once; beeps when no variable is chosen.
+void RenameVariable(cWindow* lpOwner, cControl* lpButton, cCtrlCombo<short>& combo, cVector<cString>& vLines,
+                    BOOL bCommon);
 // The subjects a status condition can name for the open data window, with
 // "システム" last when bSystem; empty while no data window is open.
 void FillSubjectNames(cVector<cString>& vNames, BOOL bSystem);

@@ -9,6 +9,7 @@
 #include "editor/data/EdObjectTables.h"
 #include "editor/data/EdPaletteLists.h"
 #include "editor/data/FlowTables.h"
+#include "editor/flow/CmdTables.h"
 #include "editor/flow/FlowEditContext.h"
 #include "editor/flow/FlowProject.h"
 #include "framework/Dib.h"
@@ -40,13 +41,6 @@ void AppendEntryLines(cVector<cString>& vLines, const cVector<T>* lpList)
         line.Format("%03d %s", i, (*lpList)[i].m_strName.c_str());
         vLines.push_back(line);
     }
-}
-
-template <class E>
-typename E::Param& AppendParam(cVector<cCtrlEntry<E>>& v)
-{
-    v.resize(v.size() + 1);
-    return v.At((int)v.size() - 1).m_Param;
 }
 
 } // namespace
