@@ -9,6 +9,7 @@
 #include "editor/flow/MediaCmdDialogs.h"
 #include "editor/flow/MoveDialogs.h"
 #include "editor/flow/ShotDialogs.h"
+#include "editor/flow/StatusCmdDialogs.h"
 #include "editor/flow/SummonDialogs.h"
 #include "editor/flow/TurnJumpDialogs.h"
 #include "framework/MessageBox.h"
@@ -53,6 +54,10 @@ tCmdDialogMaker MakerOf(int nKind)
     case CMD_MESSAGE: return MakeNested<cCmdDialog, cCmdMessageDialog>;
     case CMD_WARP: return MakeNested<cCmdDialog, cCmdWarpDialog>;
     case CMD_TARGET: return MakeNested<cCmdDialog, cCmdTargetDialog>;
+    case CMD_STATUS: return MakeNested<cCmdDialog, cCmdStatusDialog>;
+    case CMD_STATUS2: return MakeNested<cCmdDialog, cCmdStatus2Dialog>;
+    case CMD_VANISH: return MakeNested<cCmdDialog, cCmdVanishDialog>;
+    case CMD_GET_ITEM: return MakeNested<cCmdDialog, cCmdGetItemDialog>;
     case CMD_SOUND: return MakeNested<cCmdDialog, cCmdSoundDialog>;
     default: return nullptr;
     }

@@ -134,31 +134,29 @@ BOOL cCondVarDialog::OnOwnCommand(WPARAM wParam)
     if (LOWORD(wParam) != IDC_COND_RENAME || HIWORD(wParam) != BN_CLICKED) {
         return FALSE;
     }
-    RenameVariable(this, &m_vButton.At(0).m_Ctrl, m_vShortCombo.At(0).m_Ctrl, m_vLines, IsCommon());
+    RenameInCombo(this, &m_vButton.At(0).m_Ctrl, m_vShortCombo.At(0).m_Ctrl, m_vLines, IsCommon(), TRUE);
     return TRUE;
 }
 
-void RenameVariable(cWindow* lpOwner, cControl* lpButton, cCtrlCombo<short>& combo, cVector<cString>& vLines,
-                    BOOL bCommon)
+BOOL RenameVariable(cWindow* lpOwner, cControl* lpButton, int nVar, cVector<cString>& vLines, BOOL bCommon,
+                    BOOL bSave)
 {
-    const int nVar = combo.GetCurData();
     cVector<cEdVarName>* lpNames = bCommon ? GetFlowProject().m_lpCommonVars : GetFlowProject().m_lpStageVars;
     if (nVar <= 0 || !lpNames || nVar >= (int)lpNames->size()) {
         MessageBeep(MB_OK);
-        return;
+        return FALSE;
     }
     cString strName = (*lpNames)[nVar].m_strName;
     if (!InputText(lpOwner, lpButton, "変数名の入力", strName, 12)) {
-        return;
+        return FALSE;
     }
     (*lpNames)[nVar].m_strName = strName;
     MakeVarNameLines(vLines, lpNames);
-    combo.SetStrVec(&vLines);
-    combo.SetCurData((short)nVar);
     // The common names are the project's own file; the stage's go with the stage.
-    if (bCommon) {
+    if (bCommon && bSave) {
         SaveCommonVarNames();
     }
+    return TRUE;
 }
 
 // --- kind 3 --------------------------------------------------------------------

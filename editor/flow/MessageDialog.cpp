@@ -77,10 +77,10 @@ BOOL cCmdMessageDialog::OnOwnCommand(WPARAM wParam)
     }
     switch (LOWORD(wParam)) {
     case IDC_MS_COMMON_RENAME:
-        RenameVariable(this, &m_vButton.At(0).m_Ctrl, m_vVarCombo.At(0).m_Ctrl, m_vCommonLines, TRUE);
+        RenameInCombo(this, &m_vButton.At(0).m_Ctrl, m_vVarCombo.At(0).m_Ctrl, m_vCommonLines, TRUE, TRUE);
         return TRUE;
     case IDC_MS_STAGE_RENAME:
-        RenameVariable(this, &m_vButton.At(1).m_Ctrl, m_vVarCombo.At(1).m_Ctrl, m_vStageLines, FALSE);
+        RenameInCombo(this, &m_vButton.At(1).m_Ctrl, m_vVarCombo.At(1).m_Ctrl, m_vStageLines, FALSE, FALSE);
         return TRUE;
     default:
         return FALSE;
