@@ -5,6 +5,7 @@
 #include "editor/flow/FlowEditContext.h"
 #include "editor/flow/FlowOpDialog.h"
 #include "editor/flow/GameCmdDialogs.h"
+#include "editor/flow/GraphicCmdDialogs.h"
 #include "editor/flow/MessageDialog.h"
 #include "editor/flow/MediaCmdDialogs.h"
 #include "editor/flow/MoveDialogs.h"
@@ -58,6 +59,12 @@ tCmdDialogMaker MakerOf(int nKind)
     case CMD_STATUS2: return MakeNested<cCmdDialog, cCmdStatus2Dialog>;
     case CMD_VANISH: return MakeNested<cCmdDialog, cCmdVanishDialog>;
     case CMD_GET_ITEM: return MakeNested<cCmdDialog, cCmdGetItemDialog>;
+    case CMD_GRAPHIC: return MakeNested<cCmdDialog, cCmdGraphicDialog>;
+    case CMD_ANIME_SET: return MakeNested<cCmdDialog, cCmdAnimeSetDialog>;
+    case CMD_ANIME: return MakeNested<cCmdDialog, cCmdAnimeDialog>;
+    case CMD_EFFECT: return MakeNested<cCmdDialog, cCmdEffectDialog>;
+    case CMD_CHARA_EFFECT:
+    case CMD_SCR_EFFECT: return MakeNested<cCmdDialog, cCmdKindEffectDialog>;
     case CMD_SOUND: return MakeNested<cCmdDialog, cCmdSoundDialog>;
     default: return nullptr;
     }

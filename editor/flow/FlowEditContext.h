@@ -39,6 +39,9 @@ struct cFlowEditContext {
     BOOL (*m_lpfnPickGraphic)(short* lpNumber, int nSheet, cWindow* lpOwner, cControl* lpOwnerCtrl) = nullptr;
     // The shot picture the editor loads with the project; null without one.
     const cDib* m_lpShotPicture = nullptr;
+    // Draws a character with graphic kind, number and shift (facing left) at
+    // the top left of a surface; null while the editor has no graphics.
+    void (*m_lpfnDrawCharaGraphic)(cDib& dest, int nKind, int nNumber, int nShift) = nullptr;
 };
 
 cFlowEditContext& FlowEditContext();
