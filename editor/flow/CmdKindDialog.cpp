@@ -65,7 +65,11 @@ tCmdDialogMaker MakerOf(int nKind)
     case CMD_EFFECT: return MakeNested<cCmdDialog, cCmdEffectDialog>;
     case CMD_CHARA_EFFECT:
     case CMD_SCR_EFFECT: return MakeNested<cCmdDialog, cCmdKindEffectDialog>;
+    case CMD_PICTURE: return MakeNested<cCmdDialog, cCmdPictureDialog>;
+    case CMD_SCREEN_COLOR: return MakeNested<cCmdDialog, cCmdScreenColorDialog>;
+    case CMD_BACKGROUND: return MakeNested<cCmdDialog, cCmdBackgroundDialog>;
     case CMD_SOUND: return MakeNested<cCmdDialog, cCmdSoundDialog>;
+    case CMD_BGM: return MakeNested<cCmdDialog, cCmdBgmDialog>;
     default: return nullptr;
     }
 }

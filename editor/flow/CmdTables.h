@@ -42,6 +42,10 @@ protected:
     void EnableItem(WORD nId, BOOL bEnable) { EnableWindow(GetDlgItem(m_hWnd, nId), bEnable); }
     // The value an int combo shows (-1 without a line or combo).
     int ShownInt(WORD nId);
+    // How long a message or picture shows: until the advance key (the game
+    // pauses), until the stage ends (it goes on), or for a time, which an
+    // instant display sets to 1.
+    void ApplyDisplayDuration(WORD nDuration, WORD nFollow, WORD nTime, WORD nInstant, WORD nPause);
     // The kind's own tables, attached after the shared ones.
     virtual void AttachOwn() {}
 

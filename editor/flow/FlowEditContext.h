@@ -31,6 +31,9 @@ struct cFlowEditContext {
     // Stops the editor's background music (a parameter dialog closed by its
     // close box); null while the editor has none.
     void (*m_lpfnStopMusic)() = nullptr;
+    // Plays a music file at a volume on the editor's music manager, looping;
+    // FALSE when it cannot. Null while the editor has none.
+    BOOL (*m_lpfnPlayMusic)(const char* lpPath, int nVolume) = nullptr;
     // The data window's edit kind: 2 while an entry of the common palette is
     // edited (a command there cannot name the stage palette).
     int m_nEditKind = 0;

@@ -113,43 +113,7 @@ void cCmdMessageDialog::UpdateCtrlState()
         EnableItem(IDC_MS_UNIT, bByCoords);
         EnableCtrl(m_vInt, IDC_MS_X, bByCoords);
         EnableCtrl(m_vInt, IDC_MS_Y, bByCoords);
-        ApplyDuration();
+        ApplyDisplayDuration(IDC_MS_DURATION, IDC_MS_FOLLOW, IDC_MS_TIME, IDC_MS_INSTANT, IDC_MS_PAUSE);
     }
     EnableCtrl(m_vInt, IDC_MS_ID, IsChecked(IDC_MS_ID_ON));
-}
-
-void cCmdMessageDialog::ApplyDuration()
-{
-    cCtrlEditVal<int>* lpTime = FindCtrl(m_vInt, IDC_MS_TIME);
-    switch (ShownInt(IDC_MS_DURATION)) {
-    case 0: // until the advance key: the game pauses
-        EnableItem(IDC_MS_FOLLOW, FALSE);
-        EnableItem(IDC_MS_INSTANT, FALSE);
-        EnableItem(IDC_MS_PAUSE, FALSE);
-        EnableCtrl(m_vInt, IDC_MS_TIME, FALSE);
-        CheckDlgButton(m_hWnd, IDC_MS_PAUSE, BST_CHECKED);
-        break;
-    case 1: // until the stage ends: the game goes on
-        EnableItem(IDC_MS_FOLLOW, TRUE);
-        EnableItem(IDC_MS_INSTANT, FALSE);
-        EnableItem(IDC_MS_PAUSE, FALSE);
-        EnableCtrl(m_vInt, IDC_MS_TIME, FALSE);
-        CheckDlgButton(m_hWnd, IDC_MS_PAUSE, BST_UNCHECKED);
-        break;
-    case 2:
-        EnableItem(IDC_MS_FOLLOW, TRUE);
-        EnableItem(IDC_MS_INSTANT, TRUE);
-        EnableItem(IDC_MS_PAUSE, TRUE);
-        if (IsChecked(IDC_MS_INSTANT)) {
-            if (lpTime) {
-                lpTime->SetValue(1);
-            }
-            EnableCtrl(m_vInt, IDC_MS_TIME, FALSE);
-        } else {
-            EnableCtrl(m_vInt, IDC_MS_TIME, TRUE);
-        }
-        break;
-    default:
-        break;
-    }
 }

@@ -19,9 +19,6 @@ protected:
     BOOL CheckOk() override;
 
 private:
-    // The display-duration rules (steps after the erase check).
-    void ApplyDuration();
-
     cVector<cCtrlEntry<cCtrlEdit>> m_vEdit;
     cVector<cCtrlEntry<cCtrlCombo<short>>> m_vVarCombo;
     short m_nCommonVar = 1;
