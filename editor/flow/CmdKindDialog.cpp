@@ -2,6 +2,7 @@
 #include "editor/flow/CmdKindDialog.h"
 
 #include "editor/data/EdFlowCmd.h"
+#include "editor/flow/CodeCmdDialogs.h"
 #include "editor/flow/FlowEditContext.h"
 #include "editor/flow/FlowOpDialog.h"
 #include "editor/flow/GameCmdDialogs.h"
@@ -70,6 +71,9 @@ tCmdDialogMaker MakerOf(int nKind)
     case CMD_BACKGROUND: return MakeNested<cCmdDialog, cCmdBackgroundDialog>;
     case CMD_SOUND: return MakeNested<cCmdDialog, cCmdSoundDialog>;
     case CMD_BGM: return MakeNested<cCmdDialog, cCmdBgmDialog>;
+    case CMD_CODE: return MakeNested<cCmdDialog, cCmdCodeDialog>;
+    case CMD_ARRANGE: return MakeNested<cCmdDialog, cCmdArrangeDialog>;
+    case CMD_LOOP: return MakeNested<cCmdDialog, cCmdLoopDialog>;
     default: return nullptr;
     }
 }
