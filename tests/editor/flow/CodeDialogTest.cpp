@@ -36,21 +36,6 @@ protected:
         SetFlowProject(cFlowProject());
         cCmdPageTest::TearDown();
     }
-    bool InsertNew(int nKind, const char* lpCaption, std::function<void(HWND)> fn,
-                   std::vector<cDialogScript::tStep> vMore = {})
-    {
-        Page().m_vCmds.resize(1);
-        Page().Cmds().Refill();
-        Page().Choose(1);
-        std::vector<cDialogScript::tStep> vSteps = {
-            On("コマンド", [nKind](HWND h) { Press(h, CmdKindButtonId(nKind)); }), On(lpCaption, fn)
-        };
-        vSteps.insert(vSteps.end(), vMore.begin(), vMore.end());
-        cDialogScript script(vSteps);
-        const bool bOk = InsertCommand(Page().Cmds(), &m_Windows) != 0;
-        EXPECT_TRUE(script.Finished()) << lpCaption;
-        return bOk;
-    }
 
     cVector<cEdVarName> m_vCommon, m_vStage;
 };
@@ -203,24 +188,7 @@ TEST_F(cCodeDialogTest, TheLoopClampsItsCountsAndCancelWritesNothing)
 
 TEST_F(cCodeDialogTest, EachDialogLaysOutCleanlyAtItsSize)
 {
-    const struct {
-        int nKind;
-        const char* lpCaption;
-        int nWidth;
-        int nHeight;
-    } cases[] = { { CMD_CODE, "コードの実行", 311, 261 }, { CMD_ARRANGE, "アレンジ", 430, 161 },
-                  { CMD_LOOP, "ループ", 245, 101 } };
-    for (const auto& c : cases) {
-        const char* lpCaption = c.lpCaption;
-        RECT rcUnits = { 0, 0, c.nWidth, c.nHeight };
-        RECT rcClient = {};
-        InsertNew(c.nKind, lpCaption, [&](HWND h) {
-            MapDialogRect(h, &rcUnits);
-            GetClientRect(h, &rcClient);
-            ExpectCleanLayout(h, lpCaption);
-            Press(h, IDC_DLG_CANCEL);
-        });
-        EXPECT_EQ(rcUnits.right, rcClient.right) << lpCaption;
-        EXPECT_EQ(rcUnits.bottom, rcClient.bottom) << lpCaption;
-    }
+    ExpectCleanDialogs({ { CMD_CODE, "コードの実行", 311, 261 },
+                         { CMD_ARRANGE, "アレンジ", 430, 161 },
+                         { CMD_LOOP, "ループ", 245, 101 } });
 }

@@ -41,32 +41,6 @@ protected:
         SetFlowProject(cFlowProject());
         cCmdPageTest::TearDown();
     }
-    bool InsertNew(int nKind, const char* lpCaption, std::function<void(HWND)> fn,
-                   std::vector<cDialogScript::tStep> vMore = {})
-    {
-        Page().m_vCmds.resize(1);
-        Page().Cmds().Refill();
-        Page().Choose(1);
-        std::vector<cDialogScript::tStep> vSteps = {
-            On("コマンド", [nKind](HWND h) { Press(h, CmdKindButtonId(nKind)); }), On(lpCaption, fn)
-        };
-        vSteps.insert(vSteps.end(), vMore.begin(), vMore.end());
-        cDialogScript script(vSteps);
-        const bool bOk = InsertCommand(Page().Cmds(), &m_Windows) != 0;
-        EXPECT_TRUE(script.Finished()) << lpCaption;
-        return bOk;
-    }
-    int EditExisting(const cEdFlowCmd& cmd, const char* lpCaption, std::function<void(HWND)> fn)
-    {
-        Page().m_vCmds.resize(1);
-        Page().m_vCmds[0] = cmd;
-        Page().Cmds().Refill();
-        Page().Choose(0);
-        cDialogScript script({ On(lpCaption, fn) });
-        const int nResult = EditCommand(Page().Cmds(), &m_Windows);
-        EXPECT_TRUE(script.Finished()) << lpCaption;
-        return nResult;
-    }
     const cEdFlowCmd& Row(int n) { return Page().m_vCmds[n]; }
 
     cVector<cEdVarName> m_vCommon, m_vStage;
@@ -82,15 +56,6 @@ const cKindCase s_Kinds[] = { { CMD_FLOW_OP, "フローの操作" },
                               { CMD_MESSAGE, "メッセージ" },
                               { CMD_WARP, "ワープ" },
                               { CMD_TARGET, "ターゲットの設定" } };
-
-std::vector<BOOL> Enables(HWND h, std::initializer_list<int> ids)
-{
-    std::vector<BOOL> v;
-    for (int nId : ids) {
-        v.push_back(Enabled(h, nId));
-    }
-    return v;
-}
 
 } // namespace
 
@@ -420,27 +385,9 @@ TEST_F(cGameDialogTest, TheTargetEnablesItsSearchFiltersOnlyForTheSearchingChoic
 
 TEST_F(cGameDialogTest, EachDialogLaysOutCleanlyAtItsSize)
 {
-    const struct {
-        int nKind;
-        const char* lpCaption;
-        int nWidth;
-        int nHeight;
-    } cases[] = { { CMD_FLOW_OP, "フローの操作", 335, 211 },
-                  { CMD_STAGE_CLEAR, "ステージクリア", 350, 271 },
-                  { CMD_MESSAGE, "メッセージ", 441, 401 },
-                  { CMD_WARP, "ワープ", 223, 195 },
-                  { CMD_TARGET, "ターゲットの設定", 265, 271 } };
-    for (const auto& c : cases) {
-        const char* lpCaption = c.lpCaption;
-        RECT rcUnits = { 0, 0, c.nWidth, c.nHeight };
-        RECT rcClient = {};
-        InsertNew(c.nKind, lpCaption, [&](HWND h) {
-            MapDialogRect(h, &rcUnits);
-            GetClientRect(h, &rcClient);
-            ExpectCleanLayout(h, lpCaption);
-            Press(h, IDC_DLG_CANCEL);
-        });
-        EXPECT_EQ(rcUnits.right, rcClient.right) << lpCaption;
-        EXPECT_EQ(rcUnits.bottom, rcClient.bottom) << lpCaption;
-    }
+    ExpectCleanDialogs({ { CMD_FLOW_OP, "フローの操作", 335, 211 },
+                         { CMD_STAGE_CLEAR, "ステージクリア", 350, 271 },
+                         { CMD_MESSAGE, "メッセージ", 441, 401 },
+                         { CMD_WARP, "ワープ", 223, 195 },
+                         { CMD_TARGET, "ターゲットの設定", 265, 271 } });
 }

@@ -59,29 +59,9 @@ protected:
         SetFlowProject(cFlowProject());
         cCmdPageTest::TearDown();
     }
-    bool InsertNew(int nKind, const char* lpCaption, std::function<void(HWND)> fn)
-    {
-        Page().m_vCmds.resize(1);
-        Page().Cmds().Refill();
-        Page().Choose(1);
-        cDialogScript script(
-            { On("コマンド", [nKind](HWND h) { Press(h, CmdKindButtonId(nKind)); }), On(lpCaption, fn) });
-        const bool bOk = InsertCommand(Page().Cmds(), &m_Windows) != 0;
-        EXPECT_TRUE(script.Finished()) << lpCaption;
-        return bOk;
-    }
 
     cEdDatabase m_Db;
 };
-
-std::vector<BOOL> Enables(HWND h, std::initializer_list<int> ids)
-{
-    std::vector<BOOL> v;
-    for (int nId : ids) {
-        v.push_back(Enabled(h, nId));
-    }
-    return v;
-}
 
 } // namespace
 
@@ -195,44 +175,31 @@ TEST_F(cGraphicDialogTest, TheEffectEnablesItsPlaceByPositionAndRunsBesideUnless
     EXPECT_EQ(1, Params(1).at(7));
 }
 
-TEST_F(cGraphicDialogTest, CancelWritesNothingAndEachDialogLaysOutCleanlyAtItsSize)
+TEST_F(cGraphicDialogTest, EachDialogLaysOutCleanlyAtItsSize)
 {
-    const struct {
-        int nKind;
-        const char* lpCaption;
-        int nWidth;
-        int nHeight;
-    } cases[] = { { CMD_GRAPHIC, "グラフィックの変更", 230, 81 },
-                  { CMD_ANIME_SET, "基本アニメセットの変更", 165, 71 },
-                  { CMD_ANIME, "アニメの実行", 151, 91 },
-                  { CMD_EFFECT, "エフェクトの実行", 225, 165 },
-                  { CMD_CHARA_EFFECT, "キャラエフェクトの実行", 175, 105 },
-                  { CMD_SCR_EFFECT, "画面エフェクトの実行", 171, 105 } };
-    for (const auto& c : cases) {
-        const char* lpCaption = c.lpCaption;
-        RECT rcUnits = { 0, 0, c.nWidth, c.nHeight };
-        RECT rcClient = {};
-        InsertNew(c.nKind, lpCaption, [&](HWND h) {
-            MapDialogRect(h, &rcUnits);
-            GetClientRect(h, &rcClient);
-            ExpectCleanLayout(h, lpCaption);
-            Press(h, IDC_DLG_OK);
-        });
-        EXPECT_EQ(rcUnits.right, rcClient.right) << lpCaption;
-        EXPECT_EQ(rcUnits.bottom, rcClient.bottom) << lpCaption;
-        // The command just made, opened again: Cancel after changes keeps it.
-        const cEdFlowCmd before = Page().m_vCmds[1];
-        Page().Choose(1);
-        cDialogScript script({ On(lpCaption, [](HWND h) {
-            for (int nId : { IDC_GR_KIND, IDC_AS_SET, IDC_AN_ANIME, IDC_EF_EFFECT, IDC_CE_EFFECT, IDC_SE_EFFECT }) {
-                if (GetDlgItem(h, nId)) {
-                    Pick(h, nId, 1);
-                }
-            }
-            Press(h, IDC_DLG_CANCEL);
-        }) });
-        EXPECT_EQ(0, EditCommand(Page().Cmds(), &m_Windows)) << lpCaption;
-        EXPECT_TRUE(script.Finished()) << lpCaption;
-        EXPECT_TRUE(before == Page().m_vCmds[1]) << lpCaption;
-    }
+    ExpectCleanDialogs({ { CMD_GRAPHIC, "グラフィックの変更", 230, 81 },
+                         { CMD_ANIME_SET, "基本アニメセットの変更", 165, 71 },
+                         { CMD_ANIME, "アニメの実行", 151, 91 },
+                         { CMD_EFFECT, "エフェクトの実行", 225, 165 },
+                         { CMD_CHARA_EFFECT, "キャラエフェクトの実行", 175, 105 },
+                         { CMD_SCR_EFFECT, "画面エフェクトの実行", 171, 105 } });
+}
+
+// A command made by each dialog, opened again: Cancel after changes keeps it.
+TEST_F(cGraphicDialogTest, CancelWritesNothing)
+{
+    ExpectCancelKeeps({ { CMD_GRAPHIC, "グラフィックの変更" },
+                        { CMD_ANIME_SET, "基本アニメセットの変更" },
+                        { CMD_ANIME, "アニメの実行" },
+                        { CMD_EFFECT, "エフェクトの実行" },
+                        { CMD_CHARA_EFFECT, "キャラエフェクトの実行" },
+                        { CMD_SCR_EFFECT, "画面エフェクトの実行" } },
+                      [](HWND h) {
+                          for (int nId : { IDC_GR_KIND, IDC_AS_SET, IDC_AN_ANIME, IDC_EF_EFFECT, IDC_CE_EFFECT,
+                                           IDC_SE_EFFECT }) {
+                              if (GetDlgItem(h, nId)) {
+                                  Pick(h, nId, 1);
+                              }
+                          }
+                      });
 }

@@ -56,33 +56,9 @@ protected:
         SetFlowProject(cFlowProject());
         cCmdPageTest::TearDown();
     }
-    bool InsertNew(int nKind, const char* lpCaption, std::function<void(HWND)> fn,
-                   std::vector<cDialogScript::tStep> vMore = {})
-    {
-        Page().m_vCmds.resize(1);
-        Page().Cmds().Refill();
-        Page().Choose(1);
-        std::vector<cDialogScript::tStep> vSteps = {
-            On("コマンド", [nKind](HWND h) { Press(h, CmdKindButtonId(nKind)); }), On(lpCaption, fn)
-        };
-        vSteps.insert(vSteps.end(), vMore.begin(), vMore.end());
-        cDialogScript script(vSteps);
-        const bool bOk = InsertCommand(Page().Cmds(), &m_Windows) != 0;
-        EXPECT_TRUE(script.Finished()) << lpCaption;
-        return bOk;
-    }
 
     cEdDatabase m_Db;
 };
-
-std::vector<BOOL> Enables(HWND h, std::initializer_list<int> ids)
-{
-    std::vector<BOOL> v;
-    for (int nId : ids) {
-        v.push_back(Enabled(h, nId));
-    }
-    return v;
-}
 
 // The user's move of a trackbar's thumb.
 void Slide(HWND hDlg, int nId, int nPos)
@@ -213,49 +189,48 @@ TEST_F(cMediaDialogTest, TheMusicPlaysOnlyARecordAndStopsWithTheDialog)
     EXPECT_GT(s_nStops, nStops);
 }
 
-TEST_F(cMediaDialogTest, CancelWritesNothingAndEachDialogLaysOutCleanlyAtItsSize)
+TEST_F(cMediaDialogTest, EachDialogLaysOutCleanlyAtItsSize)
+{
+    ExpectCleanDialogs({ { CMD_PICTURE, "ピクチャーの表示", 219, 261 },
+                         { CMD_SCREEN_COLOR, "画面の色を変更", 207, 225 },
+                         { CMD_BACKGROUND, "背景の変更", 165, 71 },
+                         { CMD_SOUND, "効果音の再生", 151, 85 },
+                         { CMD_BGM, "BGMの再生", 182, 91 } });
+}
+
+// Each kind's new command stores its defaults; opened again, Cancel after
+// changes keeps it.
+TEST_F(cMediaDialogTest, NewCommandsStoreTheirDefaultsAndCancelWritesNothing)
 {
     const struct {
         int nKind;
         const char* lpCaption;
-        int nWidth;
-        int nHeight;
-        std::vector<int> vParams; // a new command's, stored by OK
-    } cases[] = { { CMD_PICTURE, "ピクチャーの表示", 219, 261, { 1, 0, 0, 0, 0, 0, 1, 100, 0, 10, 1, 0, 0, 0, 0, 0 } },
-                  { CMD_SCREEN_COLOR, "画面の色を変更", 207, 225, { 0, 0, 0, 50, 0, 0, 0, 1 } },
-                  { CMD_BACKGROUND, "背景の変更", 165, 71, { 1, 0 } },
-                  { CMD_SOUND, "効果音の再生", 151, 85, { 1 } },
-                  { CMD_BGM, "BGMの再生", 182, 91, { 1, 0 } } };
+        std::vector<int> vParams;
+    } cases[] = { { CMD_PICTURE, "ピクチャーの表示", { 1, 0, 0, 0, 0, 0, 1, 100, 0, 10, 1, 0, 0, 0, 0, 0 } },
+                  { CMD_SCREEN_COLOR, "画面の色を変更", { 0, 0, 0, 50, 0, 0, 0, 1 } },
+                  { CMD_BACKGROUND, "背景の変更", { 1, 0 } },
+                  { CMD_SOUND, "効果音の再生", { 1 } },
+                  { CMD_BGM, "BGMの再生", { 1, 0 } } };
     for (const auto& c : cases) {
-        const char* lpCaption = c.lpCaption;
-        RECT rcUnits = { 0, 0, c.nWidth, c.nHeight };
-        RECT rcClient = {};
-        InsertNew(c.nKind, lpCaption, [&](HWND h) {
-            MapDialogRect(h, &rcUnits);
-            GetClientRect(h, &rcClient);
-            ExpectCleanLayout(h, lpCaption);
-            Press(h, IDC_DLG_OK);
-        });
-        EXPECT_EQ(rcUnits.right, rcClient.right) << lpCaption;
-        EXPECT_EQ(rcUnits.bottom, rcClient.bottom) << lpCaption;
-        EXPECT_EQ(c.vParams, Params(1)) << lpCaption;
-        const cEdFlowCmd before = Page().m_vCmds[1];
-        Page().Choose(1);
-        cDialogScript script({ On(lpCaption, [](HWND h) {
-            for (int nId : { IDC_PC_PICTURE, IDC_BG_ACTION, IDC_BGM_MUSIC }) {
-                if (GetDlgItem(h, nId)) {
-                    Pick(h, nId, 0);
-                }
-            }
-            for (int nId : { IDC_SCR_RESTORE, IDC_PC_FRONT, IDC_BGM_LOOP, IDC_CMD_MUTE_OFF_SCREEN }) {
-                if (GetDlgItem(h, nId)) {
-                    Click(h, nId, !Checked(h, nId));
-                }
-            }
-            Press(h, IDC_DLG_CANCEL);
-        }) });
-        EXPECT_EQ(0, EditCommand(Page().Cmds(), &m_Windows)) << lpCaption;
-        EXPECT_TRUE(script.Finished()) << lpCaption;
-        EXPECT_TRUE(before == Page().m_vCmds[1]) << lpCaption;
+        ASSERT_TRUE(InsertNew(c.nKind, c.lpCaption, [](HWND h) { Press(h, IDC_DLG_OK); })) << c.lpCaption;
+        EXPECT_EQ(c.vParams, Params(1)) << c.lpCaption;
+        EXPECT_EQ(c.nKind == CMD_PICTURE ? 0 : 1, Page().m_vCmds[1].m_bParallel) << c.lpCaption;
     }
+    ExpectCancelKeeps({ { CMD_PICTURE, "ピクチャーの表示" },
+                        { CMD_SCREEN_COLOR, "画面の色を変更" },
+                        { CMD_BACKGROUND, "背景の変更" },
+                        { CMD_SOUND, "効果音の再生" },
+                        { CMD_BGM, "BGMの再生" } },
+                      [](HWND h) {
+                          for (int nId : { IDC_PC_PICTURE, IDC_BG_ACTION, IDC_BGM_MUSIC }) {
+                              if (GetDlgItem(h, nId)) {
+                                  Pick(h, nId, 0);
+                              }
+                          }
+                          for (int nId : { IDC_SCR_RESTORE, IDC_PC_FRONT, IDC_BGM_LOOP, IDC_CMD_MUTE_OFF_SCREEN }) {
+                              if (GetDlgItem(h, nId)) {
+                                  Click(h, nId, !Checked(h, nId));
+                              }
+                          }
+                      });
 }

@@ -76,29 +76,8 @@ protected:
         cCmdPageTest::TearDown();
     }
     // Inserts a new command of the kind after row 0 and runs fn on its dialog.
-    bool InsertNew(int nKind, const char* lpCaption, std::function<void(HWND)> fn)
-    {
-        Page().m_vCmds.resize(1);
-        Page().Cmds().Refill();
-        Page().Choose(1);
-        cDialogScript script({ On("コマンド", [nKind](HWND h) { Press(h, CmdKindButtonId(nKind)); }),
-                               On(lpCaption, fn) });
-        const bool bOk = InsertCommand(Page().Cmds(), &m_Windows) != 0;
-        return bOk && script.Finished();
-    }
     // Row 0 as an existing command of the kind with its shot record; fn runs
     // on its dialog.
-    int EditExisting(const cEdFlowCmd& cmd, const char* lpCaption, std::function<void(HWND)> fn)
-    {
-        Page().m_vCmds.resize(1);
-        Page().m_vCmds[0] = cmd;
-        Page().Cmds().Refill();
-        Page().Choose(0);
-        cDialogScript script({ On(lpCaption, fn) });
-        const int nResult = EditCommand(Page().Cmds(), &m_Windows);
-        EXPECT_TRUE(script.Finished()) << lpCaption;
-        return nResult;
-    }
     const cEdFlowCmd& Row(int n) { return Page().m_vCmds[n]; }
 
     cEdDatabase m_Db;
@@ -124,15 +103,6 @@ std::vector<std::string> Labels(HWND h, std::initializer_list<int> ids)
     std::vector<std::string> v;
     for (int nId : ids) {
         v.push_back(ItemText(h, nId));
-    }
-    return v;
-}
-
-std::vector<BOOL> Enables(HWND h, std::initializer_list<int> ids)
-{
-    std::vector<BOOL> v;
-    for (int nId : ids) {
-        v.push_back(Enabled(h, nId));
     }
     return v;
 }
@@ -523,33 +493,17 @@ TEST_F(cShotDialogTest, CancelLeavesAnExistingCommandOfEachKindAsItWas)
 TEST_F(cShotDialogTest, EachDialogLaysOutCleanly)
 {
     Named(m_vStageItems, { "とても長い名前のアイテム" });
-    const struct {
-        int nKind;
-        const char* lpCaption;
-        int nWidth; // dialog units
-        int nHeight;
-    } cases[] = { { CMD_SHOT, "ショット", 525, 415 },
-                  { CMD_SWORD, "ソード", 281, 385 },
-                  { CMD_SUMMON_BLOCK, "ブロック召喚", 243, 425 },
-                  { CMD_SUMMON_CHARA, "キャラ召喚", 282, 445 },
-                  { CMD_SUMMON_ITEM, "アイテム召喚", 243, 391 } };
-    for (const auto& c : cases) {
-        const char* lpCaption = c.lpCaption;
-        RECT rcUnits = { 0, 0, c.nWidth, c.nHeight };
-        RECT rcClient = {};
-        EXPECT_TRUE(InsertNew(c.nKind, lpCaption, [&](HWND h) {
-            MapDialogRect(h, &rcUnits);
-            GetClientRect(h, &rcClient);
-            for (int nFormation : { 3, 5 }) {
-                Pick(h, IDC_SH_FORMATION, nFormation);
-                Pick(h, IDC_SH_AIM, 7);
-                ExpectCleanLayout(h, lpCaption);
-            }
-            Press(h, IDC_DLG_CANCEL);
-        }) || true);
-        EXPECT_EQ(rcUnits.right, rcClient.right) << lpCaption;
-        EXPECT_EQ(rcUnits.bottom, rcClient.bottom) << lpCaption;
-    }
+    // The widest choices: the surrounding formations and the longest
+    // movement type.
+    ExpectCleanDialogs({ { CMD_SHOT, "ショット", 525, 415 },
+                         { CMD_SWORD, "ソード", 281, 385 },
+                         { CMD_SUMMON_BLOCK, "ブロック召喚", 243, 425 },
+                         { CMD_SUMMON_CHARA, "キャラ召喚", 282, 445 },
+                         { CMD_SUMMON_ITEM, "アイテム召喚", 243, 391 } },
+                       [](HWND h) {
+                           Pick(h, IDC_SH_FORMATION, 5);
+                           Pick(h, IDC_SH_AIM, 7);
+                       });
 }
 
 namespace {

@@ -51,43 +51,12 @@ protected:
         SetFlowProject(cFlowProject());
         cCmdPageTest::TearDown();
     }
-    bool InsertNew(int nKind, const char* lpCaption, std::function<void(HWND)> fn)
-    {
-        Page().m_vCmds.resize(1);
-        Page().Cmds().Refill();
-        Page().Choose(1);
-        cDialogScript script(
-            { On("コマンド", [nKind](HWND h) { Press(h, CmdKindButtonId(nKind)); }), On(lpCaption, fn) });
-        const bool bOk = InsertCommand(Page().Cmds(), &m_Windows) != 0;
-        EXPECT_TRUE(script.Finished()) << lpCaption;
-        return bOk;
-    }
-    int EditExisting(const cEdFlowCmd& cmd, const char* lpCaption, std::function<void(HWND)> fn)
-    {
-        Page().m_vCmds.resize(1);
-        Page().m_vCmds[0] = cmd;
-        Page().Cmds().Refill();
-        Page().Choose(0);
-        cDialogScript script({ On(lpCaption, fn) });
-        const int nResult = EditCommand(Page().Cmds(), &m_Windows);
-        EXPECT_TRUE(script.Finished()) << lpCaption;
-        return nResult;
-    }
 
     cVector<cEdVarName> m_vCommon, m_vStage;
     cVector<cEdItem> m_vCommonItems, m_vStageItems;
     cVector<cEdBlock> m_vBlocks;
     cVector<cEdChara> m_vCharas;
 };
-
-std::vector<BOOL> Enables(HWND h, std::initializer_list<int> ids)
-{
-    std::vector<BOOL> v;
-    for (int nId : ids) {
-        v.push_back(Enabled(h, nId));
-    }
-    return v;
-}
 
 std::vector<std::string> Shows(HWND h, std::initializer_list<int> ids)
 {
@@ -315,26 +284,8 @@ TEST_F(cStatusDialogTest, CancelLeavesAnExistingCommandOfEachKindAsItWas)
 
 TEST_F(cStatusDialogTest, EachDialogLaysOutCleanlyAtItsSize)
 {
-    const struct {
-        int nKind;
-        const char* lpCaption;
-        int nWidth;
-        int nHeight;
-    } cases[] = { { CMD_STATUS, "ステータスの操作", 487, 231 },
-                  { CMD_STATUS2, "ステータスの操作2", 371, 175 },
-                  { CMD_VANISH, "消滅", 155, 115 },
-                  { CMD_GET_ITEM, "アイテムの取得", 255, 101 } };
-    for (const auto& c : cases) {
-        const char* lpCaption = c.lpCaption;
-        RECT rcUnits = { 0, 0, c.nWidth, c.nHeight };
-        RECT rcClient = {};
-        InsertNew(c.nKind, lpCaption, [&](HWND h) {
-            MapDialogRect(h, &rcUnits);
-            GetClientRect(h, &rcClient);
-            ExpectCleanLayout(h, lpCaption);
-            Press(h, IDC_DLG_CANCEL);
-        });
-        EXPECT_EQ(rcUnits.right, rcClient.right) << lpCaption;
-        EXPECT_EQ(rcUnits.bottom, rcClient.bottom) << lpCaption;
-    }
+    ExpectCleanDialogs({ { CMD_STATUS, "ステータスの操作", 487, 231 },
+                         { CMD_STATUS2, "ステータスの操作2", 371, 175 },
+                         { CMD_VANISH, "消滅", 155, 115 },
+                         { CMD_GET_ITEM, "アイテムの取得", 255, 101 } });
 }
