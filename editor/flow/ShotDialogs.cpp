@@ -207,6 +207,28 @@ void cCmdShotBaseDialog::ApplyForceAttackItem()
     RefillEntries(IDC_SH_ITEM, nPalette == 1 ? SRC_COMMON : nPalette == 2 ? SRC_STAGE : SRC_NONE, PALETTE_TYPE_ITEM);
 }
 
+void cCmdShotBaseDialog::BindHitAndLook()
+{
+    cEdShot& s = Shot();
+    BindAnimeAndSound();
+    MakeEffectLines(m_vEffectLines);
+    AddCheck(IDC_SH_TRANSPARENT, &s.m_bTransparent);
+    AddChar(IDC_SH_Z, &s.m_nZ, 0, 7, IDC_SH_Z_UD);
+    AddCheck(IDC_CMD_MUTE_OFF_SCREEN, &Cmd().m_bMuteOffScreen);
+    AddChar(IDC_SH_FORCE, &s.m_nForce, 0, 7, IDC_SH_FORCE_UD);
+    AddCheck(IDC_SH_FORCE_OF_USER, &s.m_bForceOfUser);
+    AddByteCombo(IDC_SH_GIANT, &s.m_nGiant, g_GiantTable.GetRows(), 1);
+    AddInt(IDC_SH_POWER, &s.m_nPower, -999999, 999999, IDC_SH_POWER_UD);
+    AddChar(IDC_SH_IMPACT, &s.m_nImpact, -20, 20, IDC_SH_IMPACT_UD);
+    AddShortCombo(IDC_SH_EFFECT, &s.m_nEffect, &m_vEffectLines, 0);
+    AddCheck(IDC_SH_ATTACK, &s.m_bAttack);
+    AddByteCombo(IDC_SH_VALID_FLOW, &s.m_nValidFlow, g_FlowIdFilterTable, 0);
+    AddByteCombo(IDC_SH_ITEM_PALETTE, &s.m_nItemPalette,
+                 FlowEditContext().m_nEditKind == 2 ? g_ItemSourceCommonTable.GetRows() : g_ItemSourceTable.GetRows(),
+                 0);
+    AddShortCombo(IDC_SH_ITEM, &s.m_nItem, &m_vEntryLines, 1);
+}
+
 // --- kind 11 ----------------------------------------------------------------
 
 cCmdShotDialog::cCmdShotDialog(WORD nId, cWindow* lpOwner, int nKind, const cEditTarget& target,
@@ -227,12 +249,9 @@ cCmdShotDialog::cCmdShotDialog(WORD nId, cWindow* lpOwner, int nKind, const cEdi
         s.m_nEffect = 1;
     }
     BindHeader(TRUE);
-    BindAnimeAndSound();
-    MakeEffectLines(m_vEffectLines);
+    BindHitAndLook();
     // Display.
     AddShort(IDC_SH_GRAPHIC, &s.m_nGraphic, 1, 120, IDC_SH_GRAPHIC_UD);
-    AddCheck(IDC_SH_TRANSPARENT, &s.m_bTransparent);
-    AddChar(IDC_SH_Z, &s.m_nZ, 0, 7, IDC_SH_Z_UD);
     AppendParam(m_vPicture).Set(IDC_SH_PREVIEW, SHOT_CELL, SHOT_CELL, 105, 68);
     AppendParam(m_vButton).Set(IDC_SH_PICK);
     // Launch.
@@ -257,11 +276,7 @@ cCmdShotDialog::cCmdShotDialog(WORD nId, cWindow* lpOwner, int nKind, const cEdi
     AddShort(IDC_SH_OFFSET_Y, &s.m_nOffsetY, -640, 640, IDC_SH_OFFSET_Y_UD);
     AddShort(IDC_SH_OFFSET_Y_CLONE, &s.m_nOffsetYPerClone, -640, 640, IDC_SH_OFFSET_Y_CLONE_UD);
     AddCheck(IDC_SH_MIRROR_Y, &s.m_bMirrorOffsetY);
-    AddCheck(IDC_CMD_MUTE_OFF_SCREEN, &cmd.m_bMuteOffScreen);
     // Performance.
-    AddChar(IDC_SH_FORCE, &s.m_nForce, 0, 7, IDC_SH_FORCE_UD);
-    AddCheck(IDC_SH_FORCE_OF_USER, &s.m_bForceOfUser);
-    AddByteCombo(IDC_SH_GIANT, &s.m_nGiant, g_GiantTable.GetRows(), 1);
     AddByteCombo(IDC_SH_AIM, &s.m_nAim, g_AimTable.GetRows(), 0);
     AddShort(IDC_SH_AP1, &s.m_anAimParam[0], 0, 999, IDC_SH_AP1_UD);
     AddShort(IDC_SH_AP2, &s.m_anAimParam[1], 0, 999, IDC_SH_AP2_UD);
@@ -285,15 +300,6 @@ cCmdShotDialog::cCmdShotDialog(WORD nId, cWindow* lpOwner, int nKind, const cEdi
     AddCheck(IDC_SH_THROUGH_BLOCK, &s.m_bThroughBlock);
     AddCheck(IDC_SH_THROUGH_CHARA, &s.m_bThroughChara);
     AddCheck(IDC_SH_THROUGH_BLOCK_CHARA, &s.m_bThroughBlockChara);
-    AddInt(IDC_SH_POWER, &s.m_nPower, -999999, 999999, IDC_SH_POWER_UD);
-    AddChar(IDC_SH_IMPACT, &s.m_nImpact, -20, 20, IDC_SH_IMPACT_UD);
-    AddShortCombo(IDC_SH_EFFECT, &s.m_nEffect, &m_vEffectLines, 0);
-    AddCheck(IDC_SH_ATTACK, &s.m_bAttack);
-    AddByteCombo(IDC_SH_VALID_FLOW, &s.m_nValidFlow, g_FlowIdFilterTable, 0);
-    AddByteCombo(IDC_SH_ITEM_PALETTE, &s.m_nItemPalette,
-                 FlowEditContext().m_nEditKind == 2 ? g_ItemSourceCommonTable.GetRows() : g_ItemSourceTable.GetRows(),
-                 0);
-    AddShortCombo(IDC_SH_ITEM, &s.m_nItem, &m_vEntryLines, 1);
 }
 
 void cCmdShotDialog::AttachOwn()
@@ -432,30 +438,14 @@ cCmdSwordDialog::cCmdSwordDialog(WORD nId, cWindow* lpOwner, int nKind, const cE
         s.m_nEffect = 1;
     }
     BindHeader(FALSE);
-    BindAnimeAndSound();
-    MakeEffectLines(m_vEffectLines);
+    BindHitAndLook();
     const cEdDatabase* lpDb = GetFlowProject().m_lpDatabase;
     for (int i = 0; lpDb && i < (int)lpDb->m_vSwordTypes.size(); i++) {
         cString line;
         line.Format("%02d %s", i + 1, lpDb->m_vSwordTypes[i].m_strName.c_str());
         m_vSwordLines.push_back(line);
     }
-    AddChar(IDC_SH_FORCE, &s.m_nForce, 0, 7, IDC_SH_FORCE_UD);
-    AddCheck(IDC_SH_FORCE_OF_USER, &s.m_bForceOfUser);
     AppendParam(m_vByteCombo).SetVec(IDC_SW_TYPE, &s.m_nAim, &m_vSwordLines, 0);
-    AddByteCombo(IDC_SH_GIANT, &s.m_nGiant, g_GiantTable.GetRows(), 1);
-    AddInt(IDC_SH_POWER, &s.m_nPower, -999999, 999999, IDC_SH_POWER_UD);
-    AddChar(IDC_SH_IMPACT, &s.m_nImpact, -20, 20, IDC_SH_IMPACT_UD);
-    AddShortCombo(IDC_SH_EFFECT, &s.m_nEffect, &m_vEffectLines, 0);
-    AddCheck(IDC_SH_ATTACK, &s.m_bAttack);
-    AddByteCombo(IDC_SH_VALID_FLOW, &s.m_nValidFlow, g_FlowIdFilterTable, 0);
-    AddByteCombo(IDC_SH_ITEM_PALETTE, &s.m_nItemPalette,
-                 FlowEditContext().m_nEditKind == 2 ? g_ItemSourceCommonTable.GetRows() : g_ItemSourceTable.GetRows(),
-                 0);
-    AddShortCombo(IDC_SH_ITEM, &s.m_nItem, &m_vEntryLines, 1);
-    AddCheck(IDC_SH_TRANSPARENT, &s.m_bTransparent);
-    AddChar(IDC_SH_Z, &s.m_nZ, 0, 7, IDC_SH_Z_UD);
-    AddCheck(IDC_CMD_MUTE_OFF_SCREEN, &cmd.m_bMuteOffScreen);
 }
 
 void cCmdSwordDialog::ShowSwordTime()

@@ -52,6 +52,8 @@ protected:
     // faction is not the user's, the valid flow while attacking, and the item
     // combo by its palette (0 none, 1 common, 2 stage).
     void ApplyForceAttackItem();
+    // The animation, sound, look and hit settings of the shot and the sword.
+    void BindHitAndLook();
 
     cVector<cCtrlEntry<cCtrlEditVal<char>>> m_vChar;
     cVector<cCtrlEntry<cCtrlCombo<char>>> m_vByteCombo;
