@@ -66,11 +66,11 @@ void cDataMoveDialog::OnOk()
     int nResult = MovePaletteRange(g_EditBuffer, g_EdStage, m_nKind, m_bStage, m_nOperation, m_nFirst, m_nLast,
                                    m_nDest);
     if (nResult == PALETTE_MOVE_TOO_FEW) {
-        MesBox(m_hWnd, "パレットには1つ以上のデータを残してください。", "データの移動", MB_OK | MB_ICONERROR);
+        MesBox(m_hWnd, "パレットには1つ以上のデータを残してください。", "エラー", MB_OK | MB_ICONERROR);
         return;
     }
     if (nResult != PALETTE_MOVE_DONE) {
-        MesBox(m_hWnd, "範囲の指定が正しくありません。", "データの移動", MB_OK | MB_ICONERROR);
+        MesBox(m_hWnd, "範囲の指定が正しくありません。", "エラー", MB_OK | MB_ICONERROR);
         return;
     }
     const int nCount = PaletteListCount(m_nKind, m_bStage);
@@ -98,4 +98,13 @@ void cDataMoveDialog::OnCommand(WPARAM wParam, LPARAM lParam)
         }
         return;
     }
+}
+
+LRESULT cDataMoveDialog::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (uMsg == WM_CLOSE) {
+        End(0);
+        return 1;
+    }
+    return BaseProc(hWnd, uMsg, wParam, lParam);
 }

@@ -14,6 +14,7 @@ public:
     cDataMoveDialog(cWindow* lpOwner, cWindowList* lpWindowList, int nKind, BOOL bStage, int x, int y);
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
 
     int GetFirst() const { return m_nFirst; }
     int GetLast() const { return m_nLast; }

@@ -84,3 +84,21 @@ void cStageOptionDialog::OnCommand(WPARAM wParam, LPARAM lParam)
         return;
     }
 }
+
+LRESULT cEditOptionDialog::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (uMsg == WM_CLOSE) {
+        End(0);
+        return 1;
+    }
+    return BaseProc(hWnd, uMsg, wParam, lParam);
+}
+
+LRESULT cStageOptionDialog::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (uMsg == WM_CLOSE) {
+        End(0);
+        return 1;
+    }
+    return BaseProc(hWnd, uMsg, wParam, lParam);
+}

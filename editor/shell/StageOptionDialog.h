@@ -11,6 +11,7 @@ class cEditOptionDialog : public cDialog {
 public:
     cEditOptionDialog(cWindow* lpOwner, cWindowList* lpWindowList);
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
 };
 
 class cStageOptionDialog : public cDialog {
@@ -18,6 +19,7 @@ public:
     cStageOptionDialog(cWindow* lpOwner, cWindowList* lpWindowList);
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void OnOk();
