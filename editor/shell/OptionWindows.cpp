@@ -6,6 +6,7 @@
 #include "editor/shell/PrjOptionSheet.h"
 #include "editor/shell/StageEditorWindow.h"
 #include "editor/shell/StageOptionDialog.h"
+#include "editor/shell/SystemSettingsSheet.h"
 #include "framework/Report.h"
 #include "framework/WindowList.h"
 
@@ -71,8 +72,7 @@ BOOL OpenProjectOptions(cStageEditorWindow* lpEditor)
 
 BOOL OpenSystemSettings(cStageEditorWindow* lpEditor)
 {
-    (void)s_lpSystemSheet;
-    return FALSE;
+    return OpenSheet<cSystemSettingsSheet>(lpEditor, s_lpSystemSheet);
 }
 
 INT_PTR RunEditOptions(cStageEditorWindow* lpEditor)

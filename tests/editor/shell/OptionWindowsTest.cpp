@@ -15,12 +15,14 @@
 #include "editor/shell/PrjOptionSheet.h"
 #include "editor/shell/ProjectLoad.h"
 #include "editor/shell/StageEditorWindow.h"
+#include "editor/shell/SystemSettingsSheet.h"
 #include "framework/WindowList.h"
 #include "resources/editor/shell/OptionIds.h"
 #include "resources/editor/shell/ShellIds.h"
 #include "tests/editor/shell/ShellTestEnv.h"
 #include "tests/support/BoxAnswerer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <string>
@@ -172,6 +174,13 @@ protected:
     {
         SendMessageA(lpSheet->GetSheetWindow(), PSM_PRESSBUTTON, (WPARAM)nButton, 0);
         PumpEditor(200);
+        // OK and Cancel end the sheet; the loop's filter then deletes it.
+        for (int nTry = 0; nTry < 40 && nButton != PSBTN_APPLYNOW; nTry++) {
+            if (!GetProjectOptionsSheet() && !GetSystemSettingsSheet()) {
+                break;
+            }
+            PumpEditor(50);
+        }
     }
 
     cStageEditorWindow* m_lpEditor = nullptr;
@@ -358,6 +367,153 @@ TEST_F(cOptionWindowsTest, TheEditOptionsOpenAndClose)
         EXPECT_TRUE(dlg.Done());
         EXPECT_TRUE(IsWindowEnabled(m_lpEditor->GetHandle()));
     }
+}
+
+class cSystemSettingsTest : public cOptionWindowsTest {
+protected:
+    cSystemSettingsSheet* Sheet() { return static_cast<cSystemSettingsSheet*>(GetSystemSettingsSheet()); }
+    HWND Page(int nIndex)
+    {
+        Sheet()->SetPage(nIndex);
+        PumpEditor(50);
+        return Sheet()->GetSystemPage(nIndex)->GetHandle();
+    }
+    HWND CompatPage(WORD nDialog)
+    {
+        const WORD ids[] = { 278, 282, 284, 286 };
+        for (int i = 0; i < 4; i++) {
+            if (ids[i] == nDialog) {
+                return Page(3 + i);
+            }
+        }
+        return nullptr;
+    }
+};
+
+const char SYSTEM_FILE[] = "data\\System.dat";
+
+TEST_F(cSystemSettingsTest, TheSystemSettingsShowTheRecordAndOkWritesExactlyWhatWasSet)
+{
+    g_EdSystem.Validate();
+    g_EdSystem.m_strTitle = "Old title";
+    g_EdSystem.m_bOneUpOnClear = 1;
+    g_EdSystem.m_nOneUpScore = 250;
+    cEdSystem expected = g_EdSystem;
+    Command(IDM_PROJECT_SYSTEM);
+    PumpEditor(100);
+    ASSERT_TRUE(Sheet());
+    char szTitle[64] = "";
+    GetWindowTextA(Sheet()->GetSheetWindow(), szTitle, sizeof(szTitle));
+    EXPECT_STREQ("システムの設定", szTitle);
+    EXPECT_FALSE(IsWindowEnabled(m_lpEditor->GetHandle()));
+    HWND hGeneral = Page(0);
+    char szText[128] = "";
+    GetDlgItemTextA(hGeneral, 1317, szText, sizeof(szText));
+    EXPECT_STREQ("Old title", szText);
+    EXPECT_EQ(250u, GetDlgItemInt(hGeneral, 1327, nullptr, FALSE));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hGeneral, 1327)));
+    SetText(hGeneral, 1317, "New title");
+    // Unchecked, the score edit greys but keeps its value, written back on OK.
+    SetCheck(hGeneral, 1357, FALSE);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hGeneral, 1327)));
+    Choose(hGeneral, 1455, 1);
+    HWND hTerms = Page(1);
+    GetDlgItemTextA(hTerms, 1375, szText, sizeof(szText));
+    EXPECT_EQ(expected.m_vstrTerms[0], cString(szText));
+    SetText(hTerms, 1375, "");
+    SetText(hTerms, 1413, "Name");
+    HWND hIni = Page(2);
+    GetDlgItemTextA(hIni, 1418, szText, sizeof(szText));
+    EXPECT_EQ(expected.m_vIniOptions[INI_DIRECT3D].m_strKey, cString(szText));
+    SetText(hIni, 1418, "UseD3D");
+    SetText(hIni, 1423, "7");
+    Choose(hIni, 1467, 0);
+    SetCheck(CompatPage(278), 1376, TRUE);
+    SetCheck(CompatPage(286), 1501, TRUE);
+    Press(Sheet(), PSBTN_OK);
+    EXPECT_FALSE(Sheet());
+    EXPECT_TRUE(IsWindowEnabled(m_lpEditor->GetHandle()));
+
+    expected.m_strTitle = "New title";
+    expected.m_bOneUpOnClear = 0;
+    expected.m_nCharaDrawType = 1;
+    expected.m_vstrTerms[0] = "";
+    expected.m_vstrTerms[38] = "Name";
+    expected.m_vIniOptions[INI_DIRECT3D].m_strKey = "UseD3D";
+    expected.m_vIniOptions[INI_DIRECT3D].m_nValue = 7;
+    expected.m_nDDAutoBpp = 0;
+    expected.m_bCompat15 = 1;
+    expected.m_bCompat48 = 1;
+    EXPECT_TRUE(cRecord::IsEqual(expected, g_EdSystem));
+    cEdSystem saved;
+    ASSERT_TRUE(saved.Load(SYSTEM_FILE));
+    EXPECT_TRUE(cRecord::IsEqual(expected, saved));
+    EXPECT_EQ(250, saved.m_nOneUpScore);
+}
+
+TEST_F(cSystemSettingsTest, CancelAfterEditingSeveralPagesWritesNothing)
+{
+    g_EdSystem.Validate();
+    std::string strBefore = ReadBytes(SYSTEM_FILE);
+    cEdSystem before = g_EdSystem;
+    Command(IDM_PROJECT_SYSTEM);
+    PumpEditor(100);
+    ASSERT_TRUE(Sheet());
+    SetText(Page(0), 1317, "Changed");
+    SetText(Page(1), 1380, "X");
+    SetText(Page(2), 1419, "Win");
+    SetCheck(CompatPage(282), 1485, TRUE);
+    Press(Sheet(), PSBTN_CANCEL);
+    EXPECT_FALSE(Sheet());
+    EXPECT_TRUE(IsWindowEnabled(m_lpEditor->GetHandle()));
+    EXPECT_TRUE(cRecord::IsEqual(before, g_EdSystem));
+    EXPECT_TRUE(strBefore == ReadBytes(SYSTEM_FILE));
+}
+
+TEST_F(cSystemSettingsTest, TheCompatibilityPagesListEverySwitchWithItsLabel)
+{
+    g_EdSystem.Validate();
+    g_EdSystem.m_bCompat49 = 0;
+    std::vector<int> vSeen(49, 0);
+    for (const COMPATSWITCH& sw : g_CompatSwitches) {
+        ASSERT_GE(sw.nSwitch, 1);
+        ASSERT_LE(sw.nSwitch, 48);
+        vSeen[(size_t)sw.nSwitch]++;
+    }
+    for (int i = 1; i <= 48; i++) {
+        EXPECT_EQ(1, vSeen[(size_t)i]) << "switch " << i;
+    }
+    Command(IDM_PROJECT_SYSTEM);
+    PumpEditor(100);
+    ASSERT_TRUE(Sheet());
+    std::vector<std::string> vLabels;
+    for (const COMPATSWITCH& sw : g_CompatSwitches) {
+        HWND hPage = CompatPage(sw.nDialog);
+        HWND hBox = GetDlgItem(hPage, sw.nId);
+        ASSERT_TRUE(hBox) << sw.nSwitch;
+        char szLabel[512] = "";
+        GetWindowTextA(hBox, szLabel, sizeof(szLabel));
+        EXPECT_NE(std::string::npos, std::string(szLabel).find("の動作を適用する")) << sw.nSwitch;
+        vLabels.push_back(szLabel);
+        if (sw.nSwitch == 15) {
+            EXPECT_STREQ("「コードの実行」コマンドの動作は、バージョン7.51以前の動作を適用する（「=」を除いて演算子が2つ以上ある式で、"
+                         "「=」を除いて最も左にある演算子の計算結果が式全体の結果になってしまう）",
+                         szLabel);
+        }
+        SetCheck(hPage, sw.nId, TRUE);
+    }
+    std::sort(vLabels.begin(), vLabels.end());
+    EXPECT_EQ(vLabels.end(), std::unique(vLabels.begin(), vLabels.end()));
+    Press(Sheet(), PSBTN_OK);
+    cEdSystem saved;
+    ASSERT_TRUE(saved.Load(SYSTEM_FILE));
+    for (int i = 1; i <= 48; i++) {
+        EXPECT_EQ(1, *CompatSwitchField(i)) << "switch " << i;
+    }
+    EXPECT_EQ(1, saved.m_bCompat1);
+    EXPECT_EQ(1, saved.m_bCompat15);
+    EXPECT_EQ(1, saved.m_bCompat48);
+    EXPECT_EQ(0, saved.m_bCompat49);
 }
 
 // The stage block palette named by graphic: entry i has graphic 100 + i and
