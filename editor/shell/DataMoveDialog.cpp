@@ -27,7 +27,7 @@ int PaletteListCount(int nKind, BOOL bStage)
 }
 
 cDataMoveDialog::cDataMoveDialog(cWindow* lpOwner, cWindowList* lpWindowList, int nKind, BOOL bStage, int x, int y)
-    : cDialog(IDD_DATA_MOVE, lpOwner, WINDOW_KIND_DIALOG, lpWindowList), m_nKind(nKind), m_bStage(bStage), m_nX(x),
+    : cOptionDialog(IDD_DATA_MOVE, lpOwner, lpWindowList), m_nKind(nKind), m_bStage(bStage), m_nX(x),
       m_nY(y), m_nCount(PaletteListCount(nKind, bStage)), m_nFirst(1), m_nLast(1), m_nDest(1), m_nOperation(0)
 {
     const int nLastEntry = m_nCount > 1 ? m_nCount - 1 : 1;
@@ -78,33 +78,4 @@ void cDataMoveDialog::OnOk()
         g_nEditIndex = nCount - 1;
     }
     End(1);
-}
-
-void cDataMoveDialog::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    switch (LOWORD(wParam)) {
-    case IDC_OPTION_OK:
-    case IDOK:
-        OnOk();
-        return;
-    case IDC_OPTION_CANCEL:
-    case IDCANCEL:
-        End(0);
-        return;
-    default:
-        cDialog::OnCommand(wParam, lParam);
-        if (IsInitialised() && GetNotifyControl(wParam)) {
-            ApplyRules();
-        }
-        return;
-    }
-}
-
-LRESULT cDataMoveDialog::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    if (uMsg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    return BaseProc(hWnd, uMsg, wParam, lParam);
 }

@@ -2,28 +2,29 @@
 // deletes a range of the palette's entries in one step.
 #pragma once
 #include "framework/Base.h"
-#include "framework/Dialog.h"
+#include "editor/shell/OptionDialog.h"
 #include "editor/controls/CtrlCombo.h"
 #include "editor/controls/CtrlEditVal.h"
 #include "editor/controls/CtrlEntry.h"
 
-class cDataMoveDialog : public cDialog {
+class cDataMoveDialog : public cOptionDialog {
 public:
     // nKind 0 block, 1 character, 2 item; bStage the stage palette (else the
     // common one); opens at the screen point (x, y).
     cDataMoveDialog(cWindow* lpOwner, cWindowList* lpWindowList, int nKind, BOOL bStage, int x, int y);
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
 
     int GetFirst() const { return m_nFirst; }
     int GetLast() const { return m_nLast; }
     int GetDest() const { return m_nDest; }
     int GetOperation() const { return m_nOperation; }
 
+protected:
+    void ApplyRules() override;
+    // The step on the palette; a refused range says why and stays open.
+    void OnOk() override;
+
 private:
-    void ApplyRules();
-    void OnOk();
 
     int m_nKind;
     BOOL m_bStage;

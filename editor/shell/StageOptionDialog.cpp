@@ -8,30 +8,12 @@
 #include "resources/editor/shell/OptionIds.h"
 
 cEditOptionDialog::cEditOptionDialog(cWindow* lpOwner, cWindowList* lpWindowList)
-    : cDialog(IDD_EDIT_OPTIONS, lpOwner, WINDOW_KIND_DIALOG, lpWindowList)
+    : cOptionDialog(IDD_EDIT_OPTIONS, lpOwner, lpWindowList)
 {
-}
-
-void cEditOptionDialog::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    switch (LOWORD(wParam)) {
-    case IDC_OPTION_OK:
-    case IDOK:
-        ApplyControls();
-        End(IDOK);
-        return;
-    case IDC_OPTION_CANCEL:
-    case IDCANCEL:
-        End(0);
-        return;
-    default:
-        cDialog::OnCommand(wParam, lParam);
-        return;
-    }
 }
 
 cStageOptionDialog::cStageOptionDialog(cWindow* lpOwner, cWindowList* lpWindowList)
-    : cDialog(IDD_STAGE_OPTIONS, lpOwner, WINDOW_KIND_DIALOG, lpWindowList)
+    : cOptionDialog(IDD_STAGE_OPTIONS, lpOwner, lpWindowList)
 {
     m_vValue.resize(1);
     m_vValue.At(0).m_Param.Set(IDC_STAGE_UNDO, &g_EdStage.m_nUndoSteps, 0, STAGE_UNDO_MAX, IDC_STAGE_UNDO_SPIN, 1);
@@ -66,39 +48,4 @@ void cStageOptionDialog::OnOk()
         }
     }
     End(IDOK);
-}
-
-void cStageOptionDialog::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    switch (LOWORD(wParam)) {
-    case IDC_OPTION_OK:
-    case IDOK:
-        OnOk();
-        return;
-    case IDC_OPTION_CANCEL:
-    case IDCANCEL:
-        End(0);
-        return;
-    default:
-        cDialog::OnCommand(wParam, lParam);
-        return;
-    }
-}
-
-LRESULT cEditOptionDialog::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    if (uMsg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    return BaseProc(hWnd, uMsg, wParam, lParam);
-}
-
-LRESULT cStageOptionDialog::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    if (uMsg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    return BaseProc(hWnd, uMsg, wParam, lParam);
 }

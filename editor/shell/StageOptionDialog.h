@@ -2,27 +2,26 @@
 // bound yet) and the stage options (undo depth and mouse-wheel direction).
 #pragma once
 #include "framework/Base.h"
-#include "framework/Dialog.h"
+#include "editor/shell/OptionDialog.h"
 #include "editor/controls/CtrlCombo.h"
 #include "editor/controls/CtrlEditVal.h"
 #include "editor/controls/CtrlEntry.h"
 
-class cEditOptionDialog : public cDialog {
+class cEditOptionDialog : public cOptionDialog {
 public:
     cEditOptionDialog(cWindow* lpOwner, cWindowList* lpWindowList);
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
 };
 
-class cStageOptionDialog : public cDialog {
+class cStageOptionDialog : public cOptionDialog {
 public:
     cStageOptionDialog(cWindow* lpOwner, cWindowList* lpWindowList);
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    // The undo depth's memory rule, then the end with IDOK.
+    void OnOk() override;
 
 private:
-    void OnOk();
 
     cVector<cCtrlEntry<cCtrlEditVal<int>>> m_vValue;
     cVector<cCtrlEntry<cCtrlCombo<int>>> m_vCombo;
