@@ -227,3 +227,12 @@ BOOL HandleWindowRequest(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRE
     }
     return FALSE;
 }
+
+void AskRankingName()
+{
+    g_Requests.bRankingNameDone = 0;
+    SendToWindowThread(WM_GAME_RANKING_NAME, 0, 0);
+    while (g_hMainWnd.load() && !g_Requests.bRankingNameDone) {
+        Sleep(1);
+    }
+}

@@ -168,6 +168,7 @@ void cReplayListScene::RenderRows(DDSURFACEDATA* lpList)
         small.DrawText(lpList, 32, 163, "----------------", 0);
         return;
     }
+    const cPitchOff pitch(small);
     for (int i = 0; i < m_nRows; i++) {
         small.DrawText(lpList, 32, 163 + 16 * i, g_vReplays[m_nTop + i].strName.c_str(), 0);
     }
