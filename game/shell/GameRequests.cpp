@@ -16,6 +16,7 @@
 #include "game/shell/PendingParts.h"
 #include "game/shell/ReplayPlay.h"
 #include "game/shell/SceneManager.h"
+#include "game/shell/StagePlayReplay.h"
 #include "game/shell/TitleScene.h"
 
 cVector<DSSOUNDDATA> g_vSoundSlots;
@@ -112,6 +113,7 @@ int OpenReplayRequest(HWND hWnd)
         return 0;
     }
     std::string strWhy;
+    ForgetMarkedReplay();
     if (!LoadReplayForPlay(strPath.c_str(), &strWhy)) {
         ErrorBoxText(strWhy.c_str());
         return -1;

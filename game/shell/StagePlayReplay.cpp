@@ -19,6 +19,7 @@
 #include "game/shell/SceneManager.h"
 #include "game/stage/StagePlay.h"
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 
@@ -64,7 +65,7 @@ private:
 };
 
 // A replay of the list was chosen to be loaded before the next set-up.
-BOOL s_bNewReplay = FALSE;
+std::atomic<BOOL> s_bNewReplay{ FALSE };
 
 cStateTrace& Trace()
 {
@@ -150,6 +151,11 @@ int NextReplay(BOOL bExplicit, int nStep)
 BOOL IsNewReplayMarked()
 {
     return s_bNewReplay;
+}
+
+void ForgetMarkedReplay()
+{
+    s_bNewReplay = FALSE;
 }
 
 BOOL LoadMarkedReplay()

@@ -25,6 +25,8 @@ void ReplayAfterFrame(cStagePlay& play, int nOldState, BOOL bPlayed);
 int NextReplay(BOOL bExplicit, int nStep);
 // Whether a replay was marked for loading and not loaded yet.
 BOOL IsNewReplayMarked();
+// A replay chosen otherwise (the list, the open dialog) takes the mark's place.
+void ForgetMarkedReplay();
 // Loads the marked replay (its stage, progress and backgrounds); the play's
 // old objects must be gone or about to be set up again. FALSE, with the game
 // closing, when it cannot be loaded.
