@@ -139,8 +139,8 @@ std::vector<unsigned long long> Record(int nFrames, unsigned int nInputSeed)
 }
 
 // Two recorded plays in the list: the first is chosen and played back to its
-// end, and the play goes on with the second, loaded from its file, every
-// frame as it was recorded.
+// end, and the play goes on with the second, loaded from its file; every
+// frame of both as it was recorded.
 TEST_F(cReplayListPlayTest, APlayedReplayGoesOnWithTheNextOfTheList)
 {
     UseGameDataRules();
@@ -171,12 +171,6 @@ TEST_F(cReplayListPlayTest, APlayedReplayGoesOnWithTheNextOfTheList)
         ASSERT_TRUE(SaveChosenReplay(0, lpPaths[n]));
     }
     ASSERT_EQ(boxes.Count(), 0u);
-    // Each file played back alone is the reference of its part of the list's play.
-    g_SceneManager.m_nPlayType = PLAYTYPE_REPLAY;
-    for (int n = 0; n < 2; n++) {
-        ASSERT_TRUE(LoadReplayForPlay(lpPaths[n], nullptr));
-        vRecorded[n] = Record(1000, 99);
-    }
 
     g_SceneManager.m_nPlayType = PLAYTYPE_REPLAY;
     g_vReplays = { Entry(lpPaths[0]), Entry(lpPaths[1]) };
