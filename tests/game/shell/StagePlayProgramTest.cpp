@@ -139,9 +139,15 @@ protected:
     }
     void Tap(WORD wVk)
     {
+        // Other test programs share the display (ctest runs them side by side):
+        // while one of their windows is in front the game is inactive and runs
+        // no frames, so a key pressed then is never seen. The key goes down
+        // only once the game's window is in front again.
+        SetForegroundWindow(m_hWnd);
+        PumpUntil([&] { return GetForegroundWindow() == m_hWnd; }, 3000);
+        PumpUntil([] { return false; }, 50); // the activation reaches the game's loop
         // The game reads the keys once a frame; on a loaded machine a frame can
         // take far longer than 1/60 s, so a tap is held for several slow frames.
-        SetForegroundWindow(m_hWnd);
         SendKey(wVk, false);
         PumpUntil([] { return false; }, 300);
         SendKey(wVk, true);

@@ -8,6 +8,9 @@
 #include "game/data/Progress.h"
 #include "game/data/ShellState.h"
 #include "game/data/StageForPlay.h"
+#include "game/shell/GameMusic.h"
+#include "game/shell/ReplayListScene.h"
+#include "game/shell/ReplayPlay.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/TitleScene.h"
 #include "tests/game/shell/ShellTestSupport.h"
@@ -155,6 +158,88 @@ TEST_F(cStageProgressionTest, TheStorysNextStageSavesTheSlotWhenAsked)
         EXPECT_EQ(SCENE_STAGE_PLAY, scene.AfterClear());
         EXPECT_EQ(bAutoSave != 0, FileExists("user_data\\story\\Story03.dat") != FALSE) << bAutoSave;
     }
+}
+
+// A replay file of a play of a stage of that name.
+bool SaveReplayOf(const char* lpStageName, const char* lpPath)
+{
+    g_PlayStage.Reset();
+    g_PlayStage.m_strName = lpStageName;
+    cEdChara hero;
+    hero.m_sGraphic = 1;
+    hero.m_cControl = CONTROL_PLAYER;
+    hero.m_nCarryItem = -1;
+    g_PlayStage.m_vCharaCell.push_back(hero);
+    EmptyReplays();
+    BeginReplayPlay();
+    return SaveChosenReplay(0, lpPath) != FALSE;
+}
+
+cReplayEntry Entry(const char* lpPath)
+{
+    cReplayEntry e;
+    e.strPath = lpPath;
+    e.strName = lpPath;
+    e.nDate = e.nTime = 0;
+    return e;
+}
+
+// The pause menu's 次のリプレイへ / 前のリプレイへ walk the replay list from
+// the replay being played, wrapping at both ends and passing over files that
+// are gone; the chosen one is loaded with its stage. With the player's order
+// "the same replay again", the old file dialog or no list, the same replay
+// runs again from its start values; a list whose files are all gone closes
+// the game.
+TEST_F(cStageProgressionTest, TheNextReplayIsTheListsNextFileThatIsThere)
+{
+    g_SceneManager.m_nPlayType = PLAYTYPE_REPLAY;
+    g_SystemData.m_bAllowReplaySave = 1;
+    CreateDirectoryA("prog_rpl", nullptr);
+    ASSERT_TRUE(SaveReplayOf("first", "prog_rpl\\a.rpl4_962"));
+    ASSERT_TRUE(SaveReplayOf("second", "prog_rpl\\b.rpl4_962"));
+    g_SceneManager.m_nPlayType = PLAYTYPE_REPLAY;
+    g_vReplays = { Entry("prog_rpl\\gone.rpl4_962"), Entry("prog_rpl\\a.rpl4_962"), Entry("prog_rpl\\b.rpl4_962") };
+    g_ReplayChoice.nIndex = 2;
+    cStagePlayScene scene;
+    ASSERT_TRUE(scene.NextReplay(TRUE, 1));
+    EXPECT_EQ(1, g_ReplayChoice.nIndex);
+    EXPECT_EQ("first", std::string(g_PlayStage.m_strName.c_str()));
+    ASSERT_TRUE(scene.NextReplay(TRUE, -1));
+    EXPECT_EQ(2, g_ReplayChoice.nIndex);
+    EXPECT_EQ("second", std::string(g_PlayStage.m_strName.c_str()));
+    // The playback order: 0 and 1 go on with the next, 2 repeats.
+    g_Option.m_nReplayOrder = 0;
+    ASSERT_TRUE(scene.NextReplay(FALSE, 0));
+    EXPECT_EQ(1, g_ReplayChoice.nIndex);
+
+    struct {
+        const char* lpName;
+        int nOrder, bOldDialog, bList, nStep;
+    } same[] = {
+        { "order: the same replay again", 2, 0, 1, 0 },
+        { "the old file dialog", 0, 1, 1, 1 },
+        { "no list", 0, 0, 0, 1 },
+    };
+    for (const auto& c : same) {
+        SCOPED_TRACE(c.lpName);
+        g_Option.m_nReplayOrder = c.nOrder;
+        g_SystemData.m_bOldFileDialog = c.bOldDialog;
+        std::vector<cReplayEntry> list = { Entry("prog_rpl\\a.rpl4_962"), Entry("prog_rpl\\b.rpl4_962") };
+        g_vReplays = c.bList ? list : std::vector<cReplayEntry>();
+        g_ReplayChoice.nIndex = 0;
+        g_Progress.m_nLivesStart = 4;
+        g_Progress.m_nLives = 1;
+        EXPECT_TRUE(scene.NextReplay(c.nStep != 0, c.nStep));
+        EXPECT_EQ(0, g_ReplayChoice.nIndex);
+        EXPECT_EQ(4, g_Progress.m_nLives) << "the start values of the same replay";
+    }
+    g_Option.m_nReplayOrder = 0;
+    g_SystemData.m_bOldFileDialog = 0;
+
+    g_vReplays = { Entry("prog_rpl\\gone.rpl4_962"), Entry("prog_rpl\\gone2.rpl4_962") };
+    EXPECT_FALSE(scene.NextReplay(TRUE, 1));
+    EXPECT_TRUE(g_bFatalError);
+    g_vReplays.clear();
 }
 
 } // namespace
