@@ -187,6 +187,15 @@ void cStagePlayScene::Enter()
     m_nFrames = 0;
 }
 
+void cStagePlayScene::LogMenuRow(const char* lpMenu)
+{
+    const int nRow = g_PosStack.GetTop()->n[CURSOR_ROW];
+    if (nRow != m_nLoggedRow) {
+        WriteLog("stage play: %s on row %d", lpMenu, nRow);
+        m_nLoggedRow = nRow;
+    }
+}
+
 void cStagePlayScene::SetState(int nState)
 {
     if (m_lpPlay) {
@@ -416,11 +425,13 @@ void cStagePlayScene::PauseMenu()
     if (m_nPhase == 0) {
         g_PosStack.GetTop()->n[CURSOR_ROW] = 1;
         m_nPhase = 1;
+        m_nLoggedRow = -1;
     }
     cInputState* lpInput = MenuInput();
     const int x = CenterCmdWindow(320, m_PauseCmds);
     g_PosStack.MoveGrid(lpInput ? lpInput->m_wDirection : 0, x, PAUSE_MENU_Y, 0, 16, 1, nShown);
     PlayCursorSound(lpInput, 2, 0);
+    LogMenuRow("pause menu");
     const WORD wButtons = lpInput ? lpInput->m_wButtons : 0;
     if (wButtons & MENU_DECIDE) {
         const int nEntry = GetCmdNum(g_PosStack.GetTop()->n[CURSOR_ROW], m_PauseCmds);
@@ -563,11 +574,13 @@ void cStagePlayScene::MissMenu()
     if (m_nPhase == 0) {
         g_PosStack.GetTop()->n[CURSOR_ROW] = MISS_RETRY;
         m_nPhase = 1;
+        m_nLoggedRow = -1;
     }
     cInputState* lpInput = MenuInput();
     const int x = GetMenuLeftX(320, TERM_MISS_FIRST, 2, 1);
     g_PosStack.MoveGrid(lpInput ? lpInput->m_wDirection : 0, x, MISS_MENU_Y, 0, 16, 1, 2);
     PlayCursorSound(lpInput, 2, 0);
+    LogMenuRow("miss menu");
     const WORD wButtons = lpInput ? lpInput->m_wButtons : 0;
     if (wButtons & MENU_DECIDE) {
         PlaySystemSe(SE_DECIDE);

@@ -45,6 +45,10 @@ public:
 
 private:
     void MissMenu();
+    // The menu's cursor row, logged when it changes ("stage play: pause menu
+    // on row 0"): the trace a menu can be followed by.
+    void LogMenuRow(const char* lpMenu);
+    int m_nLoggedRow = -1;
     // The player's status into the stock, when the stage asks for it.
     void StoreStock();
     // The play screen's backgrounds of the play stage loaded again (a new
