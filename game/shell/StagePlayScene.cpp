@@ -32,6 +32,8 @@
 #include "game/shell/StagePauseHost.h"
 #include "game/shell/ShellStandIns.h"
 #include "game/shell/StagePlayReplay.h"
+#include "game/shell/ReplayPlay.h"
+#include "game/shell/ReplayListScene.h"
 #include "game/shell/TitleScene.h"
 #include "game/stage/ScreenTransitions.h"
 #include "game/stage/StagePlay.h"
@@ -48,7 +50,19 @@ const int PAUSE_MENU_Y = 272;
 const int SE_DECIDE = 1, SE_CANCEL = 2, SE_PAUSE = 4;
 // Texts of the system text table: the pause menu's seven entries.
 const int TERM_PAUSE_FIRST = 19;
-enum { PAUSE_QUIT = 0, PAUSE_CONTINUE = 1, PAUSE_RETRY = 2, PAUSE_MAP = 3 };
+enum {
+    PAUSE_QUIT = 0,
+    PAUSE_CONTINUE = 1,
+    PAUSE_RETRY = 2,
+    PAUSE_MAP = 3,
+    PAUSE_NEXT_REPLAY = 4,
+    PAUSE_PREVIOUS_REPLAY = 5,
+    PAUSE_REPLAY_LIST = 6,
+};
+// The miss menu: texts 26 リトライ and 27 マップへ戻る, from the top.
+const int TERM_MISS_FIRST = 26;
+const int MISS_MENU_Y = 272;
+enum { MISS_RETRY = 0, MISS_MAP = 1 };
 
 // The actors' flow commands are installed once per process.
 void InstallActorCommands()
@@ -122,6 +136,16 @@ void cStagePlayScene::Enter()
     play.m_nSubStageNo = g_Progress.m_nSubStage > 0 ? g_Progress.m_nSubStage : 1;
     play.m_bSingleStage = g_bSingleStage.load();
     play.m_bTestPlay = g_bTestPlay.load();
+    play.m_nPlayMode = g_SceneManager.m_nPlayMode;
+    play.m_bReplayPlayback = IsReplayPlayback();
+    play.m_bMapOnEachDeath = g_SystemData.m_bMapOnEachDeath;
+    play.m_fnIsLastStage = [] { return IsLastStage(g_Progress.m_nNextSubStage); };
+    // A miss in playback goes on with the next replay of the list.
+    play.m_fnNextReplay = [this] {
+        if (NextReplay(FALSE, 0)) {
+            ReloadBackgrounds();
+        }
+    };
     play.m_pfnPlaySound = PlaySe;
     play.m_pfnPlaySystemSound = PlaySystemSe;
     play.m_lpSightMask = m_Surfaces.m_pSightMask;
@@ -163,6 +187,15 @@ void cStagePlayScene::Enter()
     m_nLoggedState = -1;
     m_nLoggedX = -1;
     m_nFrames = 0;
+}
+
+void cStagePlayScene::LogMenuRow(const char* lpMenu)
+{
+    const int nRow = g_PosStack.GetTop()->n[CURSOR_ROW];
+    if (nRow != m_nLoggedRow) {
+        WriteLog("stage play: %s on row %d", lpMenu, nRow);
+        m_nLoggedRow = nRow;
+    }
 }
 
 void cStagePlayScene::SetState(int nState)
@@ -237,6 +270,9 @@ int cStagePlayScene::Update()
     case STAGE_STATE_CLEAR:
         StageClear();
         break;
+    case STAGE_STATE_MISS_MENU:
+        MissMenu();
+        break;
     case STAGE_STATE_GAME_OVER:
         GameOver();
         break;
@@ -244,7 +280,6 @@ int cStagePlayScene::Update()
         FadeOut();
         return 0;
     default:
-        // The miss menu belongs to story play (world map), not built: retry.
         SetState(STAGE_STATE_BANNER);
         break;
     }
@@ -316,6 +351,11 @@ void cStagePlayScene::PlayStep()
     play.m_nFrameResult = PLAY_GO_ON;
     play.Update(wDir, wButtons);
     ReplayAfterFrame(play, nOldState, TRUE);
+    if (play.m_nState == STAGE_STATE_MISS_MENU && nOldState != STAGE_STATE_MISS_MENU) {
+        // A miss ends the play: it is saved by the player's option.
+        AutoSaveCurrentReplay();
+        m_nPhase = 0;
+    }
     // The window was closed during a pause: the game ends now.
     if (StagePauseHost().m_bCloseRequested && !StagePauseHost().m_bClosePosted.exchange(TRUE) && g_hMainWnd) {
         PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
@@ -354,7 +394,13 @@ void cStagePlayScene::BuildPauseCommands()
         }
         break;
     }
-    default: // free play; replay playback's own entries are not built
+    case 3: // replay playback: the list's entries while it has any
+        m_PauseCmds.At(PAUSE_MAP).m_bShown = 0;
+        for (int i = PAUSE_NEXT_REPLAY; i < 7; i++) {
+            m_PauseCmds.At(i).m_bShown = g_vReplays.empty() ? 0 : 1;
+        }
+        break;
+    default: // free play
         for (int i = 3; i < 7; i++) {
             m_PauseCmds.At(i).m_bShown = 0;
         }
@@ -373,7 +419,7 @@ void cStagePlayScene::PauseMenu()
 {
     // A close the window passed on while a nested loop ran is honoured here
     // too, or the pause menu would keep the game open.
-    if (m_lpPlay->TakeCloseRequest()) {
+    if (m_lpPlay->TakeCloseRequest() || CheckReplaySaveKeys()) {
         return;
     }
     BuildPauseCommands();
@@ -381,11 +427,13 @@ void cStagePlayScene::PauseMenu()
     if (m_nPhase == 0) {
         g_PosStack.GetTop()->n[CURSOR_ROW] = 1;
         m_nPhase = 1;
+        m_nLoggedRow = -1;
     }
     cInputState* lpInput = MenuInput();
     const int x = CenterCmdWindow(320, m_PauseCmds);
     g_PosStack.MoveGrid(lpInput ? lpInput->m_wDirection : 0, x, PAUSE_MENU_Y, 0, 16, 1, nShown);
     PlayCursorSound(lpInput, 2, 0);
+    LogMenuRow("pause menu");
     const WORD wButtons = lpInput ? lpInput->m_wButtons : 0;
     if (wButtons & MENU_DECIDE) {
         const int nEntry = GetCmdNum(g_PosStack.GetTop()->n[CURSOR_ROW], m_PauseCmds);
@@ -393,6 +441,7 @@ void cStagePlayScene::PauseMenu()
         switch (nEntry) {
         case PAUSE_QUIT:
             SetState(STAGE_STATE_FADE_OUT);
+            AutoSaveCurrentReplay();
             if (g_bSingleStage) {
                 // A single stage (and a test play of one) ends the program.
                 PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
@@ -406,21 +455,28 @@ void cStagePlayScene::PauseMenu()
         case PAUSE_CONTINUE:
             BackToSavedState();
             return;
-        case PAUSE_RETRY: {
+        case PAUSE_RETRY:
             m_lpPlay->m_bDecideHeld = 1;
+            AutoSaveCurrentReplay();
             g_Progress.RestoreStageStart(TRUE, g_SceneManager.m_nPlayMode);
-            cString strWhy;
-            if (!m_lpPlay->SetupStage(g_PlayStage, &strWhy)) {
-                ErrorBox("%s", strWhy.c_str());
-                FailAndPostClose();
-                return;
-            }
-            SetState(STAGE_STATE_BANNER);
-            m_nPhase = 0;
+            SetUpAgain();
             return;
-        }
+        case PAUSE_NEXT_REPLAY:
+        case PAUSE_PREVIOUS_REPLAY:
+            m_lpPlay->m_bDecideHeld = 1;
+            if (NextReplay(TRUE, nEntry == PAUSE_NEXT_REPLAY ? 1 : -1) && ReloadBackgrounds()) {
+                SetUpAgain();
+            }
+            return;
+        case PAUSE_REPLAY_LIST:
+            m_lpPlay->m_bDecideHeld = 1;
+            g_SceneManager.m_nRequested = SCENE_REPLAY_LIST;
+            m_nPhase = 0;
+            SetState(STAGE_STATE_FADE_OUT);
+            return;
         case PAUSE_MAP:
             m_lpPlay->m_bDecideHeld = 1;
+            AutoSaveCurrentReplay();
             g_Progress.RestoreStageStart(FALSE, g_SceneManager.m_nPlayMode);
             g_Progress.m_bMapStepBack = 1;
             g_SceneManager.m_nRequested = SCENE_WORLD_MAP;
@@ -441,23 +497,6 @@ void cStagePlayScene::PauseMenu()
     m_lpPlay->m_bHidePlayField = 0;
     DrawCmdWindow(&BackBuffer, x, PAUSE_MENU_Y, m_PauseCmds);
     DrawMenuImage(g_SmallCursor, g_PosStack.GetTop()->n[CURSOR_X], g_PosStack.GetTop()->n[CURSOR_Y]);
-}
-
-int cStagePlayScene::AfterClear(int nPlayType, int bSingleStage, int bNumbered)
-{
-    switch (nPlayType) {
-    case PLAYTYPE_CHALLENGE:
-        return SCENE_STAGE_SELECT;
-    case PLAYTYPE_FREE:
-        // The next file of a numbered series is not looked for yet: the title.
-        return !bNumbered || bSingleStage ? SCENE_STAGE_PLAY : SCENE_TITLE;
-    case PLAYTYPE_REPLAY:
-        // The next replay of the list plays after the stage comes back.
-        NextReplay(FALSE, 0);
-        return SCENE_STAGE_PLAY;
-    default:
-        return SCENE_WORLD_MAP;
-    }
 }
 
 void cStagePlayScene::StageClear()
@@ -484,11 +523,7 @@ void cStagePlayScene::StageClear()
         } else if (!bNoKey) {
             PlaySystemSe(SE_DECIDE);
         }
-        if (g_SceneManager.m_nPlayType == PLAYTYPE_FREE && (!g_Progress.m_bNumbered || g_bSingleStage)) {
-            g_Progress.m_bStartPos = 0;
-        }
-        g_SceneManager.m_nRequested =
-            AfterClear(g_SceneManager.m_nPlayType, g_bSingleStage.load(), g_Progress.m_bNumbered);
+        g_SceneManager.m_nRequested = AfterClear();
         m_bCleared = 1;
         play.m_nBannerFrames = 0;
         m_nPhase = 0;
@@ -511,9 +546,68 @@ void cStagePlayScene::StageClear()
     DrawClearScreenRanking(play, play.m_nBannerFrames >= 200);
 }
 
+void cStagePlayScene::SetUpAgain()
+{
+    cString strWhy;
+    if (!m_lpPlay->SetupStage(g_PlayStage, &strWhy)) {
+        ErrorBox("%s", strWhy.c_str());
+        FailAndPostClose();
+        return;
+    }
+    SetState(STAGE_STATE_BANNER);
+    m_nPhase = 0;
+}
+
+BOOL cStagePlayScene::ReloadBackgrounds()
+{
+    SetBackgroundFiles(g_PlayStage);
+    if (!DDLoadTableSurfaces(g_BuiltinSurfaces, g_BackgroundSurfaceList.lpIndices, g_BackgroundSurfaceList.nCount)) {
+        WriteLog("stage play: the play screen's backgrounds cannot be loaded");
+        FailAndPostClose();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// After a miss in story play, when the system lets every miss lead back to
+// the world map: リトライ plays the stage again, マップへ戻る steps back
+// from the stage's event on the world map.
+void cStagePlayScene::MissMenu()
+{
+    if (m_lpPlay->TakeCloseRequest() || CheckReplaySaveKeys()) {
+        return;
+    }
+    if (m_nPhase == 0) {
+        g_PosStack.GetTop()->n[CURSOR_ROW] = MISS_RETRY;
+        m_nPhase = 1;
+        m_nLoggedRow = -1;
+    }
+    cInputState* lpInput = MenuInput();
+    const int x = GetMenuLeftX(320, TERM_MISS_FIRST, 2, 1);
+    g_PosStack.MoveGrid(lpInput ? lpInput->m_wDirection : 0, x, MISS_MENU_Y, 0, 16, 1, 2);
+    PlayCursorSound(lpInput, 2, 0);
+    LogMenuRow("miss menu");
+    const WORD wButtons = lpInput ? lpInput->m_wButtons : 0;
+    if (wButtons & MENU_DECIDE) {
+        PlaySystemSe(SE_DECIDE);
+        if (g_PosStack.GetTop()->n[CURSOR_ROW] == MISS_RETRY) {
+            SetUpAgain();
+        } else {
+            g_Progress.m_bMapStepBack = 1;
+            g_SceneManager.m_nRequested = SCENE_WORLD_MAP;
+            m_nPhase = 0;
+            SetState(STAGE_STATE_FADE_OUT);
+        }
+        return;
+    }
+    Draw(TRUE, FALSE, TRUE);
+    DrawTextMenu(x, MISS_MENU_Y, TERM_MISS_FIRST, 2, 1);
+    DrawMenuImage(g_SmallCursor, g_PosStack.GetTop()->n[CURSOR_X], g_PosStack.GetTop()->n[CURSOR_Y]);
+}
+
 void cStagePlayScene::GameOver()
 {
-    if (CheckPauseKey()) {
+    if (CheckPauseKey() || CheckReplaySaveKeys()) {
         return;
     }
     cInputState* lpInput = FirstInput();

@@ -26,10 +26,36 @@ public:
     const cPlayScreenSurfaces& Surfaces() const { return m_Surfaces; }
 
     // The scene that follows a clear: 0 title, 1 world map, 3 stage select,
-    // 6 this stage again.
-    static int AfterClear(int nPlayType, int bSingleStage, int bNumbered);
+    // 6 a stage again (the next numbered file of a series when one was asked
+    // for and found, loaded as the play stage). Stores the stock first when
+    // the stage asks for it.
+    int AfterClear();
+    // The file of the series' next stage (number nNumber, or the file the
+    // clear asked for): TRUE with its newest "_NNN" file when one exists;
+    // else FALSE, and strOut the name as built with bKeep, empty without.
+    static BOOL BuildStageFileName(cString& strOut, int nNumber, BOOL bKeep);
+    // No file follows stage nNumber of the series (or no series is played).
+    static BOOL IsLastStage(int nNumber);
+    // Replay playback: the next (nStep 1) or the previous (-1) replay of the
+    // replay list is loaded to be played; bExplicit 0 takes the step from the
+    // player's playback order. Without a list (or with the old file dialog,
+    // or a step of 0) the same replay runs again. FALSE when nothing could
+    // be loaded (the game then closes).
+    BOOL NextReplay(BOOL bExplicit, int nStep);
 
 private:
+    void MissMenu();
+    // The menu's cursor row, logged when it changes ("stage play: pause menu
+    // on row 0"): the trace a menu can be followed by.
+    void LogMenuRow(const char* lpMenu);
+    int m_nLoggedRow = -1;
+    // The player's status into the stock, when the stage asks for it.
+    void StoreStock();
+    // The play screen's backgrounds of the play stage loaded again (a new
+    // replay's stage); FALSE (the game closes) when one cannot be loaded.
+    BOOL ReloadBackgrounds();
+    // The stage set up again from its start, then its banners.
+    void SetUpAgain();
     void Banner();
     void PlayStep();
     void PauseMenu();

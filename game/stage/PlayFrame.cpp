@@ -2,6 +2,7 @@
 // need no drawing: the start banners, the death outcome, lives and game over.
 #include "game/stage/StagePlay.h"
 #include "editor/data/EdStage.h"
+#include "game/data/GameSystem.h"
 #include "game/data/Progress.h"
 
 #include <climits>
@@ -9,6 +10,7 @@
 namespace {
 
 const int SE_HERO_DEATH = 8;
+const int SE_ENEMY_DEATH = 9;
 
 } // namespace
 
@@ -243,6 +245,13 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
                 c.RaiseEvent(TRIGGER_ALWAYS);
                 if (c.UpdateFlows(0) != 0 || c.m_nRemoved) {
                     const int r = c.m_nRemoved ? 0 : CharaDeath(c);
+                    // Killed by a command: with the system's death-effect
+                    // setting it stays for its death display, with its sound.
+                    if (!c.m_nRemoved && r != PLAY_CLEAR && g_SystemData.m_bDeathEffectOnKill) {
+                        PlaySystemSe(SE_ENEMY_DEATH);
+                        ++it;
+                        continue;
+                    }
                     it = RemoveChara(it);
                     if (r != 0) {
                         return r;
@@ -341,18 +350,7 @@ void cStagePlay::Update(WORD wDir, WORD wButtons)
                 m_nFrameResult = PlayFrame(wDir, wButtons);
                 return;
             }
-            if (!CheckLives()) {
-                SetState(STAGE_STATE_GAME_OVER);
-                return;
-            }
-            cString strWhy;
-            m_nRestarts++;
-            if (m_lpStage && SetupStage(*m_lpStage, &strWhy)) {
-                SetState(STAGE_STATE_BANNER);
-            } else {
-                m_Reporter.Error(strWhy.c_str());
-                SetState(STAGE_STATE_GAME_OVER);
-            }
+            MissOutcome();
             return;
         }
         m_nFrameResult = PlayFrame(wDir, wButtons);

@@ -16,6 +16,9 @@ const int TIME_LIMIT_PERIOD = 60; // frames between two ticks of the time limit
 const int TIME_MAX = 999;
 const int SE_STAGE_CLEAR = 14;
 const int SE_EXTRA_LIFE = 15;
+const int POPUP_EXTRA_LIFE = 3;    // the pop-up picture kind of an extra life
+const int WAIT_CLEAR_TOTALS = 4;   // the message wait's kind for the clear totals
+const int EXTRA_LIFE_FRAMES = 30;
 
 // a + b without wrapping past the int range.
 int SaturatingAdd(int a, int b)
@@ -108,7 +111,7 @@ void cStagePlay::AddClearTotals(cProgress& progress)
         progress.m_nLives = m_nLives;
         PlaySystemSe(SE_EXTRA_LIFE);
         WriteLog("stage play: an extra life (%d left)", m_nLives);
-        if (m_pfnShowExtraLife && m_pfnShowExtraLife(*this)) {
+        if (m_pfnShowExtraLife ? m_pfnShowExtraLife(*this) : ShowExtraLifePopup()) {
             // The window asked to close while the pop-up showed.
             if (m_pfnPostClose) {
                 m_pfnPostClose();
@@ -132,7 +135,7 @@ void cStagePlay::OnStageClear(cProgress& progress)
     // The ranking values, for the last stage of a series or a single stage;
     // the tables are asked where they would enter by the scene.
     m_bRankWanted = 0;
-    if (m_bSingleStage || m_bLastStage) {
+    if (m_bSingleStage || (m_fnIsLastStage ? m_fnIsLastStage() : m_bLastStage)) {
         m_nRankScore[0] = progress.m_nScore;
         m_nRankScore[1] = progress.m_nTotalRestTime;
         m_nRankScore[2] = progress.m_nTotalClearTime;
@@ -140,4 +143,51 @@ void cStagePlay::OnStageClear(cProgress& progress)
         m_nRankScore[4] = progress.m_nTotalRestSp;
         m_bRankWanted = m_bTestPlay ? 0 : 1;
     }
+}
+
+BOOL cStagePlay::ShowExtraLifePopup()
+{
+    const cActor* lpHero = FirstPlayer();
+    AddPopup(POPUP_EXTRA_LIFE, 0, 0, lpHero ? lpHero->m_nId : -1);
+    m_Overlays.m_Wait.Set(WAIT_CLEAR_TOTALS, FALSE, EXTRA_LIFE_FRAMES, FALSE);
+    RunPause(TRUE);
+    m_Overlays.m_Messages.clear();
+    return CloseRequested();
+}
+
+void cStagePlay::RestartStage()
+{
+    cString strWhy;
+    m_nRestarts++;
+    if (m_lpStage && SetupStage(*m_lpStage, &strWhy)) {
+        SetState(STAGE_STATE_BANNER);
+    } else {
+        m_Reporter.Error(strWhy.c_str());
+        SetState(STAGE_STATE_GAME_OVER);
+    }
+}
+
+void cStagePlay::MissOutcome()
+{
+    if (m_bReplayPlayback) {
+        if (m_fnNextReplay) {
+            m_fnNextReplay();
+        }
+        RestartStage();
+        return;
+    }
+    if (!CheckLives()) {
+        SetState(STAGE_STATE_GAME_OVER);
+        return;
+    }
+    g_Progress.m_nLives = m_nLives;
+    if (m_lpStage && m_lpStage->m_nStatusFromStock) {
+        g_Progress.DropCarriedItems();
+    }
+    g_Progress.RestoreStageStart(FALSE, m_nPlayMode);
+    if (m_nPlayMode == 0 && m_bMapOnEachDeath) {
+        SetState(STAGE_STATE_MISS_MENU);
+        return;
+    }
+    RestartStage();
 }

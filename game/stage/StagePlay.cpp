@@ -1,4 +1,5 @@
 #include "game/stage/StagePlay.h"
+#include "game/data/Progress.h"
 #include "game/stage/PlayScreenDraw.h"
 #include "framework/Log.h"
 #include "editor/data/EdStage.h"
@@ -272,10 +273,22 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
         }
         return FALSE;
     }
+    // A stage that takes its status from the stock: the hero as the stock
+    // left it (the stage itself stays as loaded).
+    cEdChara stocked;
+    const BOOL bFromStock = st.m_nStatusFromStock && g_Progress.m_bPlayerSaved;
+    if (bFromStock) {
+        stocked = *lpHero;
+        g_Progress.RestorePlayerState(0, stocked);
+        lpHero = &stocked;
+    }
     m_Players.emplace_back();
     cPlayer& player = m_Players.back();
     const int hx = lpHero->m_sCellX, hy = lpHero->m_sCellY;
     player.Init(m_nObjectId++, lpHero, (hx + MAP_MARGIN_CELLS) * 32 + 16, (hy + MAP_MARGIN_CELLS) * 32 + 16, nullptr);
+    if (bFromStock) {
+        g_Progress.GetSavedHpSp(0, &player.m_nHp, &player.m_nSp);
+    }
     player.SetCell(hx, hy, TRUE);
     const double ox = lpHero->GetOffsetX(0, lpHero->m_cFaceRight), oy = lpHero->GetOffsetY(0, lpHero->m_cFaceRight);
     player.m_dX += ox;

@@ -20,6 +20,7 @@
 #include "game/stage/PlayOverlays.h"
 
 #include <array>
+#include <functional>
 #include <list>
 #include <string>
 #include <vector>
@@ -318,16 +319,36 @@ public:
     // m_pfnPostClose (WM_CLOSE to the main window unless a test sets it).
     BOOL TakeCloseRequest();
     void (*m_pfnPostClose)() = nullptr;
-    // Shows one extra-life pop-up (the scene's nested message loop); TRUE
-    // when the window asked to close meanwhile.
+    // Shows one extra-life pop-up; TRUE when the window asked to close
+    // meanwhile. Without it the pop-up shows for 30 frames in the nested
+    // message loop of the pause host.
     BOOL (*m_pfnShowExtraLife)(cStagePlay& play) = nullptr;
+    BOOL ShowExtraLifePopup();
     int m_nPlayTimeFrames = 0;
     int m_nPlayTime = 0;              // 1/100 s, at most PLAY_TIME_MAX
     int m_bRankNew = 0, m_bRankEntered = 0;
     int m_bRankWanted = 0;            // the ranking positions are to be found
     int m_nRankPos[5] = { -1, -1, -1, -1, -1 };
     int m_nRankScore[5] = {};
-    int m_bLastStage = 1;             // the scene says whether a next numbered file follows
+    int m_bLastStage = 1;             // without m_fnIsLastStage: no next numbered file follows
+    // At a clear: whether no next numbered file follows (the ranking values
+    // are taken only then); the scene looks for the file.
+    std::function<BOOL()> m_fnIsLastStage;
+
+    // --- after a miss ---
+    // The death display is over: replay playback goes on with the next
+    // replay; otherwise a life is taken (none left: game over), the stock's
+    // entries that a death resets are dropped and the stage-start values come
+    // back; then the story's miss menu or a restart.
+    void MissOutcome();
+    // The stage set up again from its start, then its banners (a stage that
+    // cannot be set up again: game over).
+    void RestartStage();
+    int m_nPlayMode = 2;              // the scene manager's play mode (0 story, 1 challenge, 2 free)
+    int m_bReplayPlayback = 0;
+    int m_bMapOnEachDeath = 0;        // the system's "back to the map after each death" (story)
+    // Replay playback: the next replay is taken before the restart.
+    std::function<void()> m_fnNextReplay;
 
     // --- run-time lists and values ---
     cPlayConstants m_Constants;

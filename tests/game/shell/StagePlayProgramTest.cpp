@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -139,13 +140,78 @@ protected:
     }
     void Tap(WORD wVk)
     {
-        // The game reads the keys once a frame; on a loaded machine a frame can
-        // take far longer than 1/60 s, so a tap is held for several slow frames.
+        // Other test programs share the display (ctest runs them side by side):
+        // while one of their windows is in front the game is inactive and runs
+        // no frames, so a key pressed then is never seen. The key goes down
+        // only once the game's window is in front again.
         SetForegroundWindow(m_hWnd);
+        PumpUntil([&] { return GetForegroundWindow() == m_hWnd; }, 3000);
+        PumpUntil([] { return false; }, 50); // the activation reaches the game's loop
+        // The game reads the keys once a frame; on a loaded machine a frame can
+        // take far longer than 1/60 s, so a tap is held for several slow frames
+        // (but fewer than the 18 of the menus' key repeat at full speed).
         SendKey(wVk, false);
-        PumpUntil([] { return false; }, 300);
+        PumpUntil([] { return false; }, 200);
         SendKey(wVk, true);
         PumpUntil([] { return false; }, 300);
+    }
+    // The key tapped until the game's log shows what it does (a tap the game
+    // did not see is given again).
+    template <class F> bool TapUntil(WORD wVk, F done, DWORD dwMs = 15000)
+    {
+        const DWORD dwStart = GetTickCount();
+        while (GetTickCount() - dwStart < dwMs) {
+            if (done()) {
+                return true;
+            }
+            Tap(wVk);
+        }
+        return done();
+    }
+    // The row of the pause menu's cursor as the game logged it last; -1 before
+    // any. nLines gets the number of such lines.
+    int LoggedPauseRow(int* lpLines = nullptr)
+    {
+        int nRow = -1, nLines = 0;
+        for (const std::string& l : ReadLines(m_strLog.c_str())) {
+            size_t n = l.find("stage play: pause menu on row ");
+            if (n != std::string::npos) {
+                nRow = atoi(l.c_str() + n + strlen("stage play: pause menu on row "));
+                nLines++;
+            }
+        }
+        if (lpLines) {
+            *lpLines = nLines;
+        }
+        return nRow;
+    }
+    // Space opens the pause menu; true once its first frame has logged its row.
+    bool OpenPauseMenu()
+    {
+        int nBefore = 0;
+        LoggedPauseRow(&nBefore);
+        Tap(VK_SPACE);
+        return PumpUntil(
+            [&] {
+                int n = 0;
+                LoggedPauseRow(&n);
+                return n > nBefore;
+            },
+            10000);
+    }
+    // The arrow tapped until the pause menu's cursor stands on the row: a tap
+    // that a slow frame missed, or one that the key repeat took twice, is
+    // followed by another.
+    bool MovePauseCursor(WORD wVk, int nRow)
+    {
+        const DWORD dwStart = GetTickCount();
+        while (GetTickCount() - dwStart < 20000) {
+            if (LoggedPauseRow() == nRow) {
+                return true;
+            }
+            Tap(wVk);
+        }
+        return false;
     }
     std::string m_strFolder;
     std::string m_strLog;
@@ -222,19 +288,19 @@ TEST_F(cStagePlayProgramTest, TheSpaceKeysPauseMenuEndsASingleStagePlay)
         DeleteFileA(m_strLog.c_str());
         StartPlay();
         SetForegroundWindow(m_hWnd);
-        // In full runs a tap is now and then not seen by the game (the menu then
-        // goes on with つづける); such a round opens the menu again, at most three times.
-        bool bEnded = false;
-        for (int nRound = 1; nRound <= 3 && !bEnded; nRound++) {
-            Tap(VK_SPACE);
-            ASSERT_TRUE(PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 2 -> 3") >= nRound; },
-                                  10000));
-            Tap(VK_UP);
-            Tap('Z');
-            bEnded = PumpUntil([&] { return m_Game.HasEnded() || CountLogLines(m_strLog, "state 3 -> 2") >= nRound; },
-                               15000) &&
-                     PumpUntil([&] { return m_Game.HasEnded(); }, 3000);
-        }
+        // The log follows the menu's cursor, so a tap that the game did not see
+        // (its window was not in front, or a frame took too long) is given again.
+        ASSERT_TRUE(OpenPauseMenu());
+        EXPECT_EQ(1, LoggedPauseRow()) << "the menu opens on つづける";
+        ASSERT_TRUE(MovePauseCursor(VK_UP, 0));
+        const bool bEnded = PumpUntil(
+            [&] {
+                if (!LogHas(m_strLog, "stage play: state 3 -> 7")) {
+                    Tap('Z');
+                }
+                return m_Game.HasEnded();
+            },
+            15000);
         EXPECT_TRUE(bEnded) << "the game did not end";
         EXPECT_EQ(0u, m_Game.ExitCode());
         EXPECT_TRUE(LogHas(m_strLog, "stage play: state 3 -> 7"));
@@ -250,21 +316,17 @@ TEST_F(cStagePlayProgramTest, ThePauseMenusContinueCancelAndRetry)
 {
     StartPlay();
     auto pause = [&](int nTimes) {
-        Tap(VK_SPACE);
-        return PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 2 -> 3") == nTimes; }, 10000);
+        return TapUntil(VK_SPACE, [&] { return CountLogLines(m_strLog, "stage play: state 2 -> 3") == nTimes; });
     };
     ASSERT_TRUE(pause(1));
-    Tap('Z');
-    EXPECT_TRUE(PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 3 -> 2") == 1; }, 10000))
+    EXPECT_TRUE(TapUntil('Z', [&] { return CountLogLines(m_strLog, "stage play: state 3 -> 2") == 1; }))
         << "つづける did not go back to the play";
     ASSERT_TRUE(pause(2));
-    Tap('X');
-    EXPECT_TRUE(PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 3 -> 2") == 2; }, 10000))
+    EXPECT_TRUE(TapUntil('X', [&] { return CountLogLines(m_strLog, "stage play: state 3 -> 2") == 2; }))
         << "the cancel key did not go back to the play";
     ASSERT_TRUE(pause(3));
-    Tap(VK_DOWN);
-    Tap('Z');
-    EXPECT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: state 3 -> 1"); }, 10000))
+    ASSERT_TRUE(MovePauseCursor(VK_DOWN, 2));
+    EXPECT_TRUE(TapUntil('Z', [&] { return LogHas(m_strLog, "stage play: state 3 -> 1"); }))
         << "リトライ did not start the stage again";
     EXPECT_TRUE(PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 1 -> 2") == 2; }, 10000));
     EXPECT_FALSE(m_Game.HasEnded());

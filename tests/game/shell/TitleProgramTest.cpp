@@ -3,6 +3,7 @@
 #include "framework/FileUtil.h"
 #include "framework/ScopedHandle.h"
 #include "editor/data/EdItem.h"
+#include "editor/data/EdSystem.h"
 #include "game/data/GameRules.h"
 #include "game/data/PlayStage.h"
 #include "tests/game/shell/GameProcess.h"
@@ -112,6 +113,48 @@ protected:
         int nRow = -1;
         PumpUntil([&] { return (nRow = ShownCursorRow()) == nWant; }, 5000);
         return nRow;
+    }
+    // From the title, a new story game on slot 1, the walker along the road
+    // to the stage at (12, 7) and into it, up to the stage-play scene.
+    void StartTheStoryStage(const std::string& strLog, const std::string& strSlot)
+    {
+        // Waits for the screen's fade in (frames may be slow on a loaded machine).
+        auto settle = [] { PumpUntil([] { return false; }, 1500); };
+        Tap(m_hWnd, 'Z');  // "はじめから": the slot list
+        settle();
+        Tap(m_hWnd, 'Z');  // slot 1 is free: a new game on it
+        ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (4, 7)"); }, 10000));
+        settle();
+        // Along the road to the stage at (12, 7), the arrow held (the walker
+        // repeats its step; a tap a slow frame missed would stop it short):
+        // the stage's menu opens by itself, on "やっぱりやめる", and stops it.
+        SetForegroundWindow(m_hWnd);
+        SendKey(VK_RIGHT, false);
+        PumpUntil([] { return false; }, 5000);
+        SendKey(VK_RIGHT, true);
+        settle();
+        EXPECT_FALSE(FileExists(strSlot.c_str()));
+        Tap(m_hWnd, VK_UP);
+        Tap(m_hWnd, 'Z');  // "ステージに挑む"
+        ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 6 starts"); }, 10000));
+    }
+    // Whether the screen shows the small cursor of "bmp\\Accessory.bmp"
+    // (16 x 16 from (64, 0)) at (x, y), its coloured pixels all in place.
+    bool SmallCursorAt(int x, int y)
+    {
+        IMAGE32 screen = CaptureClient(m_hWnd);
+        int nColoured = 0, nMatch = 0;
+        for (int j = 0; j < 16; j++) {
+            for (int i = 0; i < 16; i++) {
+                DWORD c = m_Accessory.At(64 + i, j);
+                if (c == 0 || c == 0xFF00FF) {
+                    continue;
+                }
+                nColoured++;
+                nMatch += screen.At(x + i, y + j) == c;
+            }
+        }
+        return nColoured > 0 && nMatch == nColoured;
     }
     std::string m_strFolder;
     cGameProcess m_Game;
@@ -237,21 +280,10 @@ TEST_F(cTitleProgramTest, AStoryGameSavedFromTheSystemMenuContinuesWhereItWasSav
     };
     // Waits for the screen's fade in (frames may be slow on a loaded machine).
     auto settle = [] { PumpUntil([] { return false; }, 1500); };
-    Tap(m_hWnd, 'Z');  // "はじめから": the slot list
-    settle();
-    Tap(m_hWnd, 'Z');  // slot 1 is free: a new game on it
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (4, 7)"); }, 10000));
-    settle();
-    // Along the road to the stage at (12, 7): its menu opens by itself, on
-    // "やっぱりやめる".
-    for (int i = 0; i < 8; i++) {
-        Tap(m_hWnd, VK_RIGHT);
+    StartTheStoryStage(strLog, strSlot);
+    if (HasFatalFailure()) {
+        return;
     }
-    settle();
-    EXPECT_FALSE(FileExists(strSlot.c_str()));
-    Tap(m_hWnd, VK_UP);
-    Tap(m_hWnd, 'Z');  // "ステージに挑む"
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 6 starts"); }, 10000));
     SetForegroundWindow(m_hWnd);
     SendKey(VK_RIGHT, false);
     bool bCleared = PumpUntil([&] { return LogHas(strLog, "stage play: cleared"); }, 30000);
@@ -297,6 +329,93 @@ TEST_F(cTitleProgramTest, AStoryGameSavedFromTheSystemMenuContinuesWhereItWasSav
     Tap(m_hWnd, 'Z');  // slot 1, in use
     EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (12, 8)"); }, 10000))
         << "the continued game stands where it was saved";
+    EXPECT_FALSE(m_Game.FindBox());
+}
+
+// The sample with every miss of the story leading to the miss menu (the
+// system's "back to the map after each death"), five story lives, and a time
+// limit of one second on the world map's stage, so that standing still
+// misses.
+bool SetMissMenuRules(const std::string& strFolder)
+{
+    char szOld[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, szOld);
+    if (!SetCurrentDirectoryA(strFolder.c_str())) {
+        return false;
+    }
+    UseGameDataRules();
+    cEdSystem sys;
+    bool bOk = sys.Load("data\\System.dat") != FALSE;
+    if (bOk) {
+        sys.m_bMapOnEachDeath = 1;
+        sys.m_nnLives[0] = 5;
+        sys.m_nnInfiniteLives[0] = 0;
+        bOk = sys.Save(FALSE) != FALSE;
+    }
+    cPlayStage stage;
+    const char* lpStage = "data\\stg4\\World1-1.stg4_962";
+    if (bOk && (bOk = stage.Load(lpStage) != FALSE)) {
+        stage.m_nTimeLimitOn = 1;
+        stage.m_nTimeLimit = 1;
+        bOk = stage.Save(lpStage) != FALSE;
+    }
+    SetCurrentDirectoryA(szOld);
+    return bOk;
+}
+
+// A miss in the story when the system lets every miss lead back to the map:
+// the miss menu, on リトライ (its cursor at the left of a menu of the two
+// texts centred on 320: the longer, "マップへ戻る", has 6 characters, so x =
+// 320 - (6 + 1) x 16 / 2 = 264, y 272), plays the stage again; after the
+// next miss マップへ戻る (the row below, y 288) leaves for the world map.
+TEST_F(cTitleProgramTest, AStoryMissOffersTheMissMenuWhenEachMissLeadsBackToTheMap)
+{
+    ASSERT_TRUE(SetMissMenuRules(m_strFolder));
+    m_Accessory = LoadPicture(m_strFolder + "\\bmp\\Accessory.bmp");
+    std::string strLog = m_strFolder + "\\Report_Game.txt";
+    ASSERT_TRUE(Start());
+    IMAGE32 title = LoadPicture(m_strFolder + "\\bmp\\Title.bmp");
+    IMAGE32 modes = LoadPicture(m_strFolder + "\\bmp\\GameMode.bmp");
+    m_nMenuX = 288 - modes.nWidth / 2;
+    ASSERT_EQ(CursorRow(title, 0), 0);
+    StartTheStoryStage(strLog, m_strFolder + "\\user_data\\story\\Story01.dat");
+    if (HasFatalFailure()) {
+        return;
+    }
+    auto count = [&](const char* lpText) {
+        int n = 0;
+        for (const std::string& strLine : ReadLines(strLog.c_str())) {
+            n += strLine.find(lpText) != std::string::npos;
+        }
+        return n;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return count("stage play: state 2 -> 5") == 1; }, 30000)) << "no miss menu";
+    EXPECT_TRUE(PumpUntil([&] { return SmallCursorAt(264, 272); }, 5000)) << "the cursor on リトライ";
+    // A tap a slow frame missed is given again.
+    auto decideUntil = [&](const char* lpText) {
+        return PumpUntil(
+            [&] {
+                if (count(lpText) == 0) {
+                    Tap(m_hWnd, 'Z');
+                }
+                return count(lpText) == 1;
+            },
+            10000);
+    };
+    EXPECT_TRUE(decideUntil("stage play: state 5 -> 1")) << "リトライ";
+    ASSERT_TRUE(PumpUntil([&] { return count("stage play: state 2 -> 5") == 2; }, 30000)) << "the second miss";
+    ASSERT_TRUE(PumpUntil([&] { return SmallCursorAt(264, 272); }, 5000));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            if (!SmallCursorAt(264, 288)) {
+                Tap(m_hWnd, VK_DOWN);
+            }
+            return SmallCursorAt(264, 288);
+        },
+        10000))
+        << "the cursor on マップへ戻る";
+    EXPECT_TRUE(decideUntil("stage play: state 5 -> 7")) << "マップへ戻る";
+    EXPECT_TRUE(PumpUntil([&] { return count("Scene 1 starts") == 2; }, 10000)) << "the world map again";
     EXPECT_FALSE(m_Game.FindBox());
 }
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -26,6 +28,36 @@ struct EndFixture : testing::Test {
 
 int g_nClosesPosted = 0;
 void CountClose() { g_nClosesPosted++; }
+
+// A nested loop that records what each of its frames shows: the kinds of the
+// pop-ups in the play's message list.
+class cPopupHost : public cPauseHost {
+public:
+    explicit cPopupHost(cStagePlay& play) : m_Play(play) {}
+    BOOL CloseRequested() override { return m_bClose; }
+    void UpdateInput(BOOL* lpNow, BOOL* lpBefore) override { *lpNow = *lpBefore = FALSE; }
+    void DrawFrozen() override
+    {
+        m_nDraws++;
+        for (const cMessageWin& m : m_Play.m_Overlays.m_Messages) {
+            m_Kinds.push_back(m.m_Set.m_nGraphicKind);
+        }
+    }
+    cStagePlay& m_Play;
+    BOOL m_bClose = FALSE;
+    int m_nDraws = 0;
+    std::vector<int> m_Kinds;
+};
+
+// The play of the fixture to the end of the hero's death display: the time
+// limit of one second runs out on the 60th frame, the display lasts the
+// frame rate's 60 frames more.
+void PlayToTheMissOutcome(cStagePlay& play)
+{
+    for (int i = 0; i < 60 + 61 && play.m_nState == STAGE_STATE_PLAY; i++) {
+        play.Update(0, 0);
+    }
+}
 
 } // namespace
 
@@ -177,4 +209,143 @@ TEST_F(EndFixture, ACloseRequestIsTakenOnce)
     play.PlayFrame(0, 0);
     EXPECT_EQ(1, g_nClosesPosted);
     EXPECT_EQ(1, play.m_nPlayFrames);
+}
+
+// Each extra life shows its pop-up (the extra-life picture, kind 3) at the
+// hero for 30 frames of the nested loop, alone in the message list, which is
+// empty again afterwards. A close asked for meanwhile shows no further one.
+TEST_F(EndFixture, EachExtraLifeShowsItsPopupForThirtyFrames)
+{
+    Start(FALSE, 0);
+    const int nOldOn = g_SystemData.m_bOneUpOnClear, nOldStep = g_SystemData.m_nOneUpScore;
+    g_SystemData.m_bOneUpOnClear = 1;
+    g_SystemData.m_nOneUpScore = 5000;
+    cPopupHost host(play);
+    play.m_Overlays.m_pPauseHost = &host;
+    cProgress progress;
+    progress.m_nScore = 9900;
+    play.m_Status.m_nScore = 10200;
+    play.m_nLives = 3;
+    play.AddClearTotals(progress);
+    EXPECT_EQ(5, play.m_nLives);
+    // The loop leaves, before drawing, in the frame its limit of 30 drops
+    // below 0: 30 frames shown each.
+    EXPECT_EQ(2 * 30, host.m_nDraws);
+    EXPECT_EQ(std::vector<int>(2 * 30, 3), host.m_Kinds);
+    EXPECT_TRUE(play.m_Overlays.m_Messages.empty());
+
+    host.m_bClose = TRUE;
+    host.m_nDraws = 0;
+    play.m_pfnPostClose = CountClose;
+    g_nClosesPosted = 0;
+    play.m_SystemSounds.clear();
+    progress.m_nScore = 9900;
+    play.AddClearTotals(progress);
+    EXPECT_EQ(1u, play.m_SystemSounds.size()) << "one life, then the close";
+    EXPECT_EQ(1, g_nClosesPosted);
+    EXPECT_EQ(0, host.m_nDraws);
+    EXPECT_TRUE(play.m_Overlays.m_Messages.empty());
+    play.m_Overlays.m_pPauseHost = nullptr;
+    g_SystemData.m_bOneUpOnClear = nOldOn;
+    g_SystemData.m_nOneUpScore = nOldStep;
+}
+
+// The end of the hero's death display, by play kind: a life is taken and the
+// stage starts again from its banners; in story play with the system's
+// "back to the map after each death" the miss menu follows instead; with no
+// life left the game is over; a replay's playback goes on with the next
+// replay and takes no life.
+TEST_F(EndFixture, TheMissOutcomeOfEachPlayKind)
+{
+    struct {
+        const char* lpName;
+        int nPlayMode, bMapOnDeath, bPlayback, nLives;
+        int nState, nLivesAfter, nNextReplays;
+    } cases[] = {
+        { "story, map on each death", 0, 1, 0, 3, STAGE_STATE_MISS_MENU, 2, 0 },
+        { "story", 0, 0, 0, 3, STAGE_STATE_BANNER, 2, 0 },
+        { "challenge, map on each death", 1, 1, 0, 3, STAGE_STATE_BANNER, 2, 0 },
+        { "free, map on each death", 2, 1, 0, 3, STAGE_STATE_BANNER, 2, 0 },
+        { "story, no life left", 0, 1, 0, 0, STAGE_STATE_GAME_OVER, 0, 0 },
+        { "unlimited lives", 0, 1, 0, INFINITE_LIVES, STAGE_STATE_MISS_MENU, INFINITE_LIVES, 0 },
+        { "replay playback", 3, 1, 1, 0, STAGE_STATE_BANNER, 0, 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpName);
+        Start(TRUE, 1);
+        int nNextReplays = 0;
+        play.m_nPlayMode = c.nPlayMode;
+        play.m_bMapOnEachDeath = c.bMapOnDeath;
+        play.m_bReplayPlayback = c.bPlayback;
+        play.m_fnNextReplay = [&] { nNextReplays++; };
+        play.m_nLives = play.m_Status.m_nLives = c.nLives;
+        g_Progress.m_nTotalScoreStart = 70;
+        g_Progress.m_nTotalScore = 990;
+        PlayToTheMissOutcome(play);
+        EXPECT_EQ(c.nState, play.m_nState);
+        EXPECT_EQ(c.nLivesAfter, play.m_nLives);
+        EXPECT_EQ(c.nNextReplays, nNextReplays);
+        if (!c.bPlayback && c.nState != STAGE_STATE_GAME_OVER) {
+            EXPECT_EQ(c.nLivesAfter, g_Progress.m_nLives) << "the progress keeps the lives";
+            EXPECT_EQ(70, g_Progress.m_nTotalScore) << "the stage-start values come back";
+        }
+    }
+    play.m_fnNextReplay = nullptr;
+}
+
+// A miss on a stage that takes its status from the stock drops the stock's
+// entries that the system resets after a death, and only those.
+TEST_F(EndFixture, AMissDropsTheStockEntriesADeathResets)
+{
+    cVector<BYTE> oldReset = g_SystemData.m_bbStockReset;
+    g_SystemData.m_bbStockReset.assign(25, 0);
+    g_SystemData.m_bbStockReset[3] = 1;
+    g_Progress.m_vnCarrySaved.assign(25, 1);
+    Start(TRUE, 1);
+    play.m_nPlayMode = 2;
+    PlayToTheMissOutcome(play);
+    EXPECT_EQ(1, g_Progress.m_vnCarrySaved[3]) << "the stage does not take the stock";
+
+    Start(TRUE, 1);
+    st.m_nStatusFromStock = 1; // read at the miss
+    play.m_nPlayMode = 2;
+    PlayToTheMissOutcome(play);
+    EXPECT_EQ(STAGE_STATE_BANNER, play.m_nState);
+    EXPECT_EQ(0, g_Progress.m_vnCarrySaved[3]);
+    EXPECT_EQ(1, g_Progress.m_vnCarrySaved[2]);
+    EXPECT_EQ(1, g_Progress.m_vnCarrySaved[4]);
+    g_SystemData.m_bbStockReset = oldReset;
+    g_Progress.m_vnCarrySaved.assign(25, 0);
+}
+
+// A character whose HP a command took to 0 dies when its flows have run:
+// without the system's death-effect setting it is gone at once, silently;
+// with it, it stays for its death display and sound 9 plays.
+TEST_F(EndFixture, ACharacterKilledByACommandFollowsTheDeathEffectSetting)
+{
+    const int nOld = g_SystemData.m_bDeathEffectOnKill;
+    for (int bSetting : { 0, 1 }) {
+        SCOPED_TRACE(bSetting);
+        g_SystemData.m_bDeathEffectOnKill = bSetting;
+        st = MakeStage(30, 15, 1, 5, 11, 12);
+        st.m_vCharaCell.push_back(MakeChara(8, 11, CONTROL_COMPUTER));
+        play.m_nLives = 3;
+        ASSERT_TRUE(play.SetupStage(st, nullptr));
+        play.m_nState = STAGE_STATE_PLAY;
+        ASSERT_EQ(1u, play.m_Charas.size());
+        play.m_Charas.front().m_nHp = 0;
+        play.m_SystemSounds.clear();
+        play.PlayFrame(0, 0);
+        const bool bSound = std::find(play.m_SystemSounds.begin(), play.m_SystemSounds.end(), 9) !=
+                            play.m_SystemSounds.end();
+        if (bSetting) {
+            ASSERT_EQ(1u, play.m_Charas.size());
+            EXPECT_EQ(1, play.m_Charas.front().m_nDead);
+            EXPECT_TRUE(bSound);
+        } else {
+            EXPECT_TRUE(play.m_Charas.empty());
+            EXPECT_FALSE(bSound);
+        }
+    }
+    g_SystemData.m_bDeathEffectOnKill = nOld;
 }
