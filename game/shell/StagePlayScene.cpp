@@ -113,6 +113,10 @@ void cStagePlayScene::Enter()
         BuildShotCells();
     }
     FillPlayScreenSurfaces(m_Surfaces);
+    if (m_OverlaySurfaces.m_vEffects.empty()) {
+        m_OverlaySurfaces.m_bVideoStretch = g_IniSettings.DD_VideoStretch != 0;
+        m_OverlaySurfaces.LoadEffects();
+    }
     m_lpPlay.reset(new cStagePlay());
     cStagePlay& play = *m_lpPlay;
     AttachReplay(play);
@@ -134,6 +138,7 @@ void cStagePlayScene::Enter()
     };
     play.m_Overlays.m_pPauseHost = &StagePauseHost();
     play.m_Overlays.m_pMessageFont = m_Surfaces.m_pMenuFont;
+    m_OverlaySurfaces.Attach(play.m_Overlays);
     play.m_Overlays.m_pWork = &g_BuiltinSurfaces[TRANSITION_WORK_SURFACE];
     play.m_Overlays.m_pWork2 = &g_BuiltinSurfaces[TRANSITION_WORK_SURFACE + 1];
     play.m_Overlays.m_fnBackgrounds = [this] {
