@@ -139,6 +139,7 @@ void cStagePlayScene::Enter()
     play.m_Overlays.m_pPauseHost = &StagePauseHost();
     play.m_Overlays.m_pMessageFont = m_Surfaces.m_pMenuFont;
     m_OverlaySurfaces.Attach(play.m_Overlays);
+    play.m_Overlays.m_pLifeIcons = m_Surfaces.m_pAccessory;
     play.m_Overlays.m_pWork = &g_BuiltinSurfaces[TRANSITION_WORK_SURFACE];
     play.m_Overlays.m_pWork2 = &g_BuiltinSurfaces[TRANSITION_WORK_SURFACE + 1];
     play.m_Overlays.m_fnBackgrounds = [this] {

@@ -3,12 +3,22 @@
 #include "game/actors/ActorDraw.h"
 #include "framework/Log.h"
 #include "game/data/GameDatabase.h"
+#include "game/media/DDBlit.h"
 #include "game/media/DDContext.h"
 #include "game/stage/StagePlay.h"
 
 #include <algorithm>
 
 namespace {
+
+// The virtual back buffer on or off (Direct3D only), switched only when it
+// changes: switching off copies it onto the real one.
+void UseVirtualBackBuffer(BOOL bOn)
+{
+    if (lpDTCon && (lpDTCon->bVirBackBuffer != 0) != (bOn != 0)) {
+        DDSetVirBackBuffer(bOn);
+    }
+}
 
 bool SamePictureFile(int a, int b)
 {
@@ -30,6 +40,8 @@ void cPlayOverlays::Clear()
     m_Pictures.clear();
     m_Messages.clear();
     m_ScreenColor = cScreenColor();
+    ResetScreenPalette();
+    UseVirtualBackBuffer(FALSE);
     m_ScreenEffect = cScreenEffectRun();
     m_Wait = cMessageWait();
     m_nFrames = 0;
@@ -69,6 +81,18 @@ void cStagePlay::AddEffect(const cEffectStart& e)
 void cStagePlay::StartScreenEffect(int nEffect, int nType, int nLoop)
 {
     m_Overlays.m_ScreenEffect.Start(nEffect, nType, nLoop);
+    if (m_Overlays.m_ScreenEffect.m_sEffect == 0) {
+        UseVirtualBackBuffer(FALSE);
+    }
+}
+
+void cStagePlay::BeginTransitionFrame()
+{
+    // Under Direct3D the real back buffer cannot be read back: while a
+    // transition runs the frame is drawn into the virtual one, which the
+    // transition copies from and the present shows.
+    const cScreenEffectRun& run = m_Overlays.m_ScreenEffect;
+    UseVirtualBackBuffer(run.m_sEffect != 0 && run.Kind() != 0);
 }
 
 int cStagePlay::ShowPicture(const cPictureStart& p)
@@ -207,6 +231,9 @@ void cStagePlay::DrawMessages(DDSURFACEDATA* lpTarget, const cDrawSheets* lpShee
             DrawIcon(lpTarget, *lpSheets, it->m_nDrawX, it->m_nDrawY, it->m_Set.m_nGraphicKind,
                      it->m_Set.m_nGraphicNumber, it->m_Set.m_nGraphicFrame);
         }
+        if (it->m_Set.m_nKind == MESSAGE_EXTRA_LIFE && it->m_nDrawn && lpTarget && m_Overlays.m_pLifeIcons) {
+            DDBltFast(lpTarget, it->m_nDrawX, it->m_nDrawY, 16, 16, m_Overlays.m_pLifeIcons, 0, 48, 1);
+        }
         ++it;
     }
 }
@@ -229,6 +256,6 @@ void cStagePlay::RunScreenTransition(DDSURFACEDATA* lpScreen, BOOL bFrozen)
     }
     if (StepScreenTransition(run, bFrozen, c)) {
         run = cScreenEffectRun();
-        DDSetVirBackBuffer(0);
+        UseVirtualBackBuffer(FALSE);
     }
 }

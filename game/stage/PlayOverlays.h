@@ -45,6 +45,8 @@ struct cPlayOverlays {
     // Picture n's bitmap, loaded anew (null: it cannot be, the picture is
     // not shown).
     std::function<std::shared_ptr<DDSURFACEDATA>(int nPicture)> m_fnPictureSurface;
+    // The accessory sheet: the extra-life pop-up's icon is its 16 x 16 at (0, 48).
+    DDSURFACEDATA* m_pLifeIcons = nullptr;
     // The transition's work surfaces and the background drawing of the blink.
     DDSURFACEDATA* m_pWork = nullptr;
     DDSURFACEDATA* m_pWork2 = nullptr;

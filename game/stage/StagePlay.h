@@ -155,6 +155,8 @@ public:
     void DrawEffects(DDSURFACEDATA* lpTarget, BOOL bFrozen);
     void DrawMessages(DDSURFACEDATA* lpTarget, const cDrawSheets* lpSheets, BOOL bFrozen);
     void RunScreenTransition(DDSURFACEDATA* lpScreen, BOOL bFrozen);
+    // The start of a drawn frame: the back buffer the transition needs.
+    void BeginTransitionFrame();
     void DrawScreenColor(DDSURFACEDATA* lpTarget, BOOL bFrozen) { m_Overlays.m_ScreenColor.Draw(lpTarget, bFrozen); }
     cPlayOverlays m_Overlays;
     // The window asked to close while a pause ran: nothing more is shown.

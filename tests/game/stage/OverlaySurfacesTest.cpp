@@ -197,3 +197,26 @@ TEST_F(cOverlaySurfacesTest, APictureWithAnIdReplacesTheOneShownWithIt)
     EXPECT_TRUE(wpFirst.expired());
     EXPECT_EQ(1u, play.m_Overlays.m_Pictures.size());
 }
+
+// The extra-life pop-up shows the accessory sheet's life icon, the 16 x 16
+// at (0, 48); centred on the screen it is at (312, 232) at its first draw.
+TEST_F(cOverlaySurfacesTest, TheExtraLifePopUpShowsTheLifeIcon)
+{
+    Prepare(false);
+    DDSURFACEDATA* lpSheet = NewSurface(128, 128, 1);
+    Paint(lpSheet, [](int x, int y) { return 0xFF000000 | (x < 16 && y >= 48 && y < 64 ? GREEN : BLUE); });
+    play.m_Overlays.m_pLifeIcons = lpSheet;
+    cMessageSettings m;
+    m.m_nKind = MESSAGE_EXTRA_LIFE;
+    m.m_nMode = 2;
+    m.m_nFrames = 30;
+    m.m_bFixed = 1;
+    play.m_Overlays.m_Messages.emplace_back();
+    play.m_Overlays.m_Messages.back().Init(m, nullptr);
+    Clean();
+    play.DrawMessages(m_lpTarget, nullptr, FALSE);
+    EXPECT_EQ(GREEN, Px(312, 232));
+    EXPECT_EQ(GREEN, Px(327, 247));
+    EXPECT_EQ(0u, Px(328, 248));
+    EXPECT_EQ(0u, Px(311, 231));
+}
