@@ -231,7 +231,7 @@ LRESULT cGameWindow::OnClose()
     // The quit question: only in a window, outside the title, outside a
     // directly started stage or a test play, and not on the way out of an error.
     if (!g_bSingleStage && !g_bTestPlay && g_IniSettings.WindowMode != 0 && g_SceneManager.m_nCurrent != SCENE_TITLE &&
-        !g_bFatalError) {
+        !g_bFatalError && !m_bQuitConfirmed) {
         SuspendWorkerThreads();
         BOOL bQuit = ConfirmQuit(m_hWnd, g_IniSettings.English);
         ResumeWorkerThreads();
@@ -240,6 +240,7 @@ LRESULT cGameWindow::OnClose()
             g_bStagePlayCloseRequest = 0;
             return 0;
         }
+        m_bQuitConfirmed = TRUE;
     }
     if (g_IniSettings.WindowMode != 0 && g_bGameStarted && !g_bFatalError && !IsIconic(m_hWnd)) {
         SaveWindowPlacement();

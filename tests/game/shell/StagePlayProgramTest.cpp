@@ -374,3 +374,21 @@ TEST_F(cStagePlayProgramTest, TheWalkerWalksAndTurnsAtABrick)
 }
 
 } // namespace
+
+// Esc while the hero's pausing message waits ends a test play within
+// seconds, with no box.
+TEST_F(cStagePlayProgramTest, EscDuringAPausingMessageEndsTheGame)
+{
+    ASSERT_TRUE(GiveTheHeroAPausingMessage(m_strFolder));
+    StartPlay();
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: pause of kind 1"); }, 10000))
+        << "the hero's message never paused the play";
+    PumpUntil([] { return false; }, 500);
+    const DWORD dwStart = GetTickCount();
+    Tap(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return m_Game.HasEnded(); }, 10000)) << "the pausing message kept the game open";
+    EXPECT_LT(GetTickCount() - dwStart, 10000u);
+    EXPECT_FALSE(m_Game.FindBox());
+    EXPECT_EQ(0u, m_Game.ExitCode());
+    m_hWnd = nullptr;
+}

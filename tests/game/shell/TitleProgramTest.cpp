@@ -301,3 +301,53 @@ TEST_F(cTitleProgramTest, AStoryGameSavedFromTheSystemMenuContinuesWhereItWasSav
 }
 
 } // namespace
+
+// In a window, story play: a close while a pausing message waits asks the
+// quit question once; its yes ends the game within seconds.
+TEST_F(cTitleProgramTest, AStoryCloseDuringAPausingMessageAsksOnceAndEnds)
+{
+    ASSERT_TRUE(GiveTheHeroAPausingMessage(m_strFolder));
+    std::string strLog = m_strFolder + "\\Report_Game.txt";
+    ASSERT_TRUE(Start());
+    auto settle = [] { PumpUntil([] { return false; }, 1500); };
+    settle();
+    Tap(m_hWnd, 'Z'); // "はじめから"
+    settle();
+    Tap(m_hWnd, 'Z'); // a new game on slot 1
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (4, 7)"); }, 10000));
+    settle();
+    for (int i = 0; i < 8; i++) {
+        Tap(m_hWnd, VK_RIGHT);
+    }
+    settle();
+    Tap(m_hWnd, VK_UP);
+    Tap(m_hWnd, 'Z'); // "ステージに挑む"
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: pause of kind 1"); }, 20000))
+        << "the hero's message never paused the play";
+    settle();
+    const DWORD dwStart = GetTickCount();
+    PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
+    int nQuestions = 0;
+    std::string strOther;
+    PumpUntil(
+        [&] {
+            if (HWND hBox = m_Game.FindBox()) {
+                GAMEBOX box = ReadBox(hBox);
+                if (box.strCaption == "終了確認") {
+                    nQuestions++;
+                } else {
+                    strOther = box.strCaption + ": " + box.strText;
+                }
+                PressButton(hBox, IDYES);
+                PumpUntil([&] { return !IsWindow(hBox); }, 3000);
+            }
+            return m_Game.HasEnded();
+        },
+        20000);
+    EXPECT_TRUE(m_Game.HasEnded()) << "the game stayed open";
+    EXPECT_EQ(1, nQuestions);
+    EXPECT_EQ("", strOther);
+    EXPECT_LT(GetTickCount() - dwStart, 15000u);
+    EXPECT_EQ(0u, m_Game.ExitCode());
+    m_hWnd = nullptr;
+}
