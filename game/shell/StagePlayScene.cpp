@@ -124,6 +124,7 @@ void cStagePlayScene::Enter()
     play.m_nSubStageNo = g_Progress.m_nSubStage > 0 ? g_Progress.m_nSubStage : 1;
     play.m_bSingleStage = g_bSingleStage.load();
     play.m_bTestPlay = g_bTestPlay.load();
+    play.m_bStoryPlay = g_SceneManager.m_nPlayType == PLAYTYPE_NEW_STORY || g_SceneManager.m_nPlayType == PLAYTYPE_CONTINUE;
     play.m_pfnPlaySound = PlaySe;
     play.m_pfnPlaySystemSound = PlaySystemSe;
     play.m_lpSightMask = m_Surfaces.m_pSightMask;
