@@ -253,6 +253,9 @@ LRESULT cGameWindow::OnClose()
     }
     WriteTrace("WM_CLOSE 成功！");
     g_Bgm.Stop();
+    // A pause the game thread is about to start ends at once: it must not
+    // keep running after the game thread has stopped.
+    g_bStagePlayCloseRequest = 1;
     // The stage loader stops by itself: the window thread waits on it inside
     // the load, and the WM_QUIT that follows DestroyWindow ends that wait.
     thPause.Exit();
@@ -260,6 +263,8 @@ LRESULT cGameWindow::OnClose()
     WriteTrace("thPause.Exit()");
     thGame.Exit();
     WriteTrace("thGame.Exit()");
+    // One the game thread started before it saw the request.
+    thPause.Exit();
     DestroyWindow(m_hWnd);
     return 0;
 }
