@@ -90,6 +90,7 @@ cStagePlayScene::cStagePlayScene() {}
 cStagePlayScene::~cStagePlayScene()
 {
     m_lpPlay.reset();
+    ReleaseObjectBitmaps();
     for (int i = 0; i < g_StageSurfaceList.nCount; i++) {
         DDReleaseSurface(&g_BuiltinSurfaces[g_StageSurfaceList.lpIndices[i]]);
     }
@@ -113,6 +114,7 @@ void cStagePlayScene::Enter()
         BuildShotCells();
     }
     FillPlayScreenSurfaces(m_Surfaces);
+    LoadObjectBitmaps(m_Surfaces);
     if (m_OverlaySurfaces.m_vEffects.empty()) {
         m_OverlaySurfaces.m_bVideoStretch = g_IniSettings.DD_VideoStretch != 0;
         m_OverlaySurfaces.LoadEffects();
