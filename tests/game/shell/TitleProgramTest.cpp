@@ -113,6 +113,17 @@ protected:
         PumpUntil([&] { return (nRow = ShownCursorRow()) == nWant; }, 5000);
         return nRow;
     }
+    // The right arrow held until the walker reaches the stage at (12, 7) and
+    // its menu opens (a loaded machine may miss short taps).
+    bool WalkRightToTheStage(const std::string& strLog)
+    {
+        SetForegroundWindow(m_hWnd);
+        SendKey(VK_RIGHT, false);
+        const bool bOpened =
+            PumpUntil([&] { return LogHas(strLog, "world map: the stage menu opens at (12, 7)"); }, 20000);
+        SendKey(VK_RIGHT, true);
+        return bOpened;
+    }
     std::string m_strFolder;
     cGameProcess m_Game;
     HWND m_hWnd = nullptr;
@@ -244,9 +255,7 @@ TEST_F(cTitleProgramTest, AStoryGameSavedFromTheSystemMenuContinuesWhereItWasSav
     settle();
     // Along the road to the stage at (12, 7): its menu opens by itself, on
     // "やっぱりやめる".
-    for (int i = 0; i < 8; i++) {
-        Tap(m_hWnd, VK_RIGHT);
-    }
+    ASSERT_TRUE(WalkRightToTheStage(strLog));
     settle();
     EXPECT_FALSE(FileExists(strSlot.c_str()));
     Tap(m_hWnd, VK_UP);
@@ -316,9 +325,7 @@ TEST_F(cTitleProgramTest, AStoryCloseDuringAPausingMessageAsksOnceAndEnds)
     Tap(m_hWnd, 'Z'); // a new game on slot 1
     ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (4, 7)"); }, 10000));
     settle();
-    for (int i = 0; i < 8; i++) {
-        Tap(m_hWnd, VK_RIGHT);
-    }
+    ASSERT_TRUE(WalkRightToTheStage(strLog));
     settle();
     Tap(m_hWnd, VK_UP);
     Tap(m_hWnd, 'Z'); // "ステージに挑む"
