@@ -19,8 +19,9 @@
 // arrow keys and the decide key sent with SendInput drive its menu.
 namespace {
 
-// A key held for a few frames, then released long enough for the menu to
-// show the move (well below the 18-frame repeat delay).
+// A key held for a few frames (long enough for a loaded machine's slow
+// frames to see it), then released long enough for the menu to show the move
+// (below the 18-frame repeat delay).
 void Tap(HWND hWnd, WORD wVk)
 {
     if (GetForegroundWindow() != hWnd) {
@@ -28,7 +29,7 @@ void Tap(HWND hWnd, WORD wVk)
         PumpUntil([] { return false; }, 50);
     }
     SendKey(wVk, false);
-    PumpUntil([] { return false; }, 80);
+    PumpUntil([] { return false; }, 150);
     SendKey(wVk, true);
     PumpUntil([] { return false; }, 150);
 }
