@@ -275,10 +275,15 @@ int DoStageClear(cActor&, const cEdFlowCmd& cmd)
         break;
     }
     if (stage.IsStoryPlay()) {
-        g.m_bAutoSave = g_SystemData.m_bAutoSaveEachStage ? 1 : (P(cmd, 9) != 0);
+        stage.RequestAutoSave(g_SystemData.m_bAutoSaveEachStage ? TRUE : P(cmd, 9) != 0);
         if (P(cmd, 2)) {
             g.m_nMapX = std::max(0, std::min(P(cmd, 3), g_WorldMap.m_nWidth - 1));
             g.m_nMapY = std::max(0, std::min(P(cmd, 4), g_WorldMap.m_nHeight - 1));
+            // The walker then stands at the new place: the world map does
+            // not step it back to where it was before the stage.
+            g.m_bMapStepBack = 0;
+            g.m_nPrevMapX = g.m_nMapX;
+            g.m_nPrevMapY = g.m_nMapY;
         }
     }
     if (P(cmd, 5)) {

@@ -118,6 +118,8 @@ public:
     }
     void PlaySystemSe(int nSound) override { m_SystemSounds.push_back(nSound); }
     BOOL IsStoryPlay() override { return m_bStoryPlay; }
+    void RequestAutoSave(BOOL bSave) override { m_bAutoSaveRequest = bSave; }
+    BOOL m_bAutoSaveRequest = FALSE;
     std::list<cMessageWin> m_Messages;
     std::vector<std::vector<int>> m_MessagePauses;
     std::vector<int> m_SystemSounds;

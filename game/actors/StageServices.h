@@ -352,6 +352,10 @@ public:
     virtual void PlaySystemSe(int /*nSound*/) {}
     // Story play (the stage clear then writes the world-map choices).
     virtual BOOL IsStoryPlay() { return FALSE; }
+    // The stage clear's request that a clear leading on to the next numbered
+    // story stage saves the story slot (the player's own auto-save switch
+    // stays as it is).
+    virtual void RequestAutoSave(BOOL /*bSave*/) {}
     // Attacks: those of a faction removed (on screen only, or all), and one
     // attack of an actor's list removed; TRUE when it was taken out of the
     // lists, FALSE when it was only marked (inside the attack pass).

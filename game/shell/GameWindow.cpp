@@ -231,7 +231,7 @@ LRESULT cGameWindow::OnClose()
     // The quit question: only in a window, outside the title, outside a
     // directly started stage or a test play, and not on the way out of an error.
     if (!g_bSingleStage && !g_bTestPlay && g_IniSettings.WindowMode != 0 && g_SceneManager.m_nCurrent != SCENE_TITLE &&
-        !g_bFatalError) {
+        !g_bFatalError && !m_bQuitConfirmed) {
         SuspendWorkerThreads();
         BOOL bQuit = ConfirmQuit(m_hWnd, g_IniSettings.English);
         ResumeWorkerThreads();
@@ -240,6 +240,7 @@ LRESULT cGameWindow::OnClose()
             g_bStagePlayCloseRequest = 0;
             return 0;
         }
+        m_bQuitConfirmed = TRUE;
     }
     if (g_IniSettings.WindowMode != 0 && g_bGameStarted && !g_bFatalError && !IsIconic(m_hWnd)) {
         SaveWindowPlacement();
@@ -252,6 +253,9 @@ LRESULT cGameWindow::OnClose()
     }
     WriteTrace("WM_CLOSE 成功！");
     g_Bgm.Stop();
+    // A pause the game thread is about to start ends at once: it must not
+    // keep running after the game thread has stopped.
+    g_bStagePlayCloseRequest = 1;
     // The stage loader stops by itself: the window thread waits on it inside
     // the load, and the WM_QUIT that follows DestroyWindow ends that wait.
     thPause.Exit();
@@ -259,6 +263,8 @@ LRESULT cGameWindow::OnClose()
     WriteTrace("thPause.Exit()");
     thGame.Exit();
     WriteTrace("thGame.Exit()");
+    // One the game thread started before it saw the request.
+    thPause.Exit();
     DestroyWindow(m_hWnd);
     return 0;
 }

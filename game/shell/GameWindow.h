@@ -38,6 +38,9 @@ private:
 
     RECT m_rcScreenClient;
     BOOL m_bZoomMenuBuilt;
+    // The quit question was answered yes: the close that a running pause
+    // passes on later is not asked again.
+    BOOL m_bQuitConfirmed = FALSE;
 };
 
 extern cGameWindow g_GameWindow;

@@ -129,6 +129,10 @@ void cStagePlayScene::Enter()
     }
     FillPlayScreenSurfaces(m_Surfaces);
     LoadObjectBitmaps(m_Surfaces);
+    if (m_OverlaySurfaces.m_vEffects.empty()) {
+        m_OverlaySurfaces.m_bVideoStretch = g_IniSettings.DD_VideoStretch != 0;
+        m_OverlaySurfaces.LoadEffects();
+    }
     m_lpPlay.reset(new cStagePlay());
     cStagePlay& play = *m_lpPlay;
     AttachReplay(play);
@@ -146,6 +150,7 @@ void cStagePlayScene::Enter()
             ReloadBackgrounds();
         }
     };
+    play.m_bStoryPlay = g_SceneManager.m_nPlayType == PLAYTYPE_NEW_STORY || g_SceneManager.m_nPlayType == PLAYTYPE_CONTINUE;
     play.m_pfnPlaySound = PlaySe;
     play.m_pfnPlaySystemSound = PlaySystemSe;
     play.m_lpSightMask = m_Surfaces.m_pSightMask;
@@ -160,6 +165,8 @@ void cStagePlayScene::Enter()
     };
     play.m_Overlays.m_pPauseHost = &StagePauseHost();
     play.m_Overlays.m_pMessageFont = m_Surfaces.m_pMenuFont;
+    m_OverlaySurfaces.Attach(play.m_Overlays);
+    play.m_Overlays.m_pLifeIcons = m_Surfaces.m_pAccessory;
     play.m_Overlays.m_pWork = &g_BuiltinSurfaces[TRANSITION_WORK_SURFACE];
     play.m_Overlays.m_pWork2 = &g_BuiltinSurfaces[TRANSITION_WORK_SURFACE + 1];
     play.m_Overlays.m_fnBackgrounds = [this] {

@@ -7,6 +7,7 @@
 #include "framework/Containers.h"
 #include "editor/data/SystemItems.h"
 #include "game/shell/Scene.h"
+#include "game/stage/OverlaySurfaces.h"
 #include "game/stage/PlayScreenDraw.h"
 
 #include <memory>
@@ -70,6 +71,8 @@ private:
     void SetState(int nState);
     void LogHero();
 
+    // The effects' strips and the pictures' loader (outlive the play).
+    cOverlaySurfaces m_OverlaySurfaces;
     std::unique_ptr<cStagePlay> m_lpPlay;
     cPlayScreenSurfaces m_Surfaces;
     cVector<cCmd> m_PauseCmds;

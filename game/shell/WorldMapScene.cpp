@@ -387,6 +387,7 @@ void cWorldMapScene::OpenStageMenu()
 {
     g_Progress.m_nMapX = Cursor().n[CURSOR_COLUMN];
     g_Progress.m_nMapY = Cursor().n[CURSOR_ROW];
+    WriteLog("world map: the stage menu opens at (%d, %d)", g_Progress.m_nMapX, g_Progress.m_nMapY);
     g_PosStack.Push(0);
     m_nSubStep = 0;
     m_nState = STEP_STAGE_MENU;

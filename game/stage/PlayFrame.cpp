@@ -127,6 +127,7 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
         wButtons = 0;
     }
     m_Input.Update(wDir, wButtons);
+    m_Overlays.TakeButtons(wButtons);
 
     auto miss = [&]() {
         PlaySystemSe(SE_HERO_DEATH);

@@ -2,8 +2,37 @@
 #include "game/stage/PlayOverlays.h"
 #include "game/actors/ActorDraw.h"
 #include "framework/Log.h"
+#include "game/data/GameDatabase.h"
+#include "game/media/DDBlit.h"
 #include "game/media/DDContext.h"
 #include "game/stage/StagePlay.h"
+
+#include <algorithm>
+
+namespace {
+
+// The virtual back buffer on or off (Direct3D only), switched only when it
+// changes: switching off copies it onto the real one.
+void UseVirtualBackBuffer(BOOL bOn)
+{
+    if (lpDTCon && (lpDTCon->bVirBackBuffer != 0) != (bOn != 0)) {
+        DDSetVirBackBuffer(bOn);
+    }
+}
+
+bool SamePictureFile(int a, int b)
+{
+    const auto& list = g_Database.m_vPictures;
+    if (a == b) {
+        return true;
+    }
+    if (a < 0 || b < 0 || a >= (int)list.size() || b >= (int)list.size()) {
+        return false;
+    }
+    return lstrcmpiA(list[a].m_strPath.c_str(), list[b].m_strPath.c_str()) == 0;
+}
+
+} // namespace
 
 void cPlayOverlays::Clear()
 {
@@ -11,10 +40,27 @@ void cPlayOverlays::Clear()
     m_Pictures.clear();
     m_Messages.clear();
     m_ScreenColor = cScreenColor();
+    ResetScreenPalette();
+    UseVirtualBackBuffer(FALSE);
     m_ScreenEffect = cScreenEffectRun();
     m_Wait = cMessageWait();
     m_nFrames = 0;
+    m_wLastButtons = 0;
     m_LastTransition = cTransitionDraw();
+}
+
+void cPlayOverlays::TakeButtons(WORD wButtons)
+{
+    const WORD DECIDE_BUTTON = 1;
+    const bool bPressed = (wButtons & DECIDE_BUTTON) && !(m_wLastButtons & DECIDE_BUTTON);
+    m_wLastButtons = wButtons;
+    if (!bPressed) {
+        return;
+    }
+    m_Pictures.remove_if([](const cShownPicture& s) { return s.m_View.m_nMode == SHOW_UNTIL_KEY; });
+    m_Messages.remove_if([](const cMessageWin& w) {
+        return w.m_Set.m_nKind == MESSAGE_TEXT && w.m_Set.m_nMode == SHOW_UNTIL_KEY;
+    });
 }
 
 void cStagePlay::AddContactEffect(int nEffect, const cRectD& a, const cRectD& b, int nScale)
@@ -35,14 +81,46 @@ void cStagePlay::AddEffect(const cEffectStart& e)
 void cStagePlay::StartScreenEffect(int nEffect, int nType, int nLoop)
 {
     m_Overlays.m_ScreenEffect.Start(nEffect, nType, nLoop);
+    if (m_Overlays.m_ScreenEffect.m_sEffect == 0) {
+        UseVirtualBackBuffer(FALSE);
+    }
+}
+
+void cStagePlay::BeginTransitionFrame()
+{
+    // Under Direct3D the real back buffer cannot be read back: while a
+    // transition runs the frame is drawn into the virtual one, which the
+    // transition copies from and the present shows.
+    const cScreenEffectRun& run = m_Overlays.m_ScreenEffect;
+    UseVirtualBackBuffer(run.m_sEffect != 0 && run.Kind() != 0);
 }
 
 int cStagePlay::ShowPicture(const cPictureStart& p)
 {
+    auto& list = m_Overlays.m_Pictures;
     cShownPicture s;
     s.m_nKey = ++m_Overlays.m_nPictureKeys;
     s.m_nPicture = p.m_nPicture;
-    s.m_pSurface = m_Overlays.m_fnPictureSurface ? m_Overlays.m_fnPictureSurface(p.m_nPicture) : nullptr;
+    // A picture with an ID takes the place of the one shown with it, and
+    // keeps its bitmap when both show the same file.
+    auto itPlace = list.end();
+    if (p.m_bById) {
+        itPlace = std::find_if(list.begin(), list.end(), [&p](const cShownPicture& o) {
+            return o.m_View.m_bById && o.m_View.m_nPictureId == p.m_nPictureId;
+        });
+        if (itPlace != list.end()) {
+            if (SamePictureFile(itPlace->m_nPicture, p.m_nPicture)) {
+                s.m_pSurface = itPlace->m_pSurface;
+            }
+            itPlace = list.erase(itPlace);
+        }
+    }
+    if (!s.m_pSurface && m_Overlays.m_fnPictureSurface) {
+        s.m_pSurface = m_Overlays.m_fnPictureSurface(p.m_nPicture);
+        if (!s.m_pSurface) {
+            return 0;
+        }
+    }
     const int w = s.m_pSurface ? s.m_pSurface->nWidth : 0;
     const int h = s.m_pSurface ? s.m_pSurface->nHeight : 0;
     s.m_View.Init(p.m_nPicture, p.m_nPlace, p.m_nUnit, p.m_nX, p.m_nY, p.m_nOffX, p.m_nOffY, w, h, p.m_bFollowScreen,
@@ -55,7 +133,7 @@ int cStagePlay::ShowPicture(const cPictureStart& p)
             s.m_View.FollowCentre(&s.m_View.m_nX, &s.m_View.m_nY);
         }
     }
-    m_Overlays.m_Pictures.push_back(s);
+    list.insert(itPlace, s);
     return s.m_nKey;
 }
 
@@ -114,7 +192,7 @@ void cStagePlay::DrawPictures(DDSURFACEDATA* lpTarget, int nLayer, BOOL bFrozen)
     for (auto it = list.begin(); it != list.end();) {
         if (it->m_View.m_nLayer != nLayer) {
             ++it;
-        } else if (it->m_View.Draw(lpTarget, it->m_pSurface, bFrozen)) {
+        } else if (it->m_View.Draw(lpTarget, it->m_pSurface.get(), bFrozen)) {
             it = list.erase(it);
         } else {
             ++it;
@@ -153,6 +231,9 @@ void cStagePlay::DrawMessages(DDSURFACEDATA* lpTarget, const cDrawSheets* lpShee
             DrawIcon(lpTarget, *lpSheets, it->m_nDrawX, it->m_nDrawY, it->m_Set.m_nGraphicKind,
                      it->m_Set.m_nGraphicNumber, it->m_Set.m_nGraphicFrame);
         }
+        if (it->m_Set.m_nKind == MESSAGE_EXTRA_LIFE && it->m_nDrawn && lpTarget && m_Overlays.m_pLifeIcons) {
+            DDBltFast(lpTarget, it->m_nDrawX, it->m_nDrawY, 16, 16, m_Overlays.m_pLifeIcons, 0, 48, 1);
+        }
         ++it;
     }
 }
@@ -175,6 +256,6 @@ void cStagePlay::RunScreenTransition(DDSURFACEDATA* lpScreen, BOOL bFrozen)
     }
     if (StepScreenTransition(run, bFrozen, c)) {
         run = cScreenEffectRun();
-        DDSetVirBackBuffer(0);
+        UseVirtualBackBuffer(FALSE);
     }
 }

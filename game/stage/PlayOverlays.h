@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <list>
+#include <memory>
 
 class Font;
 struct DDSURFACEDATA;
@@ -20,7 +21,8 @@ struct cShownPicture {
     cPictureView m_View;
     int m_nKey = 0;
     int m_nPicture = 0;
-    DDSURFACEDATA* m_pSurface = nullptr;
+    // Its bitmap, released with the last picture that shows it.
+    std::shared_ptr<DDSURFACEDATA> m_pSurface;
 };
 
 struct cPlayOverlays {
@@ -32,6 +34,7 @@ struct cPlayOverlays {
     cMessageWait m_Wait;
     int m_nPictureKeys = 0;
     int m_nFrames = 0; // drawn frames, for the windows' refresh
+    WORD m_wLastButtons = 0; // the first player's buttons of the last play frame
 
     // What the scene gives them to draw with (each may be unset: nothing
     // is drawn, the timing still runs).
@@ -39,8 +42,11 @@ struct cPlayOverlays {
     Font* m_pMessageFont = nullptr;
     // Effect n's strip (bStretch: the one stretched copies are made from).
     std::function<DDSURFACEDATA*(int nEffect, BOOL bStretch)> m_fnEffectSheet;
-    // Picture n's bitmap.
-    std::function<DDSURFACEDATA*(int nPicture)> m_fnPictureSurface;
+    // Picture n's bitmap, loaded anew (null: it cannot be, the picture is
+    // not shown).
+    std::function<std::shared_ptr<DDSURFACEDATA>(int nPicture)> m_fnPictureSurface;
+    // The accessory sheet: the extra-life pop-up's icon is its 16 x 16 at (0, 48).
+    DDSURFACEDATA* m_pLifeIcons = nullptr;
     // The transition's work surfaces and the background drawing of the blink.
     DDSURFACEDATA* m_pWork = nullptr;
     DDSURFACEDATA* m_pWork2 = nullptr;
@@ -50,4 +56,8 @@ struct cPlayOverlays {
 
     // A new stage: nothing shown, no colour, no transition.
     void Clear();
+    // A play frame's buttons: the decide button pressed now (not in the
+    // frame before) ends the pictures and the message windows shown until
+    // the decide key. Those shown until the stage ends go with Clear.
+    void TakeButtons(WORD wButtons);
 };

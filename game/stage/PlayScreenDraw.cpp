@@ -208,6 +208,7 @@ void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
 {
     (void)bTime;
     m_DrawLayers.clear();
+    BeginTransitionFrame();
     DrawBackgrounds(lpTarget, s, 0);
     if (m_bHidePlayField) {
         DrawBackgrounds(lpTarget, s, 1);

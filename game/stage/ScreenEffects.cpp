@@ -4,6 +4,7 @@
 #include "game/media/DDBlit.h"
 #include "game/media/DDContext.h"
 #include "game/media/DDEffects.h"
+#include "game/media/DDFadeModes.h"
 #include "game/media/DDSurface.h"
 #include "game/stage/ScreenTransitions.h"
 
@@ -95,14 +96,29 @@ int cScreenColor::Step(BOOL bFrozen)
     return nAlpha;
 }
 
+void ResetScreenPalette()
+{
+    if (!g_DD.bDirect3D && g_DD.nBpp == 8) {
+        DDFadeScreenDirectDraw(g_DD.WorkPalette, 0, 255, 256, 0, 0, 0, g_DD.Palette, false);
+    }
+}
+
 void cScreenColor::Draw(DDSURFACEDATA* lpTarget, BOOL bFrozen)
 {
     if (!m_bActive) {
         return;
     }
     if (!g_DD.bDirect3D) {
-        // DirectDraw: only the 8-bit palette could carry the tint.
-        m_bActive = 0;
+        // DirectDraw: only the 8-bit palette carries the tint.
+        if (g_DD.nBpp != 8) {
+            m_bActive = 0;
+            return;
+        }
+        // The palette as loaded toward the colour; untinted (255) it is the
+        // loaded palette exactly.
+        const int nAlpha = Step(bFrozen);
+        DDFadeScreenDirectDraw(g_DD.WorkPalette, 0, 255, nAlpha >= 255 ? 256 : nAlpha, m_byRed, m_byGreen, m_byBlue,
+                               g_DD.Palette, false);
         return;
     }
     const int nAlpha = Step(bFrozen);

@@ -39,6 +39,10 @@ public:
     int m_nPrevAlpha = 255;
 };
 
+// 256-colour DirectDraw: the palette as loaded again, undoing any tint or
+// fade (nothing in other modes).
+void ResetScreenPalette();
+
 // Where a transition step drew the frame: the position, the value it drew
 // with and, for the blink, whether the play field was hidden.
 struct cTransitionDraw {

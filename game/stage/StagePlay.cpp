@@ -225,6 +225,7 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
     // The play copy of the backgrounds, whose shown flags commands change.
     m_Backgrounds.assign(st.m_vBackground.begin(), st.m_vBackground.end());
     m_Overlays.Clear();
+    m_bAutoSaveRequest = 0;
 
     cPlayConstants k = PlayConstantsFor(st);
     if (!k.Validate(&strWhy)) {

@@ -84,6 +84,8 @@ public:
     void PlaySe(int nSound) override;
     void (*m_pfnPlaySound)(int nSound) = nullptr;
     BOOL IsTestPlay() override { return m_bTestPlay; }
+    BOOL IsStoryPlay() override { return m_bStoryPlay; }
+    void RequestAutoSave(BOOL bSave) override { m_bAutoSaveRequest = bSave; }
     int MapShift() override { return m_Map.Shift(); }
     cBlockCell* CellAt(int nIndex) override { return m_Map.At(nIndex); }
     BOOL IsBlockEnabled(cBlockCell& cell) override;
@@ -156,6 +158,8 @@ public:
     void DrawEffects(DDSURFACEDATA* lpTarget, BOOL bFrozen);
     void DrawMessages(DDSURFACEDATA* lpTarget, const cDrawSheets* lpSheets, BOOL bFrozen);
     void RunScreenTransition(DDSURFACEDATA* lpScreen, BOOL bFrozen);
+    // The start of a drawn frame: the back buffer the transition needs.
+    void BeginTransitionFrame();
     void DrawScreenColor(DDSURFACEDATA* lpTarget, BOOL bFrozen) { m_Overlays.m_ScreenColor.Draw(lpTarget, bFrozen); }
     cPlayOverlays m_Overlays;
     // The window asked to close while a pause ran: nothing more is shown.
@@ -393,6 +397,8 @@ public:
     int m_bShowStage = 1, m_bShowReady = 1, m_bShowGameOver = 1;
     int m_bSingleStage = 0;
     int m_bTestPlay = 0;
+    int m_bStoryPlay = 0; // a story game (new or continued) plays the stage
+    int m_bAutoSaveRequest = 0; // the stage clear's; 0 at set-up
     int m_nLives = 3;
     int m_nDeathDraws = 0;            // frames of the death display so far
     int m_nFrameRate = 60;

@@ -5,6 +5,7 @@
 #include "game/actors/FlowRun.h"
 #include "game/actors/MessageWin.h"
 #include "game/actors/PlayCommands.h"
+#include "game/data/GameWorldMap.h"
 #include "game/data/Progress.h"
 
 #include <cstring>
@@ -283,5 +284,45 @@ TEST_F(PlayFixture, TheStageClearRecordsTheNextStage)
     cEdFlowCmd empty = Cmd(17, { 2 });
     DoStageClear(a, empty);
     EXPECT_EQ(1u, stage.m_Reporter.m_Errors.size());
+    g_Progress = saved;
+}
+
+// In story play the world-map position moves inside the map, and the walker
+// stays there: no step back to where it stood before the stage; the auto-save
+// request is the play's, never the player's auto-save switch. Outside story
+// play neither is touched.
+TEST_F(PlayFixture, TheStageClearMovesTheWalkerOnlyInStoryPlay)
+{
+    const cProgress saved = g_Progress;
+    const int nWidth = g_WorldMap.m_nWidth, nHeight = g_WorldMap.m_nHeight;
+    g_WorldMap.m_nWidth = 20;
+    g_WorldMap.m_nHeight = 15;
+    g_Progress.m_nMapX = 4;
+    g_Progress.m_nMapY = 7;
+    g_Progress.m_bMapStepBack = 1;
+    g_Progress.m_nPrevMapX = 3;
+    g_Progress.m_nPrevMapY = 7;
+    stage.m_bStoryPlay = FALSE;
+    DoStageClear(a, Cmd(17, { 0, 0, 1, 12, 30 }));
+    EXPECT_EQ(4, g_Progress.m_nMapX);
+    EXPECT_EQ(1, g_Progress.m_bMapStepBack);
+    EXPECT_FALSE(stage.m_bAutoSaveRequest);
+    stage.m_bStoryPlay = TRUE;
+    g_Progress.m_bAutoSave = 1;
+    DoStageClear(a, Cmd(17, { 0, 0, 1, 12, 30 }));
+    EXPECT_FALSE(stage.m_bAutoSaveRequest);
+    EXPECT_EQ(1, g_Progress.m_bAutoSave) << "the player's own switch";
+    DoStageClear(a, Cmd(17, { 0, 0, 1, 12, 30, 0, 0, 0, 0, 1 }));
+    EXPECT_TRUE(stage.m_bAutoSaveRequest);
+    EXPECT_EQ(12, g_Progress.m_nMapX);
+    EXPECT_EQ(14, g_Progress.m_nMapY);
+    EXPECT_EQ(0, g_Progress.m_bMapStepBack);
+    EXPECT_EQ(12, g_Progress.m_nPrevMapX);
+    EXPECT_EQ(14, g_Progress.m_nPrevMapY);
+    DoStageClear(a, Cmd(17, { 0, 0, 1, -5, 3 }));
+    EXPECT_EQ(0, g_Progress.m_nMapX);
+    EXPECT_EQ(3, g_Progress.m_nMapY);
+    g_WorldMap.m_nWidth = nWidth;
+    g_WorldMap.m_nHeight = nHeight;
     g_Progress = saved;
 }

@@ -4,6 +4,9 @@
 #include "framework/DataFile.h"
 #include "framework/FileUtil.h"
 #include "framework/ScopedHandle.h"
+#include "editor/data/CommonPalette.h"
+#include "editor/data/FlowCmdKinds.h"
+#include "game/data/GameRules.h"
 #include "game/data/UserOptions.h"
 #include "tests/support/ProcessBoxes.h"
 #include "tests/support/TestEnv.h"
@@ -149,4 +152,44 @@ bool WriteWindowedSystemIni(const std::string& strFolder, bool bDirect3D)
     fputs(bDirect3D ? "Direct3D=1\r\nVSync=0\r\n" : "Direct3D=0\r\n", fp);
     fputs("WindowMode=1\r\nBpp=0\r\nExit\r\n", fp);
     return fclose(fp) == 0;
+}
+
+bool GiveTheHeroAPausingMessage(const std::string& strFolder)
+{
+    char szOld[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, szOld);
+    if (!SetCurrentDirectoryA(strFolder.c_str())) {
+        return false;
+    }
+    UseSharedDataRules();
+    cEdCommonPalette palette;
+    bool bOk = palette.Load(g_lpCommonPalettePath) != FALSE;
+    cEdChara* lpHero = nullptr;
+    for (cEdChara& c : palette.m_vChara) {
+        if (bOk && !lpHero && c.m_cControl == CONTROL_PLAYER) {
+            lpHero = &c;
+        }
+    }
+    if (lpHero) {
+        cEdFlowCmd cmd;
+        cmd.m_nFamily = 1;
+        cmd.m_nKind = (char)(19 - FLOW_CMD_KIND_OFFSET); // "メッセージ"
+        const cCmdKindInfo* lpInfo = cmd.GetKindInfo();
+        cmd.m_vecParam.resize(lpInfo ? lpInfo->m_nParamCount : 19);
+        cmd.m_vecParam[5] = 1;  // kept on the screen
+        cmd.m_vecParam[6] = 0;  // until the decide key
+        cmd.m_vecParam[7] = 30;
+        cmd.m_vecParam[8] = 1;  // 一時停止
+        cmd.m_vecParam[14] = 1; // in its window
+        cmd.m_strText = "とまれ";
+        cEdFlow flow;
+        flow.m_strMemo = "止まるメッセージ";
+        flow.m_nTrigger = 0; // "常時"
+        flow.m_vecCmd.push_back(cmd);
+        flow.Validate();
+        lpHero->m_vFlow.push_back(flow);
+        bOk = palette.Save(g_lpCommonPalettePath) != FALSE;
+    }
+    SetCurrentDirectoryA(szOld);
+    return bOk && lpHero;
 }

@@ -107,6 +107,11 @@ bool CopySampleProject(const std::string& strFolder);
 // The copy's "System.ini": DirectDraw or Direct3D, in a window.
 bool WriteWindowedSystemIni(const std::string& strFolder, bool bDirect3D);
 
+// The copy's player character (its common palette's entry: placed characters
+// take their flows from it) opens a pausing message, shown until the decide
+// key, at once and again after each.
+bool GiveTheHeroAPausingMessage(const std::string& strFolder);
+
 // Writes the player's options file "user_data\\Option.dat" of the project
 // folder with the music switch on or off (the other options at their defaults).
 bool WriteMusicSwitch(const std::string& strFolder, BOOL bMusic);

@@ -436,3 +436,30 @@ TEST_F(cStagePlayProgramTest, TheWalkerWalksAndTurnsAtABrick)
 }
 
 } // namespace
+
+// Esc while the hero's pausing message waits, or just as it starts (the
+// close is sent the moment the pause is logged, before or after its loop
+// begins), ends a test play within seconds, with no box.
+TEST_F(cStagePlayProgramTest, EscDuringAPausingMessageEndsTheGame)
+{
+    ASSERT_TRUE(GiveTheHeroAPausingMessage(m_strFolder));
+    for (int nTry = 0; nTry < 2; nTry++) {
+        DeleteFileA(m_strLog.c_str());
+        StartPlay();
+        ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: pause of kind 1"); }, 10000))
+            << "the hero's message never paused the play";
+        const DWORD dwStart = GetTickCount();
+        if (nTry == 0) {
+            PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
+        } else {
+            PumpUntil([] { return false; }, 500);
+            Tap(VK_ESCAPE);
+        }
+        EXPECT_TRUE(PumpUntil([&] { return m_Game.HasEnded(); }, 10000)) << "the pausing message kept the game open";
+        EXPECT_LT(GetTickCount() - dwStart, 10000u);
+        EXPECT_FALSE(m_Game.FindBox());
+        EXPECT_EQ(0u, m_Game.ExitCode());
+        EXPECT_FALSE(LogHas(m_strLog, "did not stop")) << "a thread had to be terminated";
+        m_hWnd = nullptr;
+    }
+}

@@ -20,8 +20,9 @@
 // arrow keys and the decide key sent with SendInput drive its menu.
 namespace {
 
-// A key held for a few frames, then released long enough for the menu to
-// show the move (well below the 18-frame repeat delay).
+// A key held for a few frames (long enough for a loaded machine's slow
+// frames to see it), then released long enough for the menu to show the move
+// (below the 18-frame repeat delay).
 void Tap(HWND hWnd, WORD wVk)
 {
     if (GetForegroundWindow() != hWnd) {
@@ -29,7 +30,7 @@ void Tap(HWND hWnd, WORD wVk)
         PumpUntil([] { return false; }, 50);
     }
     SendKey(wVk, false);
-    PumpUntil([] { return false; }, 80);
+    PumpUntil([] { return false; }, 150);
     SendKey(wVk, true);
     PumpUntil([] { return false; }, 150);
 }
@@ -114,6 +115,17 @@ protected:
         PumpUntil([&] { return (nRow = ShownCursorRow()) == nWant; }, 5000);
         return nRow;
     }
+    // The right arrow held until the walker reaches the stage at (12, 7) and
+    // its menu opens (a loaded machine may miss short taps).
+    bool WalkRightToTheStage(const std::string& strLog)
+    {
+        SetForegroundWindow(m_hWnd);
+        SendKey(VK_RIGHT, false);
+        const bool bOpened =
+            PumpUntil([&] { return LogHas(strLog, "world map: the stage menu opens at (12, 7)"); }, 20000);
+        SendKey(VK_RIGHT, true);
+        return bOpened;
+    }
     // From the title, a new story game on slot 1, the walker along the road
     // to the stage at (12, 7) and into it, up to the stage-play scene.
     void StartTheStoryStage(const std::string& strLog, const std::string& strSlot)
@@ -125,13 +137,9 @@ protected:
         Tap(m_hWnd, 'Z');  // slot 1 is free: a new game on it
         ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (4, 7)"); }, 10000));
         settle();
-        // Along the road to the stage at (12, 7), the arrow held (the walker
-        // repeats its step; a tap a slow frame missed would stop it short):
-        // the stage's menu opens by itself, on "やっぱりやめる", and stops it.
-        SetForegroundWindow(m_hWnd);
-        SendKey(VK_RIGHT, false);
-        PumpUntil([] { return false; }, 5000);
-        SendKey(VK_RIGHT, true);
+        // Along the road to the stage at (12, 7): its menu opens by itself, on
+        // "やっぱりやめる".
+        ASSERT_TRUE(WalkRightToTheStage(strLog));
         settle();
         EXPECT_FALSE(FileExists(strSlot.c_str()));
         Tap(m_hWnd, VK_UP);
@@ -420,3 +428,51 @@ TEST_F(cTitleProgramTest, AStoryMissOffersTheMissMenuWhenEachMissLeadsBackToTheM
 }
 
 } // namespace
+
+// In a window, story play: a close while a pausing message waits asks the
+// quit question once; its yes ends the game within seconds.
+TEST_F(cTitleProgramTest, AStoryCloseDuringAPausingMessageAsksOnceAndEnds)
+{
+    ASSERT_TRUE(GiveTheHeroAPausingMessage(m_strFolder));
+    std::string strLog = m_strFolder + "\\Report_Game.txt";
+    ASSERT_TRUE(Start());
+    auto settle = [] { PumpUntil([] { return false; }, 1500); };
+    settle();
+    Tap(m_hWnd, 'Z'); // "はじめから"
+    settle();
+    Tap(m_hWnd, 'Z'); // a new game on slot 1
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (4, 7)"); }, 10000));
+    settle();
+    ASSERT_TRUE(WalkRightToTheStage(strLog));
+    settle();
+    Tap(m_hWnd, VK_UP);
+    Tap(m_hWnd, 'Z'); // "ステージに挑む"
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: pause of kind 1"); }, 20000))
+        << "the hero's message never paused the play";
+    settle();
+    const DWORD dwStart = GetTickCount();
+    PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
+    int nQuestions = 0;
+    std::string strOther;
+    PumpUntil(
+        [&] {
+            if (HWND hBox = m_Game.FindBox()) {
+                GAMEBOX box = ReadBox(hBox);
+                if (box.strCaption == "終了確認") {
+                    nQuestions++;
+                } else {
+                    strOther = box.strCaption + ": " + box.strText;
+                }
+                PressButton(hBox, IDYES);
+                PumpUntil([&] { return !IsWindow(hBox); }, 3000);
+            }
+            return m_Game.HasEnded();
+        },
+        20000);
+    EXPECT_TRUE(m_Game.HasEnded()) << "the game stayed open";
+    EXPECT_EQ(1, nQuestions);
+    EXPECT_EQ("", strOther);
+    EXPECT_LT(GetTickCount() - dwStart, 15000u);
+    EXPECT_EQ(0u, m_Game.ExitCode());
+    m_hWnd = nullptr;
+}

@@ -385,6 +385,44 @@ TEST_F(cPlayScreenDrawTest, ObjectsDrawnAsShotsTakeTheShotCells)
     EXPECT_EQ(k.m_pShotCells[1], src.m_pSurface);
 }
 
+// Under Direct3D the real back buffer cannot be read back: while a transition
+// runs the frame is drawn into the virtual one, so the move's copy of it
+// lands 100 pixels to the right over colour 16; once the move has ended the
+// frame is drawn into the real one again.
+TEST_F(cPlayScreenDrawTest, ATransitionMovesTheFrameDrawnForTheBackBufferUnderDirect3D)
+{
+    Prepare(true);
+    Play();
+    cEdScrEffect entry;
+    entry.m_nKind = 1;
+    const int params[5] = { 1, 100, 0, 100, 0 }; // 1 tenth, from (100, 0) to (100, 0)
+    for (int i = 0; i < 5; i++) {
+        entry.m_anParam[i] = params[i];
+    }
+    cScreenEffectRun& run = play.m_Overlays.m_ScreenEffect;
+    run.m_lpEffect = &entry;
+    run.m_sEffect = 1;
+    run.SetUpValues();
+    play.m_Overlays.m_pWork = NewSurface(640, 480);
+    play.m_Overlays.m_pWork2 = NewSurface(640, 480);
+    const DWORD dwEmpty = Rgb(At(m_lpEmpty, 0, 0));
+    const int y = ScreenY(12) + 5;
+    ASSERT_EQ(0, ScreenX(0));
+    play.DrawScreen(&BackBuffer, s, FALSE, FALSE, FALSE);
+    EXPECT_EQ(1, lpDTCon->bVirBackBuffer);
+    EXPECT_EQ(dwEmpty, Rgb(At(&BackBuffer, 5, y)));
+    EXPECT_EQ(Rgb(YELLOW), Rgb(At(&BackBuffer, 105, y)));
+    int nDraws = 1;
+    while (run.m_sEffect != 0 && nDraws < 20) {
+        play.DrawScreen(&BackBuffer, s, FALSE, FALSE, FALSE);
+        nDraws++;
+    }
+    EXPECT_EQ(0, run.m_sEffect);
+    EXPECT_EQ(0, lpDTCon->bVirBackBuffer);
+    play.DrawScreen(&BackBuffer, s, FALSE, FALSE, FALSE);
+    EXPECT_EQ(Rgb(YELLOW), Rgb(At(&BackBuffer, 5, y)));
+}
+
 // A sword swing shows its frame's rectangle of its type's picture for the
 // facing, in front of the hero: frame (0, 16, 32 x 16) of the picture for
 // facing right (cyan below row 16) or of the one for facing left (yellow).

@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "game/actors/StageServices.h"
+#include "game/media/DDContext.h"
 #include "game/stage/ScreenEffects.h"
 
 #include <gtest/gtest.h>
@@ -293,6 +294,54 @@ TEST(ScreenColour, FlashesEndAfterTheirCount)
     }
     const std::vector<int> expected = { 255, 212, 170, 127, 85, 42, 255, 255, 212, 170, 127, 85, 42, 255 };
     EXPECT_EQ(expected, alphas);
+}
+
+} // namespace
+
+namespace {
+
+// 256-colour DirectDraw: the tint blends the palette as loaded toward the
+// colour (a full tint is the colour itself, half way halves the distance);
+// the restore's end and a new stage give the loaded palette back exactly.
+TEST(ScreenColour, In256ColoursThePaletteCarriesTheTint)
+{
+    const int bDirect3D = g_DD.bDirect3D, nBpp = g_DD.nBpp;
+    g_DD.bDirect3D = 0;
+    g_DD.nBpp = 8;
+    for (int i = 0; i < 256; i++) {
+        g_DD.Palette[i] = PALETTEENTRY{ (BYTE)i, 100, 0, 0 };
+    }
+    cScreenColor s;
+    s.Set(Colour(100, 0));
+    s.Draw(nullptr, FALSE);
+    EXPECT_EQ(1, s.m_bActive);
+    for (int i : { 0, 7, 255 }) {
+        EXPECT_EQ(255, g_DD.WorkPalette[i].peRed);
+        EXPECT_EQ(0, g_DD.WorkPalette[i].peGreen);
+    }
+    s.Set(Colour(50, 0));
+    s.Draw(nullptr, FALSE); // alpha 127: (255 x 129 + 127 x i) / 256
+    EXPECT_EQ((255 * 129) >> 8, g_DD.WorkPalette[0].peRed);
+    EXPECT_EQ((255 * 129 + 127 * 200) >> 8, g_DD.WorkPalette[200].peRed);
+    EXPECT_EQ((127 * 100) >> 8, g_DD.WorkPalette[200].peGreen);
+    s.Set(Colour(0, 0, 0, 0, 1));
+    s.Draw(nullptr, FALSE);
+    EXPECT_EQ(0, s.m_bActive);
+    for (int i : { 0, 7, 255 }) {
+        EXPECT_EQ(i, g_DD.WorkPalette[i].peRed);
+        EXPECT_EQ(100, g_DD.WorkPalette[i].peGreen);
+    }
+    s.Set(Colour(100, 0));
+    s.Draw(nullptr, FALSE);
+    ResetScreenPalette();
+    EXPECT_EQ(7, g_DD.WorkPalette[7].peRed);
+    // Other DirectDraw depths cannot show it: the colour goes off.
+    g_DD.nBpp = 32;
+    s.Set(Colour(100, 0));
+    s.Draw(nullptr, FALSE);
+    EXPECT_EQ(0, s.m_bActive);
+    g_DD.bDirect3D = bDirect3D;
+    g_DD.nBpp = nBpp;
 }
 
 } // namespace

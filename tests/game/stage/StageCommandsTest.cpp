@@ -103,3 +103,62 @@ TEST(StageCommands, TimeAndLivesChangedByACommandStayChanged)
     EXPECT_EQ(199, play.m_Status.m_nTime);
     EXPECT_EQ(7, play.m_nLives);
 }
+
+// Shown pictures and text windows that stay until the decide key go at its
+// press in a play frame (not while it is held); those until the stage ends
+// stay until the stage is set up again; timed ones keep their time.
+TEST(StageCommands, TheDecideKeyEndsWhatIsShownUntilItAndTheStageEndEndsTheRest)
+{
+    cEdStage st = MakeStage(20, 15, 1, 1, 13, 14);
+    cStagePlay play;
+    ASSERT_TRUE(play.SetupStage(st, nullptr));
+    for (int nMode = 0; nMode < 3; nMode++) {
+        cPictureStart p;
+        p.m_nPicture = 1;
+        p.m_nMode = nMode;
+        p.m_nFrames = 600;
+        ASSERT_NE(0, play.ShowPicture(p));
+        cMessageSettings m;
+        m.m_nKind = MESSAGE_TEXT;
+        m.m_strText = "A";
+        m.m_nMode = nMode;
+        m.m_nFrames = 600;
+        play.m_Overlays.m_Messages.emplace_back();
+        play.m_Overlays.m_Messages.back().Init(m, nullptr);
+    }
+    auto modes = [&play]() {
+        std::vector<int> v;
+        for (const cShownPicture& s : play.m_Overlays.m_Pictures) {
+            v.push_back(s.m_View.m_nMode);
+        }
+        for (const cMessageWin& w : play.m_Overlays.m_Messages) {
+            v.push_back(10 + w.m_Set.m_nMode);
+        }
+        return v;
+    };
+    const WORD DECIDE = 1, OTHER = 2;
+    play.PlayFrame(0, OTHER);
+    EXPECT_EQ((std::vector<int>{ 0, 1, 2, 10, 11, 12 }), modes());
+    play.PlayFrame(0, DECIDE | OTHER);
+    EXPECT_EQ((std::vector<int>{ 1, 2, 11, 12 }), modes());
+    ASSERT_TRUE(play.SetupStage(st, nullptr));
+    EXPECT_TRUE(modes().empty());
+    for (int nMode = 0; nMode < 3; nMode++) {
+        cPictureStart p;
+        p.m_nMode = nMode;
+        p.m_nFrames = 600;
+        play.ShowPicture(p);
+    }
+    // A key held from the frame before counts only once it is pressed again.
+    play.m_Overlays.m_wLastButtons = DECIDE;
+    play.PlayFrame(0, DECIDE);
+    play.PlayFrame(0, DECIDE | OTHER);
+    EXPECT_EQ((std::vector<int>{ 0, 1, 2 }), modes());
+    play.PlayFrame(0, 0);
+    play.PlayFrame(0, OTHER | DECIDE);
+    EXPECT_EQ((std::vector<int>{ 1, 2 }), modes());
+    for (int i = 0; i < 100; i++) {
+        play.PlayFrame(0, (i & 1) ? DECIDE : 0);
+    }
+    EXPECT_EQ((std::vector<int>{ 1, 2 }), modes());
+}
