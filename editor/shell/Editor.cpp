@@ -108,6 +108,11 @@ BOOL IsIdleWorkWanted()
 
 } // namespace
 
+cWindowList& GetEditorWindows()
+{
+    return g_EditorWindows;
+}
+
 BOOL IsStartupComplete()
 {
     return g_bStartupComplete;
