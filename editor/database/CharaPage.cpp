@@ -282,7 +282,7 @@ void cCharaPage::OnCommand(WPARAM wParam, LPARAM lParam)
             }
         }
     }
-    FinishPageCommand(this, wParam);
+    FinishPageCommand(this, wParam, GetCurrentList());
 }
 
 LRESULT cCharaPage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)

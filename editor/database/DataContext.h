@@ -35,6 +35,12 @@ extern int g_nEditIndex;
 extern int g_nCharaSheetPage;
 // Appearance conditions cut or copied in any data window.
 extern cVector<cCond> g_vAppearCondClip;
+// What the flow pages' four lists cut or copied: flows, basic conditions,
+// key conditions, commands.
+extern cVector<cEdFlow> g_vFlowClip;
+extern cVector<cCond> g_vFlowCondClip;
+extern cVector<cKeyCond> g_vKeyCondClip;
+extern cVector<cEdFlowCmd> g_vCmdClip;
 // Set by a commit: the stage (kinds 0 and 1) or the common data (kind 2)
 // have changes the stage editor has to save.
 extern BOOL g_bStageModified;
