@@ -8,12 +8,15 @@
 #include "framework/PropSheet.h"
 #include "framework/WindowList.h"
 #include "resources/editor/database/CharaDataIds.h"
+#include "resources/editor/database/CharaFlowIds.h"
 #include "tests/editor/database/DatabaseTestIds.h"
 #include "tests/support/TestEnv.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -60,6 +63,14 @@ const std::vector<TEMPLATESPEC>& Templates()
             { 1024, CHECK }, { 1025, CHECK },  { 1026, CHECK },  { 1027, CHECK },  { 1028, CHECK },  { 1029, CHECK },
             { 1030, CHECK }, { 1031, CHECK },  { 1032, CHECK },  { 1033, CHECK },  { 1034, CHECK },  { 1035, CHECK },
             { 11036, CHECK }, { 1060, STATIC }, { 1021, PUSH },  { 1022, PUSH },   { 1023, STATIC }, { 1006, STATIC } } },
+        { IDD_CHARA_FLOW,
+          { { 1082, LIST },  { 1066, PUSH },   { 1067, PUSH },   { 1468, EDIT },   { 1096, COMBO },  { 1097, COMBO },
+            { 1416, CHECK }, { 1089, COMBO },  { 1417, STATIC }, { 1418, CHECK },  { 1098, COMBO },  { 1086, LIST },
+            { 1083, PUSH },  { 1084, PUSH },   { 1085, PUSH },   { 1087, COMBO },  { 1088, CHECK },  { 1094, LIST },
+            { 1091, PUSH },  { 1092, PUSH },   { 1093, PUSH },   { 1081, EDIT },   { 1090, UPDOWN }, { 1433, CHECK },
+            { 1095, LIST },  { 1068, PUSH },   { 1070, PUSH },   { 1069, PUSH },   { 1024, CHECK },  { 1060, STATIC },
+            { 1021, PUSH },  { 1022, PUSH },   { 1023, STATIC }, { 1000, PUSH },   { 1001, PUSH },   { 1046, PUSH },
+            { 1006, STATIC } } },
         { IDD_GRAPHIC_PICKER, { { 1006, STATIC } } },
     };
     return s_Templates;
@@ -158,6 +169,7 @@ TEST(DialogTemplates, CaptionsAndSizesInDialogUnits)
         { IDD_CHARA_BASIC, L"1", 401, 381, TRUE },
         { IDD_CHARA_GRAPHIC, L"2", 401, 381, TRUE },
         { IDD_CHARA_ABILITY, L"3", 401, 381, TRUE },
+        { IDD_CHARA_FLOW, L"4", 402, 415, TRUE },
         { IDD_GRAPHIC_PICKER, L"グラフィック", 179, 301, FALSE },
     };
     for (const auto& c : cases) {
@@ -202,8 +214,16 @@ int NeededWidth(HWND hItem, const std::wstring& strClass, DWORD nStyle)
     }
     HDC hDC = GetDC(hItem);
     HGDIOBJ hOld = SelectObject(hDC, (HFONT)SendMessageW(hItem, WM_GETFONT, 0, 0));
+    // A text of several lines needs its widest line.
     SIZE size = {};
-    GetTextExtentPoint32W(hDC, szText, (int)wcslen(szText), &size);
+    for (const wchar_t* lpLine = szText; *lpLine;) {
+        const wchar_t* lpEnd = wcschr(lpLine, L'\n');
+        int nLength = lpEnd ? (int)(lpEnd - lpLine) : (int)wcslen(lpLine);
+        SIZE line = {};
+        GetTextExtentPoint32W(hDC, lpLine, nLength, &line);
+        size.cx = std::max(size.cx, line.cx);
+        lpLine += nLength + (lpEnd ? 1 : 0);
+    }
     SelectObject(hDC, hOld);
     ReleaseDC(hItem, hDC);
     int nExtra = 0;

@@ -220,8 +220,8 @@ TEST_F(cPageLayout, EachPageAtTheEditorsDialogScaleLaysOutCleanly)
     m_Stage.m_vCharaPalette[2].m_cControl = CONTROL_PLAYER;
     Open(EDIT_KIND_STAGE, RecordOf(EDIT_KIND_STAGE, 2), 2);
     SetWindowPos(Sheet(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
-    const char* lpNames[] = { "chara_basic_page", "chara_graphic_page", "chara_ability_page" };
-    for (int i = 0; i < 3; i++) {
+    const char* lpNames[] = { "chara_basic_page", "chara_graphic_page", "chara_ability_page", "chara_flow_page" };
+    for (int i = 0; i < 4; i++) {
         SelectTab(i);
         PumpFor(&m_Windows, 200);
         ExpectCleanLayout(Page(i), lpNames[i]);
