@@ -15,7 +15,6 @@
 #include "editor/flow/FlowEditContext.h"
 #include "editor/flow/KeyCondDialog.h"
 #include "framework/CtrlEdit.h"
-#include "resources/editor/controls/ListCommandIds.h"
 #include "resources/editor/database/CharaFlowIds.h"
 
 namespace {
@@ -56,30 +55,6 @@ const char* TimingNote(int nTiming)
     }
 }
 
-// A list's keys and menu, in the order cut, copy, paste, insert, delete.
-struct LISTKEYS {
-    WORD nAccel;
-    WORD nMenu;
-    int nGroup;
-    WORD anAccel[5];
-};
-const LISTKEYS FLOW_KEYS = { IDA_LIST_G1_V1, IDM_LIST_G1_V1, 1, { 40009, 40001, 40007, 40033, 40032 } };
-const LISTKEYS COND_KEYS = { IDA_LIST_G2_V1, IDM_LIST_G2_V1, 2, { 40019, 40012, 40017, 40034, 40035 } };
-const LISTKEYS KEY_KEYS = { IDA_LIST_G3_V1, IDM_LIST_G3_V1, 3, { 40029, 40022, 40027, 40036, 40037 } };
-const LISTKEYS CMD_KEYS = { IDA_LIST_G4_V1, IDM_LIST_G4_V1, 4, { 40098, 40091, 40096, 40101, 40102 } };
-
-// The first binding loads the table for the window list; a rebuilt table
-// only takes the IDs (the window translates the keys already).
-void BindKeys(cCtrlListBase& list, BOOL bLoaded, const LISTKEYS& keys)
-{
-    if (!bLoaded) {
-        list.SetMenus(keys.nAccel, keys.nMenu, 1, keys.nGroup);
-        return;
-    }
-    list.StoreAccelIds(keys.anAccel[0], keys.anAccel[1], keys.anAccel[2], 0, keys.anAccel[3], 0, keys.anAccel[4]);
-    list.SetMenuIds(keys.nMenu, 1, keys.nGroup);
-}
-
 // The list's insert command by button, key or menu.
 template <class T>
 BOOL IsInsertCommand(const cCtrlList<T>& list, WORD nId, WORD nCode, WORD nButton)
@@ -111,10 +86,10 @@ public:
         lpDialog->AttachCtrl(m_Conds);
         lpDialog->AttachCtrl(m_Keys);
         lpDialog->AttachCtrl(m_Cmds);
-        BindKeys(m_Flows.m_Ctrl, m_bKeysLoaded, FLOW_KEYS);
-        BindKeys(m_Conds.m_Ctrl, m_bKeysLoaded, COND_KEYS);
-        BindKeys(m_Keys.m_Ctrl, m_bKeysLoaded, KEY_KEYS);
-        BindKeys(m_Cmds.m_Ctrl, m_bKeysLoaded, CMD_KEYS);
+        BindListKeys(m_Flows.m_Ctrl, m_bKeysLoaded, g_FlowListKeys);
+        BindListKeys(m_Conds.m_Ctrl, m_bKeysLoaded, g_CondListKeys);
+        BindListKeys(m_Keys.m_Ctrl, m_bKeysLoaded, g_KeyCondListKeys);
+        BindListKeys(m_Cmds.m_Ctrl, m_bKeysLoaded, g_CmdListKeys);
     }
     // The rebuilt lists keep the clipboards of the ones they replace.
     void TakeClipboards(const cTables& old)

@@ -10,6 +10,7 @@ cEdChara* g_lpEditChara = nullptr;
 cEdItem* g_lpEditItem = nullptr;
 int g_nEditIndex = 0;
 int g_nCharaSheetPage = 0;
+int g_nBlockSheetPage = 0;
 cVector<cCond> g_vAppearCondClip;
 cVector<cEdFlow> g_vFlowClip;
 cVector<cCond> g_vFlowCondClip;

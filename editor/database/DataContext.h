@@ -33,6 +33,8 @@ extern cEdItem* g_lpEditItem;
 extern int g_nEditIndex;
 // The character window's page current at the last OK, Apply or Cancel.
 extern int g_nCharaSheetPage;
+// The block window's, likewise.
+extern int g_nBlockSheetPage;
 // Appearance conditions cut or copied in any data window.
 extern cVector<cCond> g_vAppearCondClip;
 // What the flow pages' four lists cut or copied: flows, basic conditions,
@@ -57,6 +59,10 @@ struct DATAEDITORHOOKS {
     void (*lpfnDrawSheet)(cDib& dest, int nSheet);
     // Draws a character's graphic at (x, y).
     void (*lpfnDrawChara)(cDib& dest, int x, int y, const cEdChara& chara);
+    // The block window's page went.
+    void (*lpfnOnBlockDataClosed)();
+    // Draws a block's graphic at (x, y).
+    void (*lpfnDrawBlock)(cDib& dest, int x, int y, const cEdBlock& block);
 };
 void SetDataEditorHooks(const DATAEDITORHOOKS& hooks);
 const DATAEDITORHOOKS& GetDataEditorHooks();

@@ -2,7 +2,24 @@
 #include "editor/database/ListPopup.h"
 #include "editor/controls/CtrlListBase.h"
 
+#include "resources/editor/controls/ListCommandIds.h"
+
 #include <windowsx.h>
+
+const LISTKEYS g_FlowListKeys = { IDA_LIST_G1_V1, IDM_LIST_G1_V1, 1, { 40009, 40001, 40007, 40033, 40032 } };
+const LISTKEYS g_CondListKeys = { IDA_LIST_G2_V1, IDM_LIST_G2_V1, 2, { 40019, 40012, 40017, 40034, 40035 } };
+const LISTKEYS g_KeyCondListKeys = { IDA_LIST_G3_V1, IDM_LIST_G3_V1, 3, { 40029, 40022, 40027, 40036, 40037 } };
+const LISTKEYS g_CmdListKeys = { IDA_LIST_G4_V1, IDM_LIST_G4_V1, 4, { 40098, 40091, 40096, 40101, 40102 } };
+
+void BindListKeys(cCtrlListBase& list, BOOL bLoaded, const LISTKEYS& keys)
+{
+    if (!bLoaded) {
+        list.SetMenus(keys.nAccel, keys.nMenu, 1, keys.nGroup);
+        return;
+    }
+    list.StoreAccelIds(keys.anAccel[0], keys.anAccel[1], keys.anAccel[2], 0, keys.anAccel[3], 0, keys.anAccel[4]);
+    list.SetMenuIds(keys.nMenu, 1, keys.nGroup);
+}
 
 BOOL ShowListPopup(cCtrlListBase& list, HWND hPage, WPARAM wParam, LPARAM lParam)
 {

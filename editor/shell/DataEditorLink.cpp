@@ -31,6 +31,15 @@ void CharaClosedHook()
     }
 }
 
+void BlockClosedHook()
+{
+    TakeDataEditorChanges();
+    cStageEditorWindow* lpEditor = g_HostWindow.GetMainWindow();
+    if (!s_bQuiet && lpEditor && lpEditor->HasWindow()) {
+        lpEditor->OnBlockDataClosed();
+    }
+}
+
 void DrawSheetHook(cDib& dest, int nSheet)
 {
     // Number n stands at column n / 15, row n mod 15; 0 is nothing.
@@ -44,12 +53,17 @@ void DrawCharaHook(cDib& dest, int x, int y, const cEdChara& chara)
     DrawObjectGraphic(dest, x, y, chara.m_cSheet, chara.m_sGraphic, chara.m_cMark, chara.m_sMarkNo, FALSE);
 }
 
+void DrawBlockHook(cDib& dest, int x, int y, const cEdBlock& block)
+{
+    DrawObjectGraphic(dest, x, y, block.m_cSheet, block.m_sGraphic, block.m_cMark, block.m_sMarkNo, FALSE);
+}
+
 } // namespace
 
 void InstallDataEditorLink()
 {
     SetDataEditorProject({ &g_EdDatabase, &g_EdStage, &g_EdCommonPalette.m_vChara });
-    SetDataEditorHooks({ PushUndoHook, CharaClosedHook, DrawSheetHook, DrawCharaHook });
+    SetDataEditorHooks({ PushUndoHook, CharaClosedHook, DrawSheetHook, DrawCharaHook, BlockClosedHook, DrawBlockHook });
 }
 
 void TakeDataEditorChanges()

@@ -4,6 +4,7 @@
 
 #include <windowsx.h>
 #include "editor/data/CommonPalette.h"
+#include "editor/database/BlockDataSheet.h"
 #include "editor/database/CharaDataSheet.h"
 #include "editor/shell/DataEditorLink.h"
 #include "editor/shell/Editor.h"
@@ -49,9 +50,13 @@ BOOL CreateDataWindow(cWindow& owner, int nKind, cPropSheet*& lpSlot)
     InstallDataEditorLink();
     const cEditBuffer& buf = g_EditBuffer;
     BOOL bOpened = FALSE;
+    // The edit buffer's contexts are numbered as the data windows' kinds.
     switch (nKind) {
+    case 0:
+        bOpened = OpenBlockDataWindow(buf.m_nDataContext, static_cast<cEdBlock*>(buf.m_lpBlockData), buf.m_nDataIndex,
+                                      &owner, &lpSlot, &GetEditorWindows());
+        break;
     case 1:
-        // The edit buffer's contexts are numbered as the data windows' kinds.
         bOpened = OpenCharaDataWindow(buf.m_nDataContext, static_cast<cEdChara*>(buf.m_lpCharaData), buf.m_nDataIndex, &owner, &lpSlot,
                                       &GetEditorWindows());
         break;

@@ -77,6 +77,18 @@ std::vector<BYTE> RecordBytes(const cEdChara& chara)
     return FileBytes(fp);
 }
 
+std::vector<BYTE> RecordBytes(const cEdBlock& block)
+{
+    cEdBlock copy = block;
+    FILE* fp = tmpfile();
+    if (!fp) {
+        ADD_FAILURE() << "tmpfile";
+        return {};
+    }
+    copy.Write(fp);
+    return FileBytes(fp);
+}
+
 std::vector<BYTE> ListBytes(const cVector<cEdChara>& v)
 {
     std::vector<BYTE> vAll;

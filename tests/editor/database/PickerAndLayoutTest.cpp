@@ -2,6 +2,8 @@
 // and each page of the character window at the editor's dialog scale: a
 // clean layout, and a picture of it for a person to look at.
 #include "framework/Base.h"
+#include "editor/database/BlockDataSheet.h"
+#include "editor/database/BlockPage.h"
 #include "editor/database/GraphicDialog.h"
 #include "framework/PropSheet.h"
 #include "resources/editor/database/CharaDataIds.h"
@@ -228,6 +230,17 @@ TEST_F(cPageLayout, EachPageAtTheEditorsDialogScaleLaysOutCleanly)
         SaveWindowBmp(Sheet(), std::string(ZT_SCREEN_DIR) + "\\" + lpNames[i] + ".bmp");
     }
     Press(PSBTN_CANCEL);
+    // The block window's page.
+    ASSERT_TRUE(OpenBlockDataWindow(EDIT_KIND_STAGE, &m_Stage.m_vBlockPalette[1], 1, nullptr, &m_lpSlot, &m_Windows));
+    PumpFor(&m_Windows, 200);
+    ASSERT_TRUE(g_lpBlockSheet);
+    HWND hBlockSheet = g_lpBlockSheet->GetSheetWindow();
+    SetWindowPos(hBlockSheet, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+    PumpFor(&m_Windows, 200);
+    ExpectCleanLayout(cBlockPage::GetInstance()->GetHandle(), "block_page");
+    SaveWindowBmp(hBlockSheet, std::string(ZT_SCREEN_DIR) + "\\block_page.bmp");
+    SendMessageA(hBlockSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    PumpFor(&m_Windows, 50);
     // The picker at its fixed client size.
     short sValue = 0;
     RunPicker(&sValue, 0, [](HWND hWnd) {
