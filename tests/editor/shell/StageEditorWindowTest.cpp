@@ -5,6 +5,7 @@
 #include "editor/database/CharaPage.h"
 #include "editor/database/DataContext.h"
 #include "resources/editor/database/CharaDataIds.h"
+#include "editor/data/CommonPalette.h"
 #include "editor/shell/EditBuffer.h"
 #include "editor/shell/EditorData.h"
 #include "editor/shell/HostWindow.h"
@@ -487,6 +488,46 @@ TEST_F(cStageEditorWindowTest, EditingAPlacedCharacterWritesTheCellAndUndoTakesI
     // The commit took an undo step of the character layer.
     EXPECT_TRUE(m_lpEditor->CommandUndo());
     EXPECT_TRUE(before == g_EdStage.m_vCharaCell[nCell]);
+}
+
+TEST_F(cStageEditorWindowTest, APlacedBlockAndABlockEntryOpenTheBlockWindowWhoseOkWritesAndUndoTakesBack)
+{
+    cEdBlock placed = g_EdStage.m_vBlockPalette.size() > 1 ? g_EdStage.m_vBlockPalette[1] : cEdBlock();
+    placed.m_sGraphic = 7;
+    placed.m_cSrcKind = 0;
+    placed.m_strName = "置いた";
+    const int nCell = g_EdStage.GetCellIndex(6, 3);
+    g_EdStage.m_vBlockCell[nCell] = placed;
+    cPaletteWindow* lpPalette = m_lpEditor->GetPalette(PaletteWindowIndex(0, TRUE));
+    ASSERT_TRUE(lpPalette);
+    ASSERT_TRUE(m_lpEditor->EditObjectAtCursor(6, 3));
+    cPropSheet* lpSheet = lpPalette->DataWindowSlot();
+    ASSERT_TRUE(lpSheet);
+    char szTitle[64] = "";
+    GetWindowTextA(lpSheet->GetSheetWindow(), szTitle, sizeof(szTitle));
+    EXPECT_TRUE(std::strstr(szTitle, "ブロックデータ")) << szTitle;
+    EXPECT_FALSE(IsWindowEnabled(m_lpEditor->GetHandle()));
+    RenameAndPress(lpSheet, "変えた", PSBTN_OK);
+    EXPECT_EQ(nullptr, lpPalette->DataWindowSlot());
+    EXPECT_EQ("変えた", g_EdStage.m_vBlockCell[nCell].m_strName);
+    EXPECT_EQ(1, g_EditBuffer.m_bStageChanged);
+    EXPECT_TRUE(IsWindowEnabled(m_lpEditor->GetHandle()));
+    EXPECT_TRUE(m_lpEditor->CommandUndo());
+    EXPECT_EQ("置いた", g_EdStage.m_vBlockCell[nCell].m_strName);
+    // A common block entry by a right click.
+    cPaletteWindow* lpCommon = m_lpEditor->GetPalette(PaletteWindowIndex(0, FALSE));
+    ASSERT_TRUE(lpCommon && lpCommon->GetEntryCount() >= 2);
+    g_EdCommonPalette.m_vBlock[1].m_cSrcKind = 0;
+    g_EdCommonPalette.m_vBlock[1].m_bbInherit.assign(BLOCK_GROUP_COUNT, 0);
+    g_EditBuffer.m_nRightClick = 0;
+    POINT pt = lpCommon->EntryPos(1);
+    SendMessageA(lpCommon->GetHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(pt.x + 16, pt.y + 16));
+    SendMessageA(lpCommon->GetHandle(), WM_RBUTTONUP, 0, MAKELPARAM(pt.x + 16, pt.y + 16));
+    PumpFor(200);
+    ASSERT_TRUE(lpCommon->DataWindowSlot());
+    RenameAndPress(lpCommon->DataWindowSlot(), "コモン", PSBTN_OK);
+    EXPECT_EQ("コモン", g_EdCommonPalette.m_vBlock[1].m_strName);
+    EXPECT_EQ(1, g_EditBuffer.m_bCommonPaletteChanged);
 }
 
 } // namespace
