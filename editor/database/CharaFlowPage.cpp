@@ -8,6 +8,7 @@
 #include "editor/database/CharaDataSheet.h"
 #include "editor/database/DataContext.h"
 #include "editor/database/FlowLines.h"
+#include "editor/database/ListCommands.h"
 #include "editor/database/ListPopup.h"
 #include "editor/flow/CmdListEdit.h"
 #include "editor/flow/CondKindDialog.h"
@@ -55,19 +56,9 @@ const char* TimingNote(int nTiming)
     }
 }
 
-// The list's insert command by button, key or menu.
-template <class T>
-BOOL IsInsertCommand(const cCtrlList<T>& list, WORD nId, WORD nCode, WORD nButton)
-{
-    return (nId == nButton && nCode == BN_CLICKED) || nId == list.GetAccelId(LIST_INSERT)
-        || nId == list.GetMenuId(LIST_INSERT);
-}
-
-template <class T>
-BOOL IsPasteCommand(const cCtrlList<T>& list, WORD nId)
-{
-    return nId == list.GetAccelId(LIST_PASTE) || nId == list.GetMenuId(LIST_PASTE);
-}
+const LISTBUTTONS s_CondButtons = { IDC_CF_CONDS, IDC_CF_COND_INSERT, IDC_CF_COND_EDIT, IDC_CF_COND_DELETE };
+const LISTBUTTONS s_KeyButtons = { IDC_CF_KEYS, IDC_CF_KEY_INSERT, IDC_CF_KEY_EDIT, IDC_CF_KEY_DELETE };
+const LISTBUTTONS s_CmdButtons = { IDC_CF_CMDS, IDC_CF_CMD_INSERT, IDC_CF_CMD_EDIT, IDC_CF_CMD_DELETE };
 
 } // namespace
 
@@ -316,7 +307,7 @@ BOOL cCharaFlowPage::OnFlowListCommand(WORD nId, WORD nCode)
         LoadFlow();
         return TRUE;
     }
-    BOOL bPaste = IsPasteCommand(list, nId);
+    BOOL bPaste = IsListPaste(list, nId);
     if (list.OnAccelCommand(MAKEWPARAM(nId, nCode)) || list.OnMenuCommand(MAKEWPARAM(nId, nCode))) {
         if (bPaste) {
             cEdFlow* lpFlow = list.GetCurRecord();
@@ -334,79 +325,61 @@ BOOL cCharaFlowPage::OnFlowListCommand(WORD nId, WORD nCode)
 BOOL cCharaFlowPage::OnCondCommand(WORD nId, WORD nCode)
 {
     cCtrlList<cCond>& list = *GetCondList();
-    if (nId == IDC_CF_CONDS && nCode == LBN_SELCHANGE) {
-        list.OnSelChange();
-        return TRUE;
+    int nResult = RunListCommand(
+        list, s_CondButtons, nId, nCode,
+        [&] {
+            PublishLists();
+            EditCondition(list, m_lpWindowList, COND_USE_FLOW);
+        },
+        [&] {
+            PublishLists();
+            InsertCondition(list, m_lpWindowList, COND_USE_FLOW);
+        });
+    if (nResult == LIST_COMMAND_EDITED) {
+        StoreFlow();
     }
-    if ((nId == IDC_CF_CONDS && nCode == LBN_DBLCLK) || (nId == IDC_CF_COND_EDIT && nCode == BN_CLICKED)) {
-        PublishLists();
-        EditCondition(list, m_lpWindowList, COND_USE_FLOW);
-    } else if (IsInsertCommand(list, nId, nCode, IDC_CF_COND_INSERT)) {
-        PublishLists();
-        InsertCondition(list, m_lpWindowList, COND_USE_FLOW);
-    } else if (nId == IDC_CF_COND_DELETE && nCode == BN_CLICKED) {
-        list.Delete(-1, FALSE);
-    } else if (list.OnAccelCommand(MAKEWPARAM(nId, nCode)) || list.OnMenuCommand(MAKEWPARAM(nId, nCode))) {
-        list.Refill();
-    } else {
-        return FALSE;
-    }
-    StoreFlow();
-    return TRUE;
+    return nResult != LIST_COMMAND_NONE;
 }
 
 BOOL cCharaFlowPage::OnKeyCommand(WORD nId, WORD nCode)
 {
     cCtrlList<cKeyCond>& list = *GetKeyList();
-    if (nId == IDC_CF_KEYS && nCode == LBN_SELCHANGE) {
-        list.OnSelChange();
-        return TRUE;
+    int nResult = RunListCommand(
+        list, s_KeyButtons, nId, nCode, [&] { EditKeyCond(list, m_lpWindowList); },
+        [&] { InsertKeyCond(list, m_lpWindowList); });
+    if (nResult == LIST_COMMAND_EDITED) {
+        StoreFlow();
     }
-    if ((nId == IDC_CF_KEYS && nCode == LBN_DBLCLK) || (nId == IDC_CF_KEY_EDIT && nCode == BN_CLICKED)) {
-        EditKeyCond(list, m_lpWindowList);
-    } else if (IsInsertCommand(list, nId, nCode, IDC_CF_KEY_INSERT)) {
-        InsertKeyCond(list, m_lpWindowList);
-    } else if (nId == IDC_CF_KEY_DELETE && nCode == BN_CLICKED) {
-        list.Delete(-1, FALSE);
-    } else if (list.OnAccelCommand(MAKEWPARAM(nId, nCode)) || list.OnMenuCommand(MAKEWPARAM(nId, nCode))) {
-        list.Refill();
-    } else {
-        return FALSE;
-    }
-    StoreFlow();
-    return TRUE;
+    return nResult != LIST_COMMAND_NONE;
 }
 
 BOOL cCharaFlowPage::OnCmdCommand(WORD nId, WORD nCode)
 {
     cCtrlList<cEdFlowCmd>& list = *GetCmdList();
-    if (nId == IDC_CF_CMDS && nCode == LBN_SELCHANGE) {
-        list.OnSelChange();
-        return TRUE;
-    }
-    BOOL bPaste = IsPasteCommand(list, nId);
-    if ((nId == IDC_CF_CMDS && nCode == LBN_DBLCLK) || (nId == IDC_CF_CMD_EDIT && nCode == BN_CLICKED)) {
-        PublishLists();
-        EditCommand(list, m_lpWindowList);
-    } else if (IsInsertCommand(list, nId, nCode, IDC_CF_CMD_INSERT)) {
-        // Only with a selected row (the append row counts).
-        if (list.GetCurSel() >= 0) {
+    BOOL bPaste = IsListPaste(list, nId);
+    int nResult = RunListCommand(
+        list, s_CmdButtons, nId, nCode,
+        [&] {
             PublishLists();
-            InsertCommand(list, m_lpWindowList);
-        }
-    } else if (nId == IDC_CF_CMD_DELETE && nCode == BN_CLICKED) {
-        list.Delete(-1, FALSE);
-    } else if (list.OnAccelCommand(MAKEWPARAM(nId, nCode)) || list.OnMenuCommand(MAKEWPARAM(nId, nCode))) {
-        if (bPaste) {
-            cEdFlowCmd* lpCmd = list.GetCurRecord();
-            if (lpCmd) {
-                lpCmd->CheckPaletteRefs();
+            EditCommand(list, m_lpWindowList);
+        },
+        [&] {
+            // Only with a selected row (the append row counts).
+            if (list.GetCurSel() >= 0) {
+                PublishLists();
+                InsertCommand(list, m_lpWindowList);
             }
-            m_CurFlow.CheckPaletteRefs();
+        });
+    if (nResult != LIST_COMMAND_EDITED) {
+        return nResult != LIST_COMMAND_NONE;
+    }
+    if (bPaste) {
+        // Pasted palette numbers past this stage's palettes are reset.
+        cEdFlowCmd* lpCmd = list.GetCurRecord();
+        if (lpCmd) {
+            lpCmd->CheckPaletteRefs();
         }
-        list.Refill();
-    } else {
-        return FALSE;
+        m_CurFlow.CheckPaletteRefs();
     }
     StoreFlow();
     return TRUE;

@@ -65,9 +65,13 @@ void DrawTestChara(cDib& dest, int x, int y, const cEdChara& chara)
 
 } // namespace
 
-std::vector<BYTE> RecordBytes(const cEdChara& chara)
+namespace {
+
+// The written form of a copy (writing validates).
+template <class T>
+std::vector<BYTE> WrittenBytes(const T& record)
 {
-    cEdChara copy = chara;
+    T copy = record;
     FILE* fp = tmpfile();
     if (!fp) {
         ADD_FAILURE() << "tmpfile";
@@ -77,16 +81,16 @@ std::vector<BYTE> RecordBytes(const cEdChara& chara)
     return FileBytes(fp);
 }
 
+} // namespace
+
+std::vector<BYTE> RecordBytes(const cEdChara& chara)
+{
+    return WrittenBytes(chara);
+}
+
 std::vector<BYTE> RecordBytes(const cEdBlock& block)
 {
-    cEdBlock copy = block;
-    FILE* fp = tmpfile();
-    if (!fp) {
-        ADD_FAILURE() << "tmpfile";
-        return {};
-    }
-    copy.Write(fp);
-    return FileBytes(fp);
+    return WrittenBytes(block);
 }
 
 std::vector<BYTE> ListBytes(const cVector<cEdChara>& v)
