@@ -66,9 +66,7 @@ void cActor::Init(const cEdChara* lpDef, double dHomeX, double dHomeY, short sCl
     m_CharaEffect = cActorEffectRun();
     m_EffectDraw = cEffectDrawState();
     if (m_Def.m_sInitEffect != 0) {
-        m_CharaEffect.m_nEffect = m_Def.m_sInitEffect;
-        m_CharaEffect.m_nMode = m_Def.m_cInitEffectType;
-        m_CharaEffect.m_nLoop = m_Def.m_cInitEffectLoop;
+        m_CharaEffect.Start(m_Def.m_sInitEffect, m_Def.m_cInitEffectType, m_Def.m_cInitEffectLoop);
     }
     m_nInvincible = 0;
     m_InvincibleFrom.clear();

@@ -12,6 +12,7 @@
 #include "game/actors/FlowRun.h"
 #include "game/actors/Obj.h"
 #include "game/actors/StageServices.h"
+#include "game/data/EffectRuns.h"
 
 class cAttack;
 class cBlockCell;
@@ -83,11 +84,24 @@ struct cInvincibleFrom {
     int m_nAttacker = 0;
     int m_nRemaining = 0;
 };
-// A running character display effect of an actor (the game data's effect runs are another class).
+// A running character display effect of an actor: its entry number, mode
+// and loop, and the run that animates its value (effect 0 is none).
 struct cActorEffectRun {
     int m_nEffect = 0;
     int m_nMode = 0;
     int m_nLoop = 0;
+    cCharaEffectRun m_Run;
+
+    void Start(int nEffect, int nMode, int nLoop)
+    {
+        m_nEffect = nEffect;
+        m_nMode = nMode;
+        m_nLoop = nLoop;
+        m_Run.Start(nEffect, nMode, nLoop);
+    }
+    // An effect is running when it is not 0 and the database has its run;
+    // a number the database lacks runs nothing.
+    BOOL IsRunning() const { return m_nEffect != 0 && m_Run.m_lpEffect != nullptr; }
 };
 // What the drawing keeps of the running display effect.
 struct cEffectDrawState {

@@ -3,6 +3,7 @@
 #include "game/actors/ActorReport.h"
 #include "editor/data/DatabaseRecords.h"
 #include "game/media/BuiltinSurfaces.h"
+#include "game/media/DDBatchDraw.h"
 #include "game/media/DDBlit.h"
 #include "game/media/DDContext.h"
 #include "game/media/DDEffects.h"
@@ -130,14 +131,24 @@ namespace {
 
 typedef void (*EffectFn)(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run);
 
+// The source's size: the drawn size, or the unscaled cell of a giant image
+// that is stretched straight from its sheet.
+int SrcW(const cEffectDraw& d) { return d.SW > 0 ? d.SW : d.W; }
+int SrcH(const cEffectDraw& d) { return d.SH > 0 ? d.SH : d.H; }
+
 void Plain(const cEffectDraw& d, const cImageSource& s, cEffectDrawState&)
 {
+    if (SrcW(d) != d.W || SrcH(d) != d.H) {
+        DDBltWithState(d.m_pTarget, d.L, d.T, d.W, d.H, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, SrcW(d), SrcH(d), 1,
+                       s.ColorPair());
+        return;
+    }
     DDBltFastEx(d.m_pTarget, d.L, d.T, d.W, d.H, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, 1, s.ColorPair());
 }
 
 void Burst(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
-    DDQuarterBlt(d.m_pTarget, d.L, d.T, d.W, d.H, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, (int)run.m_dValue, 1);
+    DDQuarterBlt(d.m_pTarget, d.L, d.T, d.W, d.H, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, (int)(d.G * run.m_dValue), 1);
 }
 
 // The strip size of both split kinds: the height over the number of strips,
@@ -146,20 +157,20 @@ int SplitStrip(const cEffectDraw& d) { return d.P4 > 0 ? (d.H + d.P4 - 1) / d.P4
 
 void SplitH(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
-    DDSplitBlt(d.m_pTarget, d.L, d.T, d.W, d.H, SplitStrip(d), (int)run.m_dValue, s.m_pSurface, s.m_nSrcX, s.m_nSrcY,
-               1, 0);
+    DDSplitBlt(d.m_pTarget, d.L, d.T, d.W, d.H, SplitStrip(d), (int)(d.G * run.m_dValue), s.m_pSurface, s.m_nSrcX,
+               s.m_nSrcY, 1, 0);
 }
 
 void SplitV(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
-    DDSplitBlt(d.m_pTarget, d.L, d.T, d.W, d.H, SplitStrip(d), (int)run.m_dValue, s.m_pSurface, s.m_nSrcX, s.m_nSrcY,
-               1, 1);
+    DDSplitBlt(d.m_pTarget, d.L, d.T, d.W, d.H, SplitStrip(d), (int)(d.G * run.m_dValue), s.m_pSurface, s.m_nSrcX,
+               s.m_nSrcY, 1, 1);
 }
 
 void Wave(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run, int bVertical)
 {
-    DDWaveBlt(d.m_pTarget, d.L, d.T, d.W, d.H, d.P4, run.m_dValue, run.m_nWavePhase, d.P5, s.m_pSurface, s.m_nSrcX,
-              s.m_nSrcY, 1, bVertical);
+    DDWaveBlt(d.m_pTarget, d.L, d.T, d.W, d.H, d.P4, d.G * run.m_dValue, run.m_nWavePhase, d.P5 * d.G, s.m_pSurface,
+              s.m_nSrcX, s.m_nSrcY, 1, bVertical);
     run.m_nWavePhase = (run.m_nWavePhase + 1) % 360;
 }
 void WaveH(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run) { Wave(d, s, run, 0); }
@@ -192,32 +203,33 @@ void Rotate(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 void DepthRotate(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
     DDFlipBlt(d.m_pTarget, d.L, d.T, d.W, d.H, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, s.m_pAlt, s.m_nSrcX, s.m_nSrcY,
-              d.W, d.H, 1, (int)run.m_dValue, 0);
+              SrcW(d), SrcH(d), 1, (int)run.m_dValue, 0);
 }
 
 void Circle(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
-    DDCircleBlt(d.m_pTarget, d.L + d.W / 2, d.T + d.H / 2, d.W / 2, d.H / 2, (int)run.m_dValue, d.P4, s.m_pSurface,
-                s.m_nSrcX + d.W / 2, s.m_nSrcY + d.H / 2, 1);
+    DDCircleBlt(d.m_pTarget, d.L + d.W / 2, d.T + d.H / 2, d.W / 2, d.H / 2, (int)run.m_dValue * d.G, d.P4 * d.G,
+                s.m_pSurface, s.m_nSrcX + d.W / 2, s.m_nSrcY + d.H / 2, 1);
 }
 
 void Magnify(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
-    const int e = (int)(run.m_dValue - 32);
+    const int e = d.G > 1 ? (int)((run.m_dValue - 32) * d.G) / 2 : (int)(run.m_dValue - 32);
     DDStretchBlt(d.m_pTarget, d.L - e / 2, d.T - e / 2, d.W + e, d.H + e, s.m_pSurface, s.m_nSrcX, s.m_nSrcY, d.W,
                  d.H, 1);
 }
 
 void Lens(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
-    const int r = (int)(std::sqrt(2.0) * (std::max(std::abs(d.P4), std::abs(d.P5)) + d.W / 2));
+    const int P4 = d.P4 * d.G, P5 = d.P5 * d.G;
+    const int r = (int)(std::sqrt(2.0) * (std::max(std::abs(P4), std::abs(P5)) + d.W / 2));
     // The image first, then the lens over it, both clipped to the cell so the
     // neighbouring cells of the sheet never show.
     Plain(d, s, run);
-    const int cx = d.W / 2 + d.P4, cy = d.H / 2 + d.P5;
+    const int cx = d.W / 2 + P4, cy = d.H / 2 + P5;
     const int nRadius = std::min(r, std::min(std::min(cx, d.W - cx), std::min(cy, d.H - cy)));
     if (nRadius > 0) {
-        DDLensBlt(d.m_pTarget, d.L + cx, d.T + cy, nRadius, (int)run.m_dValue, s.m_pSurface, s.m_nSrcX + cx,
+        DDLensBlt(d.m_pTarget, d.L + cx, d.T + cy, nRadius, (int)run.m_dValue * d.G, s.m_pSurface, s.m_nSrcX + cx,
                   s.m_nSrcY + cy, 1, 0, s.ColorPair());
     }
 }
@@ -312,22 +324,101 @@ void DrawActorGauge(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpSheet, const cDraw
     }
 }
 
-int DrawActor(cActor& a, DDSURFACEDATA* lpTarget, const cDrawSheets& sheets, const cEdCharaEffect* lpEntry,
-              BOOL bNoStep)
+namespace {
+
+// After a draw the running effect takes its step, unless frozen; a finished
+// effect leaves the actor without one. Kind 0 and numbers the database
+// lacks never end.
+int StepRun(cActor& a, int nKind, BOOL bNoStep)
 {
-    const int nFrame = a.CurrentAnimValue(bNoStep);
+    if (bNoStep || nKind == 0 || !a.m_CharaEffect.IsRunning() || a.m_CharaEffect.m_Run.Step() == 0) {
+        return 0;
+    }
+    a.m_CharaEffect = cActorEffectRun();
+    a.m_EffectDraw = cEffectDrawState();
+    return 1;
+}
+
+cEffectDraw EffectParams(const cDrawSheets& sheets, DDSURFACEDATA* lpTarget, const cEdCharaEffect* lpEntry)
+{
     cEffectDraw d;
     d.m_pTarget = lpTarget;
     d.m_pSheets = &sheets;
-    const int nKind = lpEntry ? lpEntry->m_nKind : 0;
     if (lpEntry) {
         d.P2 = lpEntry->m_anParam[1];
         d.P4 = lpEntry->m_anParam[3];
         d.P5 = lpEntry->m_anParam[4];
     }
-    cImageSource src;
+    return d;
+}
+
+// The effect routine over the actor's image at its drawing rectangle. A
+// giant's image (one whose source cell is not already at its scale) is
+// stretched from its unscaled cell: straight onto the target when drawn
+// plainly, otherwise first onto the work surface, which the routine then
+// draws from with its distances grown by the scale.
+int DrawImage(cActor& a, cEffectDraw& d, int nKind, cImageSource& src, BOOL bNoStep)
+{
+    const cDrawRect& r = a.m_Graphic.m_Rect;
+    d.L = r.m_nLeft;
+    d.T = r.m_nTop;
+    d.W = r.m_nWidth;
+    d.H = r.m_nHeight;
+    if (a.m_CharaEffect.IsRunning()) {
+        a.m_EffectDraw.m_dValue = a.m_CharaEffect.m_Run.m_dValue;
+    }
+    const int g = a.GiantScale();
+    const bool bScale = src.m_pSurface && (a.m_Graphic.m_nKind == GRAPHIC_SPECIAL ? src.m_nScale != g : g > 1);
+    bool bPaused = false;
+    if (bScale) {
+        d.SW = src.m_nScale * r.m_nBaseWidth;
+        d.SH = src.m_nScale * r.m_nBaseHeight;
+        DDSURFACEDATA* lpWork = d.m_pSheets ? d.m_pSheets->m_pWork : nullptr;
+        // Rotation in depth turns the image and its other facing itself.
+        if (nKind != 0 && nKind != 9 && HasSurface(lpWork) && d.W <= lpWork->nWidth && d.H <= lpWork->nHeight) {
+            // The work surface is drawn at once, outside any batch, so the
+            // next giant cannot overwrite it before it shows.
+            DDPauseBatch();
+            bPaused = true;
+            DDFillRect(lpWork, 0, 0, d.W, d.H, 0);
+            DDBltWithState(lpWork, 0, 0, d.W, d.H, src.m_pSurface, src.m_nSrcX, src.m_nSrcY, d.SW, d.SH, 1,
+                           src.ColorPair());
+            src.m_pSurface = lpWork;
+            src.m_nSrcX = src.m_nSrcY = 0;
+            src.m_bDrawState = 0;
+            d.SW = d.SH = 0;
+            d.G = g;
+        }
+    }
+    DrawCharaEffect(nKind, d, src, a.m_EffectDraw, bNoStep, TRUE);
+    if (bPaused) {
+        DDResumeBatch();
+    }
+    return StepRun(a, nKind, bNoStep);
+}
+
+} // namespace
+
+int StepActorEffect(cActor& a, const cEdCharaEffect* lpEntry, BOOL bNoStep)
+{
+    const int nKind = lpEntry ? lpEntry->m_nKind : 0;
+    static const cDrawSheets s_NoSheets;
+    const cEffectDraw d = EffectParams(s_NoSheets, nullptr, lpEntry);
+    if (a.m_CharaEffect.IsRunning()) {
+        a.m_EffectDraw.m_dValue = a.m_CharaEffect.m_Run.m_dValue;
+    }
+    cImageSource none;
+    DrawCharaEffect(nKind, d, none, a.m_EffectDraw, bNoStep, FALSE);
+    return StepRun(a, nKind, bNoStep);
+}
+
+int DrawActor(cActor& a, DDSURFACEDATA* lpTarget, const cDrawSheets& sheets, const cEdCharaEffect* lpEntry,
+              BOOL bNoStep)
+{
+    const int nFrame = a.CurrentAnimValue(bNoStep);
+    const int nKind = lpEntry ? lpEntry->m_nKind : 0;
     if (a.m_nHidden || a.m_Def.m_cTransparent) {
-        return DrawCharaEffect(nKind, d, src, a.m_EffectDraw, bNoStep, FALSE);
+        return StepActorEffect(a, lpEntry, bNoStep);
     }
     cDrawRect& r = a.m_Graphic.m_Rect;
     if (a.m_nPinX) {
@@ -338,22 +429,50 @@ int DrawActor(cActor& a, DDSURFACEDATA* lpTarget, const cDrawSheets& sheets, con
         r.m_nTop = a.m_nPinScreenY;
         r.m_nBottom = r.m_nTop + r.m_nHeight - 1;
     }
-    d.L = r.m_nLeft;
-    d.T = r.m_nTop;
-    d.W = r.m_nWidth;
-    d.H = r.m_nHeight;
+    cEffectDraw d = EffectParams(sheets, lpTarget, lpEntry);
+    cImageSource src;
     SelectGraphic(src, sheets, a.m_Graphic.m_nKind, a.m_Graphic.m_nNumber, a.m_Def.m_sGraphicOffset, nFrame, a.m_nDir);
-    const int nEnded = DrawCharaEffect(nKind, d, src, a.m_EffectDraw, bNoStep, TRUE);
+    const int nEnded = DrawImage(a, d, nKind, src, bNoStep);
     if (a.m_Def.m_cMark == 1 && HasSurface(sheets.m_pMark) && a.m_Def.m_sMarkNo >= 0) {
         const int m = a.m_Def.m_sMarkNo;
         const int mx = (m / 15) * CELL, my = (m % 15) * CELL;
         if (Inside(sheets.m_pMark, mx, my, CELL, CELL)) {
             if (r.m_nWidth > r.m_nBaseWidth && r.m_nBaseWidth > 0) {
-                DDStretchBlt(lpTarget, d.L, d.T, d.W, d.H, sheets.m_pMark, mx, my, r.m_nBaseWidth, r.m_nBaseHeight, 1);
+                DDStretchBlt(lpTarget, r.m_nLeft, r.m_nTop, r.m_nWidth, r.m_nHeight, sheets.m_pMark, mx, my,
+                             r.m_nBaseWidth, r.m_nBaseHeight, 1);
             } else {
-                DDBltFast(lpTarget, d.L, d.T, CELL, CELL, sheets.m_pMark, mx, my, 1);
+                DDBltFast(lpTarget, r.m_nLeft, r.m_nTop, CELL, CELL, sheets.m_pMark, mx, my, 1);
             }
         }
     }
     return nEnded;
+}
+
+int DrawActorDeath(cActor& a, DDSURFACEDATA* lpTarget, const cDrawSheets& sheets, const cEdCharaEffect* lpEntry,
+                   BOOL bNoStep, int nFrameRate)
+{
+    const int nKind = lpEntry ? lpEntry->m_nKind : 0;
+    const BOOL bRunning = a.m_CharaEffect.IsRunning();
+    if (bRunning) {
+        cEffectDraw d = EffectParams(sheets, lpTarget, lpEntry);
+        cImageSource src;
+        SelectGraphic(src, sheets, a.m_Graphic.m_nKind, a.m_Graphic.m_nNumber, a.m_Def.m_sGraphicOffset, 0,
+                      a.m_nDir);
+        // A kind that never ends would keep the display for ever: it has
+        // shown once.
+        const int nEnded = DrawImage(a, d, nKind, src, bNoStep) || (nKind == 0 && !bNoStep);
+        if (nEnded) {
+            a.m_CharaEffect = cActorEffectRun();
+            a.m_EffectDraw = cEffectDrawState();
+        }
+        return a.m_nControl == CONTROL_PLAYER ? 0 : nEnded;
+    }
+    if (a.m_nControl != CONTROL_PLAYER) {
+        return 1;
+    }
+    if (bNoStep) {
+        return 0;
+    }
+    a.m_nDeathFrames += 1;
+    return a.m_nDeathFrames > nFrameRate ? 1 : 0;
 }

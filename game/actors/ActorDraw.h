@@ -25,8 +25,14 @@ struct cDrawSheets {
     std::vector<int> m_vSpecialCell;                  // large-cell size, 1 normal
     DDSURFACEDATA* m_pBlock2 = nullptr;               // the second block sheet (icons)
     DDSURFACEDATA* m_pItemIcons = nullptr;            // the 16 x 16 item sheet
+    // Per sword type four pictures: for facing left, for facing right, and
+    // their system-memory copies that DirectDraw stretches from (null: none).
+    std::vector<DDSURFACEDATA*> m_vSword;
     DDSURFACEDATA* m_pMark = nullptr;
     DDSURFACEDATA* m_pGauge = nullptr;
+    // Where a giant's image is stretched before an effect draws it (null:
+    // effects draw it straight from the sheet).
+    DDSURFACEDATA* m_pWork = nullptr;
     const PALETTEENTRY* m_pPalette = nullptr;
     const BYTE* m_pBlendTable = nullptr;
 };
@@ -75,6 +81,11 @@ struct cEffectDraw {
     int L = 0, T = 0, W = 32, H = 32;
     int P2 = 0, P4 = 0, P5 = 0;
     const cDrawSheets* m_pSheets = nullptr;
+    // A giant drawn through the work surface: its scale, by which the
+    // effect's distances grow. A source size other than W x H (0: the same)
+    // is stretched straight from the sheet.
+    int G = 1;
+    int SW = 0, SH = 0;
 };
 
 const int CHARA_EFFECT_KINDS = 17;
@@ -99,3 +110,12 @@ class cEdCharaEffect;
 // but its animation and effect still advance. Returns 1 when the effect ended.
 int DrawActor(cActor& a, DDSURFACEDATA* lpTarget, const cDrawSheets& sheets, const cEdCharaEffect* lpEntry,
               BOOL bNoStep);
+// Only the animation and the display effect advance (nothing is drawn): an
+// actor off the screen. 1 when the effect ended (its number is then 0).
+int StepActorEffect(cActor& a, const cEdCharaEffect* lpEntry, BOOL bNoStep);
+// A defeated actor: its first frame under its death effect. A computer's
+// display has finished (1) when its effect has; a player's a second of
+// frames (nFrameRate unfrozen draws) after its effect, so that the player
+// is seen to fall before the stage goes on.
+int DrawActorDeath(cActor& a, DDSURFACEDATA* lpTarget, const cDrawSheets& sheets, const cEdCharaEffect* lpEntry,
+                   BOOL bNoStep, int nFrameRate);

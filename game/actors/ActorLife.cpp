@@ -214,9 +214,7 @@ int cActor::Die()
     m_CharaEffect = cActorEffectRun();
     m_EffectDraw = cEffectDrawState();
     if (m_Def.m_sDeathEffect != 0) {
-        m_CharaEffect.m_nEffect = m_Def.m_sDeathEffect;
-        m_CharaEffect.m_nMode = m_Def.m_cDeathEffectType;
-        m_CharaEffect.m_nLoop = 0;
+        m_CharaEffect.Start(m_Def.m_sDeathEffect, m_Def.m_cDeathEffectType, 0);
     }
     return 0;
 }

@@ -294,9 +294,7 @@ void DoPlayEffect(cActor& actor, const cEdFlowCmd& cmd)
 
 void DoPlayCharaEffect(cActor& actor, const cEdFlowCmd& cmd)
 {
-    actor.m_CharaEffect.m_nEffect = P(cmd, 0);
-    actor.m_CharaEffect.m_nMode = P(cmd, 1);
-    actor.m_CharaEffect.m_nLoop = P(cmd, 2);
+    actor.m_CharaEffect.Start(P(cmd, 0), P(cmd, 1), P(cmd, 2));
     actor.m_EffectDraw = cEffectDrawState();
 }
 

@@ -440,6 +440,12 @@ void DoChangeStatus2(cActor& actor, const cEdFlowCmd& cmd)
         }
         o->SetScale(nNew, nOld, FALSE);
         d.m_cGiant = cNew;
+        // The shown hit ranges follow the player's new box sizes.
+        if (o->m_nControl == CONTROL_PLAYER) {
+            if (cPlayer* p = dynamic_cast<cPlayer*>(stage.FirstPlayer())) {
+                p->BuildBoxDisplayList();
+            }
+        }
         break;
     }
     case 6:

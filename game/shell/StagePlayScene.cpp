@@ -90,6 +90,7 @@ cStagePlayScene::cStagePlayScene() {}
 cStagePlayScene::~cStagePlayScene()
 {
     m_lpPlay.reset();
+    ReleaseObjectBitmaps();
     for (int i = 0; i < g_StageSurfaceList.nCount; i++) {
         DDReleaseSurface(&g_BuiltinSurfaces[g_StageSurfaceList.lpIndices[i]]);
     }
@@ -113,6 +114,7 @@ void cStagePlayScene::Enter()
         BuildShotCells();
     }
     FillPlayScreenSurfaces(m_Surfaces);
+    LoadObjectBitmaps(m_Surfaces);
     m_lpPlay.reset(new cStagePlay());
     cStagePlay& play = *m_lpPlay;
     AttachReplay(play);

@@ -15,6 +15,10 @@ enum {
     TRIGGER_ATTACK_HIT = 24,
 };
 
+// System sounds of the hits.
+const int SE_DAMAGE = 7;
+const int SE_ENEMY_DEATH = 9;
+
 // Edges count as overlap.
 BOOL EdgesOverlap(const cRectD& a, const cRectD& b)
 {
@@ -195,12 +199,18 @@ int cStagePlay::ResolveAttackHits(std::vector<cActor*>& killed)
                         WriteLog("stage play: object %d was defeated by an attack of object %d", T->m_nId,
                                  A->m_nOwnerNo);
                         killed.push_back(T);
+                        if (T->m_nControl == CONTROL_COMPUTER) {
+                            PlaySystemSe(SE_ENEMY_DEATH);
+                        }
                         const int r = KillActor(*T);
                         if (r != PLAY_GO_ON) {
                             return r;
                         }
-                    } else if (bNoEffectCompat || bEffect) {
-                        T->StartInvincible();
+                    } else {
+                        PlaySystemSe(SE_DAMAGE);
+                        if (bNoEffectCompat || bEffect) {
+                            T->StartInvincible();
+                        }
                     }
                     const BOOL bPierce = T->m_Def.m_cBlockChara ? A->m_Def.m_bThroughBlockChara : A->m_Def.m_bThroughChara;
                     if (!A->m_bShot || bPierce) {
@@ -294,12 +304,16 @@ int cStagePlay::ResolveBodyContacts(std::vector<cActor*>& killed)
                     if (!bRHit && !bUHit) {
                         continue;
                     }
+                    PlaySystemSe(SE_DAMAGE);
                     auto settle = [&](cActor* lpHit, cActor* lpOther, int nDied) {
                         if (!nDied) {
                             lpHit->StartInvincibleFrom(lpOther->m_nId);
                             return (int)PLAY_GO_ON;
                         }
                         killed.push_back(lpHit);
+                        if (lpHit->m_nControl == CONTROL_COMPUTER) {
+                            PlaySystemSe(SE_ENEMY_DEATH);
+                        }
                         return KillActor(*lpHit);
                     };
                     if (bRHit) {

@@ -3,6 +3,7 @@
 #include "editor/data/DatabaseRecords.h"
 #include "editor/data/EdStage.h"
 #include "editor/data/SystemItems.h"
+#include "game/media/DDBatchDraw.h"
 #include "game/media/DDBlit.h"
 #include "game/media/DDEffects.h"
 #include "game/media/DDFont.h"
@@ -18,15 +19,6 @@ namespace {
 
 const int SCREEN_W = 640, SCREEN_H = 480;
 const int MARGIN_PIXELS = 320; // the scroll axes' 10-cell margin
-
-const cEdCharaEffect* EffectEntry(const cPlayScreenSurfaces& s, const cActor& a)
-{
-    if (!s.m_pCharaEffects) {
-        return nullptr;
-    }
-    const int n = a.m_CharaEffect.m_nEffect;
-    return n >= 0 && n < (int)s.m_pCharaEffects->size() ? &(*s.m_pCharaEffects)[n] : nullptr;
-}
 
 // Tiles the surface over the screen from (x mod width, y mod height).
 void TileBackground(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpBack, int x, int y, int nKey)
@@ -94,6 +86,8 @@ void cStagePlay::DrawMapLayer(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces
     m_DrawLayers.push_back(bFront ? "blocks front" : "blocks back");
     const int px = (int)m_ScrollX.m_dPos, py = (int)m_ScrollY.m_dPos;
     const int c0 = px >> 5, r0 = py >> 5;
+    DDBeginBatch(1);
+    DDRegisterBatchTexture(s.m_Sheets.m_pMark);
     for (int r = 0; r < 16; r++) {
         for (int c = 0; c < 21; c++) {
             const int nCol = c0 + c, nRow = r0 + r;
@@ -118,6 +112,7 @@ void cStagePlay::DrawMapLayer(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces
             }
         }
     }
+    DDEndBatch();
 }
 
 void cStagePlay::DrawStatus(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s)
@@ -221,50 +216,7 @@ void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
     }
     DrawPictures(lpTarget, 0, bFrozen);
     DrawMapLayer(lpTarget, s, FALSE);
-    if (cPlayer* lpHero = m_Players.empty() ? nullptr : &m_Players.front()) {
-        m_DrawLayers.push_back("player");
-        lpHero->UpdateDrawRect();
-        if (!lpHero->m_nDead) {
-            DrawActor(*lpHero, lpTarget, s.m_Sheets, EffectEntry(s, *lpHero), bFrozen);
-            lpHero->DrawBoxDisplay(lpTarget, s.m_bSteadyBoxColours);
-            const int nHpMax = lpHero->m_Def.m_nHp, nSpMax = lpHero->m_Def.m_nSp;
-            DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, lpHero->m_Graphic.m_Rect, lpHero->m_HpGauge, TRUE,
-                           IsStatusLow(lpHero->m_nHp, nHpMax, 0, FALSE), FALSE);
-            DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, lpHero->m_Graphic.m_Rect, lpHero->m_SpGauge, FALSE,
-                           IsStatusLow(lpHero->m_nSp, nSpMax, 0, FALSE), FALSE);
-        }
-    }
-    m_DrawLayers.push_back("items");
-    for (cItem& item : m_Items) {
-        if (item.m_bCarried || !item.IsOnScreen()) {
-            continue;
-        }
-        item.UpdateDrawRect();
-        item.Draw(lpTarget, s.m_Sheets, !bFrozen);
-    }
-    m_DrawLayers.push_back("characters");
-    for (cChara& c : m_Charas) {
-        c.UpdateDrawRect();
-        if (c.m_nDead) {
-            continue;
-        }
-        if (!c.IsOnScreen()) {
-            // Off screen: only the animation and the effect advance.
-            cImageSource none;
-            cEffectDraw d;
-            const cEdCharaEffect* lpEntry = EffectEntry(s, c);
-            c.CurrentAnimValue(bFrozen);
-            DrawCharaEffect(lpEntry ? lpEntry->m_nKind : 0, d, none, c.m_EffectDraw, bFrozen, FALSE);
-            continue;
-        }
-        DrawActor(c, lpTarget, s.m_Sheets, EffectEntry(s, c), bFrozen);
-        DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, c.m_Graphic.m_Rect, c.m_HpGauge, TRUE, FALSE, FALSE);
-        DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, c.m_Graphic.m_Rect, c.m_SpGauge, FALSE, FALSE, FALSE);
-        if (!c.m_nHidden) {
-            c.DrawCarriedItemMark(lpTarget, s.m_Sheets);
-        }
-    }
-    DrawAttacks(lpTarget, s, bFrozen);
+    DrawObjects(lpTarget, s, bFrozen);
     DrawMapLayer(lpTarget, s, TRUE);
     DrawBackgrounds(lpTarget, s, 1);
     DrawDistanceRanges(lpTarget, s.m_bPaletteAnimation, s.m_pRangeWork);
@@ -272,7 +224,9 @@ void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
         m_Players.front().DrawSightMask(lpTarget, s.m_pSightMask);
     }
     DrawPictures(lpTarget, 1, bFrozen);
+    DDBeginBatch(1);
     DrawEffects(lpTarget, bFrozen);
+    DDEndBatch();
     DrawMessages(lpTarget, &s.m_Sheets, bFrozen);
     RunScreenTransition(lpTarget, bFrozen);
     DrawStatus(lpTarget, s);

@@ -47,6 +47,12 @@ BOOL ShotCellsLost();
 // What the play screen draws with: the built-in surfaces, the game's fonts,
 // the system data's status items and the database's character effects.
 void FillPlayScreenSurfaces(cPlayScreenSurfaces& s);
+// The database's pictures of objects into the sheets: the characters' own
+// bitmaps and the sword types' pictures (a picture that cannot be read is
+// logged and left out). The surfaces of the previous load are released.
+void LoadObjectBitmaps(cPlayScreenSurfaces& s);
+// Releases them (the scene's end).
+void ReleaseObjectBitmaps();
 // The darkness overlay of the player's sight: the mask of (1280 + 2r) x
 // (960 + 2r) in colour 16 with a clear centre of the sight r, a circle for the
 // sight kinds 1 and 2 (through the circle surface), else a square. A mask

@@ -22,6 +22,7 @@ const int BUILTIN_SHOT_CELLS = 64; // the shot cells; 65 the mirrored ones
 const int BUILTIN_WORD = 52;
 const int BUILTIN_SIGHT_MASK = 66;  // 67 the sight circle
 const int BUILTIN_RANGE_WORK = 71;
+const int BUILTIN_WORK_3D = 70;
 
 bool IsPlayed(const DDSURFACEDATA& sd)
 {
@@ -90,6 +91,8 @@ void FillPlayScreenSurfaces(cPlayScreenSurfaces& s)
     // Direct3D draws the mark sheet through its linked record.
     k.m_pMark = lpDTCon ? &b[44] : &b[43];
     k.m_pGauge = &b[50];
+    // Work surface 1, where giants are stretched before their effects.
+    k.m_pWork = lpDTCon ? &b[BUILTIN_WORK_3D] : &b[BUILTIN_RANGE_WORK];
     for (int i = 0; i < BUILTIN_BACKGROUND_COUNT; i++) {
         s.m_pBackgrounds[i] = &b[BUILTIN_BACKGROUND_FIRST + i];
     }

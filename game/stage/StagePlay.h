@@ -208,9 +208,16 @@ public:
     // While set (the pause menu of a game that hides the play field while
     // paused) only the backgrounds are drawn.
     int m_bHidePlayField = 0;
-    // The shots on screen, after the characters ("attacks" in the draw trace
-    // when any is drawn).
-    void DrawAttacks(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFrozen);
+    // The shots and swings on screen, after the characters ("attacks" in the
+    // draw trace when any is drawn); those of one depth pass (0-7) or all (-1).
+    void DrawAttacks(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFrozen, int nDepth = -1);
+    // The player, items, characters and attacks, by depth passes when the
+    // stage asks for them; a character whose death display has finished is
+    // removed.
+    void DrawObjects(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFrozen);
+    void DrawPlayer(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFrozen);
+    // 1 when the (defeated) character's death display has finished.
+    int DrawCharaWithGauges(cChara& c, DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFrozen);
     // The layers of the last frame drawn, in order (the draw trace).
     std::vector<std::string> m_DrawLayers;
     // Auto-scroll offsets of the backgrounds; the status bar's switch.

@@ -303,6 +303,31 @@ TEST_F(StatusFixture, FlightOfThePlayerAndVanishOfThePlayer)
     stage.m_pPlayer = nullptr;
 }
 
+// Enlarging the player to 2 doubles the shown hit ranges at once: blocks
+// 20 x 28, items 40 x 40, characters 24 x 30 and shots 10 x 10 become 40 x 56,
+// 80 x 80, 48 x 60 and 20 x 20, still largest first.
+TEST_F(StatusFixture, EnlargingThePlayerRebuildsItsShownHitRanges)
+{
+    stage.m_HitRanges.m_HeroWalkBlock = { 20, 28, 1 };
+    stage.m_HitRanges.m_HeroItem = { 40, 40, 0 };
+    stage.m_HitRanges.m_HeroWalkChara = { 24, 30, 1 };
+    stage.m_HitRanges.m_HeroShot = { 10, 10, 0 };
+    cPlayer p;
+    PlaceHero(stage, p, 400, 500);
+    auto sizes = [&] {
+        std::vector<int> v;
+        for (const cBoxDisplay& d : p.m_BoxDisplay) {
+            v.push_back(d.m_nWidth);
+            v.push_back(d.m_nHeight);
+        }
+        return v;
+    };
+    EXPECT_EQ((std::vector<int>{ 40, 40, 24, 30, 20, 28, 10, 10 }), sizes());
+    DoChangeStatus2(p, StatusCmd({ { 0, 0 }, { 1, 5 }, { 2, 2 } }, CHANGE_STATUS2, 5));
+    EXPECT_EQ((std::vector<int>{ 80, 80, 48, 60, 40, 56, 20, 20 }), sizes());
+    stage.m_pPlayer = nullptr;
+}
+
 TEST_F(StatusFixture, FlowAndItemListRunTheSameBodies)
 {
     InstallStatusCommands();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -514,6 +515,135 @@ TEST_F(AttackFixture, BodyContactHurtsTheOpenSideOnceAndStartsItsInvincibilityFr
     // Without the per-opponent time the next contact would defeat the hero: a miss.
     hero().m_InvincibleFrom.clear();
     EXPECT_EQ(PLAY_MISS, play.ResolveAttacks());
+}
+
+namespace {
+std::vector<int> g_vSystemSounds;
+void KeepSystemSound(int n)
+{
+    g_vSystemSounds.push_back(n);
+}
+} // namespace
+
+// A hit that hurts plays "ダメージ" (7), one for a body contact however many
+// sides it hurts; a computer character defeated plays "敵死亡" (9) instead of
+// the damage sound of its own hit; a defeated player plays neither (its miss
+// has a sound of its own).
+TEST_F(AttackFixture, HitsPlayTheDamageAndDefeatSounds)
+{
+    const cEdStage base = st;
+    st.m_vCharaCell.push_back(MakeChara(30, 10, CONTROL_COMPUTER));
+    Start();
+    play.m_pfnPlaySystemSound = KeepSystemSound;
+    auto shoot = [&](cActor& owner, cActor& target, int nPower) {
+        cEdShot d = Shot(1, FORMATION_STRAIGHT_A, DIR_RIGHT);
+        d.m_nPower = nPower;
+        SpawnShots(play.m_Attacks, owner, d);
+        PutOn(play.m_Attacks.m_List.back(), target);
+        g_vSystemSounds.clear();
+        return play.ResolveAttacks();
+    };
+    EXPECT_EQ(PLAY_GO_ON, shoot(hero(), chara(0), 3));
+    EXPECT_EQ(7, chara(0).m_nHp);
+    EXPECT_EQ((std::vector<int>{ 7 }), g_vSystemSounds);
+    // Power 0 with nothing else is still a hit that is applied.
+    EXPECT_EQ(PLAY_GO_ON, shoot(hero(), chara(0), 0));
+    EXPECT_EQ((std::vector<int>{ 7 }), g_vSystemSounds);
+    // A computer character defeated by a shot: the defeat sound alone.
+    EXPECT_EQ(PLAY_GO_ON, shoot(hero(), chara(0), 50));
+    EXPECT_EQ((std::vector<int>{ 9 }), g_vSystemSounds);
+    EXPECT_TRUE(play.m_Charas.empty());
+
+    // A defeated player: no sound here (the miss has its own).
+    st = base;
+    st.m_vCharaCell.push_back(MakeChara(30, 10, CONTROL_COMPUTER));
+    Start();
+    EXPECT_EQ(PLAY_MISS, shoot(chara(0), hero(), 50));
+    EXPECT_TRUE(g_vSystemSounds.empty());
+
+    // Body contact on the hero with the hero's body power hurting back: one
+    // sound for the pair; then the enemy, down to 1 HP, is defeated by it.
+    cEdChara enemy = MakeChara(20, 10, CONTROL_COMPUTER);
+    enemy.m_nBodyHitPower = 2;
+    st = base;
+    st.m_vCharaCell.push_back(enemy);
+    Start();
+    hero().m_Def.m_nBodyHitPower = 1;
+    g_vSystemSounds.clear();
+    EXPECT_EQ(PLAY_GO_ON, play.ResolveAttacks());
+    EXPECT_EQ(8, hero().m_nHp);
+    EXPECT_EQ(9, chara(0).m_nHp);
+    EXPECT_EQ((std::vector<int>{ 7 }), g_vSystemSounds);
+    hero().m_InvincibleFrom.clear();
+    chara(0).m_InvincibleFrom.clear();
+    chara(0).m_nHp = 1;
+    g_vSystemSounds.clear();
+    EXPECT_EQ(PLAY_GO_ON, play.ResolveAttacks());
+    EXPECT_EQ(6, hero().m_nHp);
+    EXPECT_EQ((std::vector<int>{ 7, 9 }), g_vSystemSounds);
+    EXPECT_TRUE(play.m_Charas.empty());
+    play.m_pfnPlaySystemSound = nullptr;
+}
+
+// A hit with an effect starts it in the scene's effect list, centred on the
+// overlap of the two boxes (give or take 4 pixels, 8 at scale 2): a shot's
+// hit effect, and a body contact's effect at the toucher's enlargement. Effect
+// 0 starts none.
+TEST_F(AttackFixture, HitsStartTheirEffectsOnTheOverlap)
+{
+    g_Database.m_vEffects.resize(2);
+    cEdEffect& fx = g_Database.m_vEffects[1];
+    fx.m_nWidth = fx.m_nHeight = 16;
+    fx.m_bAllowEnlarge = 1;
+    fx.m_vFrames.assign(1, cEdEffectFrame());
+    fx.m_vFrames[0].m_nTime = 1;
+    BuildEffectPatternTable(g_EffectPatternTable);
+    // The effect's centre lies within slack of the overlap's centre.
+    auto centred = [](const cEffectInst& e, const cRectD& a, const cRectD& b, int nSlack) {
+        const double cx = (std::max(a.left, b.left) + std::min(a.right, b.right)) / 2;
+        const double cy = (std::max(a.top, b.top) + std::min(a.bottom, b.bottom)) / 2;
+        return std::fabs(e.m_dX + e.m_nWidth / 2 - cx) <= nSlack + 1 && std::fabs(e.m_dY + e.m_nHeight / 2 - cy) <= nSlack + 1;
+    };
+
+    const cEdStage base = st;
+    st.m_vCharaCell.push_back(MakeChara(30, 10, CONTROL_COMPUTER));
+    Start();
+    for (int nEffect : { 0, 1 }) {
+        play.m_Overlays.m_Effects.clear();
+        cEdShot d = Shot(1, FORMATION_STRAIGHT_A, DIR_RIGHT);
+        d.m_nEffect = (short)nEffect;
+        SpawnShots(play.m_Attacks, hero(), d);
+        cAttack& a = play.m_Attacks.m_List.back();
+        PutOn(a, chara(0));
+        const cRectD box = a.m_AttackBox.m_Edges;
+        EXPECT_EQ(PLAY_GO_ON, play.ResolveAttacks());
+        ASSERT_EQ(nEffect ? 1u : 0u, play.m_Overlays.m_Effects.size()) << nEffect;
+        if (nEffect) {
+            const cEffectInst& e = play.m_Overlays.m_Effects.front();
+            EXPECT_EQ(1, e.m_sEffect);
+            EXPECT_EQ(16, e.m_nWidth);
+            EXPECT_TRUE(centred(e, chara(0).m_Box2.m_Edges, box, 4));
+        }
+    }
+
+    cEdChara big = MakeChara(20, 10, CONTROL_COMPUTER);
+    big.m_nBodyHitPower = 1;
+    big.m_sBodyHitEffect = 1;
+    big.m_cGiant = 2;
+    st = base;
+    st.m_vCharaCell.push_back(big);
+    Start();
+    play.m_Overlays.m_Effects.clear();
+    EXPECT_EQ(PLAY_GO_ON, play.ResolveAttacks());
+    EXPECT_EQ(9, hero().m_nHp);
+    ASSERT_EQ(1u, play.m_Overlays.m_Effects.size());
+    const cEffectInst& e = play.m_Overlays.m_Effects.front();
+    EXPECT_EQ(32, e.m_nWidth);
+    EXPECT_EQ(1, e.m_bScaled);
+    EXPECT_TRUE(centred(e, hero().m_Box1.m_Edges, chara(0).m_Box1.m_Edges, 8));
+    play.m_Overlays.m_Effects.clear();
+    g_Database.m_vEffects.clear();
+    g_EffectPatternTable.clear();
 }
 
 TEST_F(AttackFixture, SummonCommandsPlaceAtTheFormationsPositions)

@@ -7,6 +7,9 @@
 #include "tests/game/stage/StageTestSupport.h"
 #include "editor/data/EdStage.h"
 #include "game/media/BuiltinSurfaces.h"
+#include "editor/data/DatabaseRecords.h"
+#include "editor/data/EdFlowCmd.h"
+#include "game/data/GameDatabase.h"
 
 #include <algorithm>
 #include <cstring>
@@ -43,6 +46,9 @@ protected:
         play.m_nState = STAGE_STATE_PLAY;
     }
     void CheckFloorAndHero(bool bDirect3D);
+    void CheckPopup(bool bDirect3D);
+    void CheckSword(bool bDirect3D);
+    void CheckObjectBitmaps(bool bDirect3D);
     DWORD Px(int x, int y) { return Rgb(At(m_lpTarget, x, y)); }
     // The screen position of a map cell of the stage.
     int ScreenX(int nCell) { return 32 * (nCell + 10) - (int)play.m_ScrollX.m_dPos; }
@@ -62,6 +68,7 @@ protected:
 TEST_F(cPlayScreenDrawTest, LayersAreDrawnBackToFrontWithTheHintOfSingleStagePlay)
 {
     Prepare(false);
+    st.m_nZOn = 0; // one pass for all objects
     Play();
     play.m_bSingleStage = 1;
     play.DrawScreen(m_lpTarget, s, FALSE, TRUE, TRUE);
@@ -80,6 +87,38 @@ TEST_F(cPlayScreenDrawTest, LayersAreDrawnBackToFrontWithTheHintOfSingleStagePla
     play.m_bHidePlayField = 1;
     play.DrawScreen(m_lpTarget, s, TRUE, FALSE, TRUE);
     EXPECT_EQ((std::vector<std::string>{ "backgrounds 0", "backgrounds 1" }), play.m_DrawLayers);
+}
+
+// With the stage's depth switch the objects are drawn in eight passes by
+// their depth: the hero (depth 3 by default) in pass 3, a character of depth
+// 5 over it in pass 5; the items and characters of every pass in turn.
+TEST_F(cPlayScreenDrawTest, DepthPassesDrawObjectsByTheirDepth)
+{
+    Prepare(false);
+    cEdChara enemy = MakeChara(3, 5, CONTROL_COMPUTER); // on the hero's cell
+    enemy.m_cZ = 5;
+    enemy.m_sGraphic = 2; // row 2 of the character sheet
+    st.m_vCharaCell.push_back(enemy);
+    Paint(m_lpChara, [](int, int y) { return y >= 64 && y < 96 ? CYAN : RED; });
+    Play();
+    play.DrawScreen(m_lpTarget, s, FALSE, FALSE, FALSE);
+    std::vector<std::string> order = { "backgrounds 0", "blocks back" };
+    for (int z = 0; z < 8; z++) {
+        order.push_back("depth " + std::to_string(z));
+        if (z == 3) {
+            order.push_back("player");
+        }
+        order.push_back("items");
+        order.push_back("characters");
+    }
+    order.insert(order.end(), { "blocks front", "backgrounds 1" });
+    EXPECT_EQ(order, play.m_DrawLayers);
+    const cDrawRect& r = play.m_Players.front().m_Graphic.m_Rect;
+    EXPECT_EQ(Rgb(CYAN), Px(r.m_nLeft + 16, r.m_nTop + 16));
+    // Deeper than the hero, the character lies under it.
+    play.m_Charas.front().m_Def.m_cZ = 1;
+    play.DrawScreen(m_lpTarget, s, FALSE, FALSE, FALSE);
+    EXPECT_EQ(Rgb(RED), Px(r.m_nLeft + 16, r.m_nTop + 16));
 }
 
 void cPlayScreenDrawTest::CheckFloorAndHero(bool bDirect3D)
@@ -137,6 +176,48 @@ TEST_F(cPlayScreenDrawTest, HitRangesAndDistanceRangesShowOverTheLayers)
     }
     EXPECT_NE(dwRange, Px(cx - 47, 100));
 }
+
+// A taken item with "取得時、キャラの頭上にアイテムを表示" shows its 16 x 16 icon
+// centred over the hero's head, rising as it goes; after 30 frames it has
+// gone. Item 7's icon sits at (0, 112) of the icon sheet.
+void cPlayScreenDrawTest::CheckPopup(bool bDirect3D)
+{
+    Prepare(bDirect3D);
+    const DWORD GREEN = 0xFF00FF00;
+    DDSURFACEDATA* lpIcons = NewSurface(64, 240, 1);
+    Paint(lpIcons, [&](int x, int y) { return x < 16 && y >= 112 && y < 128 ? GREEN : GREY; });
+    s.m_Sheets.m_pItemIcons = lpIcons;
+    Play();
+    cEdItem def;
+    def.m_sGraphic = 7;
+    def.m_cSheet = 2;
+    def.m_cHeadDisplay = 1;
+    cItem item;
+    item.Init(5, &def, FALSE);
+    play.ApplyItemToPlayer(item);
+    ASSERT_EQ(1u, play.m_Overlays.m_Messages.size());
+    EXPECT_EQ(MESSAGE_POPUP, play.m_Overlays.m_Messages.front().m_Set.m_nKind);
+    const cDrawRect& r = play.m_Players.front().m_Graphic.m_Rect;
+    play.DrawScreen(m_lpTarget, s, FALSE, FALSE, FALSE);
+    const int x = r.m_nLeft + 8, y = r.m_nTop - 16; // the first frame has not risen
+    EXPECT_EQ(Rgb(GREEN), Px(x, y)) << bDirect3D;
+    EXPECT_EQ(Rgb(GREEN), Px(x + 15, y + 15)) << bDirect3D;
+    EXPECT_NE(Rgb(GREEN), Px(x - 1, y)) << bDirect3D;
+    EXPECT_NE(Rgb(GREEN), Px(x, y - 1)) << bDirect3D;
+    for (int n = 2; n <= 30; n++) {
+        play.DrawScreen(m_lpTarget, s, FALSE, FALSE, FALSE);
+    }
+    // The 30th frame is 29 / 4 = 7 pixels up.
+    EXPECT_EQ(Rgb(GREEN), Px(x, y - 7)) << bDirect3D;
+    EXPECT_NE(Rgb(GREEN), Px(x, y + 9)) << bDirect3D;
+    play.DrawScreen(m_lpTarget, s, FALSE, FALSE, FALSE);
+    EXPECT_TRUE(play.m_Overlays.m_Messages.empty());
+    EXPECT_NE(Rgb(GREEN), Px(x, y - 7)) << bDirect3D;
+    s.m_Sheets.m_pItemIcons = nullptr;
+}
+
+TEST_F(cPlayScreenDrawTest, ATakenItemsIconRisesOverTheHeroThenGoes) { CheckPopup(false); }
+TEST_F(cPlayScreenDrawTest, ATakenItemsIconRisesOverTheHeroThenGoesUnderDirect3D) { CheckPopup(true); }
 
 TEST_F(cPlayScreenDrawTest, AFrontBlockCoversTheHeroAndABackBlockLiesUnderIt)
 {
@@ -303,3 +384,136 @@ TEST_F(cPlayScreenDrawTest, ObjectsDrawnAsShotsTakeTheShotCells)
     ASSERT_TRUE(SelectGraphic(src, k, GRAPHIC_SHOT, 31, 0, 0, 0));
     EXPECT_EQ(k.m_pShotCells[1], src.m_pSurface);
 }
+
+// A sword swing shows its frame's rectangle of its type's picture for the
+// facing, in front of the hero: frame (0, 16, 32 x 16) of the picture for
+// facing right (cyan below row 16) or of the one for facing left (yellow).
+void cPlayScreenDrawTest::CheckSword(bool bDirect3D)
+{
+    Prepare(bDirect3D);
+    g_Database.m_vSwordTypes.assign(1, cEdSwordType());
+    cEdSwordPos& f = g_Database.m_vSwordTypes[0].m_vPositions[0];
+    f.m_nSrcX = 0;
+    f.m_nSrcY = 16;
+    f.m_nWidth = 32;
+    f.m_nHeight = 16;
+    f.m_nTime = 50;
+    DDSURFACEDATA* lpLeft = NewSurface(64, 64, 1);
+    DDSURFACEDATA* lpRight = NewSurface(64, 64, 1);
+    Paint(lpLeft, [](int, int y) { return y >= 16 ? YELLOW : GREY; });
+    Paint(lpRight, [](int, int y) { return y >= 16 ? CYAN : GREY; });
+    s.m_Sheets.m_vSword = { lpLeft, lpRight, nullptr, nullptr };
+    Play();
+    cPlayer& hero = play.m_Players.front();
+    for (int nDir : { 1, 0 }) {
+        hero.m_nDir = nDir;
+        play.m_Attacks.Clear();
+        cEdFlowCmd cmd;
+        cmd.m_shot.Create();
+        cFlowCmdRun run;
+        run.m_pCmd = &cmd;
+        CmdSword(hero, run);
+        ASSERT_EQ(1u, play.m_Attacks.Size());
+        cAttack& a = play.m_Attacks.m_List.front();
+        a.Step();
+        play.DrawScreen(m_lpTarget, s, FALSE, FALSE, FALSE);
+        const cDrawRect& h = hero.m_Graphic.m_Rect;
+        const int x = nDir ? h.m_nRight + 16 : h.m_nLeft - 16, y = h.m_nTop + h.m_nHeight / 2;
+        EXPECT_EQ(Rgb(nDir ? CYAN : YELLOW), Px(x, y)) << nDir;
+        EXPECT_NE(Rgb(nDir ? CYAN : YELLOW), Px(x, y - 9)) << nDir;
+        EXPECT_NE(Rgb(nDir ? CYAN : YELLOW), Px(x, y + 8)) << nDir;
+        EXPECT_EQ("attacks", play.m_DrawLayers[std::find(play.m_DrawLayers.begin(), play.m_DrawLayers.end(),
+                                                         "characters") - play.m_DrawLayers.begin() + 1]);
+    }
+    play.m_Attacks.Clear();
+    s.m_Sheets.m_vSword.clear();
+    g_Database.m_vSwordTypes.clear();
+}
+
+TEST_F(cPlayScreenDrawTest, SwordSwingsShowTheirPictureForTheFacing) { CheckSword(false); }
+TEST_F(cPlayScreenDrawTest, SwordSwingsShowTheirPictureForTheFacingUnderDirect3D) { CheckSword(true); }
+
+// A defeated character stays while its death effect runs (its first frame
+// drawn under it) and leaves the stage when the effect has ended; one
+// without a death effect leaves at the next draw.
+TEST_F(cPlayScreenDrawTest, ADefeatedCharacterLeavesWhenItsDeathDisplayEnds)
+{
+    Prepare(false);
+    g_Database.m_vCharaEffects.assign(2, cEdCharaEffect());
+    cEdCharaEffect& grow = g_Database.m_vCharaEffects[1];
+    grow.m_nKind = 11; // "拡大" 32 to 38 by 1 a frame: seven draws
+    grow.m_anParam[0] = 1;
+    grow.m_anParam[1] = 32;
+    grow.m_anParam[2] = 38;
+    g_vCharaEffectsWork = g_Database.m_vCharaEffects;
+    BuildCharaEffectRunTables(g_vCharaEffectRuns, g_vCharaEffectWorkRuns);
+    s.m_pCharaEffects = &g_vCharaEffectsWork;
+    st.m_nZOn = 0;
+    cEdChara enemy = MakeChara(8, 5, CONTROL_COMPUTER);
+    enemy.m_sDeathEffect = 1;
+    st.m_vCharaCell.push_back(enemy);
+    st.m_vCharaCell.push_back(MakeChara(12, 5, CONTROL_COMPUTER));
+    Play();
+    ASSERT_EQ(2u, play.m_Charas.size());
+    for (cChara& c : play.m_Charas) {
+        EXPECT_EQ(0, c.Die());
+    }
+    play.DrawScreen(m_lpTarget, s, FALSE, FALSE, FALSE);
+    ASSERT_EQ(1u, play.m_Charas.size());
+    EXPECT_EQ(Rgb(RED), Px(ScreenX(8) + 16, ScreenY(5) + 16));
+    for (int n = 2; n <= 6; n++) {
+        play.DrawScreen(m_lpTarget, s, FALSE, FALSE, FALSE);
+        EXPECT_EQ(1u, play.m_Charas.size()) << n;
+    }
+    // Frozen draws keep it.
+    play.DrawScreen(m_lpTarget, s, TRUE, FALSE, FALSE);
+    EXPECT_EQ(1u, play.m_Charas.size());
+    play.DrawScreen(m_lpTarget, s, FALSE, FALSE, FALSE);
+    EXPECT_TRUE(play.m_Charas.empty());
+    g_Database.m_vCharaEffects.clear();
+    g_vCharaEffectsWork.clear();
+    g_vCharaEffectRuns.clear();
+    g_vCharaEffectWorkRuns.clear();
+}
+
+// The database's object pictures: a sword type's picture for each facing (one
+// that cannot be read shows the other's), the characters' own bitmaps from
+// entry 1 with their mirrored copies, each in its own size.
+void cPlayScreenDrawTest::CheckObjectBitmaps(bool bDirect3D)
+{
+    ASSERT_TRUE(Start(bDirect3D));
+    const std::string strBmp = std::string(ZT_TESTDATA_DIR) + "\\bmp\\rgb24.bmp"; // 127 x 64
+    g_Database.m_vSwordTypes.assign(1, cEdSwordType());
+    g_Database.m_vSwordTypes[0].m_strBmpLeft = strBmp;
+    g_Database.m_vSwordTypes[0].m_strBmpRight = "no such picture.bmp";
+    g_Database.m_vBmpCharaExcs.assign(3, cEdBmpCharaExc());
+    g_Database.m_vBmpCharaExcs[1].m_strPath = strBmp;
+    g_Database.m_vBmpCharaExcs[1].m_bGiant = 1;
+    g_Database.m_vBmpCharaExcs[1].m_nGiantSize = 2;
+    g_Database.m_vBmpCharaExcs[2].m_strPath = "no such picture.bmp";
+    LoadObjectBitmaps(s);
+    const cDrawSheets& k = s.m_Sheets;
+    ASSERT_EQ(4u, k.m_vSword.size());
+    ASSERT_NE(nullptr, k.m_vSword[0]);
+    EXPECT_EQ(127, k.m_vSword[0]->nWidth);
+    EXPECT_EQ(64, k.m_vSword[0]->nHeight);
+    EXPECT_EQ(k.m_vSword[0], k.m_vSword[1]);
+    EXPECT_EQ(bDirect3D, k.m_vSword[2] == nullptr);
+    ASSERT_EQ(3u, k.m_vSpecial.size());
+    EXPECT_EQ(nullptr, k.m_vSpecial[0]);
+    ASSERT_NE(nullptr, k.m_vSpecial[1]);
+    ASSERT_NE(nullptr, k.m_vSpecialMirror[1]);
+    EXPECT_EQ(127, k.m_vSpecialMirror[1]->nWidth);
+    EXPECT_EQ(64, k.m_vSpecialMirror[1]->nMirrorWidth);
+    EXPECT_EQ(2, k.m_vSpecialCell[1]);
+    EXPECT_EQ(nullptr, k.m_vSpecial[2]);
+    // A second load (the stage again) takes the place of the first.
+    LoadObjectBitmaps(s);
+    EXPECT_EQ(4u, s.m_Sheets.m_vSword.size());
+    ReleaseObjectBitmaps();
+    g_Database.m_vSwordTypes.clear();
+    g_Database.m_vBmpCharaExcs.clear();
+}
+
+TEST_F(cPlayScreenDrawTest, ObjectPicturesAreLoadedFromTheDatabase) { CheckObjectBitmaps(false); }
+TEST_F(cPlayScreenDrawTest, ObjectPicturesAreLoadedFromTheDatabaseUnderDirect3D) { CheckObjectBitmaps(true); }
