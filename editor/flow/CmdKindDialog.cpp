@@ -2,10 +2,17 @@
 #include "editor/flow/CmdKindDialog.h"
 
 #include "editor/data/EdFlowCmd.h"
+#include "editor/flow/CodeCmdDialogs.h"
 #include "editor/flow/FlowEditContext.h"
+#include "editor/flow/FlowOpDialog.h"
 #include "editor/flow/GameCmdDialogs.h"
+#include "editor/flow/GraphicCmdDialogs.h"
+#include "editor/flow/MessageDialog.h"
 #include "editor/flow/MediaCmdDialogs.h"
 #include "editor/flow/MoveDialogs.h"
+#include "editor/flow/ShotDialogs.h"
+#include "editor/flow/StatusCmdDialogs.h"
+#include "editor/flow/SummonDialogs.h"
 #include "editor/flow/TurnJumpDialogs.h"
 #include "framework/MessageBox.h"
 #include "framework/Report.h"
@@ -38,8 +45,35 @@ tCmdDialogMaker MakerOf(int nKind)
     case CMD_MOVE_DODGE: return MakeNested<cCmdDialog, cCmdAvoidEdgeMoveDialog>;
     case CMD_FACING: return MakeNested<cCmdDialog, cCmdTurnDialog>;
     case CMD_JUMP: return MakeNested<cCmdDialog, cCmdJumpDialog>;
+    case CMD_SHOT: return MakeNested<cCmdDialog, cCmdShotDialog>;
+    case CMD_SWORD: return MakeNested<cCmdDialog, cCmdSwordDialog>;
+    case CMD_SUMMON_BLOCK: return MakeNested<cCmdDialog, cCmdBlockSummonDialog>;
+    case CMD_SUMMON_CHARA: return MakeNested<cCmdDialog, cCmdCharaSummonDialog>;
+    case CMD_SUMMON_ITEM: return MakeNested<cCmdDialog, cCmdItemSummonDialog>;
+    case CMD_FLOW_OP: return MakeNested<cCmdDialog, cCmdFlowOpDialog>;
+    case CMD_STAGE_CLEAR: return MakeNested<cCmdDialog, cCmdStageClearDialog>;
     case CMD_GAME_WAIT: return MakeNested<cCmdDialog, cCmdGameWaitDialog>;
+    case CMD_MESSAGE: return MakeNested<cCmdDialog, cCmdMessageDialog>;
+    case CMD_WARP: return MakeNested<cCmdDialog, cCmdWarpDialog>;
+    case CMD_TARGET: return MakeNested<cCmdDialog, cCmdTargetDialog>;
+    case CMD_STATUS: return MakeNested<cCmdDialog, cCmdStatusDialog>;
+    case CMD_STATUS2: return MakeNested<cCmdDialog, cCmdStatus2Dialog>;
+    case CMD_VANISH: return MakeNested<cCmdDialog, cCmdVanishDialog>;
+    case CMD_GET_ITEM: return MakeNested<cCmdDialog, cCmdGetItemDialog>;
+    case CMD_GRAPHIC: return MakeNested<cCmdDialog, cCmdGraphicDialog>;
+    case CMD_ANIME_SET: return MakeNested<cCmdDialog, cCmdAnimeSetDialog>;
+    case CMD_ANIME: return MakeNested<cCmdDialog, cCmdAnimeDialog>;
+    case CMD_EFFECT: return MakeNested<cCmdDialog, cCmdEffectDialog>;
+    case CMD_CHARA_EFFECT:
+    case CMD_SCR_EFFECT: return MakeNested<cCmdDialog, cCmdKindEffectDialog>;
+    case CMD_PICTURE: return MakeNested<cCmdDialog, cCmdPictureDialog>;
+    case CMD_SCREEN_COLOR: return MakeNested<cCmdDialog, cCmdScreenColorDialog>;
+    case CMD_BACKGROUND: return MakeNested<cCmdDialog, cCmdBackgroundDialog>;
     case CMD_SOUND: return MakeNested<cCmdDialog, cCmdSoundDialog>;
+    case CMD_BGM: return MakeNested<cCmdDialog, cCmdBgmDialog>;
+    case CMD_CODE: return MakeNested<cCmdDialog, cCmdCodeDialog>;
+    case CMD_ARRANGE: return MakeNested<cCmdDialog, cCmdArrangeDialog>;
+    case CMD_LOOP: return MakeNested<cCmdDialog, cCmdLoopDialog>;
     default: return nullptr;
     }
 }

@@ -134,23 +134,26 @@ BOOL cCondVarDialog::OnOwnCommand(WPARAM wParam)
     if (LOWORD(wParam) != IDC_COND_RENAME || HIWORD(wParam) != BN_CLICKED) {
         return FALSE;
     }
-    cCtrlCombo<short>& combo = m_vShortCombo.At(0).m_Ctrl;
-    const int nVar = combo.GetCurData();
-    cVector<cEdVarName>* lpNames = Names();
+    RenameInCombo(this, &m_vButton.At(0).m_Ctrl, m_vShortCombo.At(0).m_Ctrl, m_vLines, IsCommon(), TRUE);
+    return TRUE;
+}
+
+BOOL RenameVariable(cWindow* lpOwner, cControl* lpButton, int nVar, cVector<cString>& vLines, BOOL bCommon,
+                    BOOL bSave)
+{
+    cVector<cEdVarName>* lpNames = bCommon ? GetFlowProject().m_lpCommonVars : GetFlowProject().m_lpStageVars;
     if (nVar <= 0 || !lpNames || nVar >= (int)lpNames->size()) {
         MessageBeep(MB_OK);
-        return TRUE;
+        return FALSE;
     }
     cString strName = (*lpNames)[nVar].m_strName;
-    if (!InputText(this, &m_vButton.At(0).m_Ctrl, "変数名の入力", strName, 12)) {
-        return TRUE;
+    if (!InputText(lpOwner, lpButton, "変数名の入力", strName, 12)) {
+        return FALSE;
     }
     (*lpNames)[nVar].m_strName = strName;
-    MakeVarNameLines(m_vLines, lpNames);
-    combo.SetStrVec(&m_vLines);
-    combo.SetCurData((short)nVar);
+    MakeVarNameLines(vLines, lpNames);
     // The common names are the project's own file; the stage's go with the stage.
-    if (IsCommon()) {
+    if (bCommon && bSave) {
         SaveCommonVarNames();
     }
     return TRUE;

@@ -37,6 +37,23 @@ protected:
 
 // The name lines of a variable list: "%03d %s" for variables 1 to n - 1.
 void MakeVarNameLines(cVector<cString>& vLines, const cVector<cEdVarName>* lpNames);
+// "_" beside a variable combo: renames variable nVar of the common or stage
+// list through the name input and rebuilds the name lines; with bSave the
+// common names are written at once. Beeps when no variable is chosen; TRUE
+// when renamed.
+BOOL RenameVariable(cWindow* lpOwner, cControl* lpButton, int nVar, cVector<cString>& vLines, BOOL bCommon,
+                    BOOL bSave);
+// The same for the variable a combo shows, refilled with the new lines.
+template <class T>
+void RenameInCombo(cWindow* lpOwner, cControl* lpButton, cCtrlCombo<T>& combo, cVector<cString>& vLines,
+                   BOOL bCommon, BOOL bSave)
+{
+    const int nVar = combo.GetCurData();
+    if (RenameVariable(lpOwner, lpButton, nVar, vLines, bCommon, bSave)) {
+        combo.SetStrVec(&vLines);
+        combo.SetCurData((T)nVar);
+    }
+}
 // The subjects a status condition can name for the open data window, with
 // "システム" last when bSystem; empty while no data window is open.
 void FillSubjectNames(cVector<cString>& vNames, BOOL bSystem);

@@ -6,6 +6,8 @@
 #include "framework/Base.h"
 
 class cControl;
+class cDib;
+class cWindow;
 
 enum eDataWindow {
     DATA_WINDOW_NONE = 0,
@@ -29,6 +31,20 @@ struct cFlowEditContext {
     // Stops the editor's background music (a parameter dialog closed by its
     // close box); null while the editor has none.
     void (*m_lpfnStopMusic)() = nullptr;
+    // Plays a music file at a volume on the editor's music manager, looping;
+    // FALSE when it cannot. Null while the editor has none.
+    BOOL (*m_lpfnPlayMusic)(const char* lpPath, int nVolume) = nullptr;
+    // The data window's edit kind: 2 while an entry of the common palette is
+    // edited (a command there cannot name the stage palette).
+    int m_nEditKind = 0;
+    // The graphic picker on a sheet (3: shots); TRUE with *lpNumber set when
+    // a cell was chosen. Null while the data editors have not installed it.
+    BOOL (*m_lpfnPickGraphic)(short* lpNumber, int nSheet, cWindow* lpOwner, cControl* lpOwnerCtrl) = nullptr;
+    // The shot picture the editor loads with the project; null without one.
+    const cDib* m_lpShotPicture = nullptr;
+    // Draws a character with graphic kind, number and shift (facing left) at
+    // the top left of a surface; null while the editor has no graphics.
+    void (*m_lpfnDrawCharaGraphic)(cDib& dest, int nKind, int nNumber, int nShift) = nullptr;
 };
 
 cFlowEditContext& FlowEditContext();

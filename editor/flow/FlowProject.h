@@ -7,12 +7,16 @@
 #include "framework/Containers.h"
 
 class cEdDatabase;
+class cEdSystem;
 class cEdVarName;
 
 struct cFlowProject {
     const cEdDatabase* m_lpDatabase = nullptr;
     cVector<cEdVarName>* m_lpCommonVars = nullptr; // "data\\GValInfo.dat"
     cVector<cEdVarName>* m_lpStageVars = nullptr;  // kept with the stage
+    // The project's system settings (the code checker's reduction switch);
+    // null: the current reduction.
+    const cEdSystem* m_lpSystem = nullptr;
 };
 
 // The caller keeps what the pointers name alive while they are registered.

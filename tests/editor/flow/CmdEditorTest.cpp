@@ -130,19 +130,25 @@ TEST_F(cCmdEditorTest, CancellingANewCommandsDialogRemovesExactlyThatCommand)
     }
 }
 
-// A kind whose dialog is not there yet ends the choice at once, with the
-// parameters sized for the kind.
-TEST_F(cCmdEditorTest, AKindWithoutItsDialogStillGetsParametersOfItsSize)
+// The kind chosen gives the command parameters of its size, which its dialog
+// fills with the kind's defaults.
+TEST_F(cCmdEditorTest, AChosenKindGetsParametersOfItsSize)
 {
     Page().Choose(0);
-    cDialogScript script({ On("コマンド", [](HWND h) { Press(h, CmdKindButtonId(CMD_LOOP)); }) });
+    size_t nSizeInDialog = 0;
+    cDialogScript script({ On("コマンド", [](HWND h) { Press(h, CmdKindButtonId(CMD_LOOP)); }),
+                           On("ループ", [&](HWND h) {
+                               nSizeInDialog = Page().m_vCmds[0].m_vecParam.size();
+                               Press(h, IDC_DLG_OK);
+                           }) });
     EXPECT_TRUE(InsertCommand(Page().Cmds(), &m_Windows));
     EXPECT_TRUE(script.Finished());
     ASSERT_EQ(4u, Page().m_vCmds.size());
     const cEdFlowCmd& cmd = Page().m_vCmds[0];
     EXPECT_EQ(CMD_LOOP, cmd.m_nKind);
-    EXPECT_EQ(std::vector<int>(2, 0), std::vector<int>(cmd.m_vecParam.begin(), cmd.m_vecParam.end()));
-    EXPECT_EQ("0 ◆ ループ ◆ 後続 0 個のコマンドを 0 回繰り返す", Rows()[0]);
+    EXPECT_EQ(2u, nSizeInDialog);
+    EXPECT_EQ((std::vector<int>{ 2, 1 }), std::vector<int>(cmd.m_vecParam.begin(), cmd.m_vecParam.end()));
+    EXPECT_EQ("P-0 ◆ ループ ◆ 後続 1 個のコマンドを 2 回繰り返す", Rows()[0]);
 }
 
 TEST_F(cCmdEditorTest, AnExistingCommandOpensItsDialogAtOnceAndCancelKeepsItsValues)

@@ -2,12 +2,17 @@
 // it, for the tests that open command dialogs from the list.
 #pragma once
 #include "framework/Base.h"
+#include "editor/flow/CmdKindDialog.h"
+#include "editor/flow/CmdListEdit.h"
 #include "editor/flow/FlowEditContext.h"
 #include "tests/editor/flow/FlowTestSupport.h"
+#include "tests/support/DialogLayout.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 class cCmdPageTest : public ::testing::Test {
@@ -36,6 +41,87 @@ protected:
     {
         const cVector<int>& v = Page().m_vCmds[nRow].m_vecParam;
         return std::vector<int>(v.begin(), v.end());
+    }
+
+    // Inserts a new command of the kind after row 0 through the chooser and
+    // runs fn, then the further steps, on its dialog; TRUE when the new
+    // command was kept.
+    bool InsertNew(int nKind, const char* lpCaption, std::function<void(HWND)> fn,
+                   std::vector<cDialogScript::tStep> vMore = {})
+    {
+        Page().m_vCmds.resize(1);
+        Page().Cmds().Refill();
+        Page().Choose(1);
+        std::vector<cDialogScript::tStep> vSteps = {
+            On("コマンド", [nKind](HWND h) { Press(h, CmdKindButtonId(nKind)); }), On(lpCaption, fn)
+        };
+        vSteps.insert(vSteps.end(), vMore.begin(), vMore.end());
+        cDialogScript script(vSteps);
+        const bool bKept = InsertCommand(Page().Cmds(), &m_Windows) != 0;
+        EXPECT_TRUE(script.Finished()) << lpCaption;
+        return bKept;
+    }
+    // Row 0 becomes cmd, whose dialog opens at once; fn runs on it. The
+    // dialog's result.
+    int EditExisting(const cEdFlowCmd& cmd, const char* lpCaption, std::function<void(HWND)> fn)
+    {
+        Page().m_vCmds.resize(1);
+        Page().m_vCmds[0] = cmd;
+        Page().Cmds().Refill();
+        Page().Choose(0);
+        cDialogScript script({ On(lpCaption, fn) });
+        const int nResult = EditCommand(Page().Cmds(), &m_Windows);
+        EXPECT_TRUE(script.Finished()) << lpCaption;
+        return nResult;
+    }
+    struct cLayoutCase {
+        int nKind;
+        const char* lpCaption;
+        int nWidth; // dialog units
+        int nHeight;
+    };
+    // Each kind's dialog, opened new (fn may change its choices first), has
+    // its size and lays out cleanly; Cancel ends it.
+    void ExpectCleanDialogs(std::initializer_list<cLayoutCase> cases, std::function<void(HWND)> fn = nullptr)
+    {
+        for (const cLayoutCase& c : cases) {
+            const char* lpCaption = c.lpCaption;
+            RECT rcUnits = { 0, 0, c.nWidth, c.nHeight };
+            RECT rcClient = {};
+            InsertNew(c.nKind, lpCaption, [&](HWND h) {
+                MapDialogRect(h, &rcUnits);
+                GetClientRect(h, &rcClient);
+                if (fn) {
+                    fn(h);
+                }
+                ExpectCleanLayout(h, lpCaption);
+                Press(h, IDC_DLG_CANCEL);
+            });
+            EXPECT_EQ(rcUnits.right, rcClient.right) << lpCaption;
+            EXPECT_EQ(rcUnits.bottom, rcClient.bottom) << lpCaption;
+        }
+    }
+
+    struct cCaptionCase {
+        int nKind;
+        const char* lpCaption;
+    };
+    // Each kind's new command, made with OK, opened again: fn's changes and
+    // Cancel leave it as it was.
+    void ExpectCancelKeeps(std::initializer_list<cCaptionCase> cases, std::function<void(HWND)> fn)
+    {
+        for (const cCaptionCase& c : cases) {
+            InsertNew(c.nKind, c.lpCaption, [](HWND h) { Press(h, IDC_DLG_OK); });
+            const cEdFlowCmd before = Page().m_vCmds[1];
+            Page().Choose(1);
+            cDialogScript script({ On(c.lpCaption, [&](HWND h) {
+                fn(h);
+                Press(h, IDC_DLG_CANCEL);
+            }) });
+            EXPECT_EQ(0, EditCommand(Page().Cmds(), &m_Windows)) << c.lpCaption;
+            EXPECT_TRUE(script.Finished()) << c.lpCaption;
+            EXPECT_TRUE(before == Page().m_vCmds[1]) << c.lpCaption;
+        }
     }
 
     cWindowList m_Windows;

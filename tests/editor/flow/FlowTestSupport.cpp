@@ -248,4 +248,13 @@ void Click(HWND hDlg, int nId, BOOL bCheck)
 }
 
 BOOL Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)); }
+
+std::vector<BOOL> Enables(HWND hDlg, std::initializer_list<int> ids)
+{
+    std::vector<BOOL> v;
+    for (int nId : ids) {
+        v.push_back(Enabled(hDlg, nId));
+    }
+    return v;
+}
 BOOL Checked(HWND hDlg, int nId) { return IsDlgButtonChecked(hDlg, nId) == BST_CHECKED; }

@@ -99,6 +99,8 @@ void Pick(HWND hDlg, int nId, int nPos);
 // A check box clicked to the state, with its notification.
 void Click(HWND hDlg, int nId, BOOL bCheck);
 BOOL Enabled(HWND hDlg, int nId);
+// Enabled() of each item, in order.
+std::vector<BOOL> Enables(HWND hDlg, std::initializer_list<int> ids);
 BOOL Checked(HWND hDlg, int nId);
 // Dispatches this thread's messages for nMs.
 void Pump(DWORD nMs);

@@ -1,0 +1,55 @@
+// Resource numbers of the picture, screen-colour, background and music
+// command dialogs.
+#pragma once
+#define IDD_CMD_PICTURE 233
+#define IDD_CMD_SCREEN_COLOR 238
+#define IDD_CMD_BACKGROUND 240
+#define IDD_CMD_BGM 229
+
+#define IDC_PC_PICTURE 1234
+#define IDC_PC_ID_ON 1460
+#define IDC_PC_ID 1461
+#define IDC_PC_ID_UD 1462
+#define IDC_PC_POS 1232
+#define IDC_PC_UNIT 1499
+#define IDC_PC_X 1206
+#define IDC_PC_X_UD 1207
+#define IDC_PC_Y 1210
+#define IDC_PC_Y_UD 1211
+#define IDC_PC_DX 1040
+#define IDC_PC_DX_UD 1045
+#define IDC_PC_DY 1048
+#define IDC_PC_DY_UD 1049
+#define IDC_PC_SCALE 1208
+#define IDC_PC_SCALE_UD 1209
+#define IDC_PC_FOLLOW 1456
+#define IDC_PC_FRONT 1181
+#define IDC_PC_DURATION 1233
+#define IDC_PC_TIME 1113
+#define IDC_PC_TIME_UD 1114
+#define IDC_PC_INSTANT 1239
+#define IDC_PC_PAUSE 1231
+
+#define IDC_SCR_RED 1245
+#define IDC_SCR_RED_VALUE 1242
+#define IDC_SCR_GREEN 1246
+#define IDC_SCR_GREEN_VALUE 1243
+#define IDC_SCR_BLUE 1247
+#define IDC_SCR_BLUE_VALUE 1244
+#define IDC_SCR_STRENGTH 1251
+#define IDC_SCR_STRENGTH_VALUE 1250
+#define IDC_SCR_SAMPLE 1249
+#define IDC_SCR_RESTORE 1241
+#define IDC_SCR_TIME 1113
+#define IDC_SCR_TIME_UD 1114
+#define IDC_SCR_FLASH 1248
+#define IDC_SCR_FLASHES 1208
+#define IDC_SCR_FLASHES_UD 1209
+
+#define IDC_BG_NUMBER 1259
+#define IDC_BG_NUMBER_UD 1260
+#define IDC_BG_ACTION 1261
+
+#define IDC_BGM_MUSIC 11222
+#define IDC_BGM_LOOP 1168
+#define IDC_BGM_PLAY 1309
