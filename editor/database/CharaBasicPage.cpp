@@ -5,12 +5,12 @@
 #include "editor/data/EdObjectTables.h"
 #include "editor/database/CharaDataSheet.h"
 #include "editor/database/DataContext.h"
+#include "editor/database/AppearCondList.h"
 #include "editor/database/DatabaseNames.h"
-#include "editor/flow/CondKindDialog.h"
+#include "editor/database/ListPopup.h"
 #include "editor/flow/CondLine.h"
 #include "editor/flow/FlowEditContext.h"
 #include "framework/CtrlEdit.h"
-#include "resources/editor/controls/ListCommandIds.h"
 #include "resources/editor/database/CharaDataIds.h"
 
 namespace {
@@ -63,14 +63,7 @@ public:
         lpDialog->AttachCtrls(m_vCheck);
         lpDialog->AttachCtrls(m_vCondButtons);
         lpDialog->AttachCtrl(m_Conds);
-        cCtrlList<cCond>& list = m_Conds.m_Ctrl;
-        if (!m_bKeysLoaded) {
-            list.SetMenus(IDA_LIST_G1_V1, IDM_LIST_G1_V1, 1, 1);
-        } else {
-            // The window translates the keys already: only the IDs and the menu.
-            list.StoreAccelIds(40009, 40001, 40007, 0, 40033, 0, 40032);
-            list.SetMenuIds(IDM_LIST_G1_V1, 1, 1);
-        }
+        BindListKeys(m_Conds.m_Ctrl, m_bKeysLoaded, g_FlowListKeys);
     }
 
     cVector<cCtrlEntry<cCtrlCombo<char>>> m_vCombo;
@@ -169,9 +162,7 @@ std::unique_ptr<cCharaPageTables> cCharaBasicPage::MakeTables()
 
 void cCharaBasicPage::PublishCondList()
 {
-    cFlowEditContext& context = FlowEditContext();
-    context.m_nOpenWindow = DATA_WINDOW_CHARA;
-    context.m_lpAppearCondList = GetCondList();
+    PublishAppearCondList(*GetCondList(), DATA_WINDOW_CHARA);
 }
 
 void cCharaBasicPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
@@ -242,34 +233,7 @@ void cCharaBasicPage::OnSourceChanged()
 BOOL cCharaBasicPage::OnCondCommand(WORD nId, WORD nCode)
 {
     cCtrlList<cCond>* lpList = GetCondList();
-    if (!lpList) {
-        return FALSE;
-    }
-    cCtrlList<cCond>& list = *lpList;
-    if (nId == IDC_CB_CONDS && nCode == LBN_SELCHANGE) {
-        list.OnSelChange();
-        return TRUE;
-    }
-    if ((nId == IDC_CB_CONDS && nCode == LBN_DBLCLK) || (nId == IDC_CB_EDIT && nCode == BN_CLICKED)) {
-        PublishCondList();
-        EditCondition(list, m_lpWindowList, COND_USE_APPEAR);
-        return TRUE;
-    }
-    if ((nId == IDC_CB_INSERT && nCode == BN_CLICKED) || nId == list.GetAccelId(LIST_INSERT) ||
-        nId == list.GetMenuId(LIST_INSERT)) {
-        PublishCondList();
-        InsertCondition(list, m_lpWindowList, COND_USE_APPEAR);
-        return TRUE;
-    }
-    if (nId == IDC_CB_DELETE && nCode == BN_CLICKED) {
-        list.Delete(-1, FALSE);
-        return TRUE;
-    }
-    if (list.OnAccelCommand(MAKEWPARAM(nId, nCode)) || list.OnMenuCommand(MAKEWPARAM(nId, nCode))) {
-        list.Refill();
-        return TRUE;
-    }
-    return FALSE;
+    return lpList && OnAppearCondCommand(*lpList, nId, nCode, m_hWnd, m_lpWindowList, DATA_WINDOW_CHARA);
 }
 
 void cCharaBasicPage::OnPageCommand(WORD nId, WORD nCode)
@@ -293,6 +257,11 @@ void cCharaBasicPage::OnPageCommand(WORD nId, WORD nCode)
 
 LRESULT cCharaBasicPage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
+    cCtrlList<cCond>* lpConds = GetCondList();
+    if (uMsg == WM_CONTEXTMENU && m_bInitialised && lpConds && IsWindowEnabled(lpConds->GetHandle())
+        && ShowListPopup(*lpConds, hWnd, wParam, lParam)) {
+        return TRUE;
+    }
     if (uMsg == WM_DESTROY) {
         cCtrlList<cCond>* lpList = GetCondList();
         if (lpList) {

@@ -2,6 +2,7 @@
 #include "editor/database/CharaDataSheet.h"
 #include "editor/database/CharaAbilityPage.h"
 #include "editor/database/CharaBasicPage.h"
+#include "editor/database/CharaFlowPage.h"
 #include "editor/database/CharaGraphicPage.h"
 #include "editor/database/CharaPage.h"
 #include "editor/database/DataContext.h"
@@ -59,17 +60,18 @@ cCharaDataSheet::~cCharaDataSheet()
 
 BOOL cCharaDataSheet::Create()
 {
-    std::unique_ptr<cCharaPage> lpMade[3];
+    std::unique_ptr<cCharaPage> lpMade[4];
     lpMade[0].reset(new (std::nothrow) cCharaBasicPage(0, m_lpWindowList));
     lpMade[1].reset(new (std::nothrow) cCharaGraphicPage(1, m_lpWindowList));
     lpMade[2].reset(new (std::nothrow) cCharaAbilityPage(2, m_lpWindowList));
+    lpMade[3].reset(new (std::nothrow) cCharaFlowPage(3, m_lpWindowList));
     for (const std::unique_ptr<cCharaPage>& lpPage : lpMade) {
         if (!lpPage) {
             OutOfMemory();
             return FALSE;
         }
     }
-    cCharaPage* lpPages[3] = { lpMade[0].release(), lpMade[1].release(), lpMade[2].release() };
+    cCharaPage* lpPages[4] = { lpMade[0].release(), lpMade[1].release(), lpMade[2].release(), lpMade[3].release() };
     for (cCharaPage* lpPage : lpPages) {
         m_vCharaPages.emplace_back(lpPage);
         AddPage(lpPage);

@@ -3,6 +3,7 @@
 #include "editor/controls/PageCommand.h"
 #include "editor/database/CharaDataSheet.h"
 #include "editor/database/DataContext.h"
+#include "editor/database/PageControls.h"
 #include "framework/String.h"
 #include "framework/WindowList.h"
 #include "resources/editor/database/CharaDataIds.h"
@@ -114,28 +115,17 @@ void cCharaPage::ShowNumber()
 
 cControl* cCharaPage::FindId(WORD nId) const
 {
-    for (cControl* lpCtrl : m_vControls) {
-        if (lpCtrl->GetId() == nId) {
-            return lpCtrl;
-        }
-    }
-    return nullptr;
+    return FindPageCtrl(*this, nId);
 }
 
 void cCharaPage::EnableId(WORD nId, BOOL bEnable)
 {
-    cControl* lpCtrl = FindId(nId);
-    if (!lpCtrl) {
-        ReportMissingCtrl(nId);
-        return;
-    }
-    lpCtrl->Enable(bEnable);
+    EnablePageCtrl(*this, nId, bEnable);
 }
 
 BOOL cCharaPage::IsIdEnabled(WORD nId) const
 {
-    cControl* lpCtrl = FindId(nId);
-    return lpCtrl && lpCtrl->IsEnabled();
+    return IsPageCtrlEnabled(*this, nId);
 }
 
 BOOL cCharaPage::IsFlagChecked(int nFlag) const
@@ -282,7 +272,7 @@ void cCharaPage::OnCommand(WPARAM wParam, LPARAM lParam)
             }
         }
     }
-    FinishPageCommand(this, wParam);
+    FinishPageCommand(this, wParam, GetCurrentList());
 }
 
 LRESULT cCharaPage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)

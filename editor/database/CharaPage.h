@@ -14,6 +14,7 @@
 #include <vector>
 
 class cCharaDataSheet;
+class cCtrlListBase;
 
 // One "継承→" check box: its inheritance flag and the controls it greys.
 struct INHERITGROUP {
@@ -69,6 +70,9 @@ protected:
     virtual void OnPageCommand(WORD nId, WORD nCode) {}
     // The character the previews draw (default: the working copy).
     virtual cEdChara MakePreviewChara() { return m_Work; }
+    // The record list whose current-record copy the page's other controls
+    // edit, written back after every change (none by default).
+    virtual cCtrlListBase* GetCurrentList() const { return nullptr; }
 
     // The inheritance check boxes, navigation and previews of the tables.
     void FillBase(cCharaPageTables& tables, std::initializer_list<WORD> vPreviewIds);

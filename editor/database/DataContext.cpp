@@ -10,7 +10,12 @@ cEdChara* g_lpEditChara = nullptr;
 cEdItem* g_lpEditItem = nullptr;
 int g_nEditIndex = 0;
 int g_nCharaSheetPage = 0;
+int g_nBlockSheetPage = 0;
 cVector<cCond> g_vAppearCondClip;
+cVector<cEdFlow> g_vFlowClip;
+cVector<cCond> g_vFlowCondClip;
+cVector<cKeyCond> g_vKeyCondClip;
+cVector<cEdFlowCmd> g_vCmdClip;
 BOOL g_bStageModified = FALSE;
 BOOL g_bCommonModified = FALSE;
 

@@ -33,8 +33,16 @@ extern cEdItem* g_lpEditItem;
 extern int g_nEditIndex;
 // The character window's page current at the last OK, Apply or Cancel.
 extern int g_nCharaSheetPage;
+// The block window's, likewise.
+extern int g_nBlockSheetPage;
 // Appearance conditions cut or copied in any data window.
 extern cVector<cCond> g_vAppearCondClip;
+// What the flow pages' four lists cut or copied: flows, basic conditions,
+// key conditions, commands.
+extern cVector<cEdFlow> g_vFlowClip;
+extern cVector<cCond> g_vFlowCondClip;
+extern cVector<cKeyCond> g_vKeyCondClip;
+extern cVector<cEdFlowCmd> g_vCmdClip;
 // Set by a commit: the stage (kinds 0 and 1) or the common data (kind 2)
 // have changes the stage editor has to save.
 extern BOOL g_bStageModified;
@@ -51,6 +59,10 @@ struct DATAEDITORHOOKS {
     void (*lpfnDrawSheet)(cDib& dest, int nSheet);
     // Draws a character's graphic at (x, y).
     void (*lpfnDrawChara)(cDib& dest, int x, int y, const cEdChara& chara);
+    // The block window's page went.
+    void (*lpfnOnBlockDataClosed)();
+    // Draws a block's graphic at (x, y).
+    void (*lpfnDrawBlock)(cDib& dest, int x, int y, const cEdBlock& block);
 };
 void SetDataEditorHooks(const DATAEDITORHOOKS& hooks);
 const DATAEDITORHOOKS& GetDataEditorHooks();

@@ -3,8 +3,6 @@
 #pragma once
 #include "framework/Base.h"
 
-class cWindowList;
-
 // The whole run of the editor (the program's WinMain); the exit code.
 int RunEditor(HINSTANCE hInstance);
 // Start-up; 1 when the editor runs, 0 when it ends.

@@ -4,6 +4,9 @@
 
 #include <windowsx.h>
 #include "editor/data/CommonPalette.h"
+#include "editor/database/BlockDataSheet.h"
+#include "editor/database/CharaDataSheet.h"
+#include "editor/shell/DataEditorLink.h"
 #include "editor/shell/DataMoveDialog.h"
 #include "editor/shell/Editor.h"
 #include "editor/shell/EditBuffer.h"
@@ -43,14 +46,40 @@ void SayNotAvailable(HWND hOwner)
     MesBox(hOwner, "この機能はまだ使えません。", "お知らせ", MB_OK | MB_ICONINFORMATION);
 }
 
-BOOL CreateDataWindow(HWND hOwner, int nKind, std::unique_ptr<cWindow>& slot)
+BOOL CreateDataWindow(cWindow& owner, int nKind, cPropSheet*& lpSlot)
 {
-    // The block, character and item data windows come with their own work;
-    // until then the command says it is not available.
-    (void)nKind;
-    slot.reset();
-    SayNotAvailable(hOwner);
-    return FALSE;
+    InstallDataEditorLink();
+    const cEditBuffer& buf = g_EditBuffer;
+    BOOL bOpened = FALSE;
+    // The edit buffer's contexts are numbered as the data windows' kinds.
+    switch (nKind) {
+    case 0:
+        bOpened = OpenBlockDataWindow(buf.m_nDataContext, static_cast<cEdBlock*>(buf.m_lpBlockData), buf.m_nDataIndex,
+                                      &owner, &lpSlot, &GetEditorWindows());
+        break;
+    case 1:
+        bOpened = OpenCharaDataWindow(buf.m_nDataContext, static_cast<cEdChara*>(buf.m_lpCharaData), buf.m_nDataIndex, &owner, &lpSlot,
+                                      &GetEditorWindows());
+        break;
+    default:
+        SayNotAvailable(owner.GetHandle());
+        return FALSE;
+    }
+    if (!bOpened) {
+        return FALSE;
+    }
+    // One data window at a time, the map and the palettes untouched meanwhile.
+    cStageEditorWindow* lpEditor = g_HostWindow.GetMainWindow();
+    if (lpEditor && lpEditor->HasWindow()) {
+        lpEditor->Enable(FALSE);
+        for (int i = 0; i < PALETTE_WINDOW_COUNT; i++) {
+            cPaletteWindow* lpPalette = lpEditor->GetPalette(i);
+            if (lpPalette && lpPalette->HasWindow()) {
+                EnableWindow(lpPalette->GetHandle(), FALSE);
+            }
+        }
+    }
+    return TRUE;
 }
 
 cPaletteWindow::cPaletteWindow(int nKind, BOOL bStage) : m_nKind(nKind), m_bStage(bStage), m_nSelected(-1), m_nTopRow(0)
@@ -59,7 +88,7 @@ cPaletteWindow::cPaletteWindow(int nKind, BOOL bStage) : m_nKind(nKind), m_bStag
 
 cPaletteWindow::~cPaletteWindow()
 {
-    m_spDataWindow.reset();
+    DeleteDataWindowQuietly(m_lpDataWindow);
     if (HasWindow()) {
         DestroyWindow(m_hWnd);
     }
@@ -209,7 +238,7 @@ BOOL cPaletteWindow::OpenDataWindow(int nEntry)
     default: g_EditBuffer.m_lpItemData = m_bStage ? &g_EdStage.m_vItemPalette[nEntry] : &g_EdCommonPalette.m_vItem[nEntry]; break;
     }
     ChooseEntry(nEntry);
-    return CreateDataWindow(m_hWnd, m_nKind, m_spDataWindow);
+    return CreateDataWindow(*this, m_nKind, m_lpDataWindow);
 }
 
 void cPaletteWindow::OnRightClick(int x, int y)

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class cPropSheet;
+
 const char PALETTE_WINDOW_CLASS[] = "Zantomir_Palette";
 const int PALETTE_COLUMNS = 8;
 
@@ -40,8 +42,8 @@ public:
     // Edits the entry in its data window: refuses -1 or an entry past the
     // list; sets the edit context and copies the entry into the pen.
     BOOL OpenDataWindow(int nEntry);
-    // The data window this palette opened (issues to come fill the slot).
-    std::unique_ptr<cWindow>& DataWindowSlot() { return m_spDataWindow; }
+    // The data window this palette opened (null once it closed).
+    cPropSheet*& DataWindowSlot() { return m_lpDataWindow; }
     void Redraw();
     const cDib& GetBackSurface() const { return m_Back; }
     // Copies the entry to the palette clipboard, or pastes the clipboard's
@@ -66,11 +68,14 @@ private:
     int m_nSelected;
     int m_nTopRow;
     cDib m_Back;
-    std::unique_ptr<cWindow> m_spDataWindow;
+    cPropSheet* m_lpDataWindow = nullptr;
 };
 
-// What a data window of the edited record is opened with; FALSE, with the
-// box that says so, while the data windows are not there.
-BOOL CreateDataWindow(HWND hOwner, int nKind, std::unique_ptr<cWindow>& slot);
+// Opens the data window of the edit buffer's record (its context, index and
+// record of the kind: 0 block, 1 character, 2 item), owned by the window,
+// held in the slot; the stage editor and the palettes are disabled until it
+// closes. FALSE when nothing opened (a kind whose window is not there yet
+// says so in a box).
+BOOL CreateDataWindow(cWindow& owner, int nKind, cPropSheet*& lpSlot);
 // The box of a command whose window is not there yet.
 void SayNotAvailable(HWND hOwner);

@@ -480,7 +480,7 @@ BOOL cStageEditorWindow::EditObjectAtCursor(int nCellX, int nCellY)
     default: buf.m_lpItemData = &g_EdStage.m_vItemCell[nIndex]; break;
     }
     cPaletteWindow* lpPalette = GetPalette(PaletteWindowIndex(nLayer, TRUE));
-    BOOL bOpened = CreateDataWindow(m_hWnd, nLayer, lpPalette ? lpPalette->DataWindowSlot() : m_spDataWindow);
+    BOOL bOpened = CreateDataWindow(*this, nLayer, lpPalette ? lpPalette->DataWindowSlot() : m_lpDataWindow);
     if (!bOpened) {
         // No window to close: the closing's return happens now.
         buf.m_nLayer = buf.m_nReturnLayer;

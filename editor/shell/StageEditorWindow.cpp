@@ -11,6 +11,7 @@
 #include "editor/shell/EditBuffer.h"
 #include "editor/shell/DatabaseWindowHost.h"
 #include "editor/shell/EditorData.h"
+#include "editor/shell/DataEditorLink.h"
 #include "editor/shell/EditorFrame.h"
 #include "editor/shell/GraphicSheets.h"
 #include "editor/shell/HostWindow.h"
@@ -53,7 +54,7 @@ cStageEditorWindow::cStageEditorWindow()
 cStageEditorWindow::~cStageEditorWindow()
 {
     m_spStroke.reset();
-    m_spDataWindow.reset();
+    DeleteDataWindowQuietly(m_lpDataWindow);
     m_spWorldMap.reset();
     for (auto& spPalette : m_spPalette) {
         spPalette.reset();

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class cPropSheet;
+
 const char STAGE_EDITOR_CLASS[] = "Zantomir_StageEditor";
 
 class cStageEditorWindow : public cFrameWindow, public cMapMouse {
@@ -126,7 +128,7 @@ private:
     // The edge counters of the drag scroll (left, right, top, bottom).
     int m_nEdgeCount[4];
     // The data window opened for a placed object.
-    std::unique_ptr<cWindow> m_spDataWindow;
+    cPropSheet* m_lpDataWindow = nullptr;
     std::unique_ptr<cWorldMapWindow> m_spWorldMap;
     // The status bar: the layer, the tool and the undo levels (a child of the window).
     HWND m_hStatus;

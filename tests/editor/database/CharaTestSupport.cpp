@@ -65,9 +65,13 @@ void DrawTestChara(cDib& dest, int x, int y, const cEdChara& chara)
 
 } // namespace
 
-std::vector<BYTE> RecordBytes(const cEdChara& chara)
+namespace {
+
+// The written form of a copy (writing validates).
+template <class T>
+std::vector<BYTE> WrittenBytes(const T& record)
 {
-    cEdChara copy = chara;
+    T copy = record;
     FILE* fp = tmpfile();
     if (!fp) {
         ADD_FAILURE() << "tmpfile";
@@ -75,6 +79,18 @@ std::vector<BYTE> RecordBytes(const cEdChara& chara)
     }
     copy.Write(fp);
     return FileBytes(fp);
+}
+
+} // namespace
+
+std::vector<BYTE> RecordBytes(const cEdChara& chara)
+{
+    return WrittenBytes(chara);
+}
+
+std::vector<BYTE> RecordBytes(const cEdBlock& block)
+{
+    return WrittenBytes(block);
 }
 
 std::vector<BYTE> ListBytes(const cVector<cEdChara>& v)

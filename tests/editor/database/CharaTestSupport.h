@@ -19,6 +19,7 @@
 // The written form of a record (a copy is written: writing validates).
 std::vector<BYTE> RecordBytes(const cEdChara& chara);
 std::vector<BYTE> ListBytes(const cVector<cEdChara>& v);
+std::vector<BYTE> RecordBytes(const cEdBlock& block);
 
 // Dispatches what is queued for up to nMs, through the window list.
 void PumpFor(cWindowList* lpList, DWORD nMs);

@@ -8,6 +8,8 @@
 #include "framework/PropSheet.h"
 #include "framework/WindowList.h"
 #include "resources/editor/database/CharaDataIds.h"
+#include "resources/editor/database/BlockDataIds.h"
+#include "resources/editor/database/CharaFlowIds.h"
 #include "tests/editor/database/DatabaseTestIds.h"
 #include "tests/support/DialogLayout.h"
 #include "tests/support/TestEnv.h"
@@ -15,6 +17,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -61,6 +65,23 @@ const std::vector<TEMPLATESPEC>& Templates()
             { 1024, CHECK }, { 1025, CHECK },  { 1026, CHECK },  { 1027, CHECK },  { 1028, CHECK },  { 1029, CHECK },
             { 1030, CHECK }, { 1031, CHECK },  { 1032, CHECK },  { 1033, CHECK },  { 1034, CHECK },  { 1035, CHECK },
             { 11036, CHECK }, { 1060, STATIC }, { 1021, PUSH },  { 1022, PUSH },   { 1023, STATIC }, { 1006, STATIC } } },
+        { IDD_CHARA_FLOW,
+          { { 1082, LIST },  { 1066, PUSH },   { 1067, PUSH },   { 1468, EDIT },   { 1096, COMBO },  { 1097, COMBO },
+            { 1416, CHECK }, { 1089, COMBO },  { 1417, STATIC }, { 1418, CHECK },  { 1098, COMBO },  { 1086, LIST },
+            { 1083, PUSH },  { 1084, PUSH },   { 1085, PUSH },   { 1087, COMBO },  { 1088, CHECK },  { 1094, LIST },
+            { 1091, PUSH },  { 1092, PUSH },   { 1093, PUSH },   { 1081, EDIT },   { 1090, UPDOWN }, { 1433, CHECK },
+            { 1095, LIST },  { 1068, PUSH },   { 1070, PUSH },   { 1069, PUSH },   { 1024, CHECK },  { 1060, STATIC },
+            { 1021, PUSH },  { 1022, PUSH },   { 1023, STATIC }, { 1000, PUSH },   { 1001, PUSH },   { 1046, PUSH },
+            { 1006, STATIC } } },
+        { IDD_BLOCK_PAGE,
+          { { 1268, COMBO }, { 1269, COMBO },  { 1002, EDIT },   { 1044, LIST },   { 1041, PUSH },   { 1042, PUSH },
+            { 1043, PUSH },  { 1255, COMBO },  { 1051, CHECK },  { 1254, COMBO },  { 1036, EDIT },   { 1037, UPDOWN },
+            { 1446, PUSH },  { 1070, STATIC }, { 1038, EDIT },   { 1039, UPDOWN }, { 1181, CHECK },  { 1258, COMBO },
+            { 1260, COMBO }, { 11040, EDIT },  { 1047, UPDOWN }, { 1445, PUSH },   { 1259, COMBO },  { 1262, COMBO },
+            { 1263, COMBO }, { 1130, EDIT },   { 1087, UPDOWN }, { 1270, COMBO },  { 12640, COMBO }, { 1182, CHECK },
+            { 1024, CHECK }, { 1025, CHECK },  { 1026, CHECK },  { 1027, CHECK },  { 1028, CHECK },  { 1029, CHECK },
+            { 1030, CHECK }, { 1031, CHECK },  { 1032, CHECK },  { 1033, CHECK },  { 1034, CHECK },  { 1021, PUSH },
+            { 1022, PUSH },  { 1023, STATIC }, { 1060, STATIC }, { 1006, STATIC } } },
         { IDD_GRAPHIC_PICKER, { { 1006, STATIC } } },
     };
     return s_Templates;
@@ -159,6 +180,8 @@ TEST(DialogTemplates, CaptionsAndSizesInDialogUnits)
         { IDD_CHARA_BASIC, L"1", 401, 381, TRUE },
         { IDD_CHARA_GRAPHIC, L"2", 401, 381, TRUE },
         { IDD_CHARA_ABILITY, L"3", 401, 381, TRUE },
+        { IDD_CHARA_FLOW, L"4", 402, 415, TRUE },
+        { IDD_BLOCK_PAGE, L"1", 351, 401, TRUE },
         { IDD_GRAPHIC_PICKER, L"グラフィック", 179, 301, FALSE },
     };
     for (const auto& c : cases) {

@@ -2,6 +2,8 @@
 // and each page of the character window at the editor's dialog scale: a
 // clean layout, and a picture of it for a person to look at.
 #include "framework/Base.h"
+#include "editor/database/BlockDataSheet.h"
+#include "editor/database/BlockPage.h"
 #include "editor/database/GraphicDialog.h"
 #include "framework/PropSheet.h"
 #include "resources/editor/database/CharaDataIds.h"
@@ -220,14 +222,25 @@ TEST_F(cPageLayout, EachPageAtTheEditorsDialogScaleLaysOutCleanly)
     m_Stage.m_vCharaPalette[2].m_cControl = CONTROL_PLAYER;
     Open(EDIT_KIND_STAGE, RecordOf(EDIT_KIND_STAGE, 2), 2);
     SetWindowPos(Sheet(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
-    const char* lpNames[] = { "chara_basic_page", "chara_graphic_page", "chara_ability_page" };
-    for (int i = 0; i < 3; i++) {
+    const char* lpNames[] = { "chara_basic_page", "chara_graphic_page", "chara_ability_page", "chara_flow_page" };
+    for (int i = 0; i < 4; i++) {
         SelectTab(i);
         PumpFor(&m_Windows, 200);
         ExpectCleanLayout(Page(i), lpNames[i]);
         SaveWindowBmp(Sheet(), std::string(ZT_SCREEN_DIR) + "\\" + lpNames[i] + ".bmp");
     }
     Press(PSBTN_CANCEL);
+    // The block window's page.
+    ASSERT_TRUE(OpenBlockDataWindow(EDIT_KIND_STAGE, &m_Stage.m_vBlockPalette[1], 1, nullptr, &m_lpSlot, &m_Windows));
+    PumpFor(&m_Windows, 200);
+    ASSERT_TRUE(g_lpBlockSheet);
+    HWND hBlockSheet = g_lpBlockSheet->GetSheetWindow();
+    SetWindowPos(hBlockSheet, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+    PumpFor(&m_Windows, 200);
+    ExpectCleanLayout(cBlockPage::GetInstance()->GetHandle(), "block_page");
+    SaveWindowBmp(hBlockSheet, std::string(ZT_SCREEN_DIR) + "\\block_page.bmp");
+    SendMessageA(hBlockSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    PumpFor(&m_Windows, 50);
     // The picker at its fixed client size.
     short sValue = 0;
     RunPicker(&sValue, 0, [](HWND hWnd) {

@@ -3,6 +3,8 @@
 #include "framework/DataFile.h"
 #include "framework/FileUtil.h"
 #include "editor/shell/EditBuffer.h"
+#include "editor/shell/Editor.h"
+#include "framework/WindowList.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/TestEnv.h"
 
@@ -91,8 +93,11 @@ void PumpMessages(DWORD nMs, void (*idle)(void*), void* lpIdleArg)
     MSG msg;
     while (GetTickCount() - nStart < nMs) {
         if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            // As the editor's loop: its dialogs and sheets see the message first.
+            if (!GetEditorWindows().PreTranslateMessage(&msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
         } else {
             if (idle) {
                 idle(lpIdleArg);

@@ -1,6 +1,11 @@
 // The stage editor window used as an author uses it: the mouse and the keys
 // through SendInput on the real window, the map's cells read back.
 #include "framework/Failure.h"
+#include "framework/PropSheet.h"
+#include "editor/database/CharaPage.h"
+#include "editor/database/DataContext.h"
+#include "resources/editor/database/CharaDataIds.h"
+#include "editor/data/CommonPalette.h"
 #include "editor/shell/EditBuffer.h"
 #include "editor/shell/EditorData.h"
 #include "editor/shell/HostWindow.h"
@@ -11,6 +16,7 @@
 #include "tests/editor/shell/ShellTestEnv.h"
 #include "tests/support/BoxAnswerer.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -376,6 +382,152 @@ TEST_F(cStageEditorWindowTest, ClosingWithChangesAsksAboutTheStageAndTheCommonPa
         EXPECT_EQ("コモンパレットが変更された可能性があります。\n保存しますか？", MessageBoxes(boxes)[1].strText);
         EXPECT_FALSE(IsWindow(hWnd));
     }
+}
+
+// A character of the stage palette, inheriting nothing, so what the window
+// writes is what the test typed.
+cEdChara OwnChara(const char* lpName)
+{
+    cEdChara chara = g_EdStage.m_vCharaPalette[1];
+    PrepareCharaRecord(chara);
+    chara.m_bbInherit.assign(CHARA_GROUP_COUNT, 0);
+    chara.m_strName = lpName;
+    return chara;
+}
+
+// The sheet's basic page gets a new name and the button is pressed.
+void RenameAndPress(cPropSheet* lpSheet, const char* lpName, int nButton)
+{
+    HWND hSheet = lpSheet->GetSheetWindow();
+    HWND hPage = (HWND)SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0);
+    SetDlgItemTextA(hPage, IDC_CB_NAME, lpName);
+    SendMessageA(hSheet, PSM_PRESSBUTTON, (WPARAM)nButton, 0);
+    PumpFor(300);
+}
+
+TEST_F(cStageEditorWindowTest, ARightClickOnACharacterEntryOpensItsWindowAndOkWritesTheEntry)
+{
+    cPaletteWindow* lpPalette = m_lpEditor->GetPalette(PaletteWindowIndex(1, TRUE));
+    ASSERT_TRUE(lpPalette && lpPalette->HasWindow());
+    ASSERT_GE(lpPalette->GetEntryCount(), 2);
+    g_EdStage.m_vCharaPalette[1] = OwnChara("元の名前");
+    const cVector<cEdChara> vBefore = g_EdStage.m_vCharaPalette;
+    g_EditBuffer.m_nRightClick = 0;
+    g_nCharaSheetPage = 0;
+    for (int nButton : { PSBTN_CANCEL, PSBTN_OK }) {
+        POINT pt = lpPalette->EntryPos(1);
+        SendMessageA(lpPalette->GetHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(pt.x + 16, pt.y + 16));
+        SendMessageA(lpPalette->GetHandle(), WM_RBUTTONUP, 0, MAKELPARAM(pt.x + 16, pt.y + 16));
+        PumpFor(200);
+        cPropSheet* lpSheet = lpPalette->DataWindowSlot();
+        ASSERT_TRUE(lpSheet);
+        HWND hSheet = lpSheet->GetSheetWindow();
+        ASSERT_TRUE(hSheet && IsWindowVisible(hSheet));
+        char szTitle[64] = "";
+        GetWindowTextA(hSheet, szTitle, sizeof(szTitle));
+        EXPECT_TRUE(std::strstr(szTitle, "キャラデータ")) << szTitle;
+        // One data window at a time: the map and the palettes wait.
+        EXPECT_FALSE(IsWindowEnabled(m_lpEditor->GetHandle()));
+        EXPECT_FALSE(IsWindowEnabled(lpPalette->GetHandle()));
+        RenameAndPress(lpSheet, "新しい名前", nButton);
+        EXPECT_EQ(nullptr, lpPalette->DataWindowSlot());
+        EXPECT_FALSE(IsWindow(hSheet));
+        EXPECT_TRUE(IsWindowEnabled(m_lpEditor->GetHandle()));
+        EXPECT_TRUE(IsWindowEnabled(lpPalette->GetHandle()));
+        if (nButton == PSBTN_CANCEL) {
+            EXPECT_TRUE(vBefore == g_EdStage.m_vCharaPalette);
+            EXPECT_EQ(0, g_EditBuffer.m_bStageChanged);
+        }
+    }
+    EXPECT_EQ("新しい名前", g_EdStage.m_vCharaPalette[1].m_strName);
+    EXPECT_EQ(1, g_EditBuffer.m_bStageChanged);
+    EXPECT_EQ(0, g_EditBuffer.m_bCommonPaletteChanged);
+    // The edited entry is the pen again.
+    EXPECT_EQ(1, g_EditBuffer.m_nLayer);
+    EXPECT_EQ(1, g_EditBuffer.m_nPenEntry);
+    ASSERT_EQ(1u, g_EditBuffer.m_vPenChara.size());
+    EXPECT_EQ("新しい名前", g_EditBuffer.m_vPenChara[0].m_strName);
+}
+
+TEST_F(cStageEditorWindowTest, ACommonCharacterEntryMarksTheCommonPaletteChanged)
+{
+    cPaletteWindow* lpPalette = m_lpEditor->GetPalette(PaletteWindowIndex(1, FALSE));
+    ASSERT_TRUE(lpPalette && lpPalette->GetEntryCount() >= 2);
+    g_EdCommonPalette.m_vChara[1] = OwnChara("コモン");
+    g_nCharaSheetPage = 0;
+    ASSERT_TRUE(lpPalette->OpenDataWindow(1));
+    ASSERT_TRUE(lpPalette->DataWindowSlot());
+    RenameAndPress(lpPalette->DataWindowSlot(), "コモン改", PSBTN_OK);
+    EXPECT_EQ("コモン改", g_EdCommonPalette.m_vChara[1].m_strName);
+    EXPECT_EQ(1, g_EditBuffer.m_bCommonPaletteChanged);
+    EXPECT_EQ(0, g_EditBuffer.m_bStageChanged);
+}
+
+TEST_F(cStageEditorWindowTest, EditingAPlacedCharacterWritesTheCellAndUndoTakesItBack)
+{
+    const int nCell = g_EdStage.GetCellIndex(4, 4);
+    g_EdStage.m_vCharaCell[nCell] = OwnChara("置いたキャラ");
+    const cEdChara before = g_EdStage.m_vCharaCell[nCell];
+    g_EditBuffer.m_nLayer = 1;
+    g_nCharaSheetPage = 0;
+    cPaletteWindow* lpPalette = m_lpEditor->GetPalette(PaletteWindowIndex(1, TRUE));
+    ASSERT_TRUE(lpPalette);
+    for (int nButton : { PSBTN_CANCEL, PSBTN_OK }) {
+        ASSERT_TRUE(m_lpEditor->EditObjectAtCursor(4, 4));
+        ASSERT_TRUE(lpPalette->DataWindowSlot());
+        RenameAndPress(lpPalette->DataWindowSlot(), "変えた", nButton);
+        EXPECT_EQ(nullptr, lpPalette->DataWindowSlot());
+        if (nButton == PSBTN_CANCEL) {
+            EXPECT_TRUE(before == g_EdStage.m_vCharaCell[nCell]);
+            EXPECT_EQ(0, g_EditBuffer.m_bStageChanged);
+        }
+    }
+    EXPECT_EQ("変えた", g_EdStage.m_vCharaCell[nCell].m_strName);
+    EXPECT_EQ(1, g_EditBuffer.m_bStageChanged);
+    EXPECT_TRUE(IsWindowEnabled(m_lpEditor->GetHandle()));
+    // The commit took an undo step of the character layer.
+    EXPECT_TRUE(m_lpEditor->CommandUndo());
+    EXPECT_TRUE(before == g_EdStage.m_vCharaCell[nCell]);
+}
+
+TEST_F(cStageEditorWindowTest, APlacedBlockAndABlockEntryOpenTheBlockWindowWhoseOkWritesAndUndoTakesBack)
+{
+    cEdBlock placed = g_EdStage.m_vBlockPalette.size() > 1 ? g_EdStage.m_vBlockPalette[1] : cEdBlock();
+    placed.m_sGraphic = 7;
+    placed.m_cSrcKind = 0;
+    placed.m_strName = "置いた";
+    const int nCell = g_EdStage.GetCellIndex(6, 3);
+    g_EdStage.m_vBlockCell[nCell] = placed;
+    cPaletteWindow* lpPalette = m_lpEditor->GetPalette(PaletteWindowIndex(0, TRUE));
+    ASSERT_TRUE(lpPalette);
+    ASSERT_TRUE(m_lpEditor->EditObjectAtCursor(6, 3));
+    cPropSheet* lpSheet = lpPalette->DataWindowSlot();
+    ASSERT_TRUE(lpSheet);
+    char szTitle[64] = "";
+    GetWindowTextA(lpSheet->GetSheetWindow(), szTitle, sizeof(szTitle));
+    EXPECT_TRUE(std::strstr(szTitle, "ブロックデータ")) << szTitle;
+    EXPECT_FALSE(IsWindowEnabled(m_lpEditor->GetHandle()));
+    RenameAndPress(lpSheet, "変えた", PSBTN_OK);
+    EXPECT_EQ(nullptr, lpPalette->DataWindowSlot());
+    EXPECT_EQ("変えた", g_EdStage.m_vBlockCell[nCell].m_strName);
+    EXPECT_EQ(1, g_EditBuffer.m_bStageChanged);
+    EXPECT_TRUE(IsWindowEnabled(m_lpEditor->GetHandle()));
+    EXPECT_TRUE(m_lpEditor->CommandUndo());
+    EXPECT_EQ("置いた", g_EdStage.m_vBlockCell[nCell].m_strName);
+    // A common block entry by a right click.
+    cPaletteWindow* lpCommon = m_lpEditor->GetPalette(PaletteWindowIndex(0, FALSE));
+    ASSERT_TRUE(lpCommon && lpCommon->GetEntryCount() >= 2);
+    g_EdCommonPalette.m_vBlock[1].m_cSrcKind = 0;
+    g_EdCommonPalette.m_vBlock[1].m_bbInherit.assign(BLOCK_GROUP_COUNT, 0);
+    g_EditBuffer.m_nRightClick = 0;
+    POINT pt = lpCommon->EntryPos(1);
+    SendMessageA(lpCommon->GetHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(pt.x + 16, pt.y + 16));
+    SendMessageA(lpCommon->GetHandle(), WM_RBUTTONUP, 0, MAKELPARAM(pt.x + 16, pt.y + 16));
+    PumpFor(200);
+    ASSERT_TRUE(lpCommon->DataWindowSlot());
+    RenameAndPress(lpCommon->DataWindowSlot(), "コモン", PSBTN_OK);
+    EXPECT_EQ("コモン", g_EdCommonPalette.m_vBlock[1].m_strName);
+    EXPECT_EQ(1, g_EditBuffer.m_bCommonPaletteChanged);
 }
 
 } // namespace

@@ -1,0 +1,88 @@
+#include "editor/shell/DataEditorLink.h"
+
+#include "framework/PropSheet.h"
+#include "editor/data/CommonPalette.h"
+#include "editor/database/DataContext.h"
+#include "editor/shell/EditBuffer.h"
+#include "editor/shell/EditorData.h"
+#include "editor/shell/GraphicSheets.h"
+#include "editor/shell/HostWindow.h"
+#include "editor/shell/StageEditorWindow.h"
+
+namespace {
+
+// Set while a slot's window is deleted because its owner goes.
+BOOL s_bQuiet = FALSE;
+
+void PushUndoHook(int nLayers)
+{
+    cStageEditorWindow* lpEditor = g_HostWindow.GetMainWindow();
+    if (lpEditor && lpEditor->HasWindow()) {
+        lpEditor->PushUndo(nLayers);
+    }
+}
+
+void CharaClosedHook()
+{
+    TakeDataEditorChanges();
+    cStageEditorWindow* lpEditor = g_HostWindow.GetMainWindow();
+    if (!s_bQuiet && lpEditor && lpEditor->HasWindow()) {
+        lpEditor->OnCharaDataClosed();
+    }
+}
+
+void BlockClosedHook()
+{
+    TakeDataEditorChanges();
+    cStageEditorWindow* lpEditor = g_HostWindow.GetMainWindow();
+    if (!s_bQuiet && lpEditor && lpEditor->HasWindow()) {
+        lpEditor->OnBlockDataClosed();
+    }
+}
+
+void DrawSheetHook(cDib& dest, int nSheet)
+{
+    // Number n stands at column n / 15, row n mod 15; 0 is nothing.
+    for (int n = 1; n < SHEET_CELLS; n++) {
+        g_GraphicSheets.Draw(dest, (n / SHEET_ROWS) * 32, (n % SHEET_ROWS) * 32, nSheet, n, FALSE);
+    }
+}
+
+void DrawCharaHook(cDib& dest, int x, int y, const cEdChara& chara)
+{
+    DrawObjectGraphic(dest, x, y, chara.m_cSheet, chara.m_sGraphic, chara.m_cMark, chara.m_sMarkNo, FALSE);
+}
+
+void DrawBlockHook(cDib& dest, int x, int y, const cEdBlock& block)
+{
+    DrawObjectGraphic(dest, x, y, block.m_cSheet, block.m_sGraphic, block.m_cMark, block.m_sMarkNo, FALSE);
+}
+
+} // namespace
+
+void InstallDataEditorLink()
+{
+    SetDataEditorProject({ &g_EdDatabase, &g_EdStage, &g_EdCommonPalette.m_vChara });
+    SetDataEditorHooks({ PushUndoHook, CharaClosedHook, DrawSheetHook, DrawCharaHook, BlockClosedHook, DrawBlockHook });
+}
+
+void TakeDataEditorChanges()
+{
+    if (g_bStageModified) {
+        g_EditBuffer.m_bStageChanged = 1;
+    }
+    if (g_bCommonModified) {
+        g_EditBuffer.m_bCommonPaletteChanged = 1;
+    }
+    g_bStageModified = FALSE;
+    g_bCommonModified = FALSE;
+}
+
+void DeleteDataWindowQuietly(cPropSheet*& lpSlot)
+{
+    cPropSheet* lpSheet = lpSlot;
+    lpSlot = nullptr;
+    s_bQuiet = TRUE;
+    delete lpSheet;
+    s_bQuiet = FALSE;
+}
