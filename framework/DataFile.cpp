@@ -619,6 +619,50 @@ BOOL DataWriteInt(FILE* fp, int nValue)
     return DataWrite(fp, &nValue, 4);
 }
 
+namespace {
+
+// DataWriteString on a file already looked up and open for writing.
+BOOL WriteString(DATAFILE* lpFile, const std::string& str)
+{
+    size_t nLen = strlen(str.c_str());
+    int nStored = (int)nLen + 1;
+    if (!Gather(lpFile, &nStored, 4)) {
+        return FALSE;
+    }
+    return nLen == 0 || Gather(lpFile, str.c_str(), nLen + 1);
+}
+
+} // namespace
+
+BOOL DataWriteRecordBody(FILE* fp, const void* lpBase, const DATAFIELD* lpFields, int nFields,
+                         const unsigned int* lpStrings, int nStrings)
+{
+    DATAFILE* lpFile = Find(fp);
+    if (!lpFile || lpFile->bFailed) {
+        return FALSE;
+    }
+    if (!lpFile->bWrite) {
+        return MarkFailed(lpFile, "write error");
+    }
+    if (!Gather(lpFile, &nFields, 4)) {
+        return FALSE;
+    }
+    for (int i = 0; i < nFields; i++) {
+        if (!Gather(lpFile, (const char*)lpBase + lpFields[i].nOffset, lpFields[i].nBytes)) {
+            return FALSE;
+        }
+    }
+    if (!Gather(lpFile, &nStrings, 4)) {
+        return FALSE;
+    }
+    for (int i = 0; i < nStrings; i++) {
+        if (!WriteString(lpFile, *(const std::string*)((const char*)lpBase + lpStrings[i]))) {
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
 BOOL DataReadString(FILE* fp, std::string* lpStr)
 {
     return ReadString(Find(fp), lpStr);

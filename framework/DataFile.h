@@ -86,6 +86,9 @@ BOOL DataWrite(FILE* fp, const void* lpData, size_t nBytes);
 // Writes nFields members of the record at lpBase in turn.
 BOOL DataWriteFields(FILE* fp, const void* lpBase, const DATAFIELD* lpFields, int nFields);
 BOOL DataWriteInt(FILE* fp, int nValue);
+// A record's body in one step, as DataReadRecordBody reads it.
+BOOL DataWriteRecordBody(FILE* fp, const void* lpBase, const DATAFIELD* lpFields, int nFields,
+                         const unsigned int* lpStrings, int nStrings);
 // A stored text: int32 length + 1, then the text and its NUL unless empty. A
 // length of 0 or less, one past the end of the file, or a text without its
 // NUL marks the file damaged and leaves the string as it was.

@@ -282,9 +282,8 @@ void cRecord::ReadStrings(FILE* fp)
 void cRecord::Write(FILE* fp)
 {
     const cRecordLayout& layout = LayoutFor(g_nDataVersion);
-    DataWriteInt(fp, (int)layout.m_vFields.size());
-    DataWriteFields(fp, this, layout.m_vFields.data(), (int)layout.m_vFields.size());
-    WriteStrings(fp);
+    DataWriteRecordBody(fp, this, layout.m_vFields.data(), (int)layout.m_vFields.size(), layout.m_vStrings.data(),
+                        (int)layout.m_vStrings.size());
 }
 
 void cRecord::WriteStrings(FILE* fp)
