@@ -3,6 +3,8 @@
 #pragma once
 #include "framework/Base.h"
 
+class cWindowList;
+
 // The whole run of the editor (the program's WinMain); the exit code.
 int RunEditor(HINSTANCE hInstance);
 // Start-up; 1 when the editor runs, 0 when it ends.
@@ -13,5 +15,9 @@ void ExitEditor();
 // Measures the dialog scale on a one-page property sheet of dialog 285 and
 // sets the page scale factors.
 void MeasureSheetScale(double* lpRateX, double* lpRateY);
+// The editor's window list: its modeless sheets and dialogs, registered for
+// the message loop's dialog keys and disabled or hidden together.
+class cWindowList;
+cWindowList& GetEditorWindows();
 // Whether start-up completed (shutdown saves only then).
 BOOL IsStartupComplete();
