@@ -2,7 +2,6 @@
 #include "framework/DataFile.h"
 #include "framework/Failure.h"
 #include "framework/Log.h"
-#include "framework/Parallel.h"
 
 #include <map>
 #include <memory>
@@ -21,14 +20,20 @@ std::atomic<int> s_nReadRules(0);
 
 // Writes are gathered and handed to the file in blocks of this size.
 const size_t WRITE_BLOCK = 1 << 20;
+// A file being read is taken into memory a window of this size at a time, so
+// that a large file costs no fresh memory of its own size.
+const long READ_WINDOW = 1 << 20;
 
 struct DATAFILE {
     FILE* fp = nullptr;
     bool bWrite = false;
     bool bFailed = false;
-    // Reading: the whole file, read once when it was opened, and the place
-    // the next read starts at.
+    // Reading: the window holds the bytes from nWinStart up to nWinEnd of
+    // the file; nPos is where the next read starts (never outside it).
     std::unique_ptr<char[]> spData;
+    long nCapacity = 0;
+    long nWinStart = 0;
+    long nWinEnd = 0;
     long nSize = 0;
     long nPos = 0;
     int nVersion = 0;
@@ -164,24 +169,25 @@ FILE* OpenLoad(const char* lpPath, int* lpVersion)
         fclose(fp);
         return nullptr;
     }
-    // The rest is read in one step and parsed from memory.
+    // The rest is parsed from memory, read a window at a time.
     DATAFILE file;
     file.nSize = nSize;
     file.nPos = 4;
-    file.spData.reset(new (std::nothrow) char[nSize]);
+    file.nCapacity = std::min(nSize, READ_WINDOW);
+    file.spData.reset(new (std::nothrow) char[file.nCapacity]);
     if (!file.spData) {
         fclose(fp);
         WriteLog("File error : %s (too large, %ld bytes)", lpPath, nSize);
         return nullptr;
     }
-    // A large file's fresh pages are given faster a few threads at a time.
-    TouchPages(file.spData.get(), (size_t)nSize);
     memcpy(file.spData.get(), &nVersion, 4);
-    if (fread(file.spData.get() + 4, 1, nSize - 4, fp) != (size_t)(nSize - 4)) {
+    const long nFirst = file.nCapacity - 4;
+    if (fread(file.spData.get() + 4, 1, nFirst, fp) != (size_t)nFirst) {
         fclose(fp);
         WriteLog("File error : %s (read error)", lpPath);
         return nullptr;
     }
+    file.nWinEnd = file.nCapacity;
     file.fp = fp;
     file.nVersion = nVersion;
     file.bStripCR = g_bStripCR != FALSE;
@@ -201,6 +207,40 @@ DATAFILE* FindReading(FILE* fp)
 long BytesLeft(const DATAFILE* lpFile)
 {
     return lpFile->nPos < lpFile->nSize ? lpFile->nSize - lpFile->nPos : 0;
+}
+
+// The next nBytes of a file being read (no more than are left), in memory:
+// the window is moved on, and grown for a longer run, when they lie past it.
+// Null, the file marked failed, when they cannot be read.
+const char* Window(DATAFILE* lpFile, long nBytes)
+{
+    if (lpFile->nPos + nBytes <= lpFile->nWinEnd) {
+        return lpFile->spData.get() + (lpFile->nPos - lpFile->nWinStart);
+    }
+    const long nKeep = lpFile->nWinEnd - lpFile->nPos;
+    const char* lpKeep = lpFile->spData.get() + (lpFile->nPos - lpFile->nWinStart);
+    if (nBytes > lpFile->nCapacity) {
+        std::unique_ptr<char[]> spLarger(new (std::nothrow) char[nBytes]);
+        if (!spLarger) {
+            MarkFailed(lpFile, "read error");
+            return nullptr;
+        }
+        memcpy(spLarger.get(), lpKeep, nKeep);
+        lpFile->spData = std::move(spLarger);
+        lpFile->nCapacity = nBytes;
+    } else {
+        memmove(lpFile->spData.get(), lpKeep, nKeep);
+    }
+    const long nMore = std::min(lpFile->nCapacity - nKeep, lpFile->nSize - lpFile->nWinEnd);
+    lpFile->nWinStart = lpFile->nPos;
+    lpFile->nWinEnd = lpFile->nPos + nKeep;
+    if (fseek(lpFile->fp, lpFile->nWinEnd, SEEK_SET) != 0
+        || fread(lpFile->spData.get() + nKeep, 1, nMore, lpFile->fp) != (size_t)nMore) {
+        MarkFailed(lpFile, "read error");
+        return nullptr;
+    }
+    lpFile->nWinEnd += nMore;
+    return lpFile->spData.get();
 }
 
 } // namespace
@@ -378,7 +418,11 @@ inline BOOL ReadBytes(DATAFILE* lpFile, void* lpData, size_t nBytes)
     if ((size_t)BytesLeft(lpFile) < nBytes) {
         return MarkFailed(lpFile, "short read");
     }
-    CopyBytes(lpData, lpFile->spData.get() + lpFile->nPos, nBytes);
+    const char* lpFrom = Window(lpFile, (long)nBytes);
+    if (!lpFrom) {
+        return FALSE;
+    }
+    CopyBytes(lpData, lpFrom, nBytes);
     lpFile->nPos += (long)nBytes;
     return TRUE;
 }
@@ -390,28 +434,103 @@ BOOL DataRead(FILE* fp, void* lpData, size_t nBytes)
     return ReadBytes(Find(fp), lpData, nBytes);
 }
 
-BOOL DataReadFields(FILE* fp, void* lpBase, const DATAFIELD* lpFields, int nFields)
+namespace {
+
+// DataReadFields on a file already looked up.
+BOOL ReadFields(DATAFILE* lpFile, void* lpBase, const DATAFIELD* lpFields, int nFields)
 {
-    DATAFILE* lpFile = Find(fp);
     if (!lpFile || lpFile->bFailed) {
         return FALSE;
     }
     if (lpFile->bWrite) {
         return nFields == 0 || MarkFailed(lpFile, "read error");
     }
-    const char* lpData = lpFile->spData.get();
-    long nPos = lpFile->nPos;
+    // The fields lie one after another in the file: their run (or what is
+    // left of the file, when it is shorter) is brought into memory at once.
+    unsigned long long nRun = 0;
+    for (int i = 0; i < nFields; i++) {
+        nRun += lpFields[i].nBytes;
+    }
+    const long nStart = lpFile->nPos;
     const long nSize = lpFile->nSize;
+    const char* lpData = Window(lpFile, (long)std::min(nRun, (unsigned long long)BytesLeft(lpFile)));
+    if (!lpData) {
+        return FALSE;
+    }
+    long nPos = nStart;
     for (int i = 0; i < nFields; i++) {
         const unsigned int nBytes = lpFields[i].nBytes;
         if ((unsigned long)(nSize - nPos) < nBytes) {
             lpFile->nPos = nPos;
             return MarkFailed(lpFile, "short read");
         }
-        CopyBytes((char*)lpBase + lpFields[i].nOffset, lpData + nPos, nBytes);
+        CopyBytes((char*)lpBase + lpFields[i].nOffset, lpData + (nPos - nStart), nBytes);
         nPos += nBytes;
     }
     lpFile->nPos = nPos;
+    return TRUE;
+}
+
+// DataReadString on a file already looked up.
+BOOL ReadString(DATAFILE* lpFile, std::string* lpStr)
+{
+    int nLen = 0;
+    if (!ReadBytes(lpFile, &nLen, 4)) {
+        return FALSE;
+    }
+    // An empty text is the length 1 alone; any other text follows it. (A
+    // length was read, so the file is one being read.)
+    if (nLen <= 0 || (nLen > 1 && nLen > BytesLeft(lpFile))) {
+        return MarkFailed(lpFile, "string length");
+    }
+    if (nLen == 1) {
+        lpStr->clear();
+        return TRUE;
+    }
+    const char* lpText = Window(lpFile, nLen);
+    if (!lpText) {
+        return FALSE;
+    }
+    lpFile->nPos += nLen;
+    if (lpText[nLen - 1] != 0) {
+        // The writer always ends a text with a NUL.
+        return MarkFailed(lpFile, "string end");
+    }
+    lpStr->assign(lpText);
+    return TRUE;
+}
+
+} // namespace
+
+BOOL DataReadFields(FILE* fp, void* lpBase, const DATAFIELD* lpFields, int nFields)
+{
+    return ReadFields(Find(fp), lpBase, lpFields, nFields);
+}
+
+BOOL DataReadRecordBody(FILE* fp, void* lpBase, const DATAFIELD* lpFields, int nFields, const unsigned int* lpStrings,
+                        int nStrings, BOOL* lpStripCR)
+{
+    DATAFILE* lpFile = Find(fp);
+    int n = 0;
+    if (!ReadBytes(lpFile, &n, 4)) {
+        return FALSE;
+    }
+    if (n < 0 || n > nFields) {
+        return MarkFailed(lpFile, "field count");
+    }
+    ReadFields(lpFile, lpBase, lpFields, n);
+    if (!ReadBytes(lpFile, &n, 4)) {
+        return FALSE;
+    }
+    if (n < 0 || n > nStrings) {
+        return MarkFailed(lpFile, "string count");
+    }
+    for (int i = 0; i < n; i++) {
+        if (!ReadString(lpFile, (std::string*)((char*)lpBase + lpStrings[i]))) {
+            return FALSE;
+        }
+    }
+    *lpStripCR = lpFile->bStripCR;
     return TRUE;
 }
 
@@ -449,7 +568,17 @@ BOOL DataReadLastInt(FILE* fp, int* lpValue)
     if (!lpFile || lpFile->bFailed || lpFile->nSize < 8) {
         return FALSE;
     }
-    memcpy(lpValue, lpFile->spData.get() + lpFile->nSize - 4, 4);
+    if (lpFile->nWinEnd == lpFile->nSize && lpFile->nWinStart <= lpFile->nSize - 4) {
+        memcpy(lpValue, lpFile->spData.get() + (lpFile->nSize - 4 - lpFile->nWinStart), 4);
+        return TRUE;
+    }
+    // Past the window: the window's own reads go on from its end, where
+    // they seek to.
+    int nValue = 0;
+    if (fseek(lpFile->fp, lpFile->nSize - 4, SEEK_SET) != 0 || fread(&nValue, 4, 1, lpFile->fp) != 1) {
+        return FALSE;
+    }
+    *lpValue = nValue;
     return TRUE;
 }
 
@@ -490,30 +619,53 @@ BOOL DataWriteInt(FILE* fp, int nValue)
     return DataWrite(fp, &nValue, 4);
 }
 
-BOOL DataReadString(FILE* fp, std::string* lpStr)
+namespace {
+
+// DataWriteString on a file already looked up and open for writing.
+BOOL WriteString(DATAFILE* lpFile, const std::string& str)
 {
-    DATAFILE* lpFile = Find(fp);
-    int nLen = 0;
-    if (!ReadBytes(lpFile, &nLen, 4)) {
+    size_t nLen = strlen(str.c_str());
+    int nStored = (int)nLen + 1;
+    if (!Gather(lpFile, &nStored, 4)) {
         return FALSE;
     }
-    // An empty text is the length 1 alone; any other text follows it. (A
-    // length was read, so the file is one being read.)
-    if (nLen <= 0 || (nLen > 1 && nLen > BytesLeft(lpFile))) {
-        return MarkFailed(lpFile, "string length");
+    return nLen == 0 || Gather(lpFile, str.c_str(), nLen + 1);
+}
+
+} // namespace
+
+BOOL DataWriteRecordBody(FILE* fp, const void* lpBase, const DATAFIELD* lpFields, int nFields,
+                         const unsigned int* lpStrings, int nStrings)
+{
+    DATAFILE* lpFile = Find(fp);
+    if (!lpFile || lpFile->bFailed) {
+        return FALSE;
     }
-    if (nLen == 1) {
-        lpStr->clear();
-        return TRUE;
+    if (!lpFile->bWrite) {
+        return MarkFailed(lpFile, "write error");
     }
-    const char* lpText = lpFile->spData.get() + lpFile->nPos;
-    lpFile->nPos += nLen;
-    if (lpText[nLen - 1] != 0) {
-        // The writer always ends a text with a NUL.
-        return MarkFailed(lpFile, "string end");
+    if (!Gather(lpFile, &nFields, 4)) {
+        return FALSE;
     }
-    lpStr->assign(lpText);
+    for (int i = 0; i < nFields; i++) {
+        if (!Gather(lpFile, (const char*)lpBase + lpFields[i].nOffset, lpFields[i].nBytes)) {
+            return FALSE;
+        }
+    }
+    if (!Gather(lpFile, &nStrings, 4)) {
+        return FALSE;
+    }
+    for (int i = 0; i < nStrings; i++) {
+        if (!WriteString(lpFile, *(const std::string*)((const char*)lpBase + lpStrings[i]))) {
+            return FALSE;
+        }
+    }
     return TRUE;
+}
+
+BOOL DataReadString(FILE* fp, std::string* lpStr)
+{
+    return ReadString(Find(fp), lpStr);
 }
 
 BOOL DataWriteString(FILE* fp, const std::string& str)

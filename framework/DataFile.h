@@ -67,6 +67,14 @@ BOOL DataRead(FILE* fp, void* lpData, size_t nBytes);
 // Reads nFields members in turn into the record at lpBase, each as DataRead.
 BOOL DataReadFields(FILE* fp, void* lpBase, const DATAFIELD* lpFields, int nFields);
 BOOL DataReadInt(FILE* fp, int* lpValue);
+// A record's body in one step, as its calls one by one would read it: the
+// int32 field count (more than nFields is a damaged file), that many fields,
+// the int32 string count (more than nStrings is a damaged file) and that many
+// strings, the string at each offset of lpStrings from lpBase. TRUE when all
+// of it was read; *lpStripCR then says whether the file's texts lose their
+// carriage returns.
+BOOL DataReadRecordBody(FILE* fp, void* lpBase, const DATAFIELD* lpFields, int nFields, const unsigned int* lpStrings,
+                        int nStrings, BOOL* lpStripCR);
 // Reads an int32 count of elements of at least nMinBytes each. A count that
 // cannot fit in the rest of the file, or a negative one unless bNegativeOk,
 // marks the file damaged and gives FALSE.
@@ -78,6 +86,9 @@ BOOL DataWrite(FILE* fp, const void* lpData, size_t nBytes);
 // Writes nFields members of the record at lpBase in turn.
 BOOL DataWriteFields(FILE* fp, const void* lpBase, const DATAFIELD* lpFields, int nFields);
 BOOL DataWriteInt(FILE* fp, int nValue);
+// A record's body in one step, as DataReadRecordBody reads it.
+BOOL DataWriteRecordBody(FILE* fp, const void* lpBase, const DATAFIELD* lpFields, int nFields,
+                         const unsigned int* lpStrings, int nStrings);
 // A stored text: int32 length + 1, then the text and its NUL unless empty. A
 // length of 0 or less, one past the end of the file, or a text without its
 // NUL marks the file damaged and leaves the string as it was.

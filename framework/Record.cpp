@@ -244,16 +244,13 @@ void cRecord::Read(FILE* fp)
     const int nFileVersion = DataFileVersion(fp);
     g_nFileVersion = nFileVersion;
     const cRecordLayout& layout = LayoutFor(nFileVersion);
-    int n = 0;
-    if (DataReadInt(fp, &n)) {
-        // More fields than this version declares means the file is not what
-        // its version says.
-        if (n < 0 || n > (int)layout.m_vFields.size()) {
-            DataMarkDamaged(fp, "field count");
-        } else {
-            DataReadFields(fp, this, layout.m_vFields.data(), n);
-        }
-        ReadStrings(fp);
+    // More fields or strings than this version declares means the file is
+    // not what its version says.
+    BOOL bStripCR = FALSE;
+    if (DataReadRecordBody(fp, this, layout.m_vFields.data(), (int)layout.m_vFields.size(), layout.m_vStrings.data(),
+                           (int)layout.m_vStrings.size(), &bStripCR)
+        && bStripCR) {
+        RemoveCR();
     }
     if (nFileVersion != g_nDataVersion) {
         LayoutFor(g_nDataVersion);
@@ -285,9 +282,8 @@ void cRecord::ReadStrings(FILE* fp)
 void cRecord::Write(FILE* fp)
 {
     const cRecordLayout& layout = LayoutFor(g_nDataVersion);
-    DataWriteInt(fp, (int)layout.m_vFields.size());
-    DataWriteFields(fp, this, layout.m_vFields.data(), (int)layout.m_vFields.size());
-    WriteStrings(fp);
+    DataWriteRecordBody(fp, this, layout.m_vFields.data(), (int)layout.m_vFields.size(), layout.m_vStrings.data(),
+                        (int)layout.m_vStrings.size());
 }
 
 void cRecord::WriteStrings(FILE* fp)

@@ -137,4 +137,44 @@ TEST_F(cRecordFileTest, ALoadObjectClosesItsFileWhenItGoes)
     DeleteFileA("moved.dat");
 }
 
+TEST_F(cRecordFileTest, AFileLargerThanItsReadWindowReadsWholeAcrossItsEdges)
+{
+    // 300,001 ints (past one window, with a record straddling its edge),
+    // a 1.5 MB text (longer than a window), a 3-byte tail: the last int
+    // cannot be read whole.
+    const int nInts = 300001;
+    const std::string strLong(1536 * 1024, 'x');
+    cByteBuilder bytes;
+    bytes.I32(962);
+    for (int i = 0; i < nInts; i++) {
+        bytes.I32(i * 7);
+    }
+    bytes.Str(strLong.c_str()).I32(77).Bytes({ 1, 2, 3 });
+    ASSERT_TRUE(bytes.WriteTo("large.dat"));
+
+    cLoadFile file("large.dat");
+    ASSERT_TRUE(file.IsOpen());
+    int nWrong = 0;
+    for (int i = 0; i < nInts; i++) {
+        int n = -1;
+        if (!DataReadInt(file.Get(), &n) || n != i * 7) {
+            nWrong++;
+        }
+    }
+    EXPECT_EQ(0, nWrong);
+    int nLast = 0;
+    EXPECT_TRUE(DataReadLastInt(file.Get(), &nLast));
+    // The last four bytes: 77's top byte, then 1, 2, 3; reading goes on where it was.
+    EXPECT_EQ(0x03020100, nLast);
+    std::string str;
+    EXPECT_TRUE(DataReadString(file.Get(), &str));
+    EXPECT_EQ(strLong, str);
+    int n = 0;
+    EXPECT_TRUE(DataReadInt(file.Get(), &n));
+    EXPECT_EQ(77, n);
+    EXPECT_EQ(3, DataBytesLeft(file.Get()));
+    EXPECT_FALSE(DataReadInt(file.Get(), &n));
+    EXPECT_FALSE(file.Close());
+}
+
 } // namespace
