@@ -1,4 +1,5 @@
 #include "editor/shell/Editor.h"
+#include "editor/shell/DatabaseWindowHost.h"
 #include "framework/Report.h"
 
 #include "framework/DataFile.h"
@@ -98,15 +99,21 @@ void RunIdle()
     if (lpMain && lpMain->HasWindow()) {
         lpMain->OnFrame();
     }
+    StepEditorDatabase();
 }
 
 BOOL IsIdleWorkWanted()
 {
     cStageEditorWindow* lpMain = g_HostWindow.GetMainWindow();
-    return lpMain && lpMain->HasWindow() && lpMain->WantsIdle();
+    return (lpMain && lpMain->HasWindow() && lpMain->WantsIdle()) || EditorDatabaseWantsIdle();
 }
 
 } // namespace
+
+cWindowList& GetEditorWindows()
+{
+    return g_EditorWindows;
+}
 
 BOOL IsStartupComplete()
 {
@@ -243,6 +250,7 @@ int RunEditor(HINSTANCE hInstance)
             }
         }
     }
+    CloseEditorDatabase();
     ExitEditor();
     StopEditorMedia();
     g_HostWindow.SetMainWindow(nullptr);

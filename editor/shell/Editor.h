@@ -3,6 +3,8 @@
 #pragma once
 #include "framework/Base.h"
 
+class cWindowList;
+
 // The whole run of the editor (the program's WinMain); the exit code.
 int RunEditor(HINSTANCE hInstance);
 // Start-up; 1 when the editor runs, 0 when it ends.
@@ -15,3 +17,5 @@ void ExitEditor();
 void MeasureSheetScale(double* lpRateX, double* lpRateY);
 // Whether start-up completed (shutdown saves only then).
 BOOL IsStartupComplete();
+// The editor's registry of modeless windows and sheets.
+cWindowList& GetEditorWindows();

@@ -9,6 +9,7 @@
 #include "editor/data/PrjOption.h"
 #include "editor/data/ProjectPaths.h"
 #include "editor/shell/EditBuffer.h"
+#include "editor/shell/DatabaseWindowHost.h"
 #include "editor/shell/EditorData.h"
 #include "editor/shell/EditorFrame.h"
 #include "editor/shell/GraphicSheets.h"
@@ -475,7 +476,7 @@ void cStageEditorWindow::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDM_TOOL_FILL:
     case IDM_TOOL_EDIT: SetTool(LOWORD(wParam) - IDM_TOOL_PEN); break;
     case IDM_LAYER_NEXT: StepLayer(); break;
-    case IDM_PROJECT_DATABASE:
+    case IDM_PROJECT_DATABASE: OpenEditorDatabase(this); break;
     case IDM_PROJECT_OPTIONS:
     case IDM_STAGE_OPTIONS:
     case IDM_PROJECT_SYSTEM: SayNotAvailable(m_hWnd); break;
