@@ -2,6 +2,7 @@
 #include "editor/flow/FlowCmdKindDialog.h"
 
 #include "editor/data/EdFlowCmd.h"
+#include "editor/flow/CmdListEdit.h"
 #include "editor/flow/FlowChangeDialog.h"
 #include "editor/flow/FlowEditContext.h"
 #include "resources/editor/flow/FlowChangeIds.h"
@@ -55,15 +56,10 @@ int cFlowCmdKindDialog::OpenCmdDialog(int nKind, WORD nDialog)
 
 int EditEffectCommand(cCtrlList<cEdFlowCmd>& list, cWindowList* lpWindows)
 {
-    if (!list.GetCurRecord()) {
-        return 0;
-    }
-    cOwnPtr<cListFlowCmdKindDialog<0>> holder;
-    return list.OpenItemDialog(holder, IDD_FLOW_CMD_KIND, lpWindows, 0, TRUE);
+    return EditWithChooser<cListFlowCmdKindDialog<0>>(list, IDD_FLOW_CMD_KIND, lpWindows);
 }
 
 BOOL InsertEffectCommand(cCtrlList<cEdFlowCmd>& list, cWindowList* lpWindows)
 {
-    cOwnPtr<cListFlowCmdKindDialog<1>> holder;
-    return list.InsertAndEdit(0, holder, IDD_FLOW_CMD_KIND, lpWindows, 0, TRUE);
+    return InsertWithChooser<cListFlowCmdKindDialog<1>>(list, IDD_FLOW_CMD_KIND, lpWindows);
 }

@@ -4,9 +4,7 @@
 #include "editor/flow/FlowEditContext.h"
 #include "resources/editor/flow/FlowChangeIds.h"
 #include "resources/editor/flow/FlowIds.h"
-#include "tests/editor/flow/FlowTestSupport.h"
-#include "tests/support/DialogLayout.h"
-#include "tests/support/TestEnv.h"
+#include "tests/editor/flow/CmdPageFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -90,59 +88,26 @@ int RunStandInPage(cWindow* lpOwner, cWindowList*)
     return 1;
 }
 
-class cFlowCmdPickerTest : public ::testing::Test {
+class cFlowCmdPickerTest : public cCmdPageTest {
 protected:
     void SetUp() override
     {
-        ResetFrameworkState();
-        m_lpPage.reset(new cFlowTestPage(&m_Windows));
-        m_lpPage->m_vCmds = { Effect(3, { 5 }) };
-        ASSERT_TRUE(m_lpPage->Create(0, TRUE));
-        FlowEditContext() = cFlowEditContext();
+        cCmdPageTest::SetUp();
+        m_lpfnEdit = EditEffectCommand;
+        m_lpfnInsert = InsertEffectCommand;
+        Page().m_vCmds = { Effect(3, { 5 }) };
+        Page().Cmds().Refill();
         FlowEditContext().m_nOpenWindow = DATA_WINDOW_ITEM;
         FlowEditContext().m_nCurrentPage = 1;
-        FlowEditContext().m_lpCmdList = &m_lpPage->Cmds();
         g_Nested = cNestedRun();
         g_lpfnRunNestedFlowPage = RunStandInPage;
-        Pump(50);
+        Page().m_nRedraws = 0;
     }
     void TearDown() override
     {
         g_lpfnRunNestedFlowPage = nullptr;
-        FlowEditContext() = cFlowEditContext();
-        m_lpPage.reset();
-        Pump(20);
+        cCmdPageTest::TearDown();
     }
-    cFlowTestPage& Page() { return *m_lpPage; }
-
-    // Inserts a new effect command after row 0 through the picker and runs
-    // fn on the dialog of the kind; TRUE when the command was kept.
-    bool InsertNew(int nKind, const char* lpCaption, std::function<void(HWND)> fn)
-    {
-        Page().m_vCmds.resize(1);
-        Page().Cmds().Refill();
-        Page().Choose(1);
-        cDialogScript script({ On("コマンド", [nKind](HWND h) { Press(h, CmdKindButtonId(nKind)); }),
-                               On(lpCaption, fn) });
-        const bool bKept = InsertEffectCommand(Page().Cmds(), &m_Windows) != 0;
-        EXPECT_TRUE(script.Finished()) << lpCaption;
-        return bKept;
-    }
-    // Row 0 becomes cmd and is edited; fn runs on the dialog of the caption.
-    int EditExisting(const cEdFlowCmd& cmd, const char* lpCaption, std::function<void(HWND)> fn)
-    {
-        Page().m_vCmds.resize(1);
-        Page().m_vCmds[0] = cmd;
-        Page().Cmds().Refill();
-        Page().Choose(0);
-        cDialogScript script({ On(lpCaption, fn) });
-        const int nResult = EditEffectCommand(Page().Cmds(), &m_Windows);
-        EXPECT_TRUE(script.Finished()) << lpCaption;
-        return nResult;
-    }
-
-    cWindowList m_Windows;
-    std::unique_ptr<cFlowTestPage> m_lpPage;
 };
 
 } // namespace
@@ -154,11 +119,7 @@ TEST_F(cFlowCmdPickerTest, ThePickerCaptionsTheTwentyFourKindsAndItsCloseBoxRemo
     std::vector<BOOL> vShown;
     Page().Choose(1);
     cDialogScript script({ On("コマンド", [&](HWND h) {
-        for (int i = 1; i < CMD_KIND_BUTTON_ROWS; i++) {
-            HWND hButton = GetDlgItem(h, CmdKindButtonId(i));
-            vTexts.push_back(WindowText(hButton));
-            vShown.push_back(hButton && IsWindowVisible(hButton));
-        }
+        ReadKindButtons(h, vTexts, vShown);
         PostMessageA(h, WM_CLOSE, 0, 0);
     }) });
     EXPECT_FALSE(InsertEffectCommand(Page().Cmds(), &m_Windows));
