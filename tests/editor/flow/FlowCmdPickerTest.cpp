@@ -1,4 +1,5 @@
 #include "framework/Base.h"
+#include "editor/flow/CondDialog.h"
 #include "editor/flow/FlowChangeDialog.h"
 #include "editor/flow/FlowCmdKindDialog.h"
 #include "editor/flow/FlowEditContext.h"
@@ -67,6 +68,7 @@ struct cNestedRun {
     int nOp = -1, nId = -1;
     BOOL bOwnerEnabled = TRUE;
     BOOL bItemFlowsOpen = FALSE;
+    std::string strFirstSubject;
 };
 cNestedRun g_Nested;
 
@@ -79,6 +81,9 @@ int RunStandInPage(cWindow* lpOwner, cWindowList*)
     g_Nested.nId = g_nFlowChangeId;
     g_Nested.bOwnerEnabled = IsWindowEnabled(lpOwner->GetHandle());
     g_Nested.bItemFlowsOpen = FlowEditContext().m_bItemFlowsOpen;
+    cVector<cString> vSubjects;
+    FillSubjectNames(vSubjects, FALSE);
+    g_Nested.strFirstSubject = vSubjects.empty() ? "" : vSubjects[0].c_str();
     if (g_lpFlowChangeFlows) {
         cEdFlow flow;
         flow.m_strMemo = "nested";
@@ -256,6 +261,9 @@ TEST_F(cFlowCmdPickerTest, TheFlowSettingsEditTheCommandsFlowsWhichCancelKeeps)
 {
     BOOL bEnabledAfter = FALSE;
     BOOL bContextCleared = FALSE;
+    cVector<cString> vSubjectsOutside;
+    FillSubjectNames(vSubjectsOutside, FALSE);
+    ASSERT_FALSE(vSubjectsOutside.empty());
     const int nResult = EditExisting(Effect(1, { 0, 0 }), "フローの変更", [&](HWND h) {
         Pick(h, IDC_FC_OPERATION, 1);
         Pick(h, IDC_FC_FLOW_ID, 3);
@@ -273,6 +281,10 @@ TEST_F(cFlowCmdPickerTest, TheFlowSettingsEditTheCommandsFlowsWhichCancelKeeps)
     EXPECT_EQ(3, g_Nested.nId);
     EXPECT_FALSE(g_Nested.bOwnerEnabled);
     EXPECT_TRUE(g_Nested.bItemFlowsOpen);
+    // Conditions of the nested flows name the running character first; the
+    // item's own conditions do not.
+    EXPECT_EQ("自分", g_Nested.strFirstSubject);
+    EXPECT_NE("自分", std::string(vSubjectsOutside[0].c_str()));
     EXPECT_TRUE(bEnabledAfter);
     EXPECT_TRUE(bContextCleared);
     const cEdFlowCmd& cmd = Page().m_vCmds[0];
