@@ -15,7 +15,9 @@ void ExitEditor();
 // Measures the dialog scale on a one-page property sheet of dialog 285 and
 // sets the page scale factors.
 void MeasureSheetScale(double* lpRateX, double* lpRateY);
+// The editor's window list: its modeless sheets and dialogs, registered for
+// the message loop's dialog keys and disabled or hidden together.
+class cWindowList;
+cWindowList& GetEditorWindows();
 // Whether start-up completed (shutdown saves only then).
 BOOL IsStartupComplete();
-// The editor's registry of modeless windows and sheets.
-cWindowList& GetEditorWindows();

@@ -73,3 +73,10 @@ void cNewStageDialog::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     }
 }
+
+// Without this the framework's dialog procedure hands every message to the
+// base window's empty procedure: the dialog would never initialise or end.
+LRESULT cNewStageDialog::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    return BaseProc(hWnd, uMsg, wParam, lParam);
+}

@@ -9,6 +9,7 @@ public:
     explicit cNewStageDialog(cWindow* lpOwner);
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void OnOk();

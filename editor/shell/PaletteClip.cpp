@@ -1,6 +1,7 @@
 #include "editor/shell/PaletteClip.h"
 
 #include "editor/data/CommonPalette.h"
+#include "editor/data/PaletteMove.h"
 #include "editor/shell/EditorData.h"
 
 namespace {
@@ -73,10 +74,58 @@ BOOL CopyPaletteEntry(cEditBuffer& buf, const cEdStage& stage, int nKind, BOOL b
     });
 }
 
+BOOL CutPaletteEntry(cEditBuffer& buf, const cEdStage& stage, int nKind, BOOL bStage, int nEntry)
+{
+    if (nEntry < 1 || !CopyPaletteEntry(buf, stage, nKind, bStage, nEntry)) {
+        return FALSE;
+    }
+    buf.m_bPaletteClipCut = 1;
+    return TRUE;
+}
+
+int MovePaletteRange(cEditBuffer& buf, cEdStage& stage, int nKind, BOOL bStage, int nOp, int nFirst, int nLast,
+                     int nDest)
+{
+    std::vector<int> vNewIndex;
+    int nResult = MovePaletteEntries(stage, g_EdCommonPalette, nKind, bStage, nOp, nFirst, nLast, nDest, &vNewIndex);
+    if (nResult != PALETTE_MOVE_DONE) {
+        return nResult;
+    }
+    if (buf.m_bPaletteClip && buf.m_nPaletteClipKind == nKind && buf.m_bPaletteClipFromStage == (bStage ? 1 : 0)
+        && buf.m_nPaletteClipEntry >= 0 && buf.m_nPaletteClipEntry < (int)vNewIndex.size()) {
+        int nNew = vNewIndex[(size_t)buf.m_nPaletteClipEntry];
+        if (nNew < 0) {
+            EmptyClip(buf);
+        } else {
+            buf.m_nPaletteClipEntry = nNew;
+        }
+    }
+    // The undo steps hold cells as they were numbered before; a data
+    // window's record pointer into the old list is gone with it.
+    buf.ClearUndo();
+    buf.m_lpBlockData = buf.m_lpCharaData = buf.m_lpItemData = nullptr;
+    (bStage ? buf.m_bStageChanged : buf.m_bCommonPaletteChanged) = 1;
+    return PALETTE_MOVE_DONE;
+}
+
 BOOL PastePaletteEntry(cEditBuffer& buf, cEdStage& stage, int nKind, BOOL bStage, int nEntry)
 {
     if (!buf.m_bPaletteClip || buf.m_nPaletteClipKind != nKind) {
         return FALSE;
+    }
+    if (buf.m_bPaletteClipCut) {
+        // A cut entry moves within its own palette to the entry pasted on;
+        // everything between shifts by one and every reference follows.
+        const int nFrom = buf.m_nPaletteClipEntry;
+        if (buf.m_bPaletteClipFromStage != (bStage ? 1 : 0) || nEntry < 1 || nFrom < 1) {
+            return FALSE;
+        }
+        const int nDest = nEntry > nFrom ? nEntry + 1 : nEntry;
+        if (MovePaletteRange(buf, stage, nKind, bStage, PALETTE_OP_MOVE, nFrom, nFrom, nDest) != PALETTE_MOVE_DONE) {
+            return FALSE;
+        }
+        EmptyClip(buf);
+        return TRUE;
     }
     return ForKind(nKind, [&](auto lpKind) {
         using T = std::remove_pointer_t<decltype(lpKind)>;

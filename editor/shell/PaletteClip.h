@@ -11,6 +11,15 @@ BOOL CopyPaletteEntry(cEditBuffer& buf, const cEdStage& stage, int nKind, BOOL b
 // definition) of a palette of its kind; the objects inheriting from it take
 // the new values, and the palette is marked changed.
 BOOL PastePaletteEntry(cEditBuffer& buf, cEdStage& stage, int nKind, BOOL bStage, int nEntry);
+// Cuts entry nEntry (not entry 0): the clipboard holds it as a cut, and the
+// next paste moves it to the entry pasted on.
+BOOL CutPaletteEntry(cEditBuffer& buf, const cEdStage& stage, int nKind, BOOL bStage, int nEntry);
+// Moves, copies or deletes a range of a palette list (the data-move step):
+// the stage's references follow, inheritance is re-applied, the clipboard's
+// entry is renumbered, the undo history cleared and the palette marked
+// changed. The step's result (PALETTE_MOVE_...).
+int MovePaletteRange(cEditBuffer& buf, cEdStage& stage, int nKind, BOOL bStage, int nOp, int nFirst, int nLast,
+                     int nDest);
 // Keeps the clipboard's entry index right when a palette gains or loses an
 // entry: an entry inserted at or before it moves it up by one, one removed
 // before it moves it down by one, its own removal empties the clipboard.

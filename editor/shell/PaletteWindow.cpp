@@ -4,6 +4,8 @@
 
 #include <windowsx.h>
 #include "editor/data/CommonPalette.h"
+#include "editor/shell/DataMoveDialog.h"
+#include "editor/shell/Editor.h"
 #include "editor/shell/EditBuffer.h"
 #include "editor/shell/EditorData.h"
 #include "editor/shell/EditorFrame.h"
@@ -226,6 +228,7 @@ void cPaletteWindow::OnRightClick(int x, int y)
     }
     BOOL bCanPaste = g_EditBuffer.m_bPaletteClip && g_EditBuffer.m_nPaletteClipKind == m_nKind && nEntry >= 1;
     AppendMenuA(hMenu, MF_STRING, IDM_PALETTE_EDIT_ENTRY, "パラメーターの編集");
+    AppendMenuA(hMenu, nEntry >= 1 ? MF_STRING : MF_STRING | MF_GRAYED, IDM_PALETTE_CUT, "切り取り");
     AppendMenuA(hMenu, MF_STRING, IDM_PALETTE_COPY, "コピー");
     AppendMenuA(hMenu, bCanPaste ? MF_STRING : MF_STRING | MF_GRAYED, IDM_PALETTE_PASTE, "貼り付け");
     POINT pt = { x, y };
@@ -236,6 +239,8 @@ void cPaletteWindow::OnRightClick(int x, int y)
         OpenDataWindow(nEntry);
     } else if (nCmd == IDM_PALETTE_COPY || nCmd == IDM_PALETTE_PASTE) {
         ClipEntry(nCmd == IDM_PALETTE_PASTE, nEntry);
+    } else if (nCmd == IDM_PALETTE_CUT) {
+        CutEntry(nEntry);
     }
 }
 
@@ -252,12 +257,42 @@ BOOL cPaletteWindow::ClipEntry(BOOL bPaste, int nEntry)
     return TRUE;
 }
 
+BOOL cPaletteWindow::CutEntry(int nEntry)
+{
+    if (!CutPaletteEntry(g_EditBuffer, g_EdStage, m_nKind, m_bStage, nEntry)) {
+        MessageBeep(0);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL cPaletteWindow::RunDataMove()
+{
+    if (PaletteListCount(m_nKind, m_bStage) < 2) {
+        MessageBeep(0);
+        return FALSE;
+    }
+    RECT rc = {};
+    GetWindowRect(m_hWnd, &rc);
+    cDataMoveDialog dlg(this, &GetEditorWindows(), m_nKind, m_bStage, rc.left, rc.top);
+    if (dlg.DoModal(0) != 1) {
+        return FALSE;
+    }
+    if (m_nSelected >= GetEntryCount()) {
+        m_nSelected = GetEntryCount() - 1;
+    }
+    ShowPenChange();
+    return TRUE;
+}
+
 void cPaletteWindow::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     WORD nId = LOWORD(wParam);
     switch (nId) {
-    case IDM_PALETTE_COUNT:
     case IDM_PALETTE_MOVE:
+        RunDataMove();
+        break;
+    case IDM_PALETTE_COUNT:
         SayNotAvailable(m_hWnd);
         break;
     default: {
@@ -302,9 +337,13 @@ LRESULT cPaletteWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM l
         OnRightClick(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 1;
     case WM_KEYDOWN:
-        // Ctrl+C and Ctrl+V on the entry the pen holds.
+        // Ctrl+X, Ctrl+C and Ctrl+V on the entry the pen holds.
         if (GetKeyState(VK_CONTROL) < 0 && (wParam == 'C' || wParam == 'V') && m_nSelected >= 0) {
             ClipEntry(wParam == 'V', m_nSelected);
+            return 1;
+        }
+        if (GetKeyState(VK_CONTROL) < 0 && wParam == 'X' && m_nSelected >= 0) {
+            CutEntry(m_nSelected);
             return 1;
         }
         return 0;

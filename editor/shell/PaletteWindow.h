@@ -47,6 +47,10 @@ public:
     // Copies the entry to the palette clipboard, or pastes the clipboard's
     // entry over it (refused, with a beep, for entry 0 or another kind).
     BOOL ClipEntry(BOOL bPaste, int nEntry);
+    // Cuts the entry (not entry 0): the next paste moves it there.
+    BOOL CutEntry(int nEntry);
+    // The data-move dialog on this palette; TRUE when its OK changed the list.
+    BOOL RunDataMove();
 
 private:
     void Draw();

@@ -15,6 +15,7 @@
 #include "editor/shell/GraphicSheets.h"
 #include "editor/shell/HostWindow.h"
 #include "editor/shell/NewStageDialog.h"
+#include "editor/shell/OptionWindows.h"
 #include "editor/shell/StageFileCommands.h"
 #include "editor/shell/ScrollStep.h"
 #include "editor/shell/StageTools.h"
@@ -477,9 +478,10 @@ void cStageEditorWindow::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDM_TOOL_EDIT: SetTool(LOWORD(wParam) - IDM_TOOL_PEN); break;
     case IDM_LAYER_NEXT: StepLayer(); break;
     case IDM_PROJECT_DATABASE: OpenEditorDatabase(this); break;
-    case IDM_PROJECT_OPTIONS:
-    case IDM_STAGE_OPTIONS:
-    case IDM_PROJECT_SYSTEM: SayNotAvailable(m_hWnd); break;
+    case IDM_PROJECT_OPTIONS: OpenProjectOptions(this); break;
+    case IDM_STAGE_OPTIONS: RunStageOptions(this); break;
+    case IDM_EDIT_OPTIONS: RunEditOptions(this); break;
+    case IDM_PROJECT_SYSTEM: OpenSystemSettings(this); break;
     case IDM_WINDOW_WORLD_MAP: OpenWorldMap(); break;
     default:
         if (LOWORD(wParam) >= IDM_WINDOW_PALETTE_FIRST && LOWORD(wParam) < IDM_WINDOW_PALETTE_FIRST + PALETTE_WINDOW_COUNT) {

@@ -1,0 +1,408 @@
+#include "framework/Base.h"
+#include "editor/shell/SystemSettingsSheet.h"
+
+#include "editor/data/EdSystem.h"
+#include "editor/shell/EditorData.h"
+#include "editor/shell/HostWindow.h"
+#include "editor/shell/StageEditorWindow.h"
+#include "framework/MessageBox.h"
+#include "framework/Report.h"
+#include "framework/WindowList.h"
+#include "resources/editor/shell/SystemIds.h"
+
+#include <new>
+
+const std::vector<COMPATSWITCH> g_CompatSwitches = {
+    { 278, 1358, 1 },
+    { 278, 1359, 2 },
+    { 278, 1364, 3 },
+    { 278, 1365, 4 },
+    { 278, 1366, 5 },
+    { 278, 1367, 6 },
+    { 278, 1368, 7 },
+    { 278, 1369, 8 },
+    { 278, 1370, 9 },
+    { 278, 1371, 10 },
+    { 278, 1372, 11 },
+    { 278, 1373, 12 },
+    { 278, 1374, 13 },
+    { 278, 1375, 14 },
+    { 278, 1376, 15 },
+    { 278, 1377, 16 },
+    { 278, 1378, 17 },
+    { 282, 1485, 18 },
+    { 282, 1486, 19 },
+    { 282, 1487, 20 },
+    { 282, 1488, 21 },
+    { 282, 1489, 22 },
+    { 282, 1490, 23 },
+    { 282, 1491, 24 },
+    { 282, 1492, 25 },
+    { 282, 1493, 26 },
+    { 282, 1494, 27 },
+    { 282, 1495, 28 },
+    { 282, 1496, 29 },
+    { 282, 1497, 30 },
+    { 282, 1498, 31 },
+    { 282, 1499, 32 },
+    { 284, 1495, 33 },
+    { 284, 1496, 34 },
+    { 284, 1497, 35 },
+    { 284, 1498, 36 },
+    { 284, 1499, 37 },
+    { 284, 1500, 38 },
+    { 284, 1501, 39 },
+    { 284, 1502, 40 },
+    { 284, 1503, 41 },
+    { 284, 1504, 42 },
+    { 284, 1505, 43 },
+    { 284, 1506, 44 },
+    { 284, 1507, 45 },
+    { 284, 1508, 46 },
+    { 284, 1509, 47 },
+    { 286, 1501, 48 },};
+
+namespace {
+
+const char SYSTEM_SAVE_FAILED[] = "「data\\System.dat」の保存に失敗しました！";
+const int INI_KEY_BYTES = 64;
+const int INI_TEXT_BYTES = 260;
+
+struct TERMROW {
+    WORD nId;
+    int nLimit;
+};
+const TERMROW s_TermRows[SYSTEM_TERM_COUNT] = {
+    { 1375, 8 },
+    { 1376, 8 },
+    { 1377, 8 },
+    { 1378, 8 },
+    { 1379, 8 },
+    { 1380, 8 },
+    { 1381, 8 },
+    { 1382, 8 },
+    { 1383, 8 },
+    { 1384, 8 },
+    { 1385, 12 },
+    { 1386, 12 },
+    { 1387, 12 },
+    { 1388, 12 },
+    { 1389, 12 },
+    { 1390, 12 },
+    { 1391, 24 },
+    { 1392, 12 },
+    { 1393, 12 },
+    { 1394, 12 },
+    { 1395, 12 },
+    { 1396, 12 },
+    { 1397, 12 },
+    { 1398, 12 },
+    { 1399, 12 },
+    { 1400, 12 },
+    { 1401, 12 },
+    { 1402, 12 },
+    { 1403, 16 },
+    { 1404, 16 },
+    { 1405, 16 },
+    { 1406, 16 },
+    { 1407, 16 },
+    { 1408, 16 },
+    { 1409, 16 },
+    { 1410, 10 },
+    { 1411, 10 },
+    { 1412, 10 },
+    { 1413, 10 },};
+
+struct INIROW {
+    WORD nKeyId;
+    WORD nValueId;
+    WORD nSpinId;  // 0: none
+};
+const INIROW s_IniRows[INI_OPTION_COUNT] = {
+    { 1418, 1423, 1424 },
+    { 1419, 1426, 1427 },
+    { 1420, 1428, 1429 },
+    { 1421, 1430, 1431 },
+    { 1422, 1425, 1434 },
+    { 1432, 1433, 1437 },
+    { 1435, 1436, 1440 },
+    { 1438, 1439, 1443 },
+    { 1441, 1442, 0 },
+    { 1444, 1445, 1446 },
+    { 1447, 1448, 1449 },};
+
+cVector<cString> Lines(const char* const* lpTable)
+{
+    cVector<cString> v;
+    for (const char* const* lp = lpTable; *lp && **lp; lp++) {
+        v.push_back(*lp);
+    }
+    return v;
+}
+
+void AddCheck(cSystemPage& page, WORD nId, int* lpField)
+{
+    page.m_vCheck.emplace_back();
+    page.m_vCheck.back().m_Param.Set(nId, lpField);
+}
+
+void AddValue(cSystemPage& page, WORD nId, int* lpField, int nMin, int nMax, WORD nSpin)
+{
+    page.m_vValue.emplace_back();
+    page.m_vValue.back().m_Param.Set(nId, lpField, nMin, nMax, nSpin, 1);
+}
+
+void AddEdit(cSystemPage& page, WORD nId, std::string* lpField, int nLimit, BOOL bDoubleByte)
+{
+    page.m_vEdit.emplace_back();
+    page.m_vEdit.back().m_Param.Set(nId, lpField, nLimit, bDoubleByte);
+}
+
+// Combos are added after their lines are all made (the lines' vector must
+// not move once bound).
+void AddCombo(cSystemPage& page, WORD nId, int* lpField, size_t nLines)
+{
+    page.m_vCombo.emplace_back();
+    page.m_vCombo.back().m_Param.SetVec(nId, lpField, &page.m_vNames[nLines], 0);
+}
+
+void FillGeneral(cSystemPage& page, cEdSystem& sys)
+{
+    AddEdit(page, 1317, &sys.m_strTitle, SYSTEM_TITLE_LIMIT, TRUE);
+    AddCheck(page, 1320, &sys.m_bPauseKey);
+    AddCheck(page, 1318, &sys.m_bHideObjectsOnPause);
+    AddCheck(page, 1319, &sys.m_bSymbolImages);
+    AddCheck(page, 1349, &sys.m_bEvenPitch);
+    AddCheck(page, 1360, &sys.m_bDeathEffectOnKill);
+    AddCheck(page, 1357, &sys.m_bOneUpOnClear);
+    AddValue(page, 1327, &sys.m_nOneUpScore, 1, 999999, 1328);
+    AddCheck(page, 1344, &sys.m_bTestFlowsAlways);
+    AddCheck(page, 1356, &sys.m_bAllowReplaySave);
+    AddCheck(page, 1358, &sys.m_bAllowManualReplaySave);
+    AddCheck(page, 1359, &sys.m_bOldFileDialog);
+    AddCheck(page, 1361, &sys.m_bInvincibleEffect);
+    AddValue(page, 1329, &sys.m_nInvincibleEffectSpeed, 1, 32, 1330);
+    AddCheck(page, 1362, &sys.m_bColourAnim256);
+    page.m_vNames = { Lines(g_FontNameTable), Lines(g_ReplayNameTable), Lines(g_CharaDrawTypeTable) };
+    AddCombo(page, 1454, &sys.m_nFont, 0);
+    AddCombo(page, 1456, &sys.m_nReplayNameStyle, 1);
+    AddCombo(page, 1455, &sys.m_nCharaDrawType, 2);
+    page.m_vRules = { { 1327, 1357 }, { 1358, 1356 }, { 1329, 1361 } };
+}
+
+void FillTerms(cSystemPage& page, cEdSystem& sys)
+{
+    for (int i = 0; i < SYSTEM_TERM_COUNT; i++) {
+        AddEdit(page, s_TermRows[i].nId, &sys.m_vstrTerms[(size_t)i], s_TermRows[i].nLimit, TRUE);
+    }
+}
+
+void FillIni(cSystemPage& page, cEdSystem& sys)
+{
+    // Numbers first, then every key, then the texts.
+    for (int i = 0; i < INI_OPTION_COUNT; i++) {
+        cIniOption& opt = sys.m_vIniOptions[(size_t)i];
+        if (opt.m_nKind == cIniOption::KIND_NUMBER) {
+            AddValue(page, s_IniRows[i].nValueId, &opt.m_nValue, 0, 99, s_IniRows[i].nSpinId);
+        }
+    }
+    for (int i = 0; i < INI_OPTION_COUNT; i++) {
+        AddEdit(page, s_IniRows[i].nKeyId, &sys.m_vIniOptions[(size_t)i].m_strKey, INI_KEY_BYTES, FALSE);
+    }
+    for (int i = 0; i < INI_OPTION_COUNT; i++) {
+        cIniOption& opt = sys.m_vIniOptions[(size_t)i];
+        if (opt.m_nKind == cIniOption::KIND_TEXT) {
+            AddEdit(page, s_IniRows[i].nValueId, &opt.m_strText, INI_TEXT_BYTES, FALSE);
+        }
+    }
+    AddCheck(page, 1497, &sys.m_bFreeStageToTitle);
+    page.m_vNames = { Lines(g_D3DDepthTable), Lines(g_DDDepthTable) };
+    AddCombo(page, 1466, &sys.m_nD3DAutoBpp, 0);
+    AddCombo(page, 1467, &sys.m_nDDAutoBpp, 1);
+}
+
+void FillCompat(cSystemPage& page, WORD nDialog)
+{
+    for (const COMPATSWITCH& sw : g_CompatSwitches) {
+        int* lpField = CompatSwitchField(sw.nSwitch);
+        if (sw.nDialog == nDialog && lpField) {
+            AddCheck(page, sw.nId, lpField);
+        }
+    }
+}
+
+void ReportChanged(HWND hPage)
+{
+    HWND hSheet = GetParent(hPage);
+    if (hSheet) {
+        SendMessageA(hSheet, PSM_CHANGED, (WPARAM)hPage, 0);
+    }
+}
+
+} // namespace
+
+int* CompatSwitchField(int nSwitch)
+{
+    cEdSystem& s = g_EdSystem;
+    int* const fields[] = {
+        &s.m_bCompat1,  &s.m_bCompat2,  &s.m_bCompat3,  &s.m_bCompat4,  &s.m_bCompat5,  &s.m_bCompat6,
+        &s.m_bCompat7,  &s.m_bCompat8,  &s.m_bCompat9,  &s.m_bCompat10, &s.m_bCompat11, &s.m_bCompat12,
+        &s.m_bCompat13, &s.m_bCompat14, &s.m_bCompat15, &s.m_bCompat16, &s.m_bCompat17, &s.m_bCompat18,
+        &s.m_bCompat19, &s.m_bCompat20, &s.m_bCompat21, &s.m_bCompat22, &s.m_bCompat23, &s.m_bCompat24,
+        &s.m_bCompat25, &s.m_bCompat26, &s.m_bCompat27, &s.m_bCompat28, &s.m_bCompat29, &s.m_bCompat30,
+        &s.m_bCompat31, &s.m_bCompat32, &s.m_bCompat33, &s.m_bCompat34, &s.m_bCompat35, &s.m_bCompat36,
+        &s.m_bCompat37, &s.m_bCompat38, &s.m_bCompat39, &s.m_bCompat40, &s.m_bCompat41, &s.m_bCompat42,
+        &s.m_bCompat43, &s.m_bCompat44, &s.m_bCompat45, &s.m_bCompat46, &s.m_bCompat47, &s.m_bCompat48,
+    };
+    const int nCount = (int)(sizeof(fields) / sizeof(fields[0]));
+    return nSwitch >= 1 && nSwitch <= nCount ? fields[nSwitch - 1] : nullptr;
+}
+
+cSystemPage::cSystemPage(WORD nResourceId, cSystemSettingsSheet* lpSheet, cWindowList* lpWindowList, BOOL bFirst)
+    : cDialog(nResourceId, nullptr, WINDOW_KIND_PAGE, lpWindowList), m_lpSheet(lpSheet), m_bFirst(bFirst)
+{
+}
+
+void cSystemPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDialog::OnInitDialog(wParam, lParam);
+    HWND hPicture = GetDlgItem(m_hWnd, IDC_SYS_PICTURE);
+    if (hPicture) {
+        ShowWindow(hPicture, SW_HIDE);
+    }
+    AttachCtrls(m_vCheck);
+    AttachCtrls(m_vValue);
+    AttachCtrls(m_vEdit);
+    AttachCtrls(m_vCombo);
+    UpdateControls();
+    ApplyRules();
+    SetInitialised(TRUE);
+}
+
+void cSystemPage::ApplyRules()
+{
+    for (const auto& rule : m_vRules) {
+        BOOL bOn = IsDlgButtonChecked(m_hWnd, rule.second) == BST_CHECKED;
+        for (auto& entry : m_vValue) {
+            if (entry.m_Ctrl.GetId() == rule.first) {
+                entry.m_Ctrl.Enable(bOn);
+            }
+        }
+        for (auto& entry : m_vCheck) {
+            if (entry.m_Ctrl.GetId() == rule.first) {
+                entry.m_Ctrl.Enable(bOn);
+            }
+        }
+    }
+}
+
+void cSystemPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (!PreCommand(wParam)) {
+        return;
+    }
+    cDialog::OnCommand(wParam, lParam);
+    if (!IsInitialised()) {
+        return;
+    }
+    if (GetNotifyControl(wParam)) {
+        ApplyRules();
+    }
+    ReportChanged(m_hWnd);
+}
+
+LRESULT cSystemPage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT nResult = BaseProc(hWnd, uMsg, wParam, lParam);
+    if (uMsg == WM_CLOSE) {
+        End(0);
+        return 1;
+    }
+    if (uMsg == WM_DESTROY && m_bFirst) {
+        cStageEditorWindow* lpEditor = g_HostWindow.GetMainWindow();
+        if (lpEditor) {
+            lpEditor->OnDataChanged();
+        }
+        return nResult;
+    }
+    if (uMsg != WM_NOTIFY || !IsInitialised()) {
+        return nResult;
+    }
+    switch (((const NMHDR*)lParam)->code) {
+    case PSN_SETACTIVE:
+        ApplyRules();
+        SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, 0);
+        return 1;
+    case PSN_APPLY:
+        // The first page always exists: it applies every page and saves.
+        if (m_bFirst && m_lpSheet) {
+            m_lpSheet->Apply();
+        }
+        SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, PSNRET_NOERROR);
+        return 1;
+    default:
+        return nResult;
+    }
+}
+
+cSystemSettingsSheet::cSystemSettingsSheet(int nMode, cWindow* lpOwner, cWindowList* lpWindowList,
+                                           cPropSheet** lplpHolder)
+    : cPropSheet(nMode, lpOwner, lpWindowList)
+{
+    if (lpWindowList) {
+        lpWindowList->AddSheet(this, lplpHolder);
+    }
+}
+
+cSystemSettingsSheet::~cSystemSettingsSheet()
+{
+    Destroy();
+}
+
+BOOL cSystemSettingsSheet::Create()
+{
+    // Every list its fixed length before a control is bound into one.
+    g_EdSystem.Validate();
+    const WORD ids[] = { IDD_SYS_GENERAL, IDD_SYS_TERMS, IDD_SYS_INI, IDD_SYS_COMPAT_278,
+                         IDD_SYS_COMPAT_282, IDD_SYS_COMPAT_284, IDD_SYS_COMPAT_286 };
+    for (WORD nId : ids) {
+        cSystemPage* lpPage = new (std::nothrow) cSystemPage(nId, this, m_lpWindowList, nId == IDD_SYS_GENERAL);
+        if (!lpPage) {
+            OutOfMemory();
+            return FALSE;
+        }
+        m_vSystemPages.emplace_back(lpPage);
+        switch (nId) {
+        case IDD_SYS_GENERAL: FillGeneral(*lpPage, g_EdSystem); break;
+        case IDD_SYS_TERMS: FillTerms(*lpPage, g_EdSystem); break;
+        case IDD_SYS_INI: FillIni(*lpPage, g_EdSystem); break;
+        default: FillCompat(*lpPage, nId); break;
+        }
+        AddPage(lpPage);
+    }
+    if (!cPropSheet::Create()) {
+        return FALSE;
+    }
+    SendMessageA(m_hSheet, PSM_SETTITLEA, 0, (LPARAM)"システムの設定");
+    SetPage(0);
+    return TRUE;
+}
+
+BOOL cSystemSettingsSheet::Apply()
+{
+    for (const std::unique_ptr<cSystemPage>& lpPage : m_vSystemPages) {
+        if (lpPage->HasWindow()) {
+            lpPage->ApplyControls();
+        }
+    }
+    if (!g_EdSystem.Save(FALSE)) {
+        ErrorBoxText(SYSTEM_SAVE_FAILED);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+cSystemPage* cSystemSettingsSheet::GetSystemPage(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < (int)m_vSystemPages.size() ? m_vSystemPages[(size_t)nIndex].get() : nullptr;
+}

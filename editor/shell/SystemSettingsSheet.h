@@ -1,0 +1,70 @@
+// The system settings "システムの設定": a modeless sheet whose pages edit
+// the project's system record through bound controls; OK or Apply copies
+// every page into the record and writes "data\\System.dat".
+#pragma once
+#include "framework/Base.h"
+#include "framework/Containers.h"
+#include "framework/CtrlEdit.h"
+#include "framework/Dialog.h"
+#include "framework/PropSheet.h"
+#include "editor/controls/CtrlCombo.h"
+#include "editor/controls/CtrlEditVal.h"
+#include "editor/controls/CtrlEntry.h"
+#include "editor/controls/CtrlSimple.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class cSystemSettingsSheet;
+
+// One page: its bound controls by kind and its enabling rules (a control
+// enabled while a check box is checked).
+class cSystemPage : public cDialog {
+public:
+    // bFirst: the page that runs the sheet-wide apply and, when destroyed,
+    // gives the stage editor the changed system data.
+    cSystemPage(WORD nResourceId, cSystemSettingsSheet* lpSheet, cWindowList* lpWindowList, BOOL bFirst);
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+    void ApplyRules();
+
+    cVector<cCtrlEntry<cCtrlCheck<int>>> m_vCheck;
+    cVector<cCtrlEntry<cCtrlEditVal<int>>> m_vValue;
+    cVector<cCtrlEntry<cCtrlEdit>> m_vEdit;
+    cVector<cCtrlEntry<cCtrlCombo<int>>> m_vCombo;
+    std::vector<std::pair<WORD, WORD>> m_vRules;  // (control, check box)
+    std::vector<cVector<cString>> m_vNames;       // the combos' lines
+
+private:
+    cSystemSettingsSheet* m_lpSheet;
+    BOOL m_bFirst;
+};
+
+class cSystemSettingsSheet : public cPropSheet {
+public:
+    cSystemSettingsSheet(int nMode, cWindow* lpOwner, cWindowList* lpWindowList, cPropSheet** lplpHolder);
+    ~cSystemSettingsSheet() override;
+    // Makes the pages in tab order and the sheet, titled. FALSE when it
+    // could not be made (reported).
+    BOOL Create();
+    // Every page's controls into the record, then the record's save (always
+    // written); a failed save is reported. FALSE then.
+    BOOL Apply();
+    cSystemPage* GetSystemPage(int nIndex) const;
+    int GetSystemPageCount() const { return (int)m_vSystemPages.size(); }
+
+private:
+    std::vector<std::unique_ptr<cSystemPage>> m_vSystemPages;
+};
+
+// The compatibility switch of each check box: (dialog, item ID, switch 1..48).
+struct COMPATSWITCH {
+    WORD nDialog;
+    WORD nId;
+    int nSwitch;
+};
+extern const std::vector<COMPATSWITCH> g_CompatSwitches;
+// The record's field of a switch (1..48), or null.
+int* CompatSwitchField(int nSwitch);

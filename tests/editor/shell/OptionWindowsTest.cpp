@@ -1,0 +1,650 @@
+// The settings windows opened from the stage editor's menu in real windows:
+// each shows the project's values, OK writes exactly what was set, Cancel
+// writes nothing; the data-move dialog and cutting a palette entry on the
+// real palette windows.
+#include "framework/Base.h"
+#include "editor/data/PaletteMove.h"
+#include "editor/data/PrjOption.h"
+#include "editor/shell/EditBuffer.h"
+#include "editor/shell/Editor.h"
+#include "editor/shell/EditorData.h"
+#include "editor/shell/HostWindow.h"
+#include "editor/shell/OptionWindows.h"
+#include "editor/shell/PaletteClip.h"
+#include "editor/shell/PaletteWindow.h"
+#include "editor/shell/PrjOptionSheet.h"
+#include "editor/shell/ProjectLoad.h"
+#include "editor/shell/StageEditorWindow.h"
+#include "editor/shell/SystemSettingsSheet.h"
+#include "framework/WindowList.h"
+#include "resources/editor/shell/OptionIds.h"
+#include "resources/editor/shell/ShellIds.h"
+#include "tests/editor/shell/ShellTestEnv.h"
+#include "tests/support/BoxAnswerer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace {
+
+const char PRJ_OPTION_FILE[] = "data\\PrjOption.dat";
+
+// The editor's loop as it runs: the window list's filter first.
+void PumpEditor(DWORD nMs)
+{
+    DWORD nStart = GetTickCount();
+    MSG msg;
+    while (GetTickCount() - nStart < nMs) {
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (!GetEditorWindows().PreTranslateMessage(&msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+        } else {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+    }
+}
+
+BOOL CALLBACK CollectText(HWND hWnd, LPARAM lParam)
+{
+    char szClass[32] = "";
+    GetClassNameA(hWnd, szClass, sizeof(szClass));
+    if (lstrcmpiA(szClass, "Static") == 0) {
+        char szText[512] = "";
+        GetWindowTextA(hWnd, szText, sizeof(szText));
+        std::string& str = *(std::string*)lParam;
+        str += szText;
+    }
+    return TRUE;
+}
+
+// Drives a modal dialog from a thread of its own while the test's thread
+// runs the dialog: waits for the window of that caption, then runs the step.
+class cDialogDriver {
+public:
+    cDialogDriver(const char* lpCaption, std::function<void(HWND)> step)
+        : m_strCaption(lpCaption), m_Step(std::move(step)), m_bDone(false),
+          m_Thread([this] {
+              for (int nTry = 0; nTry < 500 && !m_bDone; nTry++) {
+                  HWND hWnd = FindWindowA(nullptr, m_strCaption.c_str());
+                  if (hWnd && IsWindowVisible(hWnd)) {
+                      std::string strText;
+                      EnumChildWindows(hWnd, CollectText, (LPARAM)&strText);
+                      m_strText = strText;
+                      m_Step(hWnd);
+                      m_bDone = true;
+                      return;
+                  }
+                  Sleep(10);
+              }
+          })
+    {
+    }
+    ~cDialogDriver() { Join(); }
+    void Join()
+    {
+        if (m_Thread.joinable()) {
+            m_Thread.join();
+        }
+    }
+    bool Done() const { return m_bDone; }
+    // The static texts of the window when it was found.
+    const std::string& Text() const { return m_strText; }
+
+private:
+    std::string m_strCaption;
+    std::function<void(HWND)> m_Step;
+    std::atomic<bool> m_bDone;
+    std::string m_strText;
+    std::thread m_Thread;
+};
+
+void Click(HWND hDlg, int nId)
+{
+    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), (LPARAM)GetDlgItem(hDlg, nId));
+}
+
+// A button's click from the driver's thread: posted, as a real click is,
+// so the dialog's own loop sees it.
+void PostClick(HWND hDlg, int nId)
+{
+    PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), (LPARAM)GetDlgItem(hDlg, nId));
+}
+
+void SetCheck(HWND hDlg, int nId, BOOL bChecked)
+{
+    SendDlgItemMessageA(hDlg, nId, BM_SETCHECK, bChecked ? BST_CHECKED : BST_UNCHECKED, 0);
+    Click(hDlg, nId);
+}
+
+void SetText(HWND hDlg, int nId, const char* lpText)
+{
+    SetDlgItemTextA(hDlg, nId, lpText);
+}
+
+void Choose(HWND hDlg, int nId, int nPos)
+{
+    SendDlgItemMessageA(hDlg, nId, CB_SETCURSEL, (WPARAM)nPos, 0);
+    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), (LPARAM)GetDlgItem(hDlg, nId));
+}
+
+int Selected(HWND hDlg, int nId)
+{
+    return (int)SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0);
+}
+
+class cOptionWindowsTest : public cProjectTest {
+protected:
+    void SetUp() override
+    {
+        cProjectTest::SetUp();
+        {
+            cBoxAnswerer boxes;
+            ASSERT_TRUE(LoadProject());
+            ASSERT_TRUE(LoadLastStage("data\\stg4\\Sample.stg4_962"));
+        }
+        ASSERT_TRUE(g_HostWindow.CreateHost());
+        m_lpEditor = new cStageEditorWindow;
+        g_HostWindow.SetMainWindow(m_lpEditor);
+        ASSERT_TRUE(m_lpEditor->CreateEditor(g_HostWindow.GetHandle()));
+        PumpEditor(100);
+    }
+    void TearDown() override
+    {
+        SetAvailableMemorySource(nullptr);
+        g_EditBuffer.m_bStageChanged = 0;
+        g_EditBuffer.m_bCommonPaletteChanged = 0;
+        if (g_HostWindow.HasWindow()) {
+            DestroyWindow(g_HostWindow.GetHandle());
+        }
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+        g_EditBuffer.Reset();
+        g_EditBuffer.ClearUndo();
+        cProjectTest::TearDown();
+    }
+    void Command(WORD nId) { SendMessageA(m_lpEditor->GetHandle(), WM_COMMAND, nId, 0); }
+    cPrjOptionSheet* PrjSheet() { return static_cast<cPrjOptionSheet*>(GetProjectOptionsSheet()); }
+    void Press(cPropSheet* lpSheet, int nButton)
+    {
+        SendMessageA(lpSheet->GetSheetWindow(), PSM_PRESSBUTTON, (WPARAM)nButton, 0);
+        PumpEditor(200);
+        // OK and Cancel end the sheet; the loop's filter then deletes it.
+        for (int nTry = 0; nTry < 40 && nButton != PSBTN_APPLYNOW; nTry++) {
+            if (!GetProjectOptionsSheet() && !GetSystemSettingsSheet()) {
+                break;
+            }
+            PumpEditor(50);
+        }
+    }
+
+    cStageEditorWindow* m_lpEditor = nullptr;
+};
+
+TEST_F(cOptionWindowsTest, TheProjectOptionsShowTheValuesAndOkWritesExactlyWhatWasSet)
+{
+    g_EdPrjOption.m_bAutoFindGame = 1;
+    g_EdPrjOption.m_nBackupHours = 3;
+    g_EdPrjOption.m_nOldStageFiles = OLD_STAGE_KEEP;
+    g_EdPrjOption.m_nStagePlaceSrcChara = SRC_STAGE;
+    cEdPrjOption expected = g_EdPrjOption;
+    Command(IDM_PROJECT_OPTIONS);
+    PumpEditor(100);
+    ASSERT_TRUE(PrjSheet());
+    char szTitle[64] = "";
+    GetWindowTextA(PrjSheet()->GetSheetWindow(), szTitle, sizeof(szTitle));
+    EXPECT_STREQ("プロジェクトオプション", szTitle);
+    EXPECT_FALSE(IsWindowEnabled(m_lpEditor->GetHandle()));
+    HWND hGeneral = PrjSheet()->GetGeneralPage()->GetHandle();
+    EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(hGeneral, IDC_PRJ_AUTO_EXE));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hGeneral, IDC_PRJ_EXE_PATH)));
+    EXPECT_EQ(3u, GetDlgItemInt(hGeneral, IDC_PRJ_BACKUP_HOURS, nullptr, FALSE));
+    EXPECT_EQ(OLD_STAGE_KEEP, Selected(hGeneral, IDC_PRJ_OLD_STAGE));
+    // The path edit follows the check box; its text stays.
+    SetCheck(hGeneral, IDC_PRJ_AUTO_EXE, FALSE);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hGeneral, IDC_PRJ_EXE_PATH)));
+    SetText(hGeneral, IDC_PRJ_EXE_PATH, "game\\Play.exe");
+    SetText(hGeneral, IDC_PRJ_BACKUP_HOURS, "12");
+    Choose(hGeneral, IDC_PRJ_OLD_STAGE, OLD_STAGE_DELETE);
+    SetCheck(hGeneral, IDC_PRJ_BACKUP_ON_START, FALSE);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hGeneral, IDC_PRJ_BACKUP_HOURS)));
+    // The inheritance page: the stage-to-map character source shows
+    // "ステージパレット" (stored 2); set it to none, and two flags.
+    PrjSheet()->SetPage(1);
+    PumpEditor(100);
+    HWND hInherit = PrjSheet()->GetInheritPage()->GetHandle();
+    ASSERT_TRUE(hInherit);
+    EXPECT_EQ(1, Selected(hInherit, IDC_INH_CHARA_STAGE));
+    Choose(hInherit, IDC_INH_CHARA_STAGE, 0);
+    EXPECT_EQ(expected.m_bbStageInheritBlock[0] ? BST_CHECKED : BST_UNCHECKED, IsDlgButtonChecked(hInherit, 1257));
+    SetCheck(hInherit, 1257, !expected.m_bbStageInheritBlock[0]);
+    SetCheck(hInherit, 1362, !expected.m_bbStagePlaceInheritItem[12]);  // item "効果", stage to map
+    Press(PrjSheet(), PSBTN_OK);
+    EXPECT_FALSE(PrjSheet());
+    EXPECT_TRUE(IsWindowEnabled(m_lpEditor->GetHandle()));
+
+    expected.m_bAutoFindGame = 0;
+    expected.m_strGamePath = "game\\Play.exe";
+    expected.m_nBackupHours = 12;
+    expected.m_nOldStageFiles = OLD_STAGE_DELETE;
+    expected.m_bBackupOnStart = 0;
+    expected.m_nStagePlaceSrcChara = 0;
+    expected.m_bbStageInheritBlock[0] = !expected.m_bbStageInheritBlock[0];
+    expected.m_bbStagePlaceInheritItem[12] = !expected.m_bbStagePlaceInheritItem[12];
+    EXPECT_TRUE(cRecord::IsEqual(expected, g_EdPrjOption));
+    cEdPrjOption saved;
+    ASSERT_TRUE(saved.Load(PRJ_OPTION_FILE));
+    EXPECT_TRUE(cRecord::IsEqual(expected, saved));
+}
+
+TEST_F(cOptionWindowsTest, CancelOfTheProjectOptionsWritesNothing)
+{
+    std::string strBefore = ReadBytes(PRJ_OPTION_FILE);
+    cEdPrjOption before = g_EdPrjOption;
+    Command(IDM_PROJECT_OPTIONS);
+    PumpEditor(100);
+    ASSERT_TRUE(PrjSheet());
+    HWND hGeneral = PrjSheet()->GetGeneralPage()->GetHandle();
+    SetCheck(hGeneral, IDC_PRJ_AUTO_EXE, !before.m_bAutoFindGame);
+    SetText(hGeneral, IDC_PRJ_BACKUP_HOURS, "77");
+    PrjSheet()->SetPage(1);
+    PumpEditor(50);
+    SetCheck(PrjSheet()->GetInheritPage()->GetHandle(), 1268, !before.m_bbStageInheritChara[0]);
+    Press(PrjSheet(), PSBTN_CANCEL);
+    EXPECT_FALSE(PrjSheet());
+    EXPECT_TRUE(IsWindowEnabled(m_lpEditor->GetHandle()));
+    EXPECT_TRUE(cRecord::IsEqual(before, g_EdPrjOption));
+    EXPECT_TRUE(strBefore == ReadBytes(PRJ_OPTION_FILE));
+}
+
+TEST_F(cOptionWindowsTest, AFailedSaveOfTheProjectOptionsSaysSoAndKeepsTheOldFile)
+{
+    std::string strBefore = ReadBytes(PRJ_OPTION_FILE);
+    ASSERT_TRUE(CreateDirectoryA("data\\PrjOption.dat.temp", nullptr));
+    Command(IDM_PROJECT_OPTIONS);
+    PumpEditor(100);
+    ASSERT_TRUE(PrjSheet());
+    SetText(PrjSheet()->GetGeneralPage()->GetHandle(), IDC_PRJ_BACKUP_HOURS, "5");
+    cDialogDriver box("エラー", [](HWND h) { PostMessageA(h, WM_COMMAND, IDOK, 0); });
+    Press(PrjSheet(), PSBTN_APPLYNOW);
+    box.Join();
+    EXPECT_TRUE(box.Done());
+    EXPECT_NE(std::string::npos, box.Text().find("PrjOption.dat")) << box.Text();
+    EXPECT_TRUE(strBefore == ReadBytes(PRJ_OPTION_FILE));
+    EXPECT_EQ(5, g_EdPrjOption.m_nBackupHours);
+    Press(PrjSheet(), PSBTN_CANCEL);
+    RemoveDirectoryA("data\\PrjOption.dat.temp");
+}
+
+TEST_F(cOptionWindowsTest, TheStageOptionsSetTheUndoDepthAndWheelAndCancelChangesNothing)
+{
+    g_EdStage.m_nUndoSteps = 2;
+    g_EdStage.m_nWheelDirection = 0;
+    g_EditBuffer.InitUndo(2, g_EdStage.m_nWidth, g_EdStage.m_nHeight);
+    int nShownUndo = -1, nShownWheel = -1;
+    {
+        cDialogDriver dlg("ステージオプション", [&](HWND h) {
+            nShownUndo = (int)GetDlgItemInt(h, IDC_STAGE_UNDO, nullptr, FALSE);
+            nShownWheel = Selected(h, IDC_STAGE_WHEEL);
+            SetText(h, IDC_STAGE_UNDO, "5");
+            Choose(h, IDC_STAGE_WHEEL, 1);
+            PostClick(h, IDC_OPTION_CANCEL);
+        });
+        Command(IDM_STAGE_OPTIONS);
+        dlg.Join();
+        ASSERT_TRUE(dlg.Done());
+    }
+    EXPECT_EQ(2, nShownUndo);
+    EXPECT_EQ(0, nShownWheel);
+    EXPECT_EQ(2, g_EdStage.m_nUndoSteps);
+    EXPECT_EQ(0, g_EdStage.m_nWheelDirection);
+    EXPECT_EQ(0, g_EditBuffer.m_bStageChanged);
+    {
+        cDialogDriver dlg("ステージオプション", [&](HWND h) {
+            SetText(h, IDC_STAGE_UNDO, "5");
+            Choose(h, IDC_STAGE_WHEEL, 1);
+            PostClick(h, IDC_OPTION_OK);
+        });
+        Command(IDM_STAGE_OPTIONS);
+        dlg.Join();
+        ASSERT_TRUE(dlg.Done());
+    }
+    EXPECT_EQ(5, g_EdStage.m_nUndoSteps);
+    EXPECT_EQ(1, g_EdStage.m_nWheelDirection);
+    EXPECT_EQ(1, g_EditBuffer.m_bStageChanged);
+    EXPECT_EQ(5, g_EditBuffer.m_nUndoLevels);
+    EXPECT_TRUE(IsWindowEnabled(m_lpEditor->GetHandle()));
+}
+
+size_t TinyMemory()
+{
+    return cEditBuffer::SnapshotSize(g_EdStage.m_nWidth, g_EdStage.m_nHeight) * 13;
+}
+
+TEST_F(cOptionWindowsTest, ALargerUndoDepthThanTheMemoryHoldsKeepsTheOldOneWithTheMessage)
+{
+    g_EdStage.m_nUndoSteps = 2;
+    g_EditBuffer.InitUndo(2, g_EdStage.m_nWidth, g_EdStage.m_nHeight);
+    // Room for 13 snapshots: 2 -> 9 needs 14.
+    SetAvailableMemorySource(TinyMemory);
+    cDialogDriver box("エラー", [](HWND h) { PostMessageA(h, WM_COMMAND, IDOK, 0); });
+    {
+        cDialogDriver dlg("ステージオプション", [&](HWND h) {
+            SetText(h, IDC_STAGE_UNDO, "9");
+            PostClick(h, IDC_OPTION_OK);
+        });
+        Command(IDM_STAGE_OPTIONS);
+        dlg.Join();
+    }
+    box.Join();
+    ASSERT_TRUE(box.Done());
+    EXPECT_NE(std::string::npos, box.Text().find("メモリ不足により、「元に戻せる回数」が変更できませんでした！"))
+        << box.Text();
+    EXPECT_EQ(2, g_EdStage.m_nUndoSteps);
+    EXPECT_EQ(2, g_EditBuffer.m_nUndoLevels);
+    // A smaller depth needs no memory.
+    cDialogDriver dlg("ステージオプション", [&](HWND h) {
+        SetText(h, IDC_STAGE_UNDO, "1");
+        PostClick(h, IDC_OPTION_OK);
+    });
+    Command(IDM_STAGE_OPTIONS);
+    dlg.Join();
+    EXPECT_EQ(1, g_EdStage.m_nUndoSteps);
+    EXPECT_EQ(1, g_EditBuffer.m_nUndoLevels);
+}
+
+TEST_F(cOptionWindowsTest, TheEditOptionsOpenAndClose)
+{
+    for (int nButton : { IDC_OPTION_OK, IDC_OPTION_CANCEL }) {
+        cDialogDriver dlg("エディットオプション", [&](HWND h) { PostClick(h, nButton); });
+        Command(IDM_EDIT_OPTIONS);
+        dlg.Join();
+        EXPECT_TRUE(dlg.Done());
+        EXPECT_TRUE(IsWindowEnabled(m_lpEditor->GetHandle()));
+    }
+}
+
+class cSystemSettingsTest : public cOptionWindowsTest {
+protected:
+    cSystemSettingsSheet* Sheet() { return static_cast<cSystemSettingsSheet*>(GetSystemSettingsSheet()); }
+    HWND Page(int nIndex)
+    {
+        Sheet()->SetPage(nIndex);
+        PumpEditor(50);
+        return Sheet()->GetSystemPage(nIndex)->GetHandle();
+    }
+    HWND CompatPage(WORD nDialog)
+    {
+        const WORD ids[] = { 278, 282, 284, 286 };
+        for (int i = 0; i < 4; i++) {
+            if (ids[i] == nDialog) {
+                return Page(3 + i);
+            }
+        }
+        return nullptr;
+    }
+};
+
+const char SYSTEM_FILE[] = "data\\System.dat";
+
+TEST_F(cSystemSettingsTest, TheSystemSettingsShowTheRecordAndOkWritesExactlyWhatWasSet)
+{
+    g_EdSystem.Validate();
+    g_EdSystem.m_strTitle = "Old title";
+    g_EdSystem.m_bOneUpOnClear = 1;
+    g_EdSystem.m_nOneUpScore = 250;
+    cEdSystem expected = g_EdSystem;
+    Command(IDM_PROJECT_SYSTEM);
+    PumpEditor(100);
+    ASSERT_TRUE(Sheet());
+    char szTitle[64] = "";
+    GetWindowTextA(Sheet()->GetSheetWindow(), szTitle, sizeof(szTitle));
+    EXPECT_STREQ("システムの設定", szTitle);
+    EXPECT_FALSE(IsWindowEnabled(m_lpEditor->GetHandle()));
+    HWND hGeneral = Page(0);
+    char szText[128] = "";
+    GetDlgItemTextA(hGeneral, 1317, szText, sizeof(szText));
+    EXPECT_STREQ("Old title", szText);
+    EXPECT_EQ(250u, GetDlgItemInt(hGeneral, 1327, nullptr, FALSE));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hGeneral, 1327)));
+    SetText(hGeneral, 1317, "New title");
+    // Unchecked, the score edit greys but keeps its value, written back on OK.
+    SetCheck(hGeneral, 1357, FALSE);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hGeneral, 1327)));
+    Choose(hGeneral, 1455, 1);
+    HWND hTerms = Page(1);
+    GetDlgItemTextA(hTerms, 1375, szText, sizeof(szText));
+    EXPECT_EQ(expected.m_vstrTerms[0], cString(szText));
+    SetText(hTerms, 1375, "");
+    SetText(hTerms, 1413, "Name");
+    HWND hIni = Page(2);
+    GetDlgItemTextA(hIni, 1418, szText, sizeof(szText));
+    EXPECT_EQ(expected.m_vIniOptions[INI_DIRECT3D].m_strKey, cString(szText));
+    SetText(hIni, 1418, "UseD3D");
+    SetText(hIni, 1423, "7");
+    Choose(hIni, 1467, 0);
+    SetCheck(CompatPage(278), 1376, TRUE);
+    SetCheck(CompatPage(286), 1501, TRUE);
+    Press(Sheet(), PSBTN_OK);
+    EXPECT_FALSE(Sheet());
+    EXPECT_TRUE(IsWindowEnabled(m_lpEditor->GetHandle()));
+
+    expected.m_strTitle = "New title";
+    expected.m_bOneUpOnClear = 0;
+    expected.m_nCharaDrawType = 1;
+    expected.m_vstrTerms[0] = "";
+    expected.m_vstrTerms[38] = "Name";
+    expected.m_vIniOptions[INI_DIRECT3D].m_strKey = "UseD3D";
+    expected.m_vIniOptions[INI_DIRECT3D].m_nValue = 7;
+    expected.m_nDDAutoBpp = 0;
+    expected.m_bCompat15 = 1;
+    expected.m_bCompat48 = 1;
+    EXPECT_TRUE(cRecord::IsEqual(expected, g_EdSystem));
+    cEdSystem saved;
+    ASSERT_TRUE(saved.Load(SYSTEM_FILE));
+    EXPECT_TRUE(cRecord::IsEqual(expected, saved));
+    EXPECT_EQ(250, saved.m_nOneUpScore);
+}
+
+TEST_F(cSystemSettingsTest, CancelAfterEditingSeveralPagesWritesNothing)
+{
+    g_EdSystem.Validate();
+    std::string strBefore = ReadBytes(SYSTEM_FILE);
+    cEdSystem before = g_EdSystem;
+    Command(IDM_PROJECT_SYSTEM);
+    PumpEditor(100);
+    ASSERT_TRUE(Sheet());
+    SetText(Page(0), 1317, "Changed");
+    SetText(Page(1), 1380, "X");
+    SetText(Page(2), 1419, "Win");
+    SetCheck(CompatPage(282), 1485, TRUE);
+    Press(Sheet(), PSBTN_CANCEL);
+    EXPECT_FALSE(Sheet());
+    EXPECT_TRUE(IsWindowEnabled(m_lpEditor->GetHandle()));
+    EXPECT_TRUE(cRecord::IsEqual(before, g_EdSystem));
+    EXPECT_TRUE(strBefore == ReadBytes(SYSTEM_FILE));
+}
+
+TEST_F(cSystemSettingsTest, TheCompatibilityPagesListEverySwitchWithItsLabel)
+{
+    g_EdSystem.Validate();
+    g_EdSystem.m_bCompat49 = 0;
+    std::vector<int> vSeen(49, 0);
+    for (const COMPATSWITCH& sw : g_CompatSwitches) {
+        ASSERT_GE(sw.nSwitch, 1);
+        ASSERT_LE(sw.nSwitch, 48);
+        vSeen[(size_t)sw.nSwitch]++;
+    }
+    for (int i = 1; i <= 48; i++) {
+        EXPECT_EQ(1, vSeen[(size_t)i]) << "switch " << i;
+    }
+    Command(IDM_PROJECT_SYSTEM);
+    PumpEditor(100);
+    ASSERT_TRUE(Sheet());
+    std::vector<std::string> vLabels;
+    for (const COMPATSWITCH& sw : g_CompatSwitches) {
+        HWND hPage = CompatPage(sw.nDialog);
+        HWND hBox = GetDlgItem(hPage, sw.nId);
+        ASSERT_TRUE(hBox) << sw.nSwitch;
+        char szLabel[512] = "";
+        GetWindowTextA(hBox, szLabel, sizeof(szLabel));
+        EXPECT_NE(std::string::npos, std::string(szLabel).find("の動作を適用する")) << sw.nSwitch;
+        vLabels.push_back(szLabel);
+        if (sw.nSwitch == 15) {
+            EXPECT_STREQ("「コードの実行」コマンドの動作は、バージョン7.51以前の動作を適用する（「=」を除いて演算子が2つ以上ある式で、"
+                         "「=」を除いて最も左にある演算子の計算結果が式全体の結果になってしまう）",
+                         szLabel);
+        }
+        SetCheck(hPage, sw.nId, TRUE);
+    }
+    std::sort(vLabels.begin(), vLabels.end());
+    EXPECT_EQ(vLabels.end(), std::unique(vLabels.begin(), vLabels.end()));
+    Press(Sheet(), PSBTN_OK);
+    cEdSystem saved;
+    ASSERT_TRUE(saved.Load(SYSTEM_FILE));
+    for (int i = 1; i <= 48; i++) {
+        EXPECT_EQ(1, *CompatSwitchField(i)) << "switch " << i;
+    }
+    EXPECT_EQ(1, saved.m_bCompat1);
+    EXPECT_EQ(1, saved.m_bCompat15);
+    EXPECT_EQ(1, saved.m_bCompat48);
+    EXPECT_EQ(0, saved.m_bCompat49);
+}
+
+// The stage block palette named by graphic: entry i has graphic 100 + i and
+// cells (i, 0) inherit from it.
+class cDataMoveTest : public cOptionWindowsTest {
+protected:
+    void SetUp() override
+    {
+        cOptionWindowsTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        g_EdStage.m_vBlockPalette.resize(7);
+        for (int i = 1; i < 7; i++) {
+            cEdBlock& entry = g_EdStage.m_vBlockPalette[i];
+            entry = cEdBlock();
+            entry.m_sGraphic = (short)(100 + i);
+            cEdBlock& cell = g_EdStage.m_vBlockCell.At(g_EdStage.GetCellIndex(i, 0));
+            cell = entry;
+            cell.m_cSrcKind = SRC_STAGE;
+            cell.m_sSrcIndex = (short)i;
+            cell.m_bbInherit.Fill(0);
+            cell.m_bbInherit.At(2) = 1;  // the graphic
+        }
+        g_EdStage.ReapplyStageBlockInheritance();
+        m_lpPalette = m_lpEditor->GetPalette(PaletteWindowIndex(0, TRUE));
+        ASSERT_TRUE(m_lpPalette);
+    }
+    std::vector<int> Graphics()
+    {
+        std::vector<int> v;
+        for (size_t i = 1; i < g_EdStage.m_vBlockPalette.size(); i++) {
+            v.push_back(g_EdStage.m_vBlockPalette[i].m_sGraphic);
+        }
+        return v;
+    }
+    // Every placed cell still shows the graphic of the entry it inherits from.
+    void ExpectCellsOnTheirDefinitions()
+    {
+        for (int i = 1; i < 7; i++) {
+            const cEdBlock& cell = g_EdStage.m_vBlockCell.At(g_EdStage.GetCellIndex(i, 0));
+            if (cell.m_cSrcKind != SRC_STAGE) {
+                continue;
+            }
+            ASSERT_LT(cell.m_sSrcIndex, (int)g_EdStage.m_vBlockPalette.size());
+            EXPECT_EQ(100 + i, g_EdStage.m_vBlockPalette[(size_t)cell.m_sSrcIndex].m_sGraphic) << "cell " << i;
+            EXPECT_EQ(100 + i, cell.m_sGraphic) << "cell " << i;
+        }
+    }
+    void RunMove(int nFirst, int nLast, int nDest, int nOp)
+    {
+        cDialogDriver dlg("データの移動", [&](HWND h) {
+            Choose(h, IDC_MOVE_OPERATION, nOp);
+            m_bDestEnabled = IsWindowEnabled(GetDlgItem(h, IDC_MOVE_DEST));
+            SetText(h, IDC_MOVE_FIRST, std::to_string(nFirst).c_str());
+            SetText(h, IDC_MOVE_LAST, std::to_string(nLast).c_str());
+            SetText(h, IDC_MOVE_DEST, std::to_string(nDest).c_str());
+            PostClick(h, IDC_OPTION_OK);
+        });
+        SendMessageA(m_lpPalette->GetHandle(), WM_COMMAND, IDM_PALETTE_MOVE, 0);
+        dlg.Join();
+        ASSERT_TRUE(dlg.Done());
+    }
+
+    cPaletteWindow* m_lpPalette = nullptr;
+    BOOL m_bDestEnabled = FALSE;
+};
+
+TEST_F(cDataMoveTest, TheDialogMovesCopiesAndDeletesWithEveryCellOnItsDefinition)
+{
+    g_EditBuffer.InitUndo(3, g_EdStage.m_nWidth, g_EdStage.m_nHeight);
+    g_EditBuffer.m_vUndo.resize(1);
+    RunMove(2, 3, 6, PALETTE_OP_MOVE);
+    EXPECT_TRUE(m_bDestEnabled);
+    EXPECT_EQ((std::vector<int>{ 101, 104, 105, 102, 103, 106 }), Graphics());
+    ExpectCellsOnTheirDefinitions();
+    EXPECT_EQ(1, g_EditBuffer.m_bStageChanged);
+    EXPECT_TRUE(g_EditBuffer.m_vUndo.empty());
+    RunMove(5, 6, 1, PALETTE_OP_COPY);
+    EXPECT_EQ((std::vector<int>{ 103, 106, 101, 104, 105, 102, 103, 106 }), Graphics());
+    ExpectCellsOnTheirDefinitions();
+    RunMove(1, 2, 1, PALETTE_OP_DELETE);
+    EXPECT_FALSE(m_bDestEnabled);
+    EXPECT_EQ((std::vector<int>{ 101, 104, 105, 102, 103, 106 }), Graphics());
+    ExpectCellsOnTheirDefinitions();
+    // A move onto itself changes nothing.
+    RunMove(2, 4, 3, PALETTE_OP_MOVE);
+    EXPECT_EQ((std::vector<int>{ 101, 104, 105, 102, 103, 106 }), Graphics());
+}
+
+TEST_F(cDataMoveTest, DeletingEveryEntryIsRefusedAndCancelChangesNothing)
+{
+    std::vector<int> vBefore = Graphics();
+    // The refusal's box; the dialog stays open and is cancelled.
+    cDialogDriver box("エラー", [](HWND h) { PostMessageA(h, WM_COMMAND, IDOK, 0); });
+    cDialogDriver refusal("データの移動", [&](HWND h) {
+        Choose(h, IDC_MOVE_OPERATION, PALETTE_OP_DELETE);
+        SetText(h, IDC_MOVE_FIRST, "1");
+        SetText(h, IDC_MOVE_LAST, "6");
+        // The refusal's box runs inside this click; the dialog stays open.
+        Click(h, IDC_OPTION_OK);
+        PostClick(h, IDC_OPTION_CANCEL);
+    });
+    SendMessageA(m_lpPalette->GetHandle(), WM_COMMAND, IDM_PALETTE_MOVE, 0);
+    refusal.Join();
+    box.Join();
+    EXPECT_TRUE(box.Done());
+    EXPECT_EQ(vBefore, Graphics());
+    ExpectCellsOnTheirDefinitions();
+    EXPECT_EQ(0, g_EditBuffer.m_bStageChanged);
+}
+
+TEST_F(cDataMoveTest, ACutEntryPastedOnAnotherMovesThereWithItsCells)
+{
+    g_EditBuffer.m_nRightClick = 1;
+    EXPECT_FALSE(CutPaletteEntry(g_EditBuffer, g_EdStage, 0, TRUE, 0));
+    ASSERT_TRUE(CutPaletteEntry(g_EditBuffer, g_EdStage, 0, TRUE, 2));
+    EXPECT_EQ((std::vector<int>{ 101, 102, 103, 104, 105, 106 }), Graphics());  // nothing moves yet
+    // Not into the other palette.
+    EXPECT_FALSE(PastePaletteEntry(g_EditBuffer, g_EdStage, 0, FALSE, 1));
+    ASSERT_TRUE(m_lpPalette->ChooseEntry(5));
+    EXPECT_TRUE(m_lpPalette->ClipEntry(TRUE, 5));
+    EXPECT_EQ((std::vector<int>{ 101, 103, 104, 105, 102, 106 }), Graphics());
+    ExpectCellsOnTheirDefinitions();
+    EXPECT_EQ(0, g_EditBuffer.m_bPaletteClip);
+    EXPECT_EQ(1, g_EditBuffer.m_bStageChanged);
+    // Upwards, through the window's own command.
+    ASSERT_TRUE(m_lpPalette->CutEntry(6));
+    EXPECT_TRUE(m_lpPalette->ClipEntry(TRUE, 1));
+    EXPECT_EQ((std::vector<int>{ 106, 101, 103, 104, 105, 102 }), Graphics());
+    ExpectCellsOnTheirDefinitions();
+}
+
+} // namespace
