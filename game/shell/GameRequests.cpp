@@ -16,6 +16,7 @@
 #include "game/shell/PendingParts.h"
 #include "game/shell/ReplayPlay.h"
 #include "game/shell/SceneManager.h"
+#include "game/shell/StagePlayReplay.h"
 #include "game/shell/TitleScene.h"
 
 cVector<DSSOUNDDATA> g_vSoundSlots;
@@ -112,6 +113,7 @@ int OpenReplayRequest(HWND hWnd)
         return 0;
     }
     std::string strWhy;
+    ForgetMarkedReplay();
     if (!LoadReplayForPlay(strPath.c_str(), &strWhy)) {
         ErrorBoxText(strWhy.c_str());
         return -1;
@@ -226,4 +228,13 @@ BOOL HandleWindowRequest(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRE
         return TRUE;
     }
     return FALSE;
+}
+
+void AskRankingName()
+{
+    g_Requests.bRankingNameDone = 0;
+    SendToWindowThread(WM_GAME_RANKING_NAME, 0, 0);
+    while (g_hMainWnd.load() && !g_Requests.bRankingNameDone) {
+        Sleep(1);
+    }
 }

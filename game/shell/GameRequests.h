@@ -29,3 +29,7 @@ int OnIdleRequests();
 
 // Handles a request message; FALSE when uMsg is none.
 BOOL HandleWindowRequest(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT* lpResult);
+
+// The game thread's request for the ranking-name dialog: returns once the
+// window thread has closed it (or the window is gone).
+void AskRankingName();

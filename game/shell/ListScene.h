@@ -4,6 +4,7 @@
 #pragma once
 #include "framework/Base.h"
 #include "game/shell/MenuScene.h"
+#include "game/media/DDFont.h"
 
 class cListScene : public cMenuScene {
 public:
@@ -53,6 +54,20 @@ private:
 // A list's scroll bar at x from y: the track rows x 16 high and the thumb at
 // the share of the list that is shown.
 void DrawScrollBar(DDSURFACEDATA* lpDst, int x, int y, int nTop, int nRows, int nCount);
+
+// The font's fixed character pitch off while the object lives (file names
+// drawn in their own widths), back to what it was afterwards.
+class cPitchOff {
+public:
+    explicit cPitchOff(Font& font) : m_Font(font), m_nPitch(font.nCellWidth) { font.nCellWidth = 0; }
+    ~cPitchOff() { m_Font.nCellWidth = m_nPitch; }
+    cPitchOff(const cPitchOff&) = delete;
+    cPitchOff& operator=(const cPitchOff&) = delete;
+
+private:
+    Font& m_Font;
+    int m_nPitch;
+};
 
 // Whether the rankings of a play mode are on in the system data.
 int IsModeRankingOn(int nPlayMode);

@@ -163,7 +163,8 @@ void cOptionScene::RenderRows(DDSURFACEDATA* lpList)
         const char* lpLabel = OptionLabel(m_nShown[i]);
         font.DrawText(lpList, 64, y, lpLabel, 0);
         cString strValue = OptionValueText(g_Option, m_nShown[i]);
-        font.DrawText(lpList, OptionValueX(lpLabel), y, strValue.GetStr(), 0);
+        // A ranking name is drawn as typed, never with symbol letters.
+        font.DrawText(lpList, OptionValueX(lpLabel), y, strValue.GetStr(), m_nShown[i] == OPTION_RANKING_NAME);
     }
     const cEdSystem& sys = g_SystemData;
     if (sys.m_bShowNote && !sys.m_strNote.empty()) {
@@ -183,11 +184,7 @@ void cOptionScene::Choose()
         int k = m_nShown[nRow];
         m_nEdited = k;
         if (k == OPTION_RANKING_NAME) {
-            g_Requests.bRankingNameDone = 0;
-            SendToWindowThread(WM_GAME_RANKING_NAME, 0, 0);
-            while (g_hMainWnd.load() && !g_Requests.bRankingNameDone) {
-                Sleep(1);
-            }
+            AskRankingName();
             RenderList();
             DrawScreen();
             DrawMenuImage(g_SmallCursor, Cursor().n[CURSOR_X], Cursor().n[CURSOR_Y]);

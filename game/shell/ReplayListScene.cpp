@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "game/shell/ReplayListScene.h"
+#include "game/shell/StagePlayReplay.h"
 #include "game/shell/ReplayPlay.h"
 #include "game/data/GameErrorBox.h"
 
@@ -110,6 +111,7 @@ void BuildReplayList(std::vector<cReplayEntry>& vEntries, int nPlaybackOrder, in
 BOOL LoadListedReplay(const char* lpPath)
 {
     // The replay becomes the current play, which the playback reads.
+    ForgetMarkedReplay();
     std::string strWhy;
     if (!LoadReplayForPlay(lpPath, &strWhy)) {
         GameErrorBox("%s", strWhy.c_str());
@@ -168,6 +170,7 @@ void cReplayListScene::RenderRows(DDSURFACEDATA* lpList)
         small.DrawText(lpList, 32, 163, "----------------", 0);
         return;
     }
+    const cPitchOff pitch(small);
     for (int i = 0; i < m_nRows; i++) {
         small.DrawText(lpList, 32, 163 + 16 * i, g_vReplays[m_nTop + i].strName.c_str(), 0);
     }

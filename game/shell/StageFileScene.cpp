@@ -75,6 +75,7 @@ void cStageFileScene::RenderRows(DDSURFACEDATA* lpList)
         font.DrawText(lpList, 32, LIST_Y, "----------------", 0);
         return;
     }
+    const cPitchOff pitch(font);
     for (int i = 0; i < m_nRows; i++) {
         font.DrawText(lpList, 32, LIST_Y + 16 * i, g_vStageFiles[m_nTop + i].strName.c_str(), 0);
     }

@@ -4,10 +4,22 @@
 #include "framework/Log.h"
 #include "game/data/Progress.h"
 #include "game/data/StageForPlay.h"
+#include "game/shell/Ranking.h"
 #include "game/shell/ReplayPlay.h"
+#include "framework/Failure.h"
+#include "framework/FileUtil.h"
+#include "game/data/GameErrorBox.h"
+#include "game/data/GameSystem.h"
+#include "game/data/ShellState.h"
+#include "game/media/BuiltinSurfaces.h"
+#include "game/media/DDSurface.h"
+#include "game/shell/GameMusic.h"
+#include "game/shell/ReplayListScene.h"
+#include "game/stage/PlayScreenDraw.h"
 #include "game/shell/SceneManager.h"
 #include "game/stage/StagePlay.h"
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 
@@ -52,6 +64,9 @@ private:
     FILE* m_fp = nullptr;
 };
 
+// A replay of the list was chosen to be loaded before the next set-up.
+std::atomic<BOOL> s_bNewReplay{ FALSE };
+
 cStateTrace& Trace()
 {
     static cStateTrace s_Trace;
@@ -64,6 +79,11 @@ void BeforeSetup(cStagePlay& play)
     if (play.m_nPlayFrames > 0) {
         AutoSaveCurrentReplay();
     }
+    // The stage's rankings, which the clear's results are measured against.
+    if (g_SceneManager.m_bRanking) {
+        g_Ranking.Load(g_SceneManager.m_nPlayMode, g_Progress.m_strStagePath.GetStr(), g_Progress.m_nCmdValue1,
+                       g_Progress.m_nCmdValue2, g_Progress.m_nCmdValue3);
+    }
     const unsigned int nSeed = BeginReplayPlay();
     play.m_Random.Seed(nSeed);
     Trace().SetUp(IsReplayPlayback(), (int)nSeed);
@@ -73,6 +93,10 @@ void BeforeSetup(cStagePlay& play)
 
 void AttachReplay(cStagePlay& play)
 {
+    // A replay chosen after a clear is loaded before its first set-up.
+    if (IsReplayPlayback() && IsNewReplayMarked() && !LoadMarkedReplay()) {
+        return;
+    }
     // A new stage: outside playback both plays start empty and the stage's
     // path names the replays.
     if (!IsReplayPlayback()) {
@@ -90,17 +114,85 @@ int ReplayFrame(cStagePlay& play, WORD* lpDirection, WORD* lpButtons)
     if (!TakeReplayFrame(lpDirection, lpButtons)) {
         return 0;
     }
-    // Played to its end: the same replay runs again from its start.
+    // Played to its end: the next replay of the list, or this one again.
     WriteLog("replay: played to its end");
-    g_Progress.RestoreStageStart(TRUE, g_SceneManager.m_nPlayMode);
+    PlayNextReplay(play, FALSE, 0);
+    return 1;
+}
+
+int NextReplay(BOOL bExplicit, int nStep)
+{
+    if (!bExplicit) {
+        nStep = g_Option.m_nReplayOrder == 2 ? 0 : 1;
+    }
+    const int nCount = (int)g_vReplays.size();
+    if (g_SystemData.m_bOldFileDialog || nCount == 0 || nStep == 0) {
+        g_Progress.RestoreStageStart(TRUE, g_SceneManager.m_nPlayMode);
+        return 0;
+    }
+    int k = g_ReplayChoice.nIndex;
+    for (int i = 0; i < nCount; i++) {
+        k = ((k + nStep) % nCount + nCount) % nCount;
+        const cReplayEntry& entry = g_vReplays[(size_t)k];
+        if (FileExists(entry.strPath.c_str())) {
+            g_ReplayChoice.nIndex = k;
+            g_ReplayChoice.strName = entry.strName;
+            g_strStagePath = entry.strPath.c_str();
+            s_bNewReplay = TRUE;
+            WriteLog("replay: next in the list: %s", entry.strPath.c_str());
+            return 1;
+        }
+    }
+    WriteLog("replay: no file of the replay list exists any more");
+    FailAndPostClose();
+    return -1;
+}
+
+BOOL IsNewReplayMarked()
+{
+    return s_bNewReplay;
+}
+
+void ForgetMarkedReplay()
+{
+    s_bNewReplay = FALSE;
+}
+
+BOOL LoadMarkedReplay()
+{
+    s_bNewReplay = FALSE;
+    std::string strWhy;
+    if (!LoadReplayForPlay(g_strStagePath.GetStr(), &strWhy)) {
+        GameErrorBox("%s", strWhy.c_str());
+        FailAndPostClose();
+        return FALSE;
+    }
+    g_ListedReplay.Assign(g_Replays.current);
+    SetBackgroundFiles(g_PlayStage);
+    const SURFACELIST& list = g_BackgroundSurfaceList;
+    if (!DDLoadTableSurfaces(g_BuiltinSurfaces, list.lpIndices, list.nCount)) {
+        WriteLog("replay: the next replay's backgrounds cannot be loaded");
+        FailAndPostClose();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL PlayNextReplay(cStagePlay& play, BOOL bExplicit, int nStep)
+{
+    const int nNext = NextReplay(bExplicit, nStep);
+    if (nNext < 0 || (nNext > 0 && !LoadMarkedReplay())) {
+        return FALSE;
+    }
     cString strWhy;
-    if (play.m_lpStage && play.SetupStage(*play.m_lpStage, &strWhy)) {
+    const cEdStage* lpStage = nNext > 0 ? &g_PlayStage : play.m_lpStage;
+    if (lpStage && play.SetupStage(*lpStage, &strWhy)) {
         play.SetState(STAGE_STATE_BANNER);
     } else {
         WriteLog("replay: the stage cannot be set up again: %s", strWhy.c_str());
         play.SetState(STAGE_STATE_GAME_OVER);
     }
-    return 1;
+    return TRUE;
 }
 
 void ReplayAfterFrame(cStagePlay& play, int nOldState, BOOL bPlayed)

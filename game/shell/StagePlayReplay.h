@@ -15,3 +15,23 @@ int ReplayFrame(cStagePlay& play, WORD* lpDirection, WORD* lpButtons);
 // After the frame: the cleared flag and the automatic save when the play
 // reached a clear or the game is over; the determinism trace of the frame.
 void ReplayAfterFrame(cStagePlay& play, int nOldState, BOOL bPlayed);
+
+// The replay that follows in playback. Without bExplicit the step is the
+// playback order's (+1 for orders 0 and 1, 0 for order 2). With the replay
+// list in use, entries and a step: the list's next entry whose file exists
+// becomes the free-play path and is marked for loading (1); none existing
+// closes the game (-1). Otherwise the same replay runs again from its start
+// values (0).
+int NextReplay(BOOL bExplicit, int nStep);
+// Whether a replay was marked for loading and not loaded yet.
+BOOL IsNewReplayMarked();
+// A replay chosen otherwise (the list, the open dialog) takes the mark's place.
+void ForgetMarkedReplay();
+// Loads the marked replay (its stage, progress and backgrounds); the play's
+// old objects must be gone or about to be set up again. FALSE, with the game
+// closing, when it cannot be loaded.
+BOOL LoadMarkedReplay();
+// NextReplay, the marked replay loaded, and the stage set up again from its
+// start (banner): the end of a replay's playback and the pause menu's next
+// and previous replay. FALSE when the game is closing.
+BOOL PlayNextReplay(cStagePlay& play, BOOL bExplicit, int nStep);

@@ -452,6 +452,8 @@ int cStagePlayScene::AfterClear(int nPlayType, int bSingleStage, int bNumbered)
         // The next file of a numbered series is not looked for yet: the title.
         return !bNumbered || bSingleStage ? SCENE_STAGE_PLAY : SCENE_TITLE;
     case PLAYTYPE_REPLAY:
+        // The next replay of the list plays after the stage comes back.
+        NextReplay(FALSE, 0);
         return SCENE_STAGE_PLAY;
     default:
         return SCENE_WORLD_MAP;
@@ -465,7 +467,7 @@ void cStagePlayScene::StageClear()
         return;
     }
     const bool bNoKey = play.m_lpStage && play.m_lpStage->m_nNoWaitAfterClear;
-    if (!bNoKey && CheckPauseKey()) {
+    if (!bNoKey && (CheckPauseKey() || ClearScreenKeys(play, StagePauseHost()))) {
         return;
     }
     if (m_nPhase == 0) {
@@ -477,7 +479,9 @@ void cStagePlayScene::StageClear()
     cInputState* lpInput = MenuInput();
     const bool bDecide = lpInput && (lpInput->m_wButtons & MENU_DECIDE);
     if (play.m_nBannerFrames >= 200 && (bNoKey || bDecide)) {
-        if (!bNoKey) {
+        if (!bNoKey && play.m_bRankNew && RankingOnLeave()) {
+            EnterClearRanking(play, StagePauseHost());
+        } else if (!bNoKey) {
             PlaySystemSe(SE_DECIDE);
         }
         if (g_SceneManager.m_nPlayType == PLAYTYPE_FREE && (!g_Progress.m_bNumbered || g_bSingleStage)) {
@@ -491,9 +495,10 @@ void cStagePlayScene::StageClear()
         SetState(STAGE_STATE_FADE_OUT);
         return;
     }
-    Draw(TRUE, FALSE, TRUE);
+    Draw(TRUE, FALSE, !ShowsRankingHint(play));
     if (!play.m_lpStage || !play.m_lpStage->m_nShowClear) {
         play.m_nBannerFrames = 200;
+        DrawClearScreenRanking(play, TRUE);
         return;
     }
     play.m_nBannerFrames += 4;
@@ -503,6 +508,7 @@ void cStagePlayScene::StageClear()
     } else {
         DrawWord(0, 64, 128, 256, 192);
     }
+    DrawClearScreenRanking(play, play.m_nBannerFrames >= 200);
 }
 
 void cStagePlayScene::GameOver()

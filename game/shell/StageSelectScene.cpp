@@ -106,6 +106,9 @@ void cStageSelectScene::RenderRows(DDSURFACEDATA* lpList)
             large.DrawTextF(lpList, nLabel * 32 + 192, y, "%d", bHasResult ? vResults[s].m_nBestScore : 0);
         }
     }
+    if (IsModeRankingOn(1) && g_Progress.m_bRankingShown) {
+        g_Ranking.DrawTable(lpList, 292, 108, g_Progress.m_nRankingTable, -1);
+    }
 }
 
 int cStageSelectScene::ListStep(cScene* lpScene)

@@ -34,6 +34,9 @@ const int WALKER_Y = 224;
 const int VIEW_COLUMNS = 20;
 const int VIEW_ROWS = 15;
 const int STAGE_MENU_Y = 260;
+// The ranking surface and where the map shows it.
+const int RANKING_W = 272, RANKING_H = 352;
+const int RANKING_X = 367, RANKING_Y = 64;
 const char* const STAGE_LOAD_FAILED = "ステージファイル %s が読み込めません！";
 
 // Shared by every visit, so the walker's step goes on where it was.
@@ -173,6 +176,13 @@ void cWorldMapScene::Enter()
     FindEventAtCursor();
     m_SavedCursor = Cursor();
     m_InfoPos = Cursor();
+    // The shown ranking table is drawn once into a surface of its own.
+    ReleasePictureSurfaces();
+    if (!DDAppendSurface(g_vPictureSurfaces, g_vPictureInfos, RANKING_W, RANKING_H, 0, 0, DTMEMORYTYPE_VIDEO_RT, 0)) {
+        FailAndPostClose();
+        return;
+    }
+    RenderRanking();
     if (IsStageCmd()) {
         LoadStageInfo();
     }
@@ -216,7 +226,19 @@ void cWorldMapScene::LoadStageInfo()
         g_Ranking.Load(g_SceneManager.m_nPlayMode, g_Progress.m_strStagePath.GetStr(), g_Progress.m_nCmdValue1,
                        g_Progress.m_nCmdValue2, g_Progress.m_nCmdValue3);
         g_Progress.SelectRankingTable(g_SceneManager.m_nPlayMode, 0);
+        RenderRanking();
     }
+}
+
+void cWorldMapScene::RenderRanking()
+{
+    DDSURFACEDATA* lpRanking = g_vPictureSurfaces.empty() ? nullptr : g_vPictureSurfaces[0].get();
+    if (!lpRanking) {
+        return;
+    }
+    DDFillSurface(lpRanking, 0);
+    g_Ranking.DrawTable(lpRanking, 0, 0, g_Progress.m_nRankingTable, -1);
+    lpRanking->bContentLost = 0;
 }
 
 void cWorldMapScene::RenderMap()
@@ -295,6 +317,13 @@ void cWorldMapScene::Draw(bool bEventTexts)
         MenuFont().DrawText(&BackBuffer, x + 16, 19, strLives.GetStr(), 0);
     }
     if (bEventTexts && IsStageCmd()) {
+        DDSURFACEDATA* lpRanking = g_vPictureSurfaces.empty() ? nullptr : g_vPictureSurfaces[0].get();
+        if (lpRanking && IsModeRankingOn(0) && g_Progress.m_bRankingShown) {
+            if (lpRanking->bContentLost) {
+                RenderRanking();
+            }
+            DDBltFast(&BackBuffer, RANKING_X, RANKING_Y, RANKING_W, RANKING_H, lpRanking, 0, 0, 0);
+        }
         bool bScore = sys.m_bStoryHighScore && m_nStageScore > 0;
         int y = bScore ? 184 : 204;
         const char* lpMessage = m_lpCmd->m_strWorldName.GetStr();
@@ -386,13 +415,16 @@ void cWorldMapScene::RankingButtons(int nButtons)
         if (bRankingOn) {
             PlaySystemSe(6);
             g_Progress.m_bRankingShown = !g_Progress.m_bRankingShown;
+            RenderRanking();
         } else if (g_Progress.m_bRankingShown) {
             g_Progress.m_bRankingShown = 0;
+            RenderRanking();
         }
     }
     if ((nButtons & 8) && bRankingOn && g_SystemData.CountRankingTables(g_SceneManager.m_nPlayMode) >= 2) {
         PlaySystemSe(6);
         g_Progress.SelectRankingTable(g_SceneManager.m_nPlayMode, 1);
+        RenderRanking();
     }
 }
 

@@ -44,6 +44,8 @@ private:
     void FindEventAtCursor();
     void MoveCursor(int nDirection);
     void LoadStageInfo();
+    // The shown ranking table into the ranking surface.
+    void RenderRanking();
     void PrepareStageStart();
     void OpenStageMenu();
     void LeaveStageMenu();

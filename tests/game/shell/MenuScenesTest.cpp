@@ -286,6 +286,46 @@ TEST_F(cMenuScenesTest, AutoSaveWithoutASlotOnlyShowsTheMessage)
     EXPECT_EQ(g_Progress.m_bAutoSave, 0);
 }
 
+// With the rankings of the challenge on and the display switch on, the
+// shown table stands at (292, 108) of the list; nothing above it changes.
+TEST_F(cMenuScenesTest, TheStageSelectShowsTheRankingTableWhileItsSwitchIsOn)
+{
+    CreateMenuFont();
+    g_SystemData.m_vModeRankings.resize(3);
+    g_SystemData.m_vModeRankings[1].m_bOn = 1;
+    g_SystemData.m_vModeRankings[1].m_bbItems.assign(5, 1);
+    std::vector<DWORD> vScreens[2];
+    for (int bShown = 0; bShown < 2; bShown++) {
+        g_SceneManager.DeleteScenes();
+        g_Progress.m_bRankingShown = bShown;
+        Open(SCENE_STAGE_SELECT);
+        ASSERT_TRUE(RunUntilStep(SCENE_STAGE_SELECT, cStageSelectScene::STEP_LIST));
+        ASSERT_FALSE(g_vPictureSurfaces.empty());
+        DDSURFACEDATA* lpList = g_vPictureSurfaces[0].get();
+        for (int y = 0; y < 480; y += 2) {
+            for (int x = 0; x < 640; x += 2) {
+                vScreens[bShown].push_back(Rgb(At(lpList, x, y)));
+            }
+        }
+    }
+    int nInside = 0, nOutside = 0;
+    for (int y = 0; y < 480; y += 2) {
+        for (int x = 0; x < 640; x += 2) {
+            const size_t i = (size_t)(y / 2) * 320 + (size_t)(x / 2);
+            if (vScreens[0][i] == vScreens[1][i]) {
+                continue;
+            }
+            const bool bInTable = x >= 292 && x < 292 + 272 && y >= 108 && y < 108 + 352;
+            (bInTable ? nInside : nOutside)++;
+            if (!bInTable && y < 108) {
+                ADD_FAILURE() << "changed above the table at (" << x << ", " << y << ")";
+                return;
+            }
+        }
+    }
+    EXPECT_GT(nInside, 50) << nOutside << " changed beside it";
+}
+
 TEST_F(cMenuScenesTest, AFreshStageSelectListsStageOneAndTheAllStagesListWraps)
 {
     g_SystemData.m_bAllWorldsOpen = 0;

@@ -9,12 +9,18 @@
 #include "game/shell/SceneManager.h"
 #include "game/shell/StagePlayReplay.h"
 #include "game/stage/StagePlay.h"
+#include "editor/data/Cond.h"
+#include "editor/data/FlowCmdKinds.h"
+#include "game/actors/Attack.h"
+#include "game/actors/CodeRun.h"
+#include "game/actors/FlowRun.h"
 #include "tests/game/stage/StageTestSupport.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -157,29 +163,64 @@ TEST_F(cReplayPlayTest, ASavedPlayLoadsForPlaybackWithItsStageAndPath)
     SetFileAttributesA(lpPath, FILE_ATTRIBUTE_NORMAL);
 }
 
-// A stage with a floor, a pit, walls and walking characters, so that random
-// input gives a varied play.
+// A stage with a floor, walls and characters with random flows, so that
+// random input gives a long, varied play.
 cEdStage DeterminismStage()
 {
     cEdStage st = MakeStage(60, 15, 3, 3, 5, -1);
     st.m_nShowStage = st.m_nShowReady = 0;
     for (int x = 0; x < 60; x++) {
-        if (x < 40 || x > 42) {
-            st.m_vBlockCell.push_back(MakeBlock(x, 12));
-        }
+        st.m_vBlockCell.push_back(MakeBlock(x, 12));
     }
     for (int y = 8; y < 12; y++) {
         st.m_vBlockCell.push_back(MakeBlock(20, y));
         st.m_vBlockCell.push_back(MakeBlock(0, y));
     }
-    st.m_vCharaCell.push_back(MakeChara(10, 10, 0));
-    st.m_vCharaCell.push_back(MakeChara(30, 10, 0));
+    // Characters whose flow runs when a random draw passes, draws again by
+    // code and shoots a spread volley: the play's random numbers are taken in
+    // the flows and the shots too.
+    cEdFlow flow;
+    flow.m_nTrigger = TRIGGER_ALWAYS;
+    cCond random;
+    random.m_cKind = COND_STATUS;
+    random.m_cLeftType = 1;   // common variable 1
+    random.m_cLeftScope = 0;
+    random.m_sVarNo = 1;
+    random.m_cRightType = 1;  // a random value of 0..100
+    random.m_nRandMin = 0;
+    random.m_nRandMax = 100;
+    random.m_cCompare = 3;    // C1 <= the draw
+    flow.m_vecCond.push_back(random);
+    cEdFlowCmd code;
+    code.m_nFamily = CMD_FAMILY_FLOW;
+    code.m_nKind = CMD_CODE;
+    code.m_strText = "C1 = rand(0, 100) + rand(0, 3)";
+    flow.m_vecCmd.push_back(code);
+    // Spread shots: three a volley, each turned by a random part of 40 degrees.
+    cEdFlowCmd shot;
+    shot.m_nFamily = CMD_FAMILY_FLOW;
+    shot.m_nKind = CMD_KIND_SHOT;
+    shot.m_nTime = 30;
+    shot.m_shot.Create();
+    shot.m_shot->m_nCount = 3;
+    shot.m_shot->m_nSpread = 40;
+    shot.m_shot->m_nSpeed = 30;
+    shot.m_shot->m_bLifeTime = 1;
+    shot.m_shot->m_nLifeTime = 15;
+    flow.m_vecCmd.push_back(shot);
+    st.m_vCharaCell[0].m_vFlow.push_back(flow);  // the hero's too
+    for (int x : { 10, 30, 50 }) {
+        cEdChara chara = MakeChara(x, 10, 0);
+        chara.m_vFlow.push_back(flow);
+        st.m_vCharaCell.push_back(chara);
+    }
     return st;
 }
 
 // Frames of the stage-play scene's order: the replay's words, the play, the
 // state after it. The hash of every frame of play.
-std::vector<unsigned long long> RunPlay(const cEdStage& st, int nFrames, unsigned int nInputSeed)
+std::vector<unsigned long long> RunPlay(const cEdStage& st, int nFrames, unsigned int nInputSeed,
+                                        int* lpCommonVar1 = nullptr, size_t* lpMostShots = nullptr)
 {
     std::vector<unsigned long long> vHashes;
     cStagePlay play;
@@ -204,19 +245,33 @@ std::vector<unsigned long long> RunPlay(const cEdStage& st, int nFrames, unsigne
         play.Update(d, b);
         ReplayAfterFrame(play, nOld, TRUE);
         vHashes.push_back(StagePlayStateHash(play));
+        if (lpMostShots) {
+            *lpMostShots = std::max(*lpMostShots, play.m_Attacks.Size());
+        }
         if (play.m_nRestarts > 0) {
             break; // a miss ends the recorded play
         }
+    }
+    if (lpCommonVar1) {
+        *lpCommonVar1 = play.CommonVars().size() > 1 ? play.CommonVars()[1] : -1;
     }
     return vHashes;
 }
 
 TEST_F(cReplayPlayTest, ALongPlayPlaysBackWithTheSameStateEveryFrame)
 {
+    InstallCodeCommand();
+    InstallAttackCommands();
     const cEdStage st = DeterminismStage();
-    const int FRAMES = 3000;
-    std::vector<unsigned long long> vRecorded = RunPlay(st, FRAMES, 7);
-    ASSERT_GT(vRecorded.size(), 1000u) << "a long play";
+    const int FRAMES = 10000;
+    int nVar1 = -1;
+    size_t nMostShots = 0;
+    std::vector<unsigned long long> vRecorded = RunPlay(st, FRAMES, 7, &nVar1, &nMostShots);
+    ASSERT_GT(vRecorded.size(), 5000u) << "a long play";
+    // The flows ran: their code drew its numbers.
+    EXPECT_GT(nVar1, 0);
+    EXPECT_LE(nVar1, 103);
+    EXPECT_GE(nMostShots, 3u) << "volleys were shot";
     // A miss ends the play: the restart has made it the play before.
     cReplay recorded;
     recorded.Assign(g_Replays.current.HasRecord() ? g_Replays.current : g_Replays.previous);
