@@ -16,6 +16,7 @@
 #include "editor/flow/TurnJumpDialogs.h"
 #include "framework/MessageBox.h"
 #include "framework/Report.h"
+#include "resources/editor/flow/FlowChangeIds.h"
 #include "resources/editor/flow/FlowIds.h"
 
 #include <new>
@@ -27,9 +28,6 @@ const WORD s_anKindDialogs[CMD_KIND_COUNT] = {
     0,   207, 208, 259, 260, 261, 214, 262, 273, 263, 243, 209, 224, 258, 256, 257, 225, 245, 244, 239,
     264, 265, 215, 266, 281, 268, 232, 230, 227, 234, 213, 231, 233, 238, 240, 228, 229, 252, 279, 280,
 };
-
-typedef cCmdDialog* (*tCmdDialogMaker)(WORD nId, cWindow* lpOwner, const cEditTarget& target,
-                                       cWindowList* lpWindows, cControl* lpOwnerCtrl);
 
 // The opener of each kind whose dialog is built; the others have none.
 tCmdDialogMaker MakerOf(int nKind)
@@ -80,6 +78,11 @@ tCmdDialogMaker MakerOf(int nKind)
 
 } // namespace
 
+tCmdDialogMaker CmdDialogMakerOf(int nKind)
+{
+    return MakerOf(nKind);
+}
+
 WORD CmdKindButtonId(int nRow)
 {
     if (nRow <= 0 || nRow >= CMD_KIND_BUTTON_ROWS) {
@@ -93,18 +96,37 @@ WORD CmdKindDialogId(int nKind)
     return (nKind > 0 && nKind < CMD_KIND_COUNT) ? s_anKindDialogs[nKind] : 0;
 }
 
+WORD FlowCmdKindDialogId(int nKind)
+{
+    if (nKind == FLOW_CMD_CHANGE_FLOW) {
+        return IDD_CMD_FLOW_CHANGE;
+    }
+    const int nEquivalent = GetEquivalentCmdKind(CMD_FAMILY_ITEM, nKind);
+    return nEquivalent > 0 ? CmdKindDialogId(nEquivalent) : 0;
+}
+
 cCmdKindDialog* cCmdKindDialog::s_lpCurrent = nullptr;
 
 cCmdKindDialog::cCmdKindDialog(WORD nId, cWindow* lpOwner, int nKind, const cEditTarget& target,
                                cWindowList* lpWindows, cControl* lpOwnerCtrl, BOOL bCentre)
-    : cFlowDialog(nId, lpOwner, nKind, lpWindows, lpOwnerCtrl, bCentre), m_Target(target)
+    : cCmdKindDialog(CMD_FAMILY_FLOW, nId, lpOwner, nKind, target, lpWindows, lpOwnerCtrl, bCentre)
 {
+}
+
+cCmdKindDialog::cCmdKindDialog(int nFamily, WORD nId, cWindow* lpOwner, int nKind, const cEditTarget& target,
+                               cWindowList* lpWindows, cControl* lpOwnerCtrl, BOOL bCentre)
+    : cFlowDialog(nId, lpOwner, nKind, lpWindows, lpOwnerCtrl, bCentre), m_nFamily(nFamily), m_Target(target)
+{
+    const BOOL bItem = nFamily == CMD_FAMILY_ITEM;
+    const int nKinds = bItem ? FLOW_CMD_KIND_COUNT : CMD_KIND_COUNT;
     m_vButtons.resize(CMD_KIND_BUTTON_ROWS);
     for (int i = 1; i < CMD_KIND_BUTTON_ROWS; i++) {
         cCmdKindButton& row = m_vButtons[i];
         row.m_nButton = CmdKindButtonId(i);
-        row.m_nDialog = CmdKindDialogId(i);
-        row.m_bShown = i < CMD_KIND_COUNT ? 1 : 0;
+        if (i < nKinds) {
+            row.m_nDialog = bItem ? FlowCmdKindDialogId(i) : CmdKindDialogId(i);
+            row.m_bShown = 1;
+        }
     }
     m_vButtonCtrls.resize(CMD_KIND_BUTTON_ROWS - 1);
     for (int i = 0; i < CMD_KIND_BUTTON_ROWS - 1; i++) {
@@ -129,7 +151,7 @@ void cCmdKindDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
     for (int i = 0; i < (int)m_vButtonCtrls.size(); i++) {
         cCtrlButton& button = m_vButtonCtrls[i].m_Ctrl;
         if (m_vButtons[i + 1].m_bShown) {
-            button.SetText(g_CmdKindTable[i + 1].m_strName.c_str());
+            button.SetText(GetCmdKindInfo(m_nFamily, i + 1)->m_strName.c_str());
         } else {
             button.Show(FALSE);
         }
@@ -154,13 +176,20 @@ void cCmdKindDialog::OnCommand(WPARAM wParam, LPARAM lParam)
         if (!row.m_nButton || !row.m_nDialog || row.m_nButton != LOWORD(wParam)) {
             continue;
         }
-        lpCmd->m_nFamily = CMD_FAMILY_FLOW;
+        lpCmd->m_nFamily = (char)m_nFamily;
         lpCmd->m_nKind = (char)i;
         // The parameters fit the new kind whether or not a dialog runs: a
         // kind without a dialog still ends with a command of the right size.
         lpCmd->Validate();
         End(OpenCmdDialog(i, row.m_nDialog));
         return;
+    }
+}
+
+void cCmdKindDialog::OnPaint()
+{
+    if (m_nFamily == CMD_FAMILY_FLOW) {
+        RedrawOwner();
     }
 }
 

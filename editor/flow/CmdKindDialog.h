@@ -1,7 +1,8 @@
-// The command-kind chooser: one button per command kind of a character flow.
-// Choosing a kind writes it into the command and runs that kind's parameter
-// dialog; the chooser ends with that dialog's result. An existing command's
-// dialog opens at once, before the chooser is shown.
+// The command-kind chooser: one button per command kind of a character flow
+// (or, for the flow-command picker, of an item's effect list). Choosing a
+// kind writes it into the command and runs that kind's parameter dialog; the
+// chooser ends with that dialog's result. An existing command's dialog opens
+// at once, before the chooser is shown.
 #pragma once
 #include "framework/Base.h"
 #include "editor/controls/CtrlEntry.h"
@@ -31,7 +32,9 @@ public:
     ~cCmdKindDialog() override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    void OnPaint() override { RedrawOwner(); }
+    // The character-flow chooser has its owner redraw its lists; the picker
+    // of effect commands does not.
+    void OnPaint() override;
 
     const cVector<cCmdKindButton>& Buttons() const { return m_vButtons; }
     // The parameter dialog running now, or null.
@@ -39,9 +42,15 @@ public:
 
     static cCmdKindDialog* s_lpCurrent;
 
-private:
-    int OpenCmdDialog(int nKind, WORD nDialog);
+protected:
+    // A chooser of the family's kinds (the rows, the captions and the family
+    // written into the command come from the family's table).
+    cCmdKindDialog(int nFamily, WORD nId, cWindow* lpOwner, int nKind, const cEditTarget& target,
+                   cWindowList* lpWindows, cControl* lpOwnerCtrl, BOOL bCentre);
+    // Runs the chosen kind's dialog; its result (1 for a kind without one).
+    virtual int OpenCmdDialog(int nKind, WORD nDialog);
 
+    int m_nFamily;
     cEditTarget m_Target;
     cVector<cCmdKindButton> m_vButtons;
     cVector<cCtrlEntry<cCtrlButton>> m_vButtonCtrls;
@@ -52,3 +61,11 @@ private:
 WORD CmdKindButtonId(int nRow);
 // The parameter-dialog resource of a kind (0 for none).
 WORD CmdKindDialogId(int nKind);
+// The parameter-dialog resource of a family-1 kind: the flow change's own,
+// else that of the family-0 kind it stands for (0 for none).
+WORD FlowCmdKindDialogId(int nKind);
+
+typedef cCmdDialog* (*tCmdDialogMaker)(WORD nId, cWindow* lpOwner, const cEditTarget& target,
+                                       cWindowList* lpWindows, cControl* lpOwnerCtrl);
+// The maker of a family-0 kind's parameter dialog; null for a kind without one.
+tCmdDialogMaker CmdDialogMakerOf(int nKind);

@@ -32,15 +32,10 @@ void CmdRowText(cString& strText, int nIndex, cEdFlowCmd* lpCmd)
 
 int EditCommand(cCtrlList<cEdFlowCmd>& list, cWindowList* lpWindows)
 {
-    if (!list.GetCurRecord()) {
-        return 0;
-    }
-    cOwnPtr<cListCmdKindDialog<0>> holder;
-    return list.OpenItemDialog(holder, IDD_CMD_KIND, lpWindows, 0, TRUE);
+    return EditWithChooser<cListCmdKindDialog<0>>(list, IDD_CMD_KIND, lpWindows);
 }
 
 BOOL InsertCommand(cCtrlList<cEdFlowCmd>& list, cWindowList* lpWindows)
 {
-    cOwnPtr<cListCmdKindDialog<1>> holder;
-    return list.InsertAndEdit(0, holder, IDD_CMD_KIND, lpWindows, 0, TRUE);
+    return InsertWithChooser<cListCmdKindDialog<1>>(list, IDD_CMD_KIND, lpWindows);
 }

@@ -60,11 +60,7 @@ TEST_F(cCmdEditorTest, TheChooserNamesTheKindsAndItsCloseBoxRemovesTheInsertedCo
     std::vector<BOOL> vShown;
     Page().Choose(1);
     cDialogScript script({ On("コマンド", [&](HWND h) {
-        for (int i = 1; i < CMD_KIND_BUTTON_ROWS; i++) {
-            HWND hButton = GetDlgItem(h, CmdKindButtonId(i));
-            vTexts.push_back(WindowText(hButton));
-            vShown.push_back(hButton && IsWindowVisible(hButton));
-        }
+        ReadKindButtons(h, vTexts, vShown);
         PostMessageA(h, WM_CLOSE, 0, 0);
     }) });
     EXPECT_FALSE(InsertCommand(Page().Cmds(), &m_Windows));

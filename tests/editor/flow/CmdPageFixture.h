@@ -57,7 +57,7 @@ protected:
         };
         vSteps.insert(vSteps.end(), vMore.begin(), vMore.end());
         cDialogScript script(vSteps);
-        const bool bKept = InsertCommand(Page().Cmds(), &m_Windows) != 0;
+        const bool bKept = m_lpfnInsert(Page().Cmds(), &m_Windows) != 0;
         EXPECT_TRUE(script.Finished()) << lpCaption;
         return bKept;
     }
@@ -70,7 +70,7 @@ protected:
         Page().Cmds().Refill();
         Page().Choose(0);
         cDialogScript script({ On(lpCaption, fn) });
-        const int nResult = EditCommand(Page().Cmds(), &m_Windows);
+        const int nResult = m_lpfnEdit(Page().Cmds(), &m_Windows);
         EXPECT_TRUE(script.Finished()) << lpCaption;
         return nResult;
     }
@@ -118,12 +118,16 @@ protected:
                 fn(h);
                 Press(h, IDC_DLG_CANCEL);
             }) });
-            EXPECT_EQ(0, EditCommand(Page().Cmds(), &m_Windows)) << c.lpCaption;
+            EXPECT_EQ(0, m_lpfnEdit(Page().Cmds(), &m_Windows)) << c.lpCaption;
             EXPECT_TRUE(script.Finished()) << c.lpCaption;
             EXPECT_TRUE(before == Page().m_vCmds[1]) << c.lpCaption;
         }
     }
 
+    // The list's edit and insert: the character-flow chooser's, or the
+    // effect list's picker.
+    int (*m_lpfnEdit)(cCtrlList<cEdFlowCmd>&, cWindowList*) = EditCommand;
+    BOOL (*m_lpfnInsert)(cCtrlList<cEdFlowCmd>&, cWindowList*) = InsertCommand;
     cWindowList m_Windows;
     std::unique_ptr<cFlowTestPage> m_lpPage;
 };

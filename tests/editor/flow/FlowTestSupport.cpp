@@ -2,6 +2,7 @@
 #include "tests/editor/flow/FlowTestSupport.h"
 
 #include "editor/data/EdStageParts.h"
+#include "editor/flow/CmdKindDialog.h"
 #include "editor/flow/CmdListEdit.h"
 #include "tests/editor/flow/FlowTestIds.h"
 
@@ -258,3 +259,12 @@ std::vector<BOOL> Enables(HWND hDlg, std::initializer_list<int> ids)
     return v;
 }
 BOOL Checked(HWND hDlg, int nId) { return IsDlgButtonChecked(hDlg, nId) == BST_CHECKED; }
+
+void ReadKindButtons(HWND hChooser, std::vector<std::string>& vTexts, std::vector<BOOL>& vShown)
+{
+    for (int i = 1; i < CMD_KIND_BUTTON_ROWS; i++) {
+        HWND hButton = GetDlgItem(hChooser, CmdKindButtonId(i));
+        vTexts.push_back(WindowText(hButton));
+        vShown.push_back(hButton && IsWindowVisible(hButton));
+    }
+}

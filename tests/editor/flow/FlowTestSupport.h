@@ -102,5 +102,7 @@ BOOL Enabled(HWND hDlg, int nId);
 // Enabled() of each item, in order.
 std::vector<BOOL> Enables(HWND hDlg, std::initializer_list<int> ids);
 BOOL Checked(HWND hDlg, int nId);
+// The caption and visibility of each kind button of a chooser, rows 1-45.
+void ReadKindButtons(HWND hChooser, std::vector<std::string>& vTexts, std::vector<BOOL>& vShown);
 // Dispatches this thread's messages for nMs.
 void Pump(DWORD nMs);
