@@ -218,7 +218,8 @@ cEdStage DeterminismStage()
 }
 
 // Frames of the stage-play scene's order: the replay's words, the play, the
-// state after it. The hash of every frame of play.
+// state after it. The hash of every frame of play; the largest value common
+// variable 1 took and the most attacks at once.
 std::vector<unsigned long long> RunPlay(const cEdStage& st, int nFrames, unsigned int nInputSeed,
                                         int* lpCommonVar1 = nullptr, size_t* lpMostShots = nullptr)
 {
@@ -245,15 +246,15 @@ std::vector<unsigned long long> RunPlay(const cEdStage& st, int nFrames, unsigne
         play.Update(d, b);
         ReplayAfterFrame(play, nOld, TRUE);
         vHashes.push_back(StagePlayStateHash(play));
+        if (lpCommonVar1 && play.CommonVars().size() > 1) {
+            *lpCommonVar1 = std::max(*lpCommonVar1, play.CommonVars()[1]);
+        }
         if (lpMostShots) {
             *lpMostShots = std::max(*lpMostShots, play.m_Attacks.Size());
         }
         if (play.m_nRestarts > 0) {
             break; // a miss ends the recorded play
         }
-    }
-    if (lpCommonVar1) {
-        *lpCommonVar1 = play.CommonVars().size() > 1 ? play.CommonVars()[1] : -1;
     }
     return vHashes;
 }
@@ -268,7 +269,8 @@ TEST_F(cReplayPlayTest, ALongPlayPlaysBackWithTheSameStateEveryFrame)
     size_t nMostShots = 0;
     std::vector<unsigned long long> vRecorded = RunPlay(st, FRAMES, 7, &nVar1, &nMostShots);
     ASSERT_GT(vRecorded.size(), 5000u) << "a long play";
-    // The flows ran: their code drew its numbers.
+    // The flows ran: their code drew its numbers (any one draw may be 0, so
+    // the largest value the play saw).
     EXPECT_GT(nVar1, 0);
     EXPECT_LE(nVar1, 103);
     EXPECT_GE(nMostShots, 3u) << "volleys were shot";
