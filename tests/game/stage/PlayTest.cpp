@@ -346,19 +346,20 @@ std::ostream& operator<<(std::ostream& os, const cSoundMoment& m)
 // "敵死亡" is asked for first, while it is still alive and its score not yet
 // given, then it dies (its score) and is removed. One pressed against a wall
 // by a moving solid character is crushed; one that falls out of the stage's
-// bottom, or a flier that dies on blocks flying into one, failed its move.
-// One that only walks against a wall lives.
+// bottom (also one that acts as a block), or a flier that dies on blocks
+// flying into one, failed its move. One that only walks against a wall lives.
 TEST_F(PlayFixture, ACrushedCharacterOrOneWhoseMoveFailedPlaysTheDefeatSoundThenDies)
 {
     struct {
         const char* lpName;
-        int nFlight, nVictimX, nVictimY, bSolidPusher, bOwnPush, bGap;
+        int nFlight, nVictimY, bSolidVictim, bSolidPusher, bOwnPush, bGap;
         bool bDies;
     } cases[] = {
-        { "pressed against a wall by a solid character", 0, 14, 11, 1, 0, 0, true },
-        { "fallen out of the stage's bottom", 0, 14, 5, 0, 0, 1, true },
-        { "a flier that dies on blocks flies into a wall", 3, 14, 11, 0, 1, 0, true },
-        { "walking against a wall", 0, 14, 11, 0, 1, 0, false },
+        { "pressed against a wall by a solid character", 0, 11, 0, 1, 0, 0, true },
+        { "fallen out of the stage's bottom", 0, 5, 0, 0, 0, 1, true },
+        { "a solid character fallen out of the stage's bottom", 0, 5, 1, 0, 0, 1, true },
+        { "a flier that dies on blocks flies into a wall", 3, 11, 0, 0, 1, 0, true },
+        { "walking against a wall", 0, 11, 0, 0, 1, 0, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lpName);
@@ -370,13 +371,14 @@ TEST_F(PlayFixture, ACrushedCharacterOrOneWhoseMoveFailedPlaysTheDefeatSoundThen
         } else {
             st.m_vBlockCell.push_back(MakeBlock(15, c.nVictimY)); // the wall on its right
         }
-        cEdChara victim = MakeChara(c.nVictimX, c.nVictimY, CONTROL_COMPUTER);
+        cEdChara victim = MakeChara(14, c.nVictimY, CONTROL_COMPUTER);
         victim.m_cActionJudge = 1;
+        victim.m_cBlockChara = (char)c.bSolidVictim;
         victim.m_cFlight = (char)c.nFlight;
         victim.m_nScore = 50;
         st.m_vCharaCell.push_back(victim);
         if (c.bSolidPusher) {
-            cEdChara solid = MakeChara(c.nVictimX - 2, c.nVictimY, CONTROL_COMPUTER);
+            cEdChara solid = MakeChara(12, c.nVictimY, CONTROL_COMPUTER);
             solid.m_cActionJudge = 1;
             solid.m_cBlockChara = 1;
             st.m_vCharaCell.push_back(solid);
