@@ -70,6 +70,15 @@ protected:
     // The screen position of a map point.
     int ScreenX(int x) { return x - (int)play.m_ScrollX.m_dPos; }
     int ScreenY(int y) { return y - (int)play.m_ScrollY.m_dPos; }
+    // Picture 1 centred on the screen for 60 frames.
+    static cPictureStart CentredPicture()
+    {
+        cPictureStart p;
+        p.m_nPicture = 1;
+        p.m_nMode = 2;
+        p.m_nFrames = 60;
+        return p;
+    }
     void EffectsDrawTheirFrames();
     void PicturesDrawTheirBitmaps();
 
@@ -124,10 +133,7 @@ void cOverlaySurfacesTest::EffectsDrawTheirFrames()
 void cOverlaySurfacesTest::PicturesDrawTheirBitmaps()
 {
     // Centred on the screen for 60 frames, at 100 % and at 200 %.
-    cPictureStart p;
-    p.m_nPicture = 1;
-    p.m_nMode = 2;
-    p.m_nFrames = 60;
+    cPictureStart p = CentredPicture();
     const int nKey = play.ShowPicture(p);
     ASSERT_NE(0, nKey);
     p.m_nScale = 200;
@@ -229,11 +235,7 @@ TEST_F(cOverlaySurfacesTest, TheExtraLifePopUpShowsTheLifeIcon)
 TEST_F(cOverlaySurfacesTest, UnderDirectDrawLostStripsAndPicturesGetTheirPixelsBack)
 {
     Prepare(false);
-    cPictureStart p;
-    p.m_nPicture = 1;
-    p.m_nMode = 2;
-    p.m_nFrames = 60;
-    ASSERT_NE(0, play.ShowPicture(p));
+    ASSERT_NE(0, play.ShowPicture(CentredPicture()));
     DDSURFACEDATA* lpPlain = m_Surfaces.EffectSheet(1, FALSE);
     DDSURFACEDATA* lpStretch = m_Surfaces.EffectSheet(1, TRUE);
     DDSURFACEDATA* lpPicture = play.m_Overlays.m_Pictures.front().m_pSurface.get();
