@@ -450,4 +450,48 @@ TEST_F(cDataMoveTest, ACutEntryPastedOnAnotherMovesThereWithItsCells)
     ExpectCellsOnTheirDefinitions();
 }
 
+// "データ数の変更": the count dialog shows the definitions after entry 0;
+// growing appends the project's default, shrinking drops the last entries
+// as a deletion of them does; Cancel changes nothing.
+TEST_F(cDataMoveTest, TheDataCountGrowsWithTheDefaultAndShrinksLikeADeletion)
+{
+    g_EdPrjOption.DefaultSource(PLACE_STAGE_PALETTE, PALETTE_TYPE_BLOCK) = 0;
+    g_EdPrjOption.m_DefBlock.m_sGraphic = 77;
+    auto runCount = [&](const char* lpValue, int nButton) {
+        std::string strShown;
+        cDialogDriver dlg("データ数", [&](HWND h) {
+            char szText[32] = "";
+            GetDlgItemTextA(h, 1003, szText, sizeof(szText));
+            strShown = szText;
+            SetText(h, 1003, lpValue);
+            PostClick(h, nButton);
+        });
+        SendMessageA(m_lpPalette->GetHandle(), WM_COMMAND, IDM_PALETTE_COUNT, 0);
+        dlg.Join();
+        EXPECT_TRUE(dlg.Done());
+        return strShown;
+    };
+    EXPECT_EQ("6", runCount("3", IDC_OPTION_CANCEL));
+    EXPECT_EQ((std::vector<int>{ 101, 102, 103, 104, 105, 106 }), Graphics());
+    EXPECT_EQ(0, g_EditBuffer.m_bStageChanged);
+
+    EXPECT_EQ("6", runCount("8", IDC_OPTION_OK));
+    EXPECT_EQ((std::vector<int>{ 101, 102, 103, 104, 105, 106, 77, 77 }), Graphics());
+    ExpectCellsOnTheirDefinitions();
+    EXPECT_EQ(1, g_EditBuffer.m_bStageChanged);
+
+    g_EditBuffer.InitUndo(3, g_EdStage.m_nWidth, g_EdStage.m_nHeight);
+    g_EditBuffer.m_vUndo.resize(1);
+    EXPECT_EQ("8", runCount("4", IDC_OPTION_OK));
+    EXPECT_EQ((std::vector<int>{ 101, 102, 103, 104 }), Graphics());
+    ExpectCellsOnTheirDefinitions();
+    EXPECT_TRUE(g_EditBuffer.m_vUndo.empty());
+    // The cells of the dropped entries keep their values, no longer inheriting.
+    for (int i : { 5, 6 }) {
+        const cEdBlock& cell = g_EdStage.m_vBlockCell.At(g_EdStage.GetCellIndex(i, 0));
+        EXPECT_EQ(0, cell.m_cSrcKind) << i;
+        EXPECT_EQ(100 + i, cell.m_sGraphic) << i;
+    }
+}
+
 } // namespace
