@@ -68,6 +68,8 @@ namespace {
 const char SYSTEM_SAVE_FAILED[] = "「data\\System.dat」の保存に失敗しました！";
 const int INI_KEY_BYTES = 64;
 const int INI_TEXT_BYTES = 260;
+const int FONT_PREVIEW_WIDTH = 430;
+const int FONT_PREVIEW_HEIGHT = 19;
 
 struct TERMROW {
     WORD nId;
@@ -150,7 +152,7 @@ void FillGeneral(cSystemPage& page, cEdSystem& sys)
     page.AddValue(1329, &sys.m_nInvincibleEffectSpeed, 1, 32, 1330);
     page.AddCheck(1362, &sys.m_bColourAnim256);
     page.m_vNames = { cSystemPage::LinesOf(g_FontNameTable), cSystemPage::LinesOf(g_ReplayNameTable), cSystemPage::LinesOf(g_CharaDrawTypeTable) };
-    page.AddCombo(1454, &sys.m_nFont, 0);
+    page.AddCombo(IDC_SYS_FONT, &sys.m_nFont, 0);
     page.AddCombo(1456, &sys.m_nReplayNameStyle, 1);
     page.AddCombo(1455, &sys.m_nCharaDrawType, 2);
     page.m_vRules = { { 1327, 1357 }, { 1358, 1356 }, { 1329, 1361 } };
@@ -275,6 +277,10 @@ void cSystemPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
     AttachCtrls(m_vByteValue);
     AttachCtrls(m_vEdit);
     AttachCtrls(m_vCombo);
+    if (GetResourceId() == IDD_SYS_GENERAL) {
+        m_FontPreview.m_Param.Set(IDC_SYS_FONT_PREVIEW, FONT_PREVIEW_WIDTH, FONT_PREVIEW_HEIGHT, -1, -1);
+        AttachCtrl(m_FontPreview);
+    }
     UpdateControls();
     ApplyRules();
     SetInitialised(TRUE);
@@ -305,6 +311,26 @@ void cSystemPage::ApplyRules()
     }
 }
 
+void cSystemPage::DrawFontPreview()
+{
+    if (GetResourceId() != IDD_SYS_GENERAL || !IsInitialised()) {
+        return;
+    }
+    // The face the combo shows now, before the page is applied.
+    char szFace[LF_FACESIZE + 8] = "";
+    HWND hCombo = GetDlgItem(m_hWnd, IDC_SYS_FONT);
+    const int nSel = (int)SendMessageA(hCombo, CB_GETCURSEL, 0, 0);
+    if (nSel >= 0 && SendMessageA(hCombo, CB_GETLBTEXTLEN, (WPARAM)nSel, 0) < (LRESULT)sizeof(szFace)) {
+        SendMessageA(hCombo, CB_GETLBTEXT, (WPARAM)nSel, (LPARAM)szFace);
+    }
+    cDib& back = m_FontPreview.m_Ctrl.GetBackBuffer();
+    back.Clear(RGB(0, 0, 0));
+    if (szFace[0] && back.CreateFont(szFace, 16, 0)) {
+        back.Text(0, 1, "abc ABC あいう 剣弾魔龍", RGB(255, 255, 255), TRANSPARENT);
+    }
+    m_FontPreview.m_Ctrl.Present();
+}
+
 void cSystemPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (!PreCommand(wParam)) {
@@ -320,6 +346,9 @@ void cSystemPage::OnCommand(WPARAM wParam, LPARAM lParam)
     if (GetNotifyControl(wParam)) {
         ApplyRules();
     }
+    if (LOWORD(wParam) == IDC_SYS_FONT && HIWORD(wParam) == CBN_SELCHANGE) {
+        DrawFontPreview();
+    }
     ReportChanged(m_hWnd);
 }
 
@@ -329,6 +358,10 @@ LRESULT cSystemPage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
     if (uMsg == WM_CLOSE) {
         End(0);
         return 1;
+    }
+    if (uMsg == WM_PAINT) {
+        DrawFontPreview();
+        return nResult;
     }
     if (uMsg == WM_DESTROY && m_bFirst) {
         StopSystemMusicPreview();

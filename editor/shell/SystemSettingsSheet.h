@@ -55,7 +55,11 @@ public:
     cVector<cCtrlEntry<cCtrlEdit>> m_vEdit;
     cVector<cCtrlEntry<cCtrlCombo<int>>> m_vCombo;
     std::vector<SYSRULE> m_vRules;
+    // The general page's font preview: the chosen face drawn on black.
+    cCtrlEntry<cCtrlBitmap> m_FontPreview;
     std::vector<cVector<cString>> m_vNames;       // the combos' lines
+
+    void DrawFontPreview();
 
 private:
     cSystemSettingsSheet* m_lpSheet;

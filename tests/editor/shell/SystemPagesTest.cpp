@@ -271,4 +271,37 @@ TEST_F(cSystemPagesTest, TheDescriptionDialogWritesOnItsOwnOkEvenWhenTheSheetIsC
     EXPECT_TRUE(strBefore == ReadBytes(SYSTEM_FILE));
 }
 
+// The general page's preview draws its sample text in the face the combo
+// shows, white on black, and follows the combo before the page is applied.
+TEST_F(cSystemPagesTest, TheFontPreviewDrawsTheChosenFaceAtOnce)
+{
+    const int nFont = g_EdSystem.m_nFont;
+    Open();
+    HWND h = Page(0);
+    cSystemPage* lpPage = Sheet()->GetSystemPage(0);
+    cDib& back = lpPage->m_FontPreview.m_Ctrl.GetBackBuffer();
+    auto countLit = [&] {
+        int nLit = 0;
+        for (int y = 0; y < back.GetHeight(); y++) {
+            for (int x = 0; x < back.GetWidth(); x++) {
+                nLit += GetPixel(back.GetDC(), x, y) != RGB(0, 0, 0);
+            }
+        }
+        return nLit;
+    };
+    ASSERT_EQ(430, back.GetWidth());
+    ASSERT_EQ(19, back.GetHeight());
+    RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpEditor(50);
+    const int nLit = countLit();
+    EXPECT_GT(nLit, 50);
+    EXPECT_LT(nLit, 430 * 19 / 2);
+    // Another face: drawn again at once, the record not yet changed.
+    back.Clear(RGB(0, 0, 0));
+    Choose(h, IDC_SYS_FONT, nFont == 0 ? 1 : 0);
+    EXPECT_GT(countLit(), 50);
+    EXPECT_EQ(nFont, g_EdSystem.m_nFont);
+    Press(Sheet(), PSBTN_CANCEL);
+}
+
 } // namespace
