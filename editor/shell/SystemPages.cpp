@@ -138,7 +138,7 @@ int SoundRow(WORD nId, int nOffset)
     return -1;
 }
 
-void BrowseSound(cSystemPage& page, int nRow)
+void BrowseRowSound(cSystemPage& page, int nRow)
 {
     char szPath[MAX_PATH] = "";
     if (!OpenFileDialog(page.GetHandle(), szPath, sizeof(szPath), "wave\\", "効果音の選択",
@@ -151,7 +151,7 @@ void BrowseSound(cSystemPage& page, int nRow)
     }
 }
 
-void PlaySound(cSystemPage& page, int nRow)
+void PlayRowSound(cSystemPage& page, int nRow)
 {
     char szPath[MAX_PATH] = "";
     GetDlgItemTextA(page.GetHandle(), s_SoundIds[nRow], szPath, sizeof(szPath));
@@ -168,7 +168,7 @@ void PlaySound(cSystemPage& page, int nRow)
 
 BOOL s_bMusicPlaying = FALSE;
 
-void PlayMusic(cSystemPage& page, int nRow)
+void PlayRowMusic(cSystemPage& page, int nRow)
 {
     const int nValue = (int)SendDlgItemMessageA(page.GetHandle(), s_MusicIds[nRow][0], CB_GETCURSEL, 0, 0);
     if (nValue <= 0 || nValue >= (int)g_EdDatabase.m_vBgms.size()) {
@@ -321,17 +321,17 @@ BOOL RunSystemPageButton(cSystemPage& page, WORD nId)
     case IDD_SYS_STOCK: {
         int nRow = SoundRow(nId, 1);
         if (nRow >= 0) {
-            BrowseSound(page, nRow);
+            BrowseRowSound(page, nRow);
             return TRUE;
         }
         nRow = SoundRow(nId, 2);
         if (nRow >= 0) {
-            PlaySound(page, nRow);
+            PlayRowSound(page, nRow);
             return TRUE;
         }
         for (int i = 0; i < SYSTEM_BGM_COUNT; i++) {
             if (s_MusicIds[i][1] == nId) {
-                PlayMusic(page, i);
+                PlayRowMusic(page, i);
                 return TRUE;
             }
         }
