@@ -2,6 +2,7 @@
 
 #include "framework/PropSheet.h"
 #include "editor/data/CommonPalette.h"
+#include "editor/database/CharaFlowPage.h"
 #include "editor/database/DataContext.h"
 #include "editor/shell/EditBuffer.h"
 #include "editor/shell/EditorData.h"
@@ -64,6 +65,7 @@ void InstallDataEditorLink()
 {
     SetDataEditorProject({ &g_EdDatabase, &g_EdStage, &g_EdCommonPalette.m_vChara });
     SetDataEditorHooks({ PushUndoHook, CharaClosedHook, DrawSheetHook, DrawCharaHook, BlockClosedHook, DrawBlockHook });
+    InstallNestedFlowPage();
 }
 
 void TakeDataEditorChanges()
