@@ -158,6 +158,15 @@ void Pick(HWND hDlg, int nId, int nPos)
     SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), (LPARAM)h);
 }
 
+void SelectRow(HWND hDlg, int nId, int nRow)
+{
+    HWND hList = GetDlgItem(hDlg, nId);
+    SendMessageA(hList, LB_SETSEL, FALSE, -1);
+    SendMessageA(hList, LB_SETSEL, TRUE, nRow);
+    SendMessageA(hList, LB_SETCARETINDEX, nRow, 0);
+    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, LBN_SELCHANGE), (LPARAM)hList);
+}
+
 void Click(HWND hDlg, int nId, BOOL bCheck)
 {
     CheckDlgButton(hDlg, nId, bCheck ? BST_CHECKED : BST_UNCHECKED);

@@ -51,6 +51,9 @@ cDialogScript::tStep On(const char* lpCaption, std::function<void(HWND)> fn);
 std::vector<std::string> ComboLines(HWND hDlg, int nId);
 std::string Shown(HWND hDlg, int nId);
 void Pick(HWND hDlg, int nId, int nPos);
+// Makes one row the only selected row of a multi-selection list, with the
+// list's notification, as a click does.
+void SelectRow(HWND hDlg, int nId, int nRow);
 // A check box clicked to the state, with its notification.
 void Click(HWND hDlg, int nId, BOOL bCheck);
 BOOL Enabled(HWND hDlg, int nId);

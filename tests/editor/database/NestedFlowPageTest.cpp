@@ -57,16 +57,6 @@ std::vector<unsigned char> CmdBytes(const cEdFlowCmd& cmd)
     return ReadWholeFile("nested_cmd.dat");
 }
 
-// Selects one row of a list as a click does.
-void SelectRow(HWND hDlg, WORD nId, int nRow)
-{
-    HWND hList = GetDlgItem(hDlg, nId);
-    SendMessageA(hList, LB_SETSEL, FALSE, -1);
-    SendMessageA(hList, LB_SETSEL, TRUE, nRow);
-    SendMessageA(hList, LB_SETCARETINDEX, nRow, 0);
-    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, LBN_SELCHANGE), (LPARAM)hList);
-}
-
 BOOL IsShown(HWND hDlg, WORD nId)
 {
     return IsWindowVisible(GetDlgItem(hDlg, nId));

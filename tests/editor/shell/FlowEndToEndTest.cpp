@@ -11,6 +11,7 @@
 #include "tests/editor/shell/EditorProcess.h"
 #include "tests/editor/shell/ShellTestEnv.h"
 #include "tests/support/ByteBuilder.h"
+#include "tests/support/DialogScript.h"
 #include "tests/support/ProcessBoxes.h"
 #include "tests/support/TestEnv.h"
 
@@ -39,22 +40,6 @@ bool WaitUntil(const std::function<bool()>& done, DWORD nMs = 15000)
     return true;
 }
 
-// A click on a button of another process's dialog, posted as a click's
-// notification is (a button may open a modal dialog).
-void PostClick(HWND hDlg, int nId)
-{
-    PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), (LPARAM)GetDlgItem(hDlg, nId));
-}
-
-void SelectRow(HWND hDlg, int nId, int nRow)
-{
-    HWND hList = GetDlgItem(hDlg, nId);
-    SendMessageA(hList, LB_SETSEL, FALSE, -1);
-    SendMessageA(hList, LB_SETSEL, TRUE, nRow);
-    SendMessageA(hList, LB_SETCARETINDEX, nRow, 0);
-    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, LBN_SELCHANGE), (LPARAM)hList);
-}
-
 int RowCount(HWND hDlg, int nId)
 {
     return (int)SendMessageA(GetDlgItem(hDlg, nId), LB_GETCOUNT, 0, 0);
@@ -69,13 +54,6 @@ std::string RowText(HWND hDlg, int nId, int nRow)
     char sz[1024] = "";
     WideCharToMultiByte(932, 0, szWide, -1, sz, sizeof(sz), nullptr, nullptr);
     return sz;
-}
-
-void PickCombo(HWND hDlg, int nId, int nPos)
-{
-    HWND h = GetDlgItem(hDlg, nId);
-    SendMessageA(h, CB_SETCURSEL, nPos, 0);
-    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), (LPARAM)h);
 }
 
 // The straight move the test gives the hero, as a file holds its flow: a flow
@@ -203,17 +181,17 @@ TEST_F(cFlowEndToEndTest, AStraightMoveAddedOnTheFlowPageIsSavedAndPlayed)
 
     // Its command through the chooser and the straight move's dialog.
     SelectRow(hPage, IDC_CF_CMDS, 0);
-    PostClick(hPage, IDC_CF_CMD_INSERT);
+    Press(hPage, IDC_CF_CMD_INSERT);
     HWND hChooser = editor.WaitWindow("#32770", 10000, "コマンド");
     ASSERT_TRUE(hChooser);
-    PostClick(hChooser, CmdKindButtonId(CMD_MOVE_LINE));
+    Press(hChooser, CmdKindButtonId(CMD_MOVE_LINE));
     HWND hMove = editor.WaitWindow("#32770", 10000, "直線移動");
     ASSERT_TRUE(hMove);
     SetDlgItemTextA(hMove, IDC_CMD_TIME, "20");
     SetDlgItemTextA(hMove, IDC_MV_SPEED, "30");
     SetDlgItemTextA(hMove, IDC_MV_DIST, "4");
-    PickCombo(hMove, IDC_MV_DIRECTION, 3);
-    PostClick(hMove, IDC_DLG_OK);
+    Pick(hMove, IDC_MV_DIRECTION, 3);
+    Press(hMove, IDC_DLG_OK);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hChooser); }));
     ASSERT_TRUE(WaitUntil([&] { return RowCount(hPage, IDC_CF_CMDS) == 2; }));
     EXPECT_NE(std::string::npos, RowText(hPage, IDC_CF_CMDS, 0).find("直線移動")) << RowText(hPage, IDC_CF_CMDS, 0);
