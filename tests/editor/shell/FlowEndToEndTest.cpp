@@ -57,7 +57,8 @@ std::string RowText(HWND hDlg, int nId, int nRow)
 }
 
 // The straight move the test gives the hero, as a file holds its flow: a flow
-// that always runs ("常時"), memo "e2e", one command "直線移動" of 20 tenths
+// that always runs ("常時"), memo "e2e", one condition that holds at the
+// start (common variable 1 is 0), one command "直線移動" of 20 tenths
 // to the right ("右") at speed 30 (distance 4, unused when time and speed are
 // set), every other setting the new command's.
 cByteBuilder StraightMoveFlowBytes()
@@ -72,7 +73,11 @@ cByteBuilder StraightMoveFlowBytes()
     move.F64(1.0).I8(0).I8(0).Strings(0);               // turn correction, animation mode, target
     cByteBuilder b;
     b.Fields(10).Bytes({ 0, 0, 0, 0, 0, 0, 0, 0 }).I8(3).I8(0); // ID .. target slot, key ease 3
-    b.Strings(1).Str("e2e").I32(0).I32(0).I32(1);               // no conditions, one command
+    b.Strings(1).Str("e2e").I32(1);
+    // "コモン変数条件": common variable 1 "である" 0, the new condition's.
+    b.Fields(21).I8(1).I32(0).I32(0).I32(0).Bytes({ 0, 0, 0, 0 }).I16(1);
+    b.Bytes({ 0, 0, 0, 0 }).I16(0).Bytes({ 0, 0, 0, 0, 0, 0, 0 }).Strings(0);
+    b.I32(0).I32(1); // no key conditions, one command
     b.Fields(8).I8(0).I8(2).I16(20).I16(0).I8(0).I16(0).I8(1).I16(0);
     b.Strings(1).Str("");
     b.I32(1).Raw(move.Data().data(), move.Size());
@@ -178,6 +183,19 @@ TEST_F(cFlowEndToEndTest, AStraightMoveAddedOnTheFlowPageIsSavedAndPlayed)
                  (LPARAM)GetDlgItem(hPage, IDC_CF_FLOW_INSERT));
     ASSERT_EQ(nFlowRows + 1, RowCount(hPage, IDC_CF_FLOWS));
     SetDlgItemTextA(hPage, IDC_CF_MEMO, "e2e");
+
+    // Its condition through the condition chooser.
+    SelectRow(hPage, IDC_CF_CONDS, 0);
+    Press(hPage, IDC_CF_COND_INSERT);
+    HWND hCondChooser = editor.WaitWindow("#32770", 10000, "条件");
+    ASSERT_TRUE(hCondChooser);
+    // The first button, "コモン変数条件".
+    Press(hCondChooser, IDC_COND_KIND_FIRST);
+    HWND hCond = editor.WaitWindow("#32770", 10000, "コモン変数条件");
+    ASSERT_TRUE(hCond);
+    Press(hCond, IDC_DLG_OK);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hCondChooser); }));
+    ASSERT_TRUE(WaitUntil([&] { return RowCount(hPage, IDC_CF_CONDS) == 2; }));
 
     // Its command through the chooser and the straight move's dialog.
     SelectRow(hPage, IDC_CF_CMDS, 0);
