@@ -63,9 +63,9 @@ void DrawBlockHook(cDib& dest, int x, int y, const cEdBlock& block)
 
 void InstallDataEditorLink()
 {
+    InstallNestedFlowPage();
     SetDataEditorProject({ &g_EdDatabase, &g_EdStage, &g_EdCommonPalette.m_vChara });
     SetDataEditorHooks({ PushUndoHook, CharaClosedHook, DrawSheetHook, DrawCharaHook, BlockClosedHook, DrawBlockHook });
-    InstallNestedFlowPage();
 }
 
 void TakeDataEditorChanges()
