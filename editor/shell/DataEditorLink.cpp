@@ -2,6 +2,7 @@
 
 #include "framework/PropSheet.h"
 #include "editor/data/CommonPalette.h"
+#include "editor/database/CharaFlowPage.h"
 #include "editor/database/DataContext.h"
 #include "editor/shell/CharaGraphics.h"
 #include "editor/shell/EditBuffer.h"
@@ -63,6 +64,7 @@ void DrawBlockHook(cDib& dest, int x, int y, const cEdBlock& block)
 
 void InstallDataEditorLink()
 {
+    InstallNestedFlowPage();
     SetDataEditorProject({ &g_EdDatabase, &g_EdStage, &g_EdCommonPalette.m_vChara });
     SetDataEditorHooks({ PushUndoHook, CharaClosedHook, DrawSheetHook, DrawCharaHook, BlockClosedHook, DrawBlockHook });
 }

@@ -213,7 +213,8 @@ TEST(DialogTemplates, CaptionsAndSizesInDialogUnits)
         { IDD_CHARA_BASIC, L"1", 401, 381, TRUE },
         { IDD_CHARA_GRAPHIC, L"2", 401, 381, TRUE },
         { IDD_CHARA_ABILITY, L"3", 401, 381, TRUE },
-        { IDD_CHARA_FLOW, L"4", 402, 415, TRUE },
+        // Also the modal nested-flow editor; the sheet makes it a child.
+        { IDD_CHARA_FLOW, L"4", 402, 415, FALSE },
         { IDD_BLOCK_PAGE, L"1", 351, 401, TRUE },
         { IDD_GRAPHIC_PICKER, L"グラフィック", 179, 301, FALSE },
     };
