@@ -35,6 +35,11 @@ public:
     // clear asked for): TRUE with its newest "_NNN" file when one exists;
     // else FALSE, and strOut the name as built with bKeep, empty without.
     static BOOL BuildStageFileName(cString& strOut, int nNumber, BOOL bKeep);
+    // A story save made as a clear led to the next stage of a series
+    // resumes in that stage: its file (the progress's stage number of the
+    // series) is loaded as the play stage. FALSE, said in a box with the name
+    // as built, when it cannot be (the game then closes).
+    static BOOL LoadResumedStoryStage();
     // No file follows stage nNumber of the series (or no series is played).
     static BOOL IsLastStage(int nNumber);
     // Replay playback: the next (nStep 1) or the previous (-1) replay of the
