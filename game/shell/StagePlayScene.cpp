@@ -110,6 +110,11 @@ cStagePlayScene::~cStagePlayScene()
     }
 }
 
+void cStagePlayScene::TakePlay(std::unique_ptr<cStagePlay> lpPlay)
+{
+    m_lpPlay = std::move(lpPlay);
+}
+
 void cStagePlayScene::Enter()
 {
     ShowLoadingScreen();

@@ -24,6 +24,9 @@ public:
     int FadeOut() override;
 
     cStagePlay* Play() { return m_lpPlay.get(); }
+    // A play set up elsewhere becomes the scene's (what follows its clear
+    // is decided from it).
+    void TakePlay(std::unique_ptr<cStagePlay> lpPlay);
     const cPlayScreenSurfaces& Surfaces() const { return m_Surfaces; }
 
     // The scene that follows a clear: 0 title, 1 world map, 3 stage select,

@@ -139,7 +139,10 @@ int cStagePlayScene::AfterClear()
         return SCENE_STAGE_PLAY;
     default:
         if (loadNext()) {
-            if (g.m_bAutoSave && g.m_nSlot >= 0) {
+            // The slot is saved when the clear asked for it and the game
+            // saves by itself.
+            const BOOL bRequested = m_lpPlay && m_lpPlay->m_bAutoSaveRequest;
+            if (bRequested && g.m_bAutoSave && g.m_nSlot >= 0) {
                 const BOOL bSaved = g.SaveToSlot(g.m_nSlot);
                 WriteLog("stage play: %s slot %d before the next stage", bSaved ? "saved to" : "saving failed for",
                          g.m_nSlot + 1);

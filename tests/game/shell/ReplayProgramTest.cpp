@@ -164,6 +164,21 @@ protected:
         SendKey(wVk, true);
         Wait(250);
     }
+    // F1 and the save dialog's OK: the play saved under its proposed name
+    // (lpName: the file's name, empty when none was saved).
+    void SaveWithF1(std::string* lpName)
+    {
+        lpName->clear();
+        SetForegroundWindow(m_hWnd);
+        SendKey(VK_F1, false);
+        HWND hSave = WaitForWindow(*m_spGame, "リプレイファイルの保存", 15000);
+        SendKey(VK_F1, true);
+        ASSERT_TRUE(hSave) << "no save dialog";
+        Wait(300);
+        PostMessageA(hSave, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(hSave, IDOK));
+        ASSERT_TRUE(PumpUntil([&] { return !(*lpName = FindReplayFile(m_strFolder)).empty(); }, 10000))
+            << "no replay file was saved";
+    }
     // Starts the game in the folder, plays the replay file back from the
     // title and compares nPasses playbacks with the recorded play.
     void PlayBack(const char* lpExe, const char* lpTrace, int nPasses, const TRACEPLAY& recorded,
@@ -262,16 +277,9 @@ TEST_F(cReplayProgramTest, ARecordedPlayPlaysBackWithTheSameStateEveryFrameThree
     Wait(200);
 
     // F1: the play is saved through the save dialog under its proposed name.
-    SetForegroundWindow(m_hWnd);
-    SendKey(VK_F1, false);
-    HWND hSave = WaitForWindow(*m_spGame, "リプレイファイルの保存", 15000);
-    SendKey(VK_F1, true);
-    ASSERT_TRUE(hSave) << "no save dialog";
-    Wait(300);
-    PostMessageA(hSave, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(hSave, IDOK));
     std::string strReplay;
-    ASSERT_TRUE(PumpUntil([&] { return !(strReplay = FindReplayFile(m_strFolder)).empty(); }, 10000))
-        << "no replay file was saved";
+    SaveWithF1(&strReplay);
+    ASSERT_FALSE(strReplay.empty());
     EXPECT_NE(std::string::npos, strReplay.find("_Sample.rpl4_962")) << strReplay;
     const DWORD nAttr = GetFileAttributesA((m_strFolder + "\\user_data\\rpl4\\" + strReplay).c_str());
     EXPECT_TRUE(nAttr != INVALID_FILE_ATTRIBUTES && (nAttr & FILE_ATTRIBUTE_READONLY)) << "a saved replay is read-only";
@@ -397,15 +405,9 @@ TEST_F(cReplayProgramTest, ThePauseMenuWalksTheReplayListAndGoesBackToIt)
     // A long play with nothing pressed: each playback lasts well beyond the
     // menus the test opens in it.
     Wait(12000);
-    SetForegroundWindow(m_hWnd);
-    SendKey(VK_F1, false);
-    HWND hSave = WaitForWindow(*m_spGame, "リプレイファイルの保存", 15000);
-    SendKey(VK_F1, true);
-    ASSERT_TRUE(hSave) << "no save dialog";
-    Wait(300);
-    PostMessageA(hSave, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(hSave, IDOK));
     std::string strReplay;
-    ASSERT_TRUE(PumpUntil([&] { return !(strReplay = FindReplayFile(m_strFolder)).empty(); }, 10000));
+    SaveWithF1(&strReplay);
+    ASSERT_FALSE(strReplay.empty());
     Wait(500);
     Close();
 
@@ -418,17 +420,10 @@ TEST_F(cReplayProgramTest, ThePauseMenuWalksTheReplayListAndGoesBackToIt)
     }
     SetFileAttributesA((strFolder + strReplay).c_str(), FILE_ATTRIBUTE_NORMAL);
     ASSERT_TRUE(DeleteFileA((strFolder + strReplay).c_str()));
-    {
-        char szBase[MAX_PATH];
-        GetCurrentDirectoryA(MAX_PATH, szBase);
-        ASSERT_TRUE(SetCurrentDirectoryA(m_strFolder.c_str()));
-        cEdSystem system;
-        BOOL bLoaded = system.Load(g_lpSystemDataPath);
+    ASSERT_TRUE(ChangeSystemData(m_strFolder, [](cEdSystem& system) {
         system.m_bOldFileDialog = 0;
-        BOOL bSaved = system.Save(FALSE);
-        SetCurrentDirectoryA(szBase);
-        ASSERT_TRUE(bLoaded && bSaved);
-    }
+        return true;
+    }));
 
     ASSERT_TRUE(Start("walk_play_trace.txt", SW_SHOWNORMAL, ""));
     // A tap given again until the log shows what it does: another test

@@ -517,23 +517,17 @@ std::vector<unsigned char> RankingBytes(const char* lpName, int nScore)
 // the start-up stage plays as the game's single stage.
 bool RankFreePlayScores(const std::string& strFolder)
 {
-    char szOld[MAX_PATH];
-    GetCurrentDirectoryA(MAX_PATH, szOld);
-    if (!SetCurrentDirectoryA(strFolder.c_str())) {
-        return false;
-    }
-    UseSharedDataRules();
-    cEdSystem system;
-    bool bOk = system.Load(g_lpSystemDataPath) != FALSE && system.m_vModeRankings.size() > 2;
-    if (bOk) {
+    const bool bOk = ChangeSystemData(strFolder, [](cEdSystem& system) {
+        if (system.m_vModeRankings.size() <= 2) {
+            return false;
+        }
         cModeRanking& free = system.m_vModeRankings.At(2);
         free.m_bOn = 1;
         free.m_bbItems.assign(5, 0);
         free.m_bbItems[0] = 1;
         system.m_bFreeStageToTitle = 0;
-        bOk = system.Save(FALSE) != FALSE;
-    }
-    SetCurrentDirectoryA(szOld);
+        return true;
+    });
     FILE* fp = bOk ? fopen((strFolder + "\\System.ini").c_str(), "wb") : nullptr;
     if (!fp) {
         return false;

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 // What follows a clear: the next file of a numbered series ("<name>-<n>"
@@ -152,13 +153,22 @@ TEST_F(cStageProgressionTest, TheStorysNextStageSavesTheSlotWhenAsked)
     CreateDirectoryA("user_data", nullptr);
     CreateDirectoryA("user_data\\story", nullptr);
     DeleteFileA("user_data\\story\\Story03.dat");
+    // The clear's request (the stage-clear command's) and the game's own
+    // saving must both be on.
     for (int bAutoSave : { 0, 1 }) {
-        StartSeries(PLAYTYPE_NEW_STORY, 2);
-        g_Progress.m_nSlot = 2;
-        g_Progress.m_bAutoSave = bAutoSave;
-        cStagePlayScene scene;
-        EXPECT_EQ(SCENE_STAGE_PLAY, scene.AfterClear());
-        EXPECT_EQ(bAutoSave != 0, FileExists("user_data\\story\\Story03.dat") != FALSE) << bAutoSave;
+        for (int bRequested : { 0, 1 }) {
+            DeleteFileA("user_data\\story\\Story03.dat");
+            StartSeries(PLAYTYPE_NEW_STORY, 2);
+            g_Progress.m_nSlot = 2;
+            g_Progress.m_bAutoSave = bAutoSave;
+            cStagePlayScene scene;
+            std::unique_ptr<cStagePlay> lpPlay(new cStagePlay());
+            lpPlay->m_bAutoSaveRequest = bRequested;
+            scene.TakePlay(std::move(lpPlay));
+            EXPECT_EQ(SCENE_STAGE_PLAY, scene.AfterClear());
+            EXPECT_EQ(bAutoSave && bRequested, FileExists("user_data\\story\\Story03.dat") != FALSE)
+                << bAutoSave << " " << bRequested;
+        }
     }
 }
 
@@ -182,6 +192,9 @@ TEST_F(cStageProgressionTest, AStorySavedOnTheWayIntoTheNextStageResumesInIt)
     g_Progress.m_nSlot = 1;
     g_Progress.m_bAutoSave = 1;
     cStagePlayScene scene;
+    std::unique_ptr<cStagePlay> lpPlay(new cStagePlay());
+    lpPlay->m_bAutoSaveRequest = 1;
+    scene.TakePlay(std::move(lpPlay));
     ASSERT_EQ(SCENE_STAGE_PLAY, scene.AfterClear());
 
     // The save, loaded into a fresh game.
