@@ -212,9 +212,11 @@ cEdStage DeterminismStage()
     shot.m_shot->m_nLifeTime = 15;
     flow.m_vecCmd.push_back(shot);
     st.m_vCharaCell[0].m_vFlow.push_back(flow);  // the hero's too
-    // One character's volleys are each followed by a pausing message, shown
-    // until the decide key: the play stops inside its frame meanwhile.
-    cEdFlow talking = flow;
+    // The hero's second flow shows a pausing message, shown until the decide
+    // key, then waits a while: the play stops inside its frame while the
+    // message is shown, again and again all along the play.
+    cEdFlow talking;
+    talking.m_nTrigger = TRIGGER_ALWAYS;
     cEdFlowCmd message;
     message.m_nFamily = CMD_FAMILY_FLOW;
     message.m_nKind = CMD_MESSAGE;
@@ -222,9 +224,14 @@ cEdStage DeterminismStage()
     message.m_vecParam[8] = 1; // until the key
     message.m_strText = "wait";
     talking.m_vecCmd.push_back(message);
+    cEdFlowCmd pause = code;
+    pause.m_strText = "C2 = C2 + 1";
+    pause.m_nTime = 50;
+    talking.m_vecCmd.push_back(pause);
+    st.m_vCharaCell[0].m_vFlow.push_back(talking);
     for (int x : { 10, 30, 50 }) {
         cEdChara chara = MakeChara(x, 10, CONTROL_COMPUTER);
-        chara.m_vFlow.push_back(x == 10 ? talking : flow);
+        chara.m_vFlow.push_back(flow);
         st.m_vCharaCell.push_back(chara);
     }
     return st;
