@@ -14,6 +14,8 @@
 namespace {
 
 const int CELL = 32;
+// The effect kind "回転A".
+const int EFFECT_ROTATE_A = 7;
 
 // A surface is usable when it is loaded.
 bool HasSurface(const DDSURFACEDATA* lpSD) { return lpSD && lpSD->nWidth > 0 && lpSD->nHeight > 0; }
@@ -219,18 +221,61 @@ void Magnify(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
                  d.H, 1);
 }
 
+// Under Direct3D the lens's pixel loop writes into work surface 2, a
+// system-memory texture, instead of the drawn-to target; the square is then
+// drawn as a texture: through the third work surface (a render target) when
+// there is one or a draw state must tint it, else straight. False when the
+// work surfaces cannot hold the square (the lens is then drawn directly).
+bool LensThroughWork(const cEffectDraw& d, const cImageSource& s, int cx, int cy, int nRadius, int nDepth)
+{
+    DDSURFACEDATA* lpWork = d.m_pSheets ? d.m_pSheets->m_pLensWork : nullptr;
+    DDSURFACEDATA* lpThird = d.m_pSheets ? d.m_pSheets->m_pLensThird : nullptr;
+    // The disc spans the centre row and column and r either side.
+    const int nSide = 2 * nRadius + 1;
+    if (!HasSurface(lpWork) || nSide > lpWork->nWidth || nSide > lpWork->nHeight) {
+        return false;
+    }
+    const bool bThird = HasSurface(lpThird) && nSide <= lpThird->nWidth && nSide <= lpThird->nHeight &&
+                        (s.m_bDrawState || (lpThird->lpDT && lpThird->lpDT->bRenderTarget));
+    // At 16 bits the loop leaves what lies outside the disc, so more is cleared.
+    const int nClear = std::max(nSide, (g_DD.nBpp == 16 ? 4 : 2) * nRadius);
+    DDFillRectColor(lpWork, 0, 0, std::min(nClear, lpWork->nWidth), std::min(nClear, lpWork->nHeight), 0);
+    DDLensBlt(lpWork, nRadius, nRadius, nRadius, nDepth, s.m_pSurface, s.m_nSrcX + cx, s.m_nSrcY + cy, 1, 1,
+              bThird ? nullptr : s.ColorPair());
+    const int x = d.L + cx - nRadius, y = d.T + cy - nRadius;
+    if (bThird) {
+        DDBltFast(lpThird, 0, 0, nSide, nSide, lpWork, 0, 0, 0);
+        DDBltWithState(d.m_pTarget, x, y, nSide, nSide, lpThird, 0, 0, nSide, nSide, 1, s.ColorPair());
+    } else {
+        DDBltFast(d.m_pTarget, x, y, nSide, nSide, lpWork, 0, 0, 1);
+    }
+    return true;
+}
+
 void Lens(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
     const int P4 = d.P4 * d.G, P5 = d.P5 * d.G;
     const int r = (int)(std::sqrt(2.0) * (std::max(std::abs(P4), std::abs(P5)) + d.W / 2));
-    // The image first, then the lens over it, both clipped to the cell so the
-    // neighbouring cells of the sheet never show.
-    Plain(d, s, run);
     const int cx = d.W / 2 + P4, cy = d.H / 2 + P5;
-    const int nRadius = std::min(r, std::min(std::min(cx, d.W - cx), std::min(cy, d.H - cy)));
-    if (nRadius > 0) {
-        DDLensBlt(d.m_pTarget, d.L + cx, d.T + cy, nRadius, (int)run.m_dValue * d.G, s.m_pSurface, s.m_nSrcX + cx,
-                  s.m_nSrcY + cy, 1, 0, s.ColorPair());
+    // The disc spans r either side of its centre pixel: the last column and
+    // row of the cell are W - 1 and H - 1.
+    const int nRadius = std::min(r, std::min(std::min(cx, d.W - 1 - cx), std::min(cy, d.H - 1 - cy)));
+    const int nDepth = (int)run.m_dValue * d.G;
+    // The image first, then the lens over it, both clipped to the cell so the
+    // neighbouring cells of the sheet never show. Through the work surfaces
+    // both are drawn at once, outside any batch, so the lens lands on the
+    // image and the next lens cannot overwrite the work surfaces first.
+    const bool bTwoStep = g_DD.bDirect3D && nRadius > 0;
+    if (bTwoStep) {
+        DDPauseBatch();
+    }
+    Plain(d, s, run);
+    if (nRadius > 0 && !(bTwoStep && LensThroughWork(d, s, cx, cy, nRadius, nDepth))) {
+        DDLensBlt(d.m_pTarget, d.L + cx, d.T + cy, nRadius, nDepth, s.m_pSurface, s.m_nSrcX + cx, s.m_nSrcY + cy, 1,
+                  0, s.ColorPair());
+    }
+    if (bTwoStep) {
+        DDResumeBatch();
     }
 }
 
@@ -352,6 +397,30 @@ cEffectDraw EffectParams(const cDrawSheets& sheets, DDSURFACEDATA* lpTarget, con
     return d;
 }
 
+// "回転A" of a giant under DirectDraw: the unscaled image is turned about
+// its centre into a square of the work surface as wide as its diagonal, and
+// that square is stretched to the giant's diagonal, centred on the giant. So
+// it turns as a small picture that is then enlarged. FALSE when the work
+// surface cannot hold the square.
+bool RotateSmallThenStretch(const cEffectDraw& d, const cImageSource& src, const cEffectDrawState& run)
+{
+    DDSURFACEDATA* lpWork = d.m_pSheets ? d.m_pSheets->m_pWork : nullptr;
+    const int h = (int)(d.SW * std::sqrt(2.0));
+    if (!HasSurface(lpWork) || h > lpWork->nWidth || h > lpWork->nHeight) {
+        return false;
+    }
+    if (!d.m_pTarget) {
+        return true;
+    }
+    const int nSide = (int)(std::sqrt(2.0) * d.W);
+    DDFillRect(lpWork, 0, 0, h, h, 0);
+    DDRotateBlt(lpWork, h / 2, h / 2, d.SW, d.SH, d.SW / 2, d.SH / 2, (int)run.m_dValue, src.m_pSurface, src.m_nSrcX,
+                src.m_nSrcY, 1);
+    DDStretchBlt(d.m_pTarget, d.L + d.W / 2 - nSide / 2, d.T + d.H / 2 - nSide / 2, nSide, nSide, lpWork, 0, 0, h, h,
+                 1);
+    return true;
+}
+
 // The effect routine over the actor's image at its drawing rectangle. A
 // giant's image (one whose source cell is not already at its scale) is
 // stretched from its unscaled cell: straight onto the target when drawn
@@ -373,6 +442,9 @@ int DrawImage(cActor& a, cEffectDraw& d, int nKind, cImageSource& src, BOOL bNoS
     if (bScale) {
         d.SW = src.m_nScale * r.m_nBaseWidth;
         d.SH = src.m_nScale * r.m_nBaseHeight;
+        if (nKind == EFFECT_ROTATE_A && !g_DD.bDirect3D && RotateSmallThenStretch(d, src, a.m_EffectDraw)) {
+            return StepRun(a, nKind, bNoStep);
+        }
         DDSURFACEDATA* lpWork = d.m_pSheets ? d.m_pSheets->m_pWork : nullptr;
         // Rotation in depth turns the image and its other facing itself.
         if (nKind != 0 && nKind != 9 && HasSurface(lpWork) && d.W <= lpWork->nWidth && d.H <= lpWork->nHeight) {
