@@ -453,11 +453,21 @@ BOOL ReadFields(DATAFILE* lpFile, void* lpBase, const DATAFIELD* lpFields, int n
     }
     const long nStart = lpFile->nPos;
     const long nSize = lpFile->nSize;
-    const char* lpData = Window(lpFile, (long)std::min(nRun, (unsigned long long)BytesLeft(lpFile)));
+    const unsigned long long nLeft = (unsigned long long)BytesLeft(lpFile);
+    const char* lpData = Window(lpFile, (long)std::min(nRun, nLeft));
     if (!lpData) {
         return FALSE;
     }
     long nPos = nStart;
+    if (nRun <= nLeft) {
+        // The whole run is there: no field can be short.
+        for (int i = 0; i < nFields; i++) {
+            CopyBytes((char*)lpBase + lpFields[i].nOffset, lpData + (nPos - nStart), lpFields[i].nBytes);
+            nPos += lpFields[i].nBytes;
+        }
+        lpFile->nPos = nPos;
+        return TRUE;
+    }
     for (int i = 0; i < nFields; i++) {
         const unsigned int nBytes = lpFields[i].nBytes;
         if ((unsigned long)(nSize - nPos) < nBytes) {

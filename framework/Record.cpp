@@ -46,6 +46,48 @@ const void* ClassOf(const cRecord* lpRecord)
     return *(const void* const*)lpRecord;
 }
 
+// The compare mask of a layout from its fields sorted by offset. Records
+// are at least word-aligned and their size a whole number of words, so the
+// words the mask covers lie inside the record.
+void BuildCompareMask(cRecordLayout& layout, const std::vector<DATAFIELD>& vSorted)
+{
+    unsigned int nEnd = 0;
+    for (size_t i = 0; i < vSorted.size(); i++) {
+        if (i > 0 && vSorted[i].nOffset < nEnd) {
+            return; // overlapping fields
+        }
+        nEnd = vSorted[i].nOffset + vSorted[i].nBytes;
+    }
+    std::vector<unsigned char> vBytes;
+    unsigned int nFrom = vSorted.empty() ? 0 : vSorted.front().nOffset & ~3u;
+    for (size_t i = 0; i < layout.m_vFields.size(); i++) {
+        const DATAFIELD& f = layout.m_vFields[i];
+        if (layout.m_vSizes[i] == 8) {
+            layout.m_vDoubles.push_back(f);
+            continue;
+        }
+        if (f.nOffset + f.nBytes - nFrom > vBytes.size()) {
+            vBytes.resize(f.nOffset + f.nBytes - nFrom, 0);
+        }
+        std::fill(vBytes.begin() + (f.nOffset - nFrom), vBytes.begin() + (f.nOffset + f.nBytes - nFrom), 0xFF);
+    }
+    vBytes.resize((vBytes.size() + 3) & ~(size_t)3, 0);
+    layout.m_nMaskFrom = nFrom;
+    layout.m_vMask.resize(vBytes.size() / 4);
+    memcpy(layout.m_vMask.data(), vBytes.data(), vBytes.size());
+    layout.m_bCompareByMask = true;
+}
+
+// Texts compared as the system compares them; texts of the same bytes are
+// equal without asking it.
+inline bool SameText(const string& a, const string& b)
+{
+    if (static_cast<const std::string&>(a) == static_cast<const std::string&>(b)) {
+        return true;
+    }
+    return lstrcmpA(a.c_str(), b.c_str()) == 0;
+}
+
 } // namespace
 
 cRecord& cRecord::operator=(const cRecord& src)
@@ -111,6 +153,8 @@ const cRecordLayout* cRecord::BuildLayout(const void* lpClass, int nVersion)
             break;
         }
     }
+
+    BuildCompareMask(*spNew, vSorted);
 
     std::lock_guard<std::mutex> lock(s_LayoutLock);
     if (const cRecordLayout* lpOther = FindLayout(lpClass, nVersion)) {
@@ -208,6 +252,38 @@ BOOL cRecord::IsEqual(const cRecord& a, const cRecord& b)
     }
     const char* pa = (const char*)&a;
     const char* pb = (const char*)&b;
+    if (&la == &lb && la.m_bCompareByMask) {
+        // One layout: its fields compared a word at a time through the mask,
+        // the doubles as numbers.
+        const char* wa = pa + la.m_nMaskFrom;
+        const char* wb = pb + la.m_nMaskFrom;
+        unsigned int nDiff = 0;
+        for (size_t i = 0; i < la.m_vMask.size(); i++) {
+            unsigned int x, y;
+            memcpy(&x, wa + 4 * i, 4);
+            memcpy(&y, wb + 4 * i, 4);
+            nDiff |= (x ^ y) & la.m_vMask[i];
+        }
+        if (nDiff != 0) {
+            return FALSE;
+        }
+        for (const DATAFIELD& f : la.m_vDoubles) {
+            for (unsigned int k = 0; k < f.nBytes; k += 8) {
+                double da, db;
+                memcpy(&da, pa + f.nOffset + k, 8);
+                memcpy(&db, pb + f.nOffset + k, 8);
+                if (!(da == db)) {
+                    return FALSE;
+                }
+            }
+        }
+        for (unsigned int nOffset : la.m_vStrings) {
+            if (!SameText(*(const string*)(pa + nOffset), *(const string*)(pb + nOffset))) {
+                return FALSE;
+            }
+        }
+        return TRUE;
+    }
     for (size_t i = 0; i < la.m_vFields.size(); i++) {
         const DATAFIELD& fa = la.m_vFields[i];
         const DATAFIELD& fb = lb.m_vFields[i];
@@ -230,8 +306,7 @@ BOOL cRecord::IsEqual(const cRecord& a, const cRecord& b)
         }
     }
     for (size_t i = 0; i < la.m_vStrings.size(); i++) {
-        if (lstrcmpA(((const string*)(pa + la.m_vStrings[i]))->c_str(),
-                     ((const string*)(pb + lb.m_vStrings[i]))->c_str()) != 0) {
+        if (!SameText(*(const string*)(pa + la.m_vStrings[i]), *(const string*)(pb + lb.m_vStrings[i]))) {
             return FALSE;
         }
     }

@@ -22,6 +22,15 @@ struct cRecordLayout {
     std::vector<unsigned int> m_vStrings; // offset of each string
     // The fields as runs of adjacent memory, for clearing in few steps.
     std::vector<DATAFIELD> m_vRuns;
+    // For comparing two records of this layout in few steps.
+    // The fields other than doubles as a mask over the words from
+    // m_nMaskFrom (the bytes between them are not compared), and the
+    // doubles, compared as numbers. m_bCompareByMask is false when fields
+    // overlap: they are then compared one by one.
+    unsigned int m_nMaskFrom = 0;
+    std::vector<unsigned int> m_vMask;
+    std::vector<DATAFIELD> m_vDoubles;
+    bool m_bCompareByMask = false;
 };
 
 class cRecord {
