@@ -155,6 +155,14 @@ const cRecordLayout* cRecord::BuildLayout(const void* lpClass, int nVersion)
     }
 
     BuildCompareMask(*spNew, vSorted);
+    for (const DATAFIELD& f : spNew->m_vFields) {
+        std::vector<DATAFIELD>& vRuns = spNew->m_vFileRuns;
+        if (!vRuns.empty() && vRuns.back().nOffset + vRuns.back().nBytes == f.nOffset) {
+            vRuns.back().nBytes += f.nBytes;
+        } else {
+            vRuns.push_back(f);
+        }
+    }
 
     std::lock_guard<std::mutex> lock(s_LayoutLock);
     if (const cRecordLayout* lpOther = FindLayout(lpClass, nVersion)) {
@@ -182,6 +190,11 @@ cRecordLayout* cRecord::Declaring()
         std::shared_ptr<cRecordLayout> spOwn(m_lpLayout ? new cRecordLayout(*m_lpLayout) : new cRecordLayout);
         spOwn->m_lpClass = nullptr;
         spOwn->m_nVersion = 0;
+        // What was worked out from the fields no longer holds once more come.
+        spOwn->m_vFileRuns.clear();
+        spOwn->m_vMask.clear();
+        spOwn->m_vDoubles.clear();
+        spOwn->m_bCompareByMask = false;
         m_spDeclared = spOwn;
         m_lpLayout = spOwn.get();
     }
@@ -323,7 +336,8 @@ void cRecord::Read(FILE* fp)
     // not what its version says.
     BOOL bStripCR = FALSE;
     if (DataReadRecordBody(fp, this, layout.m_vFields.data(), (int)layout.m_vFields.size(), layout.m_vStrings.data(),
-                           (int)layout.m_vStrings.size(), &bStripCR)
+                           (int)layout.m_vStrings.size(), &bStripCR, layout.m_vFileRuns.data(),
+                           (int)layout.m_vFileRuns.size())
         && bStripCR) {
         RemoveCR();
     }
@@ -358,7 +372,7 @@ void cRecord::Write(FILE* fp)
 {
     const cRecordLayout& layout = LayoutFor(g_nDataVersion);
     DataWriteRecordBody(fp, this, layout.m_vFields.data(), (int)layout.m_vFields.size(), layout.m_vStrings.data(),
-                        (int)layout.m_vStrings.size());
+                        (int)layout.m_vStrings.size(), layout.m_vFileRuns.data(), (int)layout.m_vFileRuns.size());
 }
 
 void cRecord::WriteStrings(FILE* fp)
