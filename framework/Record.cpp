@@ -78,6 +78,20 @@ void BuildCompareMask(cRecordLayout& layout, const std::vector<DATAFIELD>& vSort
     layout.m_bCompareByMask = true;
 }
 
+// Doubles compared as numbers: 0.0 equals -0.0.
+inline bool SameDoubles(const char* a, const char* b, unsigned int nBytes)
+{
+    for (unsigned int k = 0; k < nBytes; k += 8) {
+        double da, db;
+        memcpy(&da, a + k, 8);
+        memcpy(&db, b + k, 8);
+        if (!(da == db)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Texts compared as the system compares them; texts of the same bytes are
 // equal without asking it.
 inline bool SameText(const string& a, const string& b)
@@ -281,13 +295,8 @@ BOOL cRecord::IsEqual(const cRecord& a, const cRecord& b)
             return FALSE;
         }
         for (const DATAFIELD& f : la.m_vDoubles) {
-            for (unsigned int k = 0; k < f.nBytes; k += 8) {
-                double da, db;
-                memcpy(&da, pa + f.nOffset + k, 8);
-                memcpy(&db, pb + f.nOffset + k, 8);
-                if (!(da == db)) {
-                    return FALSE;
-                }
+            if (!SameDoubles(pa + f.nOffset, pb + f.nOffset, f.nBytes)) {
+                return FALSE;
             }
         }
         for (unsigned int nOffset : la.m_vStrings) {
@@ -305,14 +314,8 @@ BOOL cRecord::IsEqual(const cRecord& a, const cRecord& b)
             return FALSE;
         }
         if (nSize == 8) {
-            // Compared as numbers: 0.0 equals -0.0.
-            for (unsigned int k = 0; k < fa.nBytes; k += 8) {
-                double da, db;
-                memcpy(&da, pa + fa.nOffset + k, 8);
-                memcpy(&db, pb + fb.nOffset + k, 8);
-                if (!(da == db)) {
-                    return FALSE;
-                }
+            if (!SameDoubles(pa + fa.nOffset, pb + fb.nOffset, fa.nBytes)) {
+                return FALSE;
             }
         } else if (memcmp(pa + fa.nOffset, pb + fb.nOffset, fa.nBytes) != 0) {
             return FALSE;
