@@ -3,6 +3,7 @@
 #include "framework/PropSheet.h"
 #include "editor/data/CommonPalette.h"
 #include "editor/database/DataContext.h"
+#include "editor/shell/CharaGraphics.h"
 #include "editor/shell/EditBuffer.h"
 #include "editor/shell/EditorData.h"
 #include "editor/shell/GraphicSheets.h"
@@ -50,7 +51,7 @@ void DrawSheetHook(cDib& dest, int nSheet)
 
 void DrawCharaHook(cDib& dest, int x, int y, const cEdChara& chara)
 {
-    DrawObjectGraphic(dest, x, y, chara.m_cSheet, chara.m_sGraphic, chara.m_cMark, chara.m_sMarkNo, FALSE);
+    DrawCharaGraphic(dest, x, y, chara, FALSE);
 }
 
 void DrawBlockHook(cDib& dest, int x, int y, const cEdBlock& block)
