@@ -84,7 +84,21 @@ inline void CopyBytes(void* lpTo, const void* lpFrom, size_t nBytes)
     case 2: memcpy(lpTo, lpFrom, 2); break;
     case 4: memcpy(lpTo, lpFrom, 4); break;
     case 8: memcpy(lpTo, lpFrom, 8); break;
-    default: memcpy(lpTo, lpFrom, nBytes); break;
+    default:
+        if (nBytes < 64) {
+            // Joined fields are short: a call of the run-time's copy costs more.
+            char* p = (char*)lpTo;
+            const char* q = (const char*)lpFrom;
+            for (; nBytes >= 4; p += 4, q += 4, nBytes -= 4) {
+                memcpy(p, q, 4);
+            }
+            for (; nBytes > 0; p++, q++, nBytes--) {
+                *p = *q;
+            }
+        } else {
+            memcpy(lpTo, lpFrom, nBytes);
+        }
+        break;
     }
 }
 
@@ -436,8 +450,21 @@ BOOL DataRead(FILE* fp, void* lpData, size_t nBytes)
 
 namespace {
 
+// The bytes of nFields fields that follow one another in the file.
+inline unsigned long long RunBytes(const DATAFIELD* lpFields, int nFields)
+{
+    unsigned long long nRun = 0;
+    for (int i = 0; i < nFields; i++) {
+        nRun += lpFields[i].nBytes;
+    }
+    return nRun;
+}
+
 // DataReadFields on a file already looked up.
-BOOL ReadFields(DATAFILE* lpFile, void* lpBase, const DATAFIELD* lpFields, int nFields)
+// lpRuns, when given, join the fields: all of them are there, they are
+// copied through the runs.
+BOOL ReadFields(DATAFILE* lpFile, void* lpBase, const DATAFIELD* lpFields, int nFields,
+                const DATAFIELD* lpRuns = nullptr, int nRuns = 0)
 {
     if (!lpFile || lpFile->bFailed) {
         return FALSE;
@@ -447,17 +474,26 @@ BOOL ReadFields(DATAFILE* lpFile, void* lpBase, const DATAFIELD* lpFields, int n
     }
     // The fields lie one after another in the file: their run (or what is
     // left of the file, when it is shorter) is brought into memory at once.
-    unsigned long long nRun = 0;
-    for (int i = 0; i < nFields; i++) {
-        nRun += lpFields[i].nBytes;
-    }
+    const unsigned long long nRun = lpRuns ? RunBytes(lpRuns, nRuns) : RunBytes(lpFields, nFields);
     const long nStart = lpFile->nPos;
     const long nSize = lpFile->nSize;
-    const char* lpData = Window(lpFile, (long)std::min(nRun, (unsigned long long)BytesLeft(lpFile)));
+    const unsigned long long nLeft = (unsigned long long)BytesLeft(lpFile);
+    const char* lpData = Window(lpFile, (long)std::min(nRun, nLeft));
     if (!lpData) {
         return FALSE;
     }
     long nPos = nStart;
+    if (nRun <= nLeft) {
+        // The whole run is there: no field can be short.
+        const DATAFIELD* lpCopy = lpRuns ? lpRuns : lpFields;
+        const int nCopy = lpRuns ? nRuns : nFields;
+        for (int i = 0; i < nCopy; i++) {
+            CopyBytes((char*)lpBase + lpCopy[i].nOffset, lpData + (nPos - nStart), lpCopy[i].nBytes);
+            nPos += lpCopy[i].nBytes;
+        }
+        lpFile->nPos = nPos;
+        return TRUE;
+    }
     for (int i = 0; i < nFields; i++) {
         const unsigned int nBytes = lpFields[i].nBytes;
         if ((unsigned long)(nSize - nPos) < nBytes) {
@@ -508,7 +544,7 @@ BOOL DataReadFields(FILE* fp, void* lpBase, const DATAFIELD* lpFields, int nFiel
 }
 
 BOOL DataReadRecordBody(FILE* fp, void* lpBase, const DATAFIELD* lpFields, int nFields, const unsigned int* lpStrings,
-                        int nStrings, BOOL* lpStripCR)
+                        int nStrings, BOOL* lpStripCR, const DATAFIELD* lpRuns, int nRuns)
 {
     DATAFILE* lpFile = Find(fp);
     int n = 0;
@@ -518,7 +554,12 @@ BOOL DataReadRecordBody(FILE* fp, void* lpBase, const DATAFIELD* lpFields, int n
     if (n < 0 || n > nFields) {
         return MarkFailed(lpFile, "field count");
     }
-    ReadFields(lpFile, lpBase, lpFields, n);
+    if (n == nFields && lpRuns) {
+        // Every field: the joined runs copy the same bytes.
+        ReadFields(lpFile, lpBase, lpFields, n, lpRuns, nRuns);
+    } else {
+        ReadFields(lpFile, lpBase, lpFields, n);
+    }
     if (!ReadBytes(lpFile, &n, 4)) {
         return FALSE;
     }
@@ -635,7 +676,7 @@ BOOL WriteString(DATAFILE* lpFile, const std::string& str)
 } // namespace
 
 BOOL DataWriteRecordBody(FILE* fp, const void* lpBase, const DATAFIELD* lpFields, int nFields,
-                         const unsigned int* lpStrings, int nStrings)
+                         const unsigned int* lpStrings, int nStrings, const DATAFIELD* lpRuns, int nRuns)
 {
     DATAFILE* lpFile = Find(fp);
     if (!lpFile || lpFile->bFailed) {
@@ -647,8 +688,11 @@ BOOL DataWriteRecordBody(FILE* fp, const void* lpBase, const DATAFIELD* lpFields
     if (!Gather(lpFile, &nFields, 4)) {
         return FALSE;
     }
-    for (int i = 0; i < nFields; i++) {
-        if (!Gather(lpFile, (const char*)lpBase + lpFields[i].nOffset, lpFields[i].nBytes)) {
+    // The joined runs give the same bytes in the same order.
+    const DATAFIELD* lpWrite = lpRuns ? lpRuns : lpFields;
+    const int nWrite = lpRuns ? nRuns : nFields;
+    for (int i = 0; i < nWrite; i++) {
+        if (!Gather(lpFile, (const char*)lpBase + lpWrite[i].nOffset, lpWrite[i].nBytes)) {
             return FALSE;
         }
     }

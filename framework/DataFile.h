@@ -73,8 +73,10 @@ BOOL DataReadInt(FILE* fp, int* lpValue);
 // strings, the string at each offset of lpStrings from lpBase. TRUE when all
 // of it was read; *lpStripCR then says whether the file's texts lose their
 // carriage returns.
+// lpRuns, when given, are the same fields with those that follow one another
+// in memory as well joined: a body of all nFields is read through them.
 BOOL DataReadRecordBody(FILE* fp, void* lpBase, const DATAFIELD* lpFields, int nFields, const unsigned int* lpStrings,
-                        int nStrings, BOOL* lpStripCR);
+                        int nStrings, BOOL* lpStripCR, const DATAFIELD* lpRuns = nullptr, int nRuns = 0);
 // Reads an int32 count of elements of at least nMinBytes each. A count that
 // cannot fit in the rest of the file, or a negative one unless bNegativeOk,
 // marks the file damaged and gives FALSE.
@@ -88,7 +90,7 @@ BOOL DataWriteFields(FILE* fp, const void* lpBase, const DATAFIELD* lpFields, in
 BOOL DataWriteInt(FILE* fp, int nValue);
 // A record's body in one step, as DataReadRecordBody reads it.
 BOOL DataWriteRecordBody(FILE* fp, const void* lpBase, const DATAFIELD* lpFields, int nFields,
-                         const unsigned int* lpStrings, int nStrings);
+                         const unsigned int* lpStrings, int nStrings, const DATAFIELD* lpRuns = nullptr, int nRuns = 0);
 // A stored text: int32 length + 1, then the text and its NUL unless empty. A
 // length of 0 or less, one past the end of the file, or a text without its
 // NUL marks the file damaged and leaves the string as it was.

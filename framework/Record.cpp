@@ -46,6 +46,62 @@ const void* ClassOf(const cRecord* lpRecord)
     return *(const void* const*)lpRecord;
 }
 
+// The compare mask of a layout from its fields sorted by offset. Records
+// are at least word-aligned and their size a whole number of words, so the
+// words the mask covers lie inside the record.
+void BuildCompareMask(cRecordLayout& layout, const std::vector<DATAFIELD>& vSorted)
+{
+    unsigned int nEnd = 0;
+    for (size_t i = 0; i < vSorted.size(); i++) {
+        if (i > 0 && vSorted[i].nOffset < nEnd) {
+            return; // overlapping fields
+        }
+        nEnd = vSorted[i].nOffset + vSorted[i].nBytes;
+    }
+    std::vector<unsigned char> vBytes;
+    unsigned int nFrom = vSorted.empty() ? 0 : vSorted.front().nOffset & ~3u;
+    for (size_t i = 0; i < layout.m_vFields.size(); i++) {
+        const DATAFIELD& f = layout.m_vFields[i];
+        if (layout.m_vSizes[i] == 8) {
+            layout.m_vDoubles.push_back(f);
+            continue;
+        }
+        if (f.nOffset + f.nBytes - nFrom > vBytes.size()) {
+            vBytes.resize(f.nOffset + f.nBytes - nFrom, 0);
+        }
+        std::fill(vBytes.begin() + (f.nOffset - nFrom), vBytes.begin() + (f.nOffset + f.nBytes - nFrom), 0xFF);
+    }
+    vBytes.resize((vBytes.size() + 3) & ~(size_t)3, 0);
+    layout.m_nMaskFrom = nFrom;
+    layout.m_vMask.resize(vBytes.size() / 4);
+    memcpy(layout.m_vMask.data(), vBytes.data(), vBytes.size());
+    layout.m_bCompareByMask = true;
+}
+
+// Doubles compared as numbers: 0.0 equals -0.0.
+inline bool SameDoubles(const char* a, const char* b, unsigned int nBytes)
+{
+    for (unsigned int k = 0; k < nBytes; k += 8) {
+        double da, db;
+        memcpy(&da, a + k, 8);
+        memcpy(&db, b + k, 8);
+        if (!(da == db)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Texts compared as the system compares them; texts of the same bytes are
+// equal without asking it.
+inline bool SameText(const string& a, const string& b)
+{
+    if (static_cast<const std::string&>(a) == static_cast<const std::string&>(b)) {
+        return true;
+    }
+    return lstrcmpA(a.c_str(), b.c_str()) == 0;
+}
+
 } // namespace
 
 cRecord& cRecord::operator=(const cRecord& src)
@@ -112,6 +168,16 @@ const cRecordLayout* cRecord::BuildLayout(const void* lpClass, int nVersion)
         }
     }
 
+    BuildCompareMask(*spNew, vSorted);
+    for (const DATAFIELD& f : spNew->m_vFields) {
+        std::vector<DATAFIELD>& vRuns = spNew->m_vFileRuns;
+        if (!vRuns.empty() && vRuns.back().nOffset + vRuns.back().nBytes == f.nOffset) {
+            vRuns.back().nBytes += f.nBytes;
+        } else {
+            vRuns.push_back(f);
+        }
+    }
+
     std::lock_guard<std::mutex> lock(s_LayoutLock);
     if (const cRecordLayout* lpOther = FindLayout(lpClass, nVersion)) {
         return lpOther;
@@ -138,6 +204,11 @@ cRecordLayout* cRecord::Declaring()
         std::shared_ptr<cRecordLayout> spOwn(m_lpLayout ? new cRecordLayout(*m_lpLayout) : new cRecordLayout);
         spOwn->m_lpClass = nullptr;
         spOwn->m_nVersion = 0;
+        // What was worked out from the fields no longer holds once more come.
+        spOwn->m_vFileRuns.clear();
+        spOwn->m_vMask.clear();
+        spOwn->m_vDoubles.clear();
+        spOwn->m_bCompareByMask = false;
         m_spDeclared = spOwn;
         m_lpLayout = spOwn.get();
     }
@@ -208,6 +279,33 @@ BOOL cRecord::IsEqual(const cRecord& a, const cRecord& b)
     }
     const char* pa = (const char*)&a;
     const char* pb = (const char*)&b;
+    if (&la == &lb && la.m_bCompareByMask) {
+        // One layout: its fields compared a word at a time through the mask,
+        // the doubles as numbers.
+        const char* wa = pa + la.m_nMaskFrom;
+        const char* wb = pb + la.m_nMaskFrom;
+        unsigned int nDiff = 0;
+        for (size_t i = 0; i < la.m_vMask.size(); i++) {
+            unsigned int x, y;
+            memcpy(&x, wa + 4 * i, 4);
+            memcpy(&y, wb + 4 * i, 4);
+            nDiff |= (x ^ y) & la.m_vMask[i];
+        }
+        if (nDiff != 0) {
+            return FALSE;
+        }
+        for (const DATAFIELD& f : la.m_vDoubles) {
+            if (!SameDoubles(pa + f.nOffset, pb + f.nOffset, f.nBytes)) {
+                return FALSE;
+            }
+        }
+        for (unsigned int nOffset : la.m_vStrings) {
+            if (!SameText(*(const string*)(pa + nOffset), *(const string*)(pb + nOffset))) {
+                return FALSE;
+            }
+        }
+        return TRUE;
+    }
     for (size_t i = 0; i < la.m_vFields.size(); i++) {
         const DATAFIELD& fa = la.m_vFields[i];
         const DATAFIELD& fb = lb.m_vFields[i];
@@ -216,22 +314,15 @@ BOOL cRecord::IsEqual(const cRecord& a, const cRecord& b)
             return FALSE;
         }
         if (nSize == 8) {
-            // Compared as numbers: 0.0 equals -0.0.
-            for (unsigned int k = 0; k < fa.nBytes; k += 8) {
-                double da, db;
-                memcpy(&da, pa + fa.nOffset + k, 8);
-                memcpy(&db, pb + fb.nOffset + k, 8);
-                if (!(da == db)) {
-                    return FALSE;
-                }
+            if (!SameDoubles(pa + fa.nOffset, pb + fb.nOffset, fa.nBytes)) {
+                return FALSE;
             }
         } else if (memcmp(pa + fa.nOffset, pb + fb.nOffset, fa.nBytes) != 0) {
             return FALSE;
         }
     }
     for (size_t i = 0; i < la.m_vStrings.size(); i++) {
-        if (lstrcmpA(((const string*)(pa + la.m_vStrings[i]))->c_str(),
-                     ((const string*)(pb + lb.m_vStrings[i]))->c_str()) != 0) {
+        if (!SameText(*(const string*)(pa + la.m_vStrings[i]), *(const string*)(pb + lb.m_vStrings[i]))) {
             return FALSE;
         }
     }
@@ -248,7 +339,8 @@ void cRecord::Read(FILE* fp)
     // not what its version says.
     BOOL bStripCR = FALSE;
     if (DataReadRecordBody(fp, this, layout.m_vFields.data(), (int)layout.m_vFields.size(), layout.m_vStrings.data(),
-                           (int)layout.m_vStrings.size(), &bStripCR)
+                           (int)layout.m_vStrings.size(), &bStripCR, layout.m_vFileRuns.data(),
+                           (int)layout.m_vFileRuns.size())
         && bStripCR) {
         RemoveCR();
     }
@@ -283,7 +375,7 @@ void cRecord::Write(FILE* fp)
 {
     const cRecordLayout& layout = LayoutFor(g_nDataVersion);
     DataWriteRecordBody(fp, this, layout.m_vFields.data(), (int)layout.m_vFields.size(), layout.m_vStrings.data(),
-                        (int)layout.m_vStrings.size());
+                        (int)layout.m_vStrings.size(), layout.m_vFileRuns.data(), (int)layout.m_vFileRuns.size());
 }
 
 void cRecord::WriteStrings(FILE* fp)

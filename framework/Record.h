@@ -22,6 +22,18 @@ struct cRecordLayout {
     std::vector<unsigned int> m_vStrings; // offset of each string
     // The fields as runs of adjacent memory, for clearing in few steps.
     std::vector<DATAFIELD> m_vRuns;
+    // The fields in file order, those that follow one another in memory as
+    // well joined, for reading and writing a whole body in few copies.
+    std::vector<DATAFIELD> m_vFileRuns;
+    // For comparing two records of this layout in few steps.
+    // The fields other than doubles as a mask over the words from
+    // m_nMaskFrom (the bytes between them are not compared), and the
+    // doubles, compared as numbers. m_bCompareByMask is false when fields
+    // overlap: they are then compared one by one.
+    unsigned int m_nMaskFrom = 0;
+    std::vector<unsigned int> m_vMask;
+    std::vector<DATAFIELD> m_vDoubles;
+    bool m_bCompareByMask = false;
 };
 
 class cRecord {

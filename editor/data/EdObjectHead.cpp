@@ -14,8 +14,9 @@ void cEdObjectHead::Read(FILE* fp)
         // The load fails; what was read is not worth repairing.
         return;
     }
-    if (g_nFileVersion < DATA_VERSION) {
-        ApplyVersionFixes(g_nFileVersion);
+    const int nFileVersion = g_nFileVersion;
+    if (nFileVersion < DATA_VERSION) {
+        ApplyVersionFixes(nFileVersion);
     }
     ApplyInheritance();
     Validate();
@@ -31,16 +32,18 @@ void cEdObjectHead::Write(FILE* fp)
     WriteKindList(fp);
 }
 
+// The column, then the row: read and written in one step, each checked as
+// one read or write of its own would be.
 void cEdObjectHead::ReadCellPos(FILE* fp)
 {
-    DataRead(fp, &m_sCellX, sizeof(m_sCellX));
-    DataRead(fp, &m_sCellY, sizeof(m_sCellY));
+    const DATAFIELD fields[2] = { CellField(&m_sCellX), CellField(&m_sCellY) };
+    DataReadFields(fp, this, fields, 2);
 }
 
 void cEdObjectHead::WriteCellPos(FILE* fp)
 {
-    DataWrite(fp, &m_sCellX, sizeof(m_sCellX));
-    DataWrite(fp, &m_sCellY, sizeof(m_sCellY));
+    const DATAFIELD fields[2] = { CellField(&m_sCellX), CellField(&m_sCellY) };
+    DataWriteFields(fp, this, fields, 2);
 }
 
 void cEdObjectHead::DeclareHeadFields()

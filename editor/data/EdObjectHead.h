@@ -52,6 +52,11 @@ protected:
     // The kind's fixes for files older than the program.
     virtual void ApplyVersionFixes(int nFileVersion) = 0;
 
+    // A member of this definition as a field of its file form.
+    DATAFIELD CellField(const short* lpMember) const
+    {
+        return DATAFIELD{ (unsigned int)((const char*)lpMember - (const char*)this), sizeof(short) };
+    }
     // The head's fields in file order, ahead of the kind's own.
     void DeclareHeadFields();
     // Defaults: every field 0, nGroups zero flags.

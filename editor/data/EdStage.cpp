@@ -3,6 +3,8 @@
 #include "framework/Parallel.h"
 #include "editor/data/StageFile.h"
 
+#include <mutex>
+
 BOOL ComputePitch(int nWidth, int* lpPitch, int* lpShift)
 {
     if (nWidth < 1 || nWidth > GRID_MAX_WIDTH) {
@@ -225,16 +227,82 @@ namespace {
 // taking back fresh pages: the three layers then go at once.
 const size_t LAYER_AT_ONCE_CELLS = 1 << 16;
 
-// Copies of one default cell cost less than as many constructions.
-template <class T>
-void ResetLayer(cVector<T>& v, int nCells)
+// The storage of the largest layer of each kind freed last, kept for the next
+// large layer: fresh pages cost more than the cells' own work (the heap gives
+// large blocks back to the system when they are freed). A layer takes it only
+// when it needs at least half of it. Made once and never destroyed, so that a
+// stage freed while the program ends finds it still there.
+struct cSpareLayers {
+    std::mutex lock;
+    cVector<cEdBlock> vBlock;
+    cVector<cEdChara> vChara;
+    cVector<cEdItem> vItem;
+};
+
+cSpareLayers& Spare()
 {
+    static cSpareLayers* s_lpSpare = new cSpareLayers;
+    return *s_lpSpare;
+}
+
+cVector<cEdBlock>& SpareOf(cSpareLayers& s, const cEdBlock*) { return s.vBlock; }
+cVector<cEdChara>& SpareOf(cSpareLayers& s, const cEdChara*) { return s.vChara; }
+cVector<cEdItem>& SpareOf(cSpareLayers& s, const cEdItem*) { return s.vItem; }
+
+// Frees a layer; a large one's storage is kept as the spare of its kind when
+// it is larger than the one kept (which is freed instead).
+template <class T>
+void FreeLayer(cVector<T>& v)
+{
+    if (v.capacity() >= LAYER_AT_ONCE_CELLS) {
+        cSpareLayers& spare = Spare();
+        std::lock_guard<std::mutex> guard(spare.lock);
+        cVector<T>& vSpare = SpareOf(spare, (const T*)nullptr);
+        if (v.capacity() > vSpare.capacity()) {
+            vSpare.swap(v);
+        }
+    }
     v.Free();
-    ReserveTouched(v, (size_t)nCells);
-    v.assign((size_t)nCells, T());
 }
 
 } // namespace
+
+template <class T>
+void MakeLayerCells(cVector<T>& v, size_t nCells)
+{
+    FreeLayer(v);
+    if (nCells >= LAYER_AT_ONCE_CELLS) {
+        cSpareLayers& spare = Spare();
+        std::lock_guard<std::mutex> guard(spare.lock);
+        cVector<T>& vSpare = SpareOf(spare, (const T*)nullptr);
+        if (vSpare.capacity() >= nCells && vSpare.capacity() / 2 <= nCells) {
+            v.swap(vSpare);
+        }
+    }
+    if (v.capacity() < nCells) {
+        ReserveTouched(v, nCells);
+    }
+    // Copies of one default cell cost less than as many constructions.
+    v.assign(nCells, T());
+}
+
+template void MakeLayerCells(cVector<cEdBlock>& v, size_t nCells);
+template void MakeLayerCells(cVector<cEdChara>& v, size_t nCells);
+template void MakeLayerCells(cVector<cEdItem>& v, size_t nCells);
+
+void FreeSpareLayers()
+{
+    cVector<cEdBlock> vBlock;
+    cVector<cEdChara> vChara;
+    cVector<cEdItem> vItem;
+    cSpareLayers& spare = Spare();
+    {
+        std::lock_guard<std::mutex> guard(spare.lock);
+        vBlock.swap(spare.vBlock);
+        vChara.swap(spare.vChara);
+        vItem.swap(spare.vItem);
+    }
+}
 
 cEdStage::~cEdStage()
 {
@@ -245,11 +313,12 @@ void cEdStage::FreeLayers()
 {
     size_t nLargest = std::max(m_vBlockCell.size(), std::max(m_vCharaCell.size(), m_vItemCell.size()));
     if (nLargest >= LAYER_AT_ONCE_CELLS) {
-        RunAtOnce({ [this] { m_vBlockCell.Free(); }, [this] { m_vCharaCell.Free(); }, [this] { m_vItemCell.Free(); } });
+        RunAtOnce({ [this] { FreeLayer(m_vBlockCell); }, [this] { FreeLayer(m_vCharaCell); },
+                    [this] { FreeLayer(m_vItemCell); } });
     } else {
-        m_vBlockCell.Free();
-        m_vCharaCell.Free();
-        m_vItemCell.Free();
+        FreeLayer(m_vBlockCell);
+        FreeLayer(m_vCharaCell);
+        FreeLayer(m_vItemCell);
     }
 }
 
@@ -266,12 +335,12 @@ BOOL cEdStage::RebuildLayers(int nWidth, int nHeight)
     int nCells = m_nPitch * nHeight;
     FreeLayers();
     if ((size_t)nCells >= LAYER_AT_ONCE_CELLS) {
-        RunAtOnce({ [&] { ResetLayer(m_vBlockCell, nCells); }, [&] { ResetLayer(m_vCharaCell, nCells); },
-                    [&] { ResetLayer(m_vItemCell, nCells); } });
+        RunAtOnce({ [&] { MakeLayerCells(m_vBlockCell, nCells); }, [&] { MakeLayerCells(m_vCharaCell, nCells); },
+                    [&] { MakeLayerCells(m_vItemCell, nCells); } });
     } else {
-        ResetLayer(m_vBlockCell, nCells);
-        ResetLayer(m_vCharaCell, nCells);
-        ResetLayer(m_vItemCell, nCells);
+        MakeLayerCells(m_vBlockCell, nCells);
+        MakeLayerCells(m_vCharaCell, nCells);
+        MakeLayerCells(m_vItemCell, nCells);
     }
     return TRUE;
 }

@@ -50,6 +50,14 @@ cRecord* NewStageCopyWithoutLayers(const T& stage)
     return lpCopy;
 }
 
+// A layer of nCells default cells. A large layer takes the storage of the
+// last large layer of its kind that was freed, when there is one of about its
+// size; a large layer freed keeps its storage for the next. That storage (one
+// layer of each kind at most) stays held until FreeSpareLayers.
+template <class T>
+void MakeLayerCells(cVector<T>& v, size_t nCells);
+void FreeSpareLayers();
+
 class cEdStage : public cRecord {
 public:
     cRecord* NewCopy() const override { return NewStageCopyWithoutLayers(*this); }

@@ -100,9 +100,7 @@ void ReadPlacedList(cVector<T>& v, FILE* fp)
     if (!DataReadCount(fp, &n, sizeof(int) + RECORD_MIN_BYTES, FALSE)) {
         return;
     }
-    // Copies of one default record cost less than as many constructions.
-    ReserveTouched(v, (size_t)n);
-    v.assign((size_t)n, T());
+    MakeLayerCells(v, (size_t)n);
     for (int i = 0; i < n && !DataIsFailed(fp); i++) {
         int nCell = 0;
         DataReadInt(fp, &nCell);

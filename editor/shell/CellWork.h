@@ -4,6 +4,7 @@
 // core). The parts touch disjoint cells, so they share nothing they write.
 #pragma once
 #include "framework/Base.h"
+#include "framework/KeptBlock.h"
 
 #include <exception>
 #include <functional>
@@ -63,7 +64,7 @@ public:
     ~cCellArray()
     {
         clear();
-        ::operator delete(m_lpCells);
+        FreeKeptBlock(m_lpCells, m_nCapacity * sizeof(T));
     }
     cCellArray(const cCellArray&) = delete;
     cCellArray& operator=(const cCellArray&) = delete;
@@ -72,7 +73,7 @@ public:
     {
         if (this != &other) {
             clear();
-            ::operator delete(m_lpCells);
+            FreeKeptBlock(m_lpCells, m_nCapacity * sizeof(T));
             Take(other);
         }
         return *this;
@@ -94,14 +95,16 @@ public:
         if (n <= m_nCapacity) {
             return;
         }
-        T* lpNew = static_cast<T*>(::operator new(n * sizeof(T)));
+        // A large step takes the storage a freed one left.
+        size_t nGot = 0;
+        T* lpNew = static_cast<T*>(AllocKeptBlock(n * sizeof(T), &nGot));
         for (size_t i = 0; i < m_nSize; i++) {
             new (lpNew + i) T(std::move(m_lpCells[i]));
             m_lpCells[i].~T();
         }
-        ::operator delete(m_lpCells);
+        FreeKeptBlock(m_lpCells, m_nCapacity * sizeof(T));
         m_lpCells = lpNew;
-        m_nCapacity = n;
+        m_nCapacity = nGot / sizeof(T);
     }
     void push_back(const T& value)
     {

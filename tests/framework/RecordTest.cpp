@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 namespace {
 
 // A record with one field of each width, and a field that only files after
@@ -435,3 +438,87 @@ TEST_F(RecordTest, LoadLatestNumberedPicksTheHighest)
 }
 
 } // namespace
+
+namespace {
+
+// Declared fields with a gap after the first, an array of doubles, a member
+// that is not declared, and a text.
+class cMixed : public cRecord {
+public:
+    char m_cFlag;
+    int m_nValue;
+    double m_adRates[2];
+    int m_nNotDeclared;
+    short m_sLast;
+    string m_strText;
+
+    cMixed()
+    {
+        DeclareFields(DATA_VERSION);
+        Clear();
+        m_nNotDeclared = 0;
+    }
+    void DeclareFields(int) override
+    {
+        ClearFieldTables();
+        DeclareField(&m_cFlag);
+        DeclareField(&m_nValue);
+        DeclareField(m_adRates, 2);
+        DeclareField(&m_sLast);
+        DeclareField(&m_strText);
+    }
+};
+
+} // namespace
+
+TEST_F(RecordTest, IsEqualComparesTheDeclaredFieldsAndTextsOnly)
+{
+    struct {
+        const char* lpWhat;
+        void (*change)(cMixed& a, cMixed& b);
+        bool bEqual;
+    } cases[] = {
+        { "nothing", [](cMixed&, cMixed&) {}, true },
+        { "a byte field", [](cMixed&, cMixed& b) { b.m_cFlag = 1; }, false },
+        { "the top byte of an int", [](cMixed&, cMixed& b) { b.m_nValue = 1 << 24; }, false },
+        { "the last double", [](cMixed&, cMixed& b) { b.m_adRates[1] = 0.5; }, false },
+        { "the last short", [](cMixed&, cMixed& b) { b.m_sLast = -1; }, false },
+        { "the text", [](cMixed&, cMixed& b) { b.m_strText = "x"; }, false },
+        { "a longer text", [](cMixed& a, cMixed& b) { a.m_strText = "abc"; b.m_strText = "abcd"; }, false },
+        { "the same text apart", [](cMixed& a, cMixed& b) { a.m_strText = "same text, not short"; b.m_strText = "same text, not short"; }, true },
+        { "0.0 and -0.0", [](cMixed&, cMixed& b) { b.m_adRates[0] = -0.0; }, true },
+        { "not a number on both", [](cMixed& a, cMixed& b) { a.m_adRates[0] = b.m_adRates[0] = std::nan(""); }, false },
+        { "a member not declared", [](cMixed&, cMixed& b) { b.m_nNotDeclared = 5; }, true },
+        { "the gap after the byte field", [](cMixed&, cMixed& b) { memset(&b.m_cFlag + 1, 0x77, (char*)&b.m_nValue - (&b.m_cFlag + 1)); }, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpWhat);
+        cMixed a, b;
+        c.change(a, b);
+        EXPECT_EQ(c.bEqual, cRecord::IsEqual(a, b) != FALSE);
+        EXPECT_EQ(c.bEqual, cRecord::IsEqual(b, a) != FALSE);
+    }
+}
+
+// Fields declared over one another are compared as declared.
+TEST_F(RecordTest, IsEqualOfOverlappingFieldsComparesEachField)
+{
+    class cOverlap : public cRecord {
+    public:
+        int m_nWhole = 0;
+        cOverlap() { DeclareFields(DATA_VERSION); }
+        void DeclareFields(int) override
+        {
+            ClearFieldTables();
+            DeclareField(&m_nWhole);
+            DeclareField((char*)&m_nWhole + 1);
+        }
+    };
+    cOverlap a, b;
+    EXPECT_TRUE(cRecord::IsEqual(a, b));
+    b.m_nWhole = 0x100;
+    EXPECT_FALSE(cRecord::IsEqual(a, b));
+    b.m_nWhole = 0;
+    a.m_nWhole = 0x1000000;
+    EXPECT_FALSE(cRecord::IsEqual(a, b));
+}

@@ -329,3 +329,87 @@ TEST_F(cEdStageTest, TheNameTablesHoldTheirRows)
 }
 
 } // namespace
+
+namespace {
+
+// Whether a cell holds exactly what a new cell holds.
+template <class T>
+bool IsNewCell(const T& cell)
+{
+    const T fresh;
+    return cRecord::IsEqual(cell, fresh) && cell.m_bbInherit == fresh.m_bbInherit && cell.m_vCond.empty()
+           && cell.m_sCellX == 0 && cell.m_sCellY == 0;
+}
+
+template <class T>
+size_t CountNotNew(const cVector<T>& v)
+{
+    size_t n = 0;
+    for (const T& cell : v) {
+        n += IsNewCell(cell) ? 0 : 1;
+    }
+    return n;
+}
+
+// Every cell of every layer changed, conditions and flows included.
+void Scribble(cEdStage& s)
+{
+    cCond cond;
+    cEdFlow flow;
+    for (auto& b : s.m_vBlockCell) {
+        b.m_sGraphic = 4;
+        b.m_strName = "a block name longer than a short text";
+        b.m_bbInherit.Fill(1);
+        b.m_vCond.push_back(cond);
+        b.m_sCellX = 3;
+    }
+    for (auto& c : s.m_vCharaCell) {
+        c.m_sGraphic = 5;
+        c.m_nCarryItem = 7;
+        c.m_vFlow.push_back(flow);
+    }
+    for (auto& i : s.m_vItemCell) {
+        i.m_sGraphic = 6;
+        i.m_strName = "item";
+    }
+}
+
+} // namespace
+
+// Large layers take the storage a freed one leaves: whatever that held, a
+// new grid is all new cells, at the largest size, a smaller one and after a
+// resize.
+TEST_F(cEdStageTest, LargeGridsMadeAfterOthersWereFreedHoldOnlyNewCells)
+{
+    const struct {
+        int nWidth, nHeight;
+    } sizes[] = { { 512, 512 }, { 300, 300 }, { 512, 512 }, { 512, 300 } };
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.nWidth << " x " << size.nHeight);
+        {
+            cEdStage old;
+            ASSERT_TRUE(old.SetSize(512, 512, 0, 0));
+            Scribble(old);
+        }
+        cEdStage s;
+        ASSERT_TRUE(s.SetSize(size.nWidth, size.nHeight, 0, 0));
+        size_t nCells = (size_t)s.m_nPitch * (size_t)size.nHeight;
+        ASSERT_EQ(nCells, s.m_vBlockCell.size());
+        ASSERT_EQ(nCells, s.m_vCharaCell.size());
+        ASSERT_EQ(nCells, s.m_vItemCell.size());
+        EXPECT_EQ(0u, CountNotNew(s.m_vBlockCell));
+        EXPECT_EQ(0u, CountNotNew(s.m_vCharaCell));
+        EXPECT_EQ(0u, CountNotNew(s.m_vItemCell));
+        for (const auto& c : s.m_vCharaCell) {
+            ASSERT_TRUE(c.m_vFlow.empty());
+            ASSERT_EQ(0, c.m_nCarryItem);
+        }
+        // The stage's own layers, remade in place.
+        Scribble(s);
+        ASSERT_TRUE(s.RebuildLayers(size.nWidth, size.nHeight));
+        EXPECT_EQ(0u, CountNotNew(s.m_vBlockCell));
+        EXPECT_EQ(0u, CountNotNew(s.m_vCharaCell));
+        EXPECT_EQ(0u, CountNotNew(s.m_vItemCell));
+    }
+    FreeSpareLayers();
+}

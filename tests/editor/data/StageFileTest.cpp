@@ -443,3 +443,115 @@ TEST_F(cStageFileTest, TheStageExtensionCarriesTheDataVersion)
 }
 
 } // namespace
+
+namespace {
+
+// A stage that a failed load must leave as it is.
+void MarkKept(cEdStage& s)
+{
+    s.m_strName = "kept";
+    ASSERT_TRUE(s.SetSize(30, 20, 0, 0));
+    s.m_vBlockCell[s.GetCellIndex(7, 3)].m_sGraphic = 9;
+}
+
+void ExpectKept(const cEdStage& s)
+{
+    EXPECT_EQ("kept", s.m_strName);
+    EXPECT_EQ(30, s.m_nWidth);
+    EXPECT_EQ(20, s.m_nHeight);
+    EXPECT_EQ(9, s.m_vBlockCell[s.GetCellIndex(7, 3)].m_sGraphic);
+    EXPECT_TRUE(s.m_vCharaCell[s.GetCellIndex(2, 2)].IsEmpty());
+}
+
+} // namespace
+
+// A file cut short anywhere (its settings, a palette, each layer's count,
+// cell index and record, the backgrounds, the names, the marker) is a
+// damaged file, and the stage stays as it was.
+TEST_F(cStageFileTest, AStageCutShortAnywhereFailsAndLeavesTheStageAsItWas)
+{
+    cEdChara chara;
+    chara.m_sGraphic = 3;
+    chara.m_strName = "c";
+    cEdFlow flow;
+    flow.m_nTrigger = 1;
+    cEdFlowCmd cmd;
+    cmd.m_nKind = 1;
+    cmd.m_vecParam = { 1, 2, 3 };
+    flow.m_vecCmd.push_back(cmd);
+    chara.m_vFlow.push_back(flow);
+    cEdItem item;
+    item.m_sGraphic = 2;
+    cStageFixture f;
+    f.m_nVarNames = 3;
+    cEdBlock empty = Block(0), entry = Block(6), placed = Block(5);
+    std::vector<unsigned char> vEmpty = WrittenBytes(empty), vEntry = WrittenBytes(entry);
+    f.m_Palettes[0] = cByteBuilder().I32(2).Raw(vEmpty.data(), vEmpty.size()).Raw(vEntry.data(), vEntry.size()).Data();
+    std::vector<unsigned char> vBlock = WrittenBytes(placed), vChara = WrittenBytes(chara), vItem = WrittenBytes(item);
+    f.m_Layers[0] = cByteBuilder().I32(1).I32(3).Raw(vBlock.data(), vBlock.size()).Data();
+    f.m_Layers[1] = cByteBuilder().I32(1).I32(34).Raw(vChara.data(), vChara.size()).Data();
+    f.m_Layers[2] = cByteBuilder().I32(1).I32(35).Raw(vItem.data(), vItem.size()).Data();
+    const std::vector<unsigned char> full = f.Build().Data();
+    for (size_t n = 0; n < full.size(); n++) {
+        SCOPED_TRACE(testing::Message() << "cut at " << n << " of " << full.size());
+        ASSERT_TRUE(WriteWholeFile(STAGE_FILE, std::vector<unsigned char>(full.begin(), full.begin() + n)));
+        cEdStage s;
+        MarkKept(s);
+        ASSERT_FALSE(s.Load(STAGE_FILE));
+        ExpectKept(s);
+        ASSERT_FALSE(g_bFatalError);
+    }
+    ASSERT_TRUE(WriteWholeFile(STAGE_FILE, full));
+    cEdStage s;
+    ASSERT_TRUE(s.Load(STAGE_FILE));
+    EXPECT_EQ(5, s.m_vBlockCell[3].m_sGraphic);
+    ASSERT_EQ(2u, s.m_vBlockPalette.size());
+    EXPECT_EQ(6, s.m_vBlockPalette[1].m_sGraphic);
+    EXPECT_EQ(3, s.m_vCharaCell[34].m_sGraphic);
+    EXPECT_EQ(1u, s.m_vCharaCell[34].m_vFlow.size());
+    EXPECT_EQ(2, s.m_vItemCell[35].m_sGraphic);
+}
+
+// A large stage cut in its block layer fails after its grid was made (from
+// the storage of a layer freed before it) and leaves the stage as it was; the
+// whole file then reads with every other cell new.
+TEST_F(cStageFileTest, ALargeStageCutInItsLayerFailsAndTheWholeOneReads)
+{
+    {
+        cEdStage big;
+        ASSERT_TRUE(big.SetSize(512, 512, 0, 0));
+        for (int i = 0; i < 512; i++) {
+            big.m_vBlockCell[big.GetCellIndex(i, i)] = Block(1 + i % 7);
+        }
+        ASSERT_TRUE(big.Save(STAGE_FILE));
+        for (auto& b : big.m_vBlockCell) {
+            b = Block(8); // left in the storage a later grid takes
+        }
+    }
+    const std::vector<unsigned char> full = ReadWholeFile(STAGE_FILE);
+    cEdStage s;
+    MarkKept(s);
+    for (size_t n : { full.size() / 2, full.size() - 5 }) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(WriteWholeFile(STAGE_FILE, std::vector<unsigned char>(full.begin(), full.begin() + n)));
+        EXPECT_FALSE(s.Load(STAGE_FILE));
+        ExpectKept(s);
+    }
+    ASSERT_TRUE(WriteWholeFile(STAGE_FILE, full));
+    ASSERT_TRUE(s.Load(STAGE_FILE));
+    int nPlaced = 0;
+    for (int y = 0; y < 512; y++) {
+        for (int x = 0; x < 512; x++) {
+            const cEdBlock& b = s.m_vBlockCell[s.GetCellIndex(x, y)];
+            if (x == y) {
+                EXPECT_EQ(1 + x % 7, b.m_sGraphic);
+                nPlaced++;
+            } else if (b.m_sGraphic != 0) {
+                ADD_FAILURE() << "cell " << x << ", " << y << " holds " << b.m_sGraphic;
+                return;
+            }
+        }
+    }
+    EXPECT_EQ(512, nPlaced);
+    FreeSpareLayers();
+}
