@@ -12,6 +12,7 @@
 #include "editor/database/DataContext.h"
 #include "editor/database/DatabaseNames.h"
 #include "editor/database/GraphicDialog.h"
+#include "editor/database/GraphicRules.h"
 #include "editor/database/ListPopup.h"
 #include "editor/database/PageControls.h"
 #include "editor/flow/CondLine.h"
@@ -28,8 +29,6 @@ namespace {
 
 const int MAX_APPEAR_CONDS = 99;
 const int NAME_BYTES = 20;
-const int SHEET_KIND_CHARA = 1;
-const int SHEET_KIND_BITMAP = 4;
 
 struct BLOCKGROUP {
     WORD nCheckId;
@@ -336,27 +335,8 @@ void cBlockPage::ApplySheetRule()
     if (!lpGraphic || !lpFrame) {
         return;
     }
-    int nKind = m_lpTables->Combo(IDC_BK_SHEET).GetCurData();
-    if (nKind == SHEET_KIND_CHARA) {
-        lpGraphic->SetRange(1, 119);
-        lpFrame->SetRange(0, 39);
-        lpFrame->Enable(TRUE);
-        EnablePageCtrl(*this, IDC_BK_GRAPHIC_LIST, TRUE);
-    } else if (nKind == SHEET_KIND_BITMAP) {
-        cEdDatabase* lpDb = GetDataEditorProject().lpDatabase;
-        int nBitmaps = lpDb ? (int)lpDb->m_vBmpCharaExcs.size() : 0;
-        lpGraphic->SetRange(1, (short)std::max(1, nBitmaps - 1));
-        lpFrame->SetRange(0, 239);
-        lpFrame->Enable(TRUE);
-        EnablePageCtrl(*this, IDC_BK_GRAPHIC_LIST, FALSE);
-    } else {
-        lpGraphic->SetRange(1, 119);
-        lpFrame->Enable(FALSE);
-        EnablePageCtrl(*this, IDC_BK_GRAPHIC_LIST, TRUE);
-    }
-    // The shown values follow the new ranges.
-    lpGraphic->OnChange();
-    lpFrame->OnChange();
+    ApplyGraphicKindRule(*this, *lpGraphic, *lpFrame, m_lpTables->Combo(IDC_BK_SHEET).GetCurData(),
+                         IDC_BK_GRAPHIC_LIST);
 }
 
 void cBlockPage::ApplyMarkRule()
@@ -364,9 +344,7 @@ void cBlockPage::ApplyMarkRule()
     if (!IsPageCtrlEnabled(*this, IDC_BK_MARK)) {
         return;
     }
-    BOOL bShown = m_lpTables->Combo(IDC_BK_MARK).GetCurData() != 0;
-    EnablePageCtrl(*this, IDC_BK_MARK_NO, bShown);
-    EnablePageCtrl(*this, IDC_BK_MARK_LIST, bShown);
+    ApplyMarkShownRule(*this, m_lpTables->Combo(IDC_BK_MARK).GetCurData(), IDC_BK_MARK_NO, IDC_BK_MARK_LIST);
 }
 
 void cBlockPage::ApplyActionRule()
@@ -438,12 +416,7 @@ void cBlockPage::Pick(WORD nEditId, int nSheet, BOOL bKind, WORD nButtonId)
     if (!lpEdit) {
         return;
     }
-    short sNumber = lpEdit->GetValue();
-    BOOL bPicked = bKind ? PickGraphic(&sNumber, nSheet, this, FindPageCtrl(*this, nButtonId))
-                         : PickGraphicOnSheet(&sNumber, nSheet, this, FindPageCtrl(*this, nButtonId));
-    if (bPicked) {
-        lpEdit->SetValue(sNumber);
-        lpEdit->ControlToData();
+    if (PickIntoEdit(*this, *lpEdit, nSheet, bKind, nButtonId)) {
         DrawPreviews();
     }
 }

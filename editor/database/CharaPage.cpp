@@ -20,14 +20,6 @@ void PrepareCharaRecord(cEdChara& chara)
     }
 }
 
-void cCharaPageTables::Attach(cDialog* lpDialog)
-{
-    lpDialog->AttachCtrls(m_vInherit);
-    lpDialog->AttachCtrls(m_vButton);
-    lpDialog->AttachCtrls(m_vStatic);
-    lpDialog->AttachCtrls(m_vPreview);
-}
-
 cCharaPage::cCharaPage(WORD nResourceId, int nPage, const std::vector<INHERITGROUP>& vGroups,
                        cWindowList* lpWindowList)
     : cDialog(nResourceId, nullptr, WINDOW_KIND_PAGE, lpWindowList), m_nPage(nPage), m_vGroups(vGroups)

@@ -9,6 +9,7 @@
 #include "editor/controls/CtrlEntry.h"
 #include "editor/controls/CtrlSimple.h"
 #include "editor/data/EdChara.h"
+#include "editor/database/ObjectPage.h"
 
 #include <memory>
 #include <vector>
@@ -16,27 +17,8 @@
 class cCharaDataSheet;
 class cCtrlListBase;
 
-// One "継承→" check box: its inheritance flag and the controls it greys.
-struct INHERITGROUP {
-    WORD nCheckId;
-    int nFlag;
-    std::vector<WORD> vCtrlIds;
-};
-
-// A page's control tables; rebuilt whole whenever the page is bound to a
-// record, attached before the old set goes, so no item ever points at a
-// control that is gone.
-class cCharaPageTables {
-public:
-    virtual ~cCharaPageTables() {}
-    // Attaches every table to the dialog and appends its controls.
-    virtual void Attach(cDialog* lpDialog);
-
-    cVector<cCtrlEntry<cCtrlCheck<BYTE>>> m_vInherit;
-    cVector<cCtrlEntry<cCtrlButton>> m_vButton;
-    cVector<cCtrlEntry<cCtrlStatic>> m_vStatic;
-    cVector<cCtrlEntry<cCtrlBitmap>> m_vPreview;
-};
+// A page's control tables (rebuilt whole on every binding).
+typedef cObjectPageTables cCharaPageTables;
 
 class cCharaPage : public cDialog {
 public:

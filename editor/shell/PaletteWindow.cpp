@@ -6,6 +6,7 @@
 #include "editor/data/CommonPalette.h"
 #include "editor/database/BlockDataSheet.h"
 #include "editor/database/CharaDataSheet.h"
+#include "editor/database/ItemDataSheet.h"
 #include "editor/shell/DataEditorLink.h"
 #include "editor/shell/DataMoveDialog.h"
 #include "editor/shell/Editor.h"
@@ -60,6 +61,10 @@ BOOL CreateDataWindow(cWindow& owner, int nKind, cPropSheet*& lpSlot)
     case 1:
         bOpened = OpenCharaDataWindow(buf.m_nDataContext, static_cast<cEdChara*>(buf.m_lpCharaData), buf.m_nDataIndex, &owner, &lpSlot,
                                       &GetEditorWindows());
+        break;
+    case 2:
+        bOpened = OpenItemDataWindow(buf.m_nDataContext, static_cast<cEdItem*>(buf.m_lpItemData), buf.m_nDataIndex,
+                                     &owner, &lpSlot, &GetEditorWindows());
         break;
     default:
         SayNotAvailable(owner.GetHandle());
