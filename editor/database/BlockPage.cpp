@@ -14,6 +14,7 @@
 #include "editor/database/GraphicDialog.h"
 #include "editor/database/GraphicRules.h"
 #include "editor/database/ListPopup.h"
+#include "editor/database/ObjectPage.h"
 #include "editor/database/PageControls.h"
 #include "editor/flow/CondLine.h"
 #include "editor/flow/FlowEditContext.h"
@@ -489,47 +490,13 @@ void cBlockPage::OnPaint()
 
 void cBlockPage::Commit()
 {
-    const DATAEDITORPROJECT& project = GetDataEditorProject();
-    const DATAEDITORHOOKS& hooks = GetDataEditorHooks();
-    switch (g_nEditKind) {
-    case EDIT_KIND_CELL:
-        if (hooks.lpfnPushUndo) {
-            hooks.lpfnPushUndo(1);
-        }
-        if (g_lpEditBlock) {
-            *g_lpEditBlock = m_Work;
-        }
-        g_bStageModified = TRUE;
-        break;
-    case EDIT_KIND_STAGE:
-    case EDIT_KIND_COMMON: {
-        cVector<cEdBlock>* lpPalette = BlockList(g_nEditKind == EDIT_KIND_STAGE ? SRC_STAGE : SRC_COMMON);
-        if (!lpPalette || g_nEditIndex < 0 || g_nEditIndex >= (int)m_vPaletteCopy.size()) {
-            break;
-        }
-        m_vPaletteCopy.At(g_nEditIndex) = m_Work;
-        *lpPalette = m_vPaletteCopy;
-        if (g_nEditKind == EDIT_KIND_STAGE) {
-            if (project.lpStage) {
-                project.lpStage->ReapplyStageBlockInheritance();
-            }
-            g_bStageModified = TRUE;
-        } else {
-            if (project.lpStage) {
-                project.lpStage->ReapplyBlockInheritance();
-            }
-            g_bCommonModified = TRUE;
-        }
-        break;
+    // Undo of the block layer for a placed block.
+    cVector<cEdBlock>* lpPalette = nullptr;
+    if (g_nEditKind == EDIT_KIND_STAGE || g_nEditKind == EDIT_KIND_COMMON) {
+        lpPalette = BlockList(g_nEditKind == EDIT_KIND_STAGE ? SRC_STAGE : SRC_COMMON);
     }
-    case EDIT_KIND_DEFAULT:
-        if (g_lpEditBlock) {
-            *g_lpEditBlock = m_Work;
-        }
-        break;
-    default:
-        break;
-    }
+    CommitObjectByKind(m_Work, g_lpEditBlock, m_vPaletteCopy, lpPalette, 1, &cEdStage::ReapplyStageBlockInheritance,
+                       &cEdStage::ReapplyBlockInheritance);
 }
 
 void cBlockPage::OnPageCommand(WORD nId, WORD nCode)

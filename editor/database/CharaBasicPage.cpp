@@ -178,7 +178,7 @@ void cCharaBasicPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cCharaBasicPage::ApplyComputerRules()
 {
     cCtrlCombo<char>& control = static_cast<cTables*>(m_lpTables.get())->m_vCombo.At(1).m_Ctrl;
-    EnableComputerGroups(s_ComputerGroups, control.GetCurData() == CONTROL_COMPUTER);
+    EnableGroupsWhen(s_ComputerGroups, control.GetCurData() == CONTROL_COMPUTER);
 }
 
 void cCharaBasicPage::ApplyRules()
@@ -199,7 +199,7 @@ void cCharaBasicPage::RunStatePass()
     }
 }
 
-cEdChara cCharaBasicPage::MakePreviewChara()
+cEdChara cCharaBasicPage::MakePreview()
 {
     cEdChara chara = m_Work;
     if (HasWindow()) {
