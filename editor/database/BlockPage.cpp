@@ -60,15 +60,6 @@ const ACTIONRANGE s_Actions[] = {
     { 0, 0, 0 }, { 1, 20, 7 }, { 0, 0, 0 }, { 0, 500, 200 }, { 1, 200, 30 }, { 1, 200, 30 },
 };
 
-const cString* SourceNames()
-{
-    switch (g_nEditKind) {
-    case EDIT_KIND_CELL: return g_InheritSourceTable.GetRows();
-    case EDIT_KIND_STAGE: return g_InheritSourceCommonTable.GetRows();
-    default: return g_InheritSourceNoneTable.GetRows();
-    }
-}
-
 cVector<cEdBlock>* BlockList(int nSrcKind)
 {
     if (nSrcKind == SRC_STAGE) {
@@ -214,7 +205,7 @@ std::unique_ptr<cBlockPage::cTables> cBlockPage::MakeTables()
     }
     BOOL bStageItems = g_nEditKind == EDIT_KIND_CELL || g_nEditKind == EDIT_KIND_STAGE;
     t.m_vCombo.resize(9);
-    t.m_vCombo.At(0).m_Param.Set(IDC_BK_SOURCE, &m_Work.m_cSrcKind, SourceNames(), 0);
+    t.m_vCombo.At(0).m_Param.Set(IDC_BK_SOURCE, &m_Work.m_cSrcKind, InheritSourceRows(g_nEditKind), 0);
     t.m_vCombo.At(1).m_Param.Set(IDC_BK_JUDGE, &m_Work.m_cJudge, g_JudgeTable.GetRows(), 0);
     t.m_vCombo.At(2).m_Param.Set(IDC_BK_SHEET, &m_Work.m_cSheet, g_GraphicSheetTable.GetRows(), 0);
     t.m_vCombo.At(3).m_Param.Set(IDC_BK_TRANSPARENT, &m_Work.m_cTransparent, g_SwitchTable.GetRows(), 0);
@@ -392,11 +383,7 @@ void cBlockPage::ApplyInheritanceNow()
 void cBlockPage::OnSourceChanged()
 {
     ApplyControls();
-    if (m_Work.m_cSrcKind == SRC_NONE) {
-        for (size_t i = 0; i < m_Work.m_bbInherit.size(); i++) {
-            m_Work.m_bbInherit[i] = 0;
-        }
-    }
+    ClearInheritIfNoSource(m_Work);
     // The entry lines follow the source.
     SetRecord(m_Work);
     ApplyInheritanceNow();

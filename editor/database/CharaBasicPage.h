@@ -27,8 +27,6 @@ protected:
 
 private:
     class cTables;
-    void OnSourceChanged();
-    void ApplyInheritanceNow();
     void ApplyComputerRules();
     // TRUE when the command was one of the condition list's own.
     BOOL OnCondCommand(WORD nId, WORD nCode);

@@ -30,17 +30,6 @@ const std::vector<INHERITGROUP> s_Groups = {
     { IDC_INHERIT_8, 7, { IDC_IT_MARK, IDC_IT_MARK_NO, IDC_IT_MARK_LIST } },
 };
 
-// The sources an editor kind may inherit from: a placed item from both
-// palettes, a stage entry from the common palette, the rest from none.
-const cString* SourceNames()
-{
-    switch (g_nEditKind) {
-    case EDIT_KIND_CELL: return g_InheritSourceTable.GetRows();
-    case EDIT_KIND_STAGE: return g_InheritSourceCommonTable.GetRows();
-    default: return g_InheritSourceNoneTable.GetRows();
-    }
-}
-
 } // namespace
 
 class cItemBasicPage::cTables : public cObjectPageTables {
@@ -106,7 +95,7 @@ std::unique_ptr<cObjectPageTables> cItemBasicPage::MakeTables()
         MakeNameLines(t.m_vEntryNames, *lpSource, 1, 3, 0, nullptr);
     }
     t.m_vCombo.resize(5);
-    t.m_vCombo.At(0).m_Param.Set(IDC_IT_SOURCE, &m_Work.m_cSrcKind, SourceNames(), 0);
+    t.m_vCombo.At(0).m_Param.Set(IDC_IT_SOURCE, &m_Work.m_cSrcKind, InheritSourceRows(g_nEditKind), 0);
     t.m_vCombo.At(1).m_Param.Set(IDC_IT_JUDGE, &m_Work.m_cJudge, g_JudgeTable.GetRows(), 0);
     t.m_vCombo.At(2).m_Param.Set(IDC_IT_SHEET, &m_Work.m_cSheet, g_GraphicSheetTable.GetRows(), 0);
     t.m_vCombo.At(3).m_Param.Set(IDC_IT_TRANSPARENT, &m_Work.m_cTransparent, g_SwitchTable.GetRows(), 0);
@@ -184,21 +173,6 @@ void cItemBasicPage::ApplyMarkRule()
     }
 }
 
-void cItemBasicPage::OnSourceChanged()
-{
-    ApplyControls();
-    if (m_Work.m_cSrcKind == SRC_NONE) {
-        // No source: no group of either page inherits any more.
-        for (size_t i = 0; i < m_Work.m_bbInherit.size(); i++) {
-            m_Work.m_bbInherit[i] = 0;
-        }
-    }
-    // The entry lines follow the source.
-    SetRecord(m_Work);
-    ApplyInheritanceNow();
-    RefreshStates();
-}
-
 void cItemBasicPage::Pick(WORD nEditId, int nSheet, BOOL bKind, WORD nButtonId)
 {
     cCtrlEditVal<short>* lpEdit = FindCtrl(Tables().m_vShort, nEditId);
@@ -219,7 +193,7 @@ void cItemBasicPage::OnPageCommand(WORD nId, WORD nCode)
         return;
     }
     if (nCode == CBN_SELCHANGE && nId == IDC_IT_SOURCE) {
-        OnSourceChanged();
+        OnSourceChosen();
     } else if (nCode == CBN_SELCHANGE && nId == IDC_IT_ENTRY) {
         ApplyInheritanceNow();
         RefreshStates();

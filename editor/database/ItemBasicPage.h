@@ -31,6 +31,5 @@ private:
     void ApplySourceRule();
     void ApplySheetRule();
     void ApplyMarkRule();
-    void OnSourceChanged();
     void Pick(WORD nEditId, int nSheet, BOOL bKind, WORD nButtonId);
 };

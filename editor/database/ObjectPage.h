@@ -74,6 +74,21 @@ template <class T>
 void CommitObjectByKind(const T& work, T* lpEdit, cVector<T>& vCopy, cVector<T>* lpPalette, int nUndoLayers,
                         void (cEdStage::*lpfnStageReapply)(), void (cEdStage::*lpfnCommonReapply)());
 
+// The inheritance sources an editor kind offers: a placed object both
+// palettes, a stage entry the common palette, the others none.
+const cString* InheritSourceRows(int nEditKind);
+
+// Without a source no group of any page inherits any more.
+template <class T>
+void ClearInheritIfNoSource(T& record)
+{
+    if (record.m_cSrcKind == SRC_NONE) {
+        for (size_t i = 0; i < record.m_bbInherit.size(); i++) {
+            record.m_bbInherit[i] = 0;
+        }
+    }
+}
+
 template <class TRAITS>
 class cObjectSheet;
 
@@ -234,6 +249,16 @@ protected:
         ApplyControls();
         m_Work.ApplyInheritance();
         UpdateControls();
+    }
+    // The source combo changed: the flags follow, the entry lines follow the
+    // source, the checked groups take the chosen entry's values.
+    void OnSourceChosen()
+    {
+        ApplyControls();
+        ClearInheritIfNoSource(m_Work);
+        SetRecord(m_Work);
+        ApplyInheritanceNow();
+        RefreshStates();
     }
     void DrawPreviews()
     {
