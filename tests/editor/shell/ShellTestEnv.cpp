@@ -39,6 +39,11 @@ void cProjectTest::TearDown()
 {
     SetCurrentDirectoryA(m_szPrevious);
     ResetFrameworkState();
+    // Each copy is a whole sample project; a passed test's copy is dropped so a
+    // run does not fill the disk. A failed test's copy stays to be looked at.
+    if (!::testing::Test::HasFailure() && !m_strFolder.empty()) {
+        DeleteTree(m_strFolder.c_str());
+    }
 }
 
 std::string cProjectTest::ReadBytes(const char* lpPath)
