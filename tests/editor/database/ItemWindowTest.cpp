@@ -437,6 +437,16 @@ TEST_F(cItemWindow, TheEffectListOpensThePickerAndTheFlowChangeDialogOfAnExistin
         EXPECT_TRUE(picker.Seen());
     }
     EXPECT_EQ(2, (int)SendMessageA(hList, LB_GETCOUNT, 0, 0));
+    // Ctrl+I inserts as "挿入" does.
+    SelectEffect(0);
+    {
+        cModalAnswer picker(L"コマンド", [](HWND h) { PostMessageA(h, WM_CLOSE, 0, 0); });
+        SetFocus(hList);
+        SendMessageA(ItemPage(GET), WM_COMMAND, MAKEWPARAM(40033, 1), 0);
+        PumpFor(&m_Windows, 50);
+        EXPECT_TRUE(picker.Seen());
+    }
+    EXPECT_EQ(2, (int)SendMessageA(hList, LB_GETCOUNT, 0, 0));
     // "編集" on the flow-change command opens its dialog at once, while the
     // context says the item window's second page is open.
     SelectEffect(0);
