@@ -14,6 +14,8 @@
 namespace {
 
 const int CELL = 32;
+// The effect kind "回転A".
+const int EFFECT_ROTATE_A = 7;
 
 // A surface is usable when it is loaded.
 bool HasSurface(const DDSURFACEDATA* lpSD) { return lpSD && lpSD->nWidth > 0 && lpSD->nHeight > 0; }
@@ -352,6 +354,30 @@ cEffectDraw EffectParams(const cDrawSheets& sheets, DDSURFACEDATA* lpTarget, con
     return d;
 }
 
+// "回転A" of a giant under DirectDraw: the unscaled image is turned about
+// its centre into a square of the work surface as wide as its diagonal, and
+// that square is stretched to the giant's diagonal, centred on the giant. So
+// it turns as a small picture that is then enlarged. FALSE when the work
+// surface cannot hold the square.
+bool RotateSmallThenStretch(const cEffectDraw& d, const cImageSource& src, const cEffectDrawState& run)
+{
+    DDSURFACEDATA* lpWork = d.m_pSheets ? d.m_pSheets->m_pWork : nullptr;
+    const int h = (int)(d.SW * std::sqrt(2.0));
+    if (!HasSurface(lpWork) || h > lpWork->nWidth || h > lpWork->nHeight) {
+        return false;
+    }
+    if (!d.m_pTarget) {
+        return true;
+    }
+    const int nSide = (int)(std::sqrt(2.0) * d.W);
+    DDFillRect(lpWork, 0, 0, h, h, 0);
+    DDRotateBlt(lpWork, h / 2, h / 2, d.SW, d.SH, d.SW / 2, d.SH / 2, (int)run.m_dValue, src.m_pSurface, src.m_nSrcX,
+                src.m_nSrcY, 1);
+    DDStretchBlt(d.m_pTarget, d.L + d.W / 2 - nSide / 2, d.T + d.H / 2 - nSide / 2, nSide, nSide, lpWork, 0, 0, h, h,
+                 1);
+    return true;
+}
+
 // The effect routine over the actor's image at its drawing rectangle. A
 // giant's image (one whose source cell is not already at its scale) is
 // stretched from its unscaled cell: straight onto the target when drawn
@@ -373,6 +399,9 @@ int DrawImage(cActor& a, cEffectDraw& d, int nKind, cImageSource& src, BOOL bNoS
     if (bScale) {
         d.SW = src.m_nScale * r.m_nBaseWidth;
         d.SH = src.m_nScale * r.m_nBaseHeight;
+        if (nKind == EFFECT_ROTATE_A && !g_DD.bDirect3D && RotateSmallThenStretch(d, src, a.m_EffectDraw)) {
+            return StepRun(a, nKind, bNoStep);
+        }
         DDSURFACEDATA* lpWork = d.m_pSheets ? d.m_pSheets->m_pWork : nullptr;
         // Rotation in depth turns the image and its other facing itself.
         if (nKind != 0 && nKind != 9 && HasSurface(lpWork) && d.W <= lpWork->nWidth && d.H <= lpWork->nHeight) {

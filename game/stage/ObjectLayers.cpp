@@ -70,9 +70,10 @@ void cStagePlay::DrawPlayer(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
     m_DrawLayers.push_back("player");
     lpHero->UpdateDrawRect();
     if (lpHero->m_nDead) {
-        // The outcome of the miss follows the play frames' count of the
-        // death display.
-        DrawActorDeath(*lpHero, lpTarget, s.m_Sheets, EffectEntry(s, *lpHero), bFrozen, m_nFrameRate);
+        // The miss outcome waits for the end of this display.
+        if (DrawActorDeath(*lpHero, lpTarget, s.m_Sheets, EffectEntry(s, *lpHero), bFrozen, m_nFrameRate)) {
+            m_bDeathShown = 1;
+        }
         return;
     }
     DrawActor(*lpHero, lpTarget, s.m_Sheets, EffectEntry(s, *lpHero), bFrozen);

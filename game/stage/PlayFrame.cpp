@@ -261,6 +261,9 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
                 }
                 const int nMove = MoveChara(c, !bBlocks);
                 if (nMove == 1) {
+                    // Crushed or its move failed: the defeat sound first,
+                    // then the death with its flows.
+                    PlaySystemSe(SE_ENEMY_DEATH);
                     const int r = CharaDeath(c);
                     it = RemoveChara(it);
                     if (r != 0) {
@@ -346,8 +349,9 @@ void cStagePlay::Update(WORD wDir, WORD wButtons)
     case STAGE_STATE_PLAY: {
         cPlayer* lpPlayer = m_Players.empty() ? nullptr : &m_Players.front();
         if (lpPlayer && lpPlayer->m_nDead) {
-            // The death display lasts a second of frames; then the outcome.
-            if (++m_nDeathDraws <= m_nFrameRate) {
+            // The play goes on under the death display (its effect, then a
+            // second of drawn frames); the outcome follows its end.
+            if (!m_bDeathShown) {
                 m_nFrameResult = PlayFrame(wDir, wButtons);
                 return;
             }

@@ -349,7 +349,7 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
     m_SubStepMarks = SubStepMarks(k.m_nSteps, st.m_nShotPrecision);
     m_nEndCode = 0;
     m_nBannerFrames = m_nBanner2Frames = 0;
-    m_nDeathDraws = 0;
+    m_bDeathShown = 0;
     if (st.m_nTimeLimitOn) {
         m_nTime = st.m_nTimeLimit;
         m_bNoTimeLimit = 0;

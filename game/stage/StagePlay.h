@@ -400,7 +400,9 @@ public:
     int m_bStoryPlay = 0; // a story game (new or continued) plays the stage
     int m_bAutoSaveRequest = 0; // the stage clear's; 0 at set-up
     int m_nLives = 3;
-    int m_nDeathDraws = 0;            // frames of the death display so far
+    // The dead first player's death display has finished (set by its draw);
+    // the miss outcome runs at the next frame.
+    int m_bDeathShown = 0;
     int m_nFrameRate = 60;
     int m_nRestarts = 0;
     // The state changes, one line each ("state 1 -> 2"), also written to the

@@ -8,6 +8,8 @@
 #include "game/data/GameDatabase.h"
 #include "tests/game/media/DDDrawFixture.h"
 
+#include <set>
+
 namespace {
 
 const DWORD RED = 0xFFFF0000;
@@ -16,7 +18,7 @@ const DWORD BLUE = 0xFF0000FF;
 const DWORD BLACK = 0xFF000000;
 
 // Effect 1 of the database: "拡大" from 32 to 38 over one tenth, so its value
-// grows by 1 a frame; effect 2: "点滅".
+// grows by 1 a frame; effect 2: "点滅"; effect 3: "回転A" from 45 degrees.
 class cActorEffectDrawTest : public cDDDrawFixture {
 protected:
     void Prepare(bool bDirect3D)
@@ -34,7 +36,7 @@ protected:
         m_Sheets.m_pChara[0] = m_lpSheet;
         m_Sheets.m_pCharaMirror[0] = m_lpMirror;
 
-        g_Database.m_vCharaEffects.assign(3, cEdCharaEffect());
+        g_Database.m_vCharaEffects.assign(4, cEdCharaEffect());
         cEdCharaEffect& grow = g_Database.m_vCharaEffects[1];
         grow.m_nKind = 11;
         grow.m_anParam[0] = 1;
@@ -44,6 +46,11 @@ protected:
         blink.m_nKind = 6;
         blink.m_anParam[0] = 1;
         blink.m_anParam[1] = 2;
+        cEdCharaEffect& turn = g_Database.m_vCharaEffects[3];
+        turn.m_nKind = 7; // "回転A" from 45 degrees
+        turn.m_anParam[0] = 10;
+        turn.m_anParam[1] = 45;
+        turn.m_anParam[2] = 90;
         g_vCharaEffectsWork = g_Database.m_vCharaEffects;
         BuildCharaEffectRunTables(g_vCharaEffectRuns, g_vCharaEffectWorkRuns);
     }
@@ -93,6 +100,7 @@ protected:
     }
     void CheckGiants();
     void CheckGrowingGiant();
+    void CheckRotatingGiant(bool bDirect3D);
 
     cFakeStage m_Stage;
     cEdChara m_Def;
@@ -133,6 +141,76 @@ TEST_F(cActorEffectDrawTest, AGiantShowsItsOwnCellStretchedUnderDirect3D)
 {
     Prepare(true);
     CheckGiants();
+}
+
+// "回転A" turns a giant of 2 at 45 degrees into a red diamond as large as the
+// giant, centred on it, nothing of the neighbouring cells, the rest left as
+// it was. Under DirectDraw its 32 x 32 cell is turned into a square of side
+// trunc(32 x sqrt 2) = 45, which is stretched to side trunc(sqrt 2 x 64) = 90
+// at (287, 187): the diamond is drawn in pixel pairs. Under Direct3D it turns
+// as "回転B" does, at full size.
+void cActorEffectDrawTest::CheckRotatingGiant(bool bDirect3D)
+{
+    Place(2);
+    m_Actor.m_CharaEffect.Start(3, 0, 0);
+    Paint(m_lpTarget, [](int, int) { return BLUE; });
+    DrawActor(m_Actor, m_lpTarget, m_Sheets, Entry(), TRUE);
+    EXPECT_EQ(0, Count(GREEN)) << "only its own cell";
+    const struct {
+        int x, y;
+        DWORD dwColour;
+    } points[] = {
+        // The centre and inside the diamond's four tips, and the square's
+        // corners outside it.
+        { 332, 232, RED }, { 332, 195, RED }, { 332, 268, RED }, { 295, 232, RED }, { 368, 232, RED },
+        { 288, 188, BLUE }, { 375, 188, BLUE }, { 288, 275, BLUE }, { 375, 275, BLUE },
+    };
+    for (const auto& p : points) {
+        EXPECT_EQ(Rgb(p.dwColour), Px(p.x, p.y)) << p.x << " " << p.y;
+    }
+    const std::vector<DWORD> v = ReadAll(m_lpTarget);
+    ASSERT_EQ(640u * 480u, v.size());
+    auto P = [&](int x, int y) { return Rgb(v[y * 640 + x]); };
+    // All red lies in the square, the diamond's 64 x 64 within a few percent.
+    int nInside = 0;
+    for (int y = 187; y < 187 + 90; y++) {
+        for (int x = 287; x < 287 + 90; x++) {
+            nInside += P(x, y) == Rgb(RED);
+        }
+    }
+    EXPECT_EQ(nInside, Count(RED));
+    EXPECT_NEAR(64 * 64, nInside, 64 * 64 / 20);
+    if (bDirect3D) {
+        return;
+    }
+    // Turned small and then doubled: rows and columns change only between
+    // pixel pairs, all on one parity (a picture turned at full size has
+    // steps of one pixel).
+    std::set<int> rowParities, columnParities;
+    for (int y = 187; y < 187 + 90; y++) {
+        for (int x = 287; x < 287 + 90; x++) {
+            if (y + 1 < 187 + 90 && P(x, y) != P(x, y + 1)) {
+                rowParities.insert(y & 1);
+            }
+            if (x + 1 < 287 + 90 && P(x, y) != P(x + 1, y)) {
+                columnParities.insert(x & 1);
+            }
+        }
+    }
+    EXPECT_EQ(1u, rowParities.size());
+    EXPECT_EQ(1u, columnParities.size());
+}
+
+TEST_F(cActorEffectDrawTest, ARotatingGiantTurnsItsSmallPictureThenStretchesItUnderDirectDraw)
+{
+    Prepare(false);
+    CheckRotatingGiant(false);
+}
+
+TEST_F(cActorEffectDrawTest, ARotatingGiantTurnsAtFullSizeUnderDirect3D)
+{
+    Prepare(true);
+    CheckRotatingGiant(true);
 }
 
 // "拡大" runs 32, 33, ... 38: at value 36 a giant of 2 grows by

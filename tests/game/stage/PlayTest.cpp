@@ -1,4 +1,6 @@
 #include "StageTestSupport.h"
+#include "game/data/GameDatabase.h"
+#include "game/stage/PlayScreenDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +163,7 @@ TEST_F(PlayFixture, OneLifeGivesGameOverOnTheFirstMiss)
     EXPECT_EQ(0, play.m_nLives);
     EXPECT_EQ(STAGE_STATE_GAME_OVER, [&] {
         for (int i = 0; i < 2000 && play.m_nState != STAGE_STATE_GAME_OVER; i++) {
-            play.Update(0, 0);
+            PlayAndDraw(play);
         }
         return play.m_nState;
     }());
@@ -174,7 +176,7 @@ TEST_F(PlayFixture, UnlimitedLivesNeverChange)
     st.m_nShowStage = st.m_nShowReady = 0;
     Start(INFINITE_LIVES);
     for (int i = 0; i < 3000 && play.m_nRestarts < 3; i++) {
-        play.Update(0, 0);
+        PlayAndDraw(play);
     }
     EXPECT_EQ(3, play.m_nRestarts);
     EXPECT_EQ(INFINITE_LIVES, play.m_nLives);
@@ -184,7 +186,7 @@ TEST_F(PlayFixture, UnlimitedLivesNeverChange)
     p2.m_nRestarts = 0;
     Start(2);
     for (int i = 0; i < 3000 && p2.m_nState != STAGE_STATE_GAME_OVER; i++) {
-        p2.Update(0, 0);
+        PlayAndDraw(p2);
     }
     EXPECT_EQ(1, p2.m_nRestarts);
 }
@@ -299,4 +301,173 @@ TEST(ItemTaking, TheItemsPictureShowsOverThePlayer)
     item.m_Def.m_cHeadDisplay = 0;
     play.ApplyItemToPlayer(item);
     EXPECT_EQ(1u, play.m_Popups.size());
+}
+
+namespace {
+
+// What the play had done when a system sound was asked for: the sound, the
+// score, and whether the watched character was still alive in the list.
+struct cSoundMoment {
+    int nSound, nScore;
+    bool bAlive;
+    bool operator==(const cSoundMoment& o) const
+    {
+        return nSound == o.nSound && nScore == o.nScore && bAlive == o.bAlive;
+    }
+};
+cStagePlay* g_lpWatchedPlay = nullptr;
+int g_nWatchedId = -1;
+std::vector<cSoundMoment> g_vMoments;
+
+const cChara* FindChara(const cStagePlay& play, int nId)
+{
+    for (const cChara& c : play.m_Charas) {
+        if (c.m_nId == nId) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+void RecordMoment(int n)
+{
+    const cChara* lpChara = FindChara(*g_lpWatchedPlay, g_nWatchedId);
+    g_vMoments.push_back({ n, g_lpWatchedPlay->m_Status.m_nScore, lpChara && !lpChara->m_nDead });
+}
+
+std::ostream& operator<<(std::ostream& os, const cSoundMoment& m)
+{
+    return os << "{" << m.nSound << ", " << m.nScore << ", " << m.bAlive << "}";
+}
+
+} // namespace
+
+// A computer character crushed or whose move failed in a play frame: sound 9
+// "敵死亡" is asked for first, while it is still alive and its score not yet
+// given, then it dies (its score) and is removed. One pressed against a wall
+// by a moving solid character is crushed; one that falls out of the stage's
+// bottom (also one that acts as a block), or a flier that dies on blocks
+// flying into one, failed its move. One that only walks against a wall lives.
+TEST_F(PlayFixture, ACrushedCharacterOrOneWhoseMoveFailedPlaysTheDefeatSoundThenDies)
+{
+    struct {
+        const char* lpName;
+        int nFlight, nVictimY, bSolidVictim, bSolidPusher, bOwnPush, bGap;
+        bool bDies;
+    } cases[] = {
+        { "pressed against a wall by a solid character", 0, 11, 0, 1, 0, 0, true },
+        { "fallen out of the stage's bottom", 0, 5, 0, 0, 0, 1, true },
+        { "a solid character fallen out of the stage's bottom", 0, 5, 1, 0, 0, 1, true },
+        { "a flier that dies on blocks flies into a wall", 3, 11, 0, 0, 1, 0, true },
+        { "walking against a wall", 0, 11, 0, 0, 1, 0, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpName);
+        st = MakeStage(30, 15, 2, 3, 5, 12);
+        st.m_nShowStage = st.m_nShowReady = 0;
+        if (c.bGap) {
+            // No floor under the character's column and the next.
+            st.m_vBlockCell.erase(st.m_vBlockCell.begin() + 14, st.m_vBlockCell.begin() + 16);
+        } else {
+            st.m_vBlockCell.push_back(MakeBlock(15, c.nVictimY)); // the wall on its right
+        }
+        cEdChara victim = MakeChara(14, c.nVictimY, CONTROL_COMPUTER);
+        victim.m_cActionJudge = 1;
+        victim.m_cBlockChara = (char)c.bSolidVictim;
+        victim.m_cFlight = (char)c.nFlight;
+        victim.m_nScore = 50;
+        st.m_vCharaCell.push_back(victim);
+        if (c.bSolidPusher) {
+            cEdChara solid = MakeChara(12, c.nVictimY, CONTROL_COMPUTER);
+            solid.m_cActionJudge = 1;
+            solid.m_cBlockChara = 1;
+            st.m_vCharaCell.push_back(solid);
+        }
+        Start(3);
+        play.m_nState = STAGE_STATE_PLAY;
+        ASSERT_EQ(c.bSolidPusher ? 2u : 1u, play.m_Charas.size());
+        g_lpWatchedPlay = &play;
+        g_nWatchedId = play.m_Charas.front().m_nId;
+        g_vMoments.clear();
+        play.m_pfnPlaySystemSound = RecordMoment;
+        for (int i = 0; i < 120 && g_vMoments.empty(); i++) {
+            // Moving right: the flows' walk, given here directly.
+            cChara& mover = c.bSolidPusher ? play.m_Charas.back() : play.m_Charas.front();
+            if (c.bSolidPusher || c.bOwnPush) {
+                mover.m_dMoveX = 1.0;
+            }
+            play.Update(0, 0);
+        }
+        play.m_pfnPlaySystemSound = nullptr;
+        if (c.bDies) {
+            EXPECT_EQ((std::vector<cSoundMoment>{ { 9, 0, true } }), g_vMoments);
+            EXPECT_EQ(50, play.m_Status.m_nScore) << "the death gives its score";
+            EXPECT_FALSE(FindChara(play, g_nWatchedId)) << "removed";
+        } else {
+            EXPECT_TRUE(g_vMoments.empty());
+            EXPECT_TRUE(FindChara(play, g_nWatchedId));
+            EXPECT_EQ(0, play.m_Status.m_nScore);
+        }
+        EXPECT_EQ(STAGE_STATE_PLAY, play.m_nState);
+        EXPECT_EQ(0, play.m_Players.front().m_nDead);
+    }
+}
+
+namespace {
+
+// The frames from the hero's miss to the restart of the stage, each played and
+// drawn as the scene does; nFrozenDraws frozen draws (a pause's) follow each
+// frame of the display.
+int FramesFromTheMissToTheRestart(cStagePlay& play, const cPlayScreenSurfaces& s, int nFrozenDraws)
+{
+    int nMiss = -1, n = 0;
+    for (; n < 1000 && play.m_nRestarts == 0; n++) {
+        PlayAndDraw(play, &s);
+        if (nMiss < 0 && play.m_Players.front().m_nDead) {
+            nMiss = n;
+        }
+        for (int i = 0; nMiss >= 0 && i < nFrozenDraws; i++) {
+            play.DrawScreen(nullptr, s, TRUE, FALSE, TRUE);
+        }
+    }
+    return nMiss < 0 ? -1 : n - 1 - nMiss;
+}
+
+} // namespace
+
+// The miss waits for the end of the hero's death display: without a death
+// effect a second of drawn frames (the 61st draw ends it, the outcome runs in
+// the frame after); with one, the effect first. Frozen draws count for nothing.
+TEST_F(PlayFixture, TheMissWaitsForTheEndOfTheHerosDeathDisplay)
+{
+    g_Database.m_vCharaEffects.assign(2, cEdCharaEffect());
+    cEdCharaEffect& grow = g_Database.m_vCharaEffects[1];
+    grow.m_nKind = 11; // "拡大" from 32 to 38 over a tenth: seven draws
+    grow.m_anParam[0] = 1;
+    grow.m_anParam[1] = 32;
+    grow.m_anParam[2] = 38;
+    g_vCharaEffectsWork = g_Database.m_vCharaEffects;
+    BuildCharaEffectRunTables(g_vCharaEffectRuns, g_vCharaEffectWorkRuns);
+    cPlayScreenSurfaces s;
+    s.m_pCharaEffects = &g_vCharaEffectsWork;
+    struct {
+        int nDeathEffect, nFrozenDraws, nFrames;
+    } cases[] = { { 0, 0, 62 }, { 0, 2, 62 }, { 1, 0, 7 + 62 }, { 1, 3, 7 + 62 } };
+    st.m_nShowStage = st.m_nShowReady = 0;
+    st.m_nTimeLimitOn = 1;
+    st.m_nTimeLimit = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nDeathEffect * 10 + c.nFrozenDraws);
+        st.m_vCharaCell.front().m_sDeathEffect = (short)c.nDeathEffect;
+        play.m_nRestarts = 0;
+        Start(3);
+        play.m_nState = STAGE_STATE_PLAY;
+        EXPECT_EQ(c.nFrames, FramesFromTheMissToTheRestart(play, s, c.nFrozenDraws));
+        EXPECT_EQ(STAGE_STATE_BANNER, play.m_nState);
+        EXPECT_EQ(1, play.m_nRestarts);
+    }
+    g_Database.m_vCharaEffects.clear();
+    g_vCharaEffectsWork.clear();
+    g_vCharaEffectRuns.clear();
+    g_vCharaEffectWorkRuns.clear();
 }

@@ -50,12 +50,12 @@ public:
 };
 
 // The play of the fixture to the end of the hero's death display: the time
-// limit of one second runs out on the 60th frame, the display lasts the
-// frame rate's 60 frames more.
+// limit of one second runs out on the 60th frame, the display ends at the
+// 61st draw after it, and the outcome runs in the frame after that.
 void PlayToTheMissOutcome(cStagePlay& play)
 {
-    for (int i = 0; i < 60 + 61 && play.m_nState == STAGE_STATE_PLAY; i++) {
-        play.Update(0, 0);
+    for (int i = 0; i < 60 + 62 && play.m_nState == STAGE_STATE_PLAY; i++) {
+        PlayAndDraw(play);
     }
 }
 

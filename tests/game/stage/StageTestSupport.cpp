@@ -1,4 +1,5 @@
 #include "StageTestSupport.h"
+#include "game/stage/PlayScreenDraw.h"
 
 cEdBlock MakeBlock(int x, int y, int nType)
 {
@@ -40,4 +41,14 @@ cEdStage MakeStage(int w, int h, int S, int hx, int hy, int nFloor)
     }
     st.m_vCharaCell.push_back(MakeChara(hx, hy, CONTROL_PLAYER));
     return st;
+}
+
+void PlayAndDraw(cStagePlay& play, const cPlayScreenSurfaces* lpSurfaces)
+{
+    static const cPlayScreenSurfaces s_None;
+    play.m_nFrameResult = PLAY_GO_ON;
+    play.Update(0, 0);
+    if (play.m_nFrameResult == PLAY_GO_ON) {
+        play.DrawScreen(nullptr, lpSurfaces ? *lpSurfaces : s_None, FALSE, TRUE, TRUE);
+    }
 }

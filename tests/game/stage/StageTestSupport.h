@@ -8,3 +8,8 @@
 cEdStage MakeStage(int w, int h, int S, int hx, int hy, int nFloor);
 cEdBlock MakeBlock(int x, int y, int nType = BLOCK_TYPE_SOLID);
 cEdChara MakeChara(int x, int y, int nControl);
+// One frame of the scene's play state without a screen and with no input:
+// the play, then its unfrozen drawing unless the frame ended in a miss or a
+// clear. Nothing is drawn without a target, but the death display runs as on
+// the screen (with the effect list of lpSurfaces when given).
+void PlayAndDraw(cStagePlay& play, const cPlayScreenSurfaces* lpSurfaces = nullptr);
