@@ -43,6 +43,13 @@ public:
         : cObjectPage(nResourceId, nPage, vGroups, lpWindowList)
     {
     }
+    // The modal role over an owner, outside any sheet: the working copy is a
+    // blank character the page fills itself.
+    cCharaPage(WORD nResourceId, int nPage, const std::vector<INHERITGROUP>& vGroups, cWindow* lpOwner,
+               cWindowList* lpWindowList)
+        : cObjectPage(nResourceId, nPage, vGroups, lpOwner, lpWindowList)
+    {
+    }
 };
 
 // A page class with its one live instance, which its static window
@@ -52,6 +59,12 @@ class cCharaPageOf : public cObjectPageOf<T, cCharaPage> {
 public:
     cCharaPageOf(WORD nResourceId, int nPage, const std::vector<INHERITGROUP>& vGroups, cWindowList* lpWindowList)
         : cObjectPageOf<T, cCharaPage>(nResourceId, nPage, vGroups, lpWindowList)
+    {
+    }
+    // The modal role: the framework's dialog procedure binds the window.
+    cCharaPageOf(WORD nResourceId, int nPage, const std::vector<INHERITGROUP>& vGroups, cWindow* lpOwner,
+                 cWindowList* lpWindowList)
+        : cObjectPageOf<T, cCharaPage>(nResourceId, nPage, vGroups, lpOwner, lpWindowList)
     {
     }
 };

@@ -71,7 +71,7 @@ cItemBasicPage::~cItemBasicPage()
 {
     cFlowEditContext& context = FlowEditContext();
     if (context.m_lpAppearCondList == GetCondList()) {
-        context = cFlowEditContext();
+        ResetFlowEditState();
     }
 }
 
@@ -231,7 +231,7 @@ LRESULT cItemBasicPage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM l
     if (uMsg == WM_DESTROY && lpConds) {
         g_vAppearCondClip = lpConds->GetClipboard();
         if (FlowEditContext().m_lpAppearCondList == lpConds) {
-            FlowEditContext() = cFlowEditContext();
+            ResetFlowEditState();
         }
     }
     if (uMsg == WM_NOTIFY && m_bInitialised && ((const NMHDR*)lParam)->code == PSN_SETACTIVE && lpConds) {

@@ -107,9 +107,19 @@ public:
         }
         TRAITS::Prepare(m_Work);
     }
+    // The modal role over an owner, outside any sheet: the working copy is a
+    // blank record the page fills itself.
+    cObjectPage(WORD nResourceId, int nPage, const std::vector<INHERITGROUP>& vGroups, cWindow* lpOwner,
+                cWindowList* lpWindowList)
+        : cDialog(nResourceId, lpOwner, WINDOW_KIND_DIALOG, lpWindowList), m_nPage(nPage), m_vGroups(vGroups)
+    {
+        TRAITS::Prepare(m_Work);
+    }
     ~cObjectPage() override { CloseModeless(); }
 
     int GetPageIndex() const { return m_nPage; }
+    // Run as a modal dialog rather than as a page of the record's window.
+    BOOL IsModalRole() const { return GetKind() == WINDOW_KIND_DIALOG; }
     tRecord& GetWork() { return m_Work; }
     // Working copy = the record; the tables are rebuilt on it and, when the
     // page window exists, attached and shown (a page never opened keeps
@@ -280,7 +290,7 @@ protected:
     void Navigate(int nStep);
     void ShowNumber()
     {
-        BOOL bPalette = g_nEditKind == EDIT_KIND_STAGE || g_nEditKind == EDIT_KIND_COMMON;
+        BOOL bPalette = !IsModalRole() && (g_nEditKind == EDIT_KIND_STAGE || g_nEditKind == EDIT_KIND_COMMON);
         cControl* lpNumber = FindId(IDC_NAV_NUMBER);
         if (bPalette && lpNumber) {
             cString strText;
@@ -294,7 +304,7 @@ protected:
             }
         }
     }
-    cObjectSheet<TRAITS>* GetSheet() const { return TRAITS::Sheet(); }
+    cObjectSheet<TRAITS>* GetSheet() const { return IsModalRole() ? nullptr : TRAITS::Sheet(); }
 
     tRecord m_Work;
     std::unique_ptr<cObjectPageTables> m_lpTables;
@@ -322,6 +332,13 @@ public:
     {
         s_lpInstance = static_cast<T*>(this);
         this->SetProcedure((WNDPROC)StaticWndProc);
+    }
+    // The modal role: the framework's dialog procedure binds the window.
+    cObjectPageOf(WORD nResourceId, int nPage, const std::vector<INHERITGROUP>& vGroups, cWindow* lpOwner,
+                  cWindowList* lpWindowList)
+        : BASE(nResourceId, nPage, vGroups, lpOwner, lpWindowList)
+    {
+        s_lpInstance = static_cast<T*>(this);
     }
     ~cObjectPageOf() override
     {

@@ -114,6 +114,9 @@ public:
                           int nValue4c, int nValue22, int nLives, int nBgm);
     void RestorePlayerState(int nPlayer, cEdChara& hero);
     void GetSavedHpSp(int nPlayer, int* lpHp, int* lpSp);
+    // The stocked remaining time and lives, each left as it is when the stock
+    // does not hold it.
+    void GetSavedTimeLives(int nPlayer, int* lpTime, int* lpLives);
     void DropCarriedItems();
     void RestartWorldMap();
     void SelectRankingTable(int nPlayMode, int nSteps);

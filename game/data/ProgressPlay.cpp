@@ -296,6 +296,20 @@ void cProgress::GetSavedHpSp(int nPlayer, int* lpHp, int* lpSp)
     }
 }
 
+void cProgress::GetSavedTimeLives(int nPlayer, int* lpTime, int* lpLives)
+{
+    if (m_bPlayerSaved != 1) {
+        return;
+    }
+    cPlayerSave& save = m_vPlayerSave.At(nPlayer);
+    if (IsCarryOn(CARRY_TIME) && m_vnCarrySaved.At(CARRY_TIME) == 1) {
+        *lpTime = save.m_nCarry22;
+    }
+    if (IsCarryOn(CARRY_LIVES) && m_vnCarrySaved.At(CARRY_LIVES) == 1) {
+        *lpLives = save.m_nCarry23;
+    }
+}
+
 void cProgress::DropCarriedItems()
 {
     const cVector<BYTE>& vDrop = g_SystemData.m_bbStockReset;

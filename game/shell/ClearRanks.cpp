@@ -1,4 +1,5 @@
 #include "framework/Base.h"
+#include "framework/Log.h"
 #include "game/shell/ClearRanks.h"
 #include "editor/data/EdStage.h"
 #include "game/data/GameSystem.h"
@@ -134,6 +135,7 @@ void EnterClearRanking(cStagePlay& play, cPauseHost& host)
         GameErrorBox("ランキングを保存できませんでした。");
     }
     play.m_bRankEntered = 1;
+    WriteLog("ranking: entered as %s", strName.c_str());
     cRankingArgs args{ &host, &play };
     if (thRanking.StartWithQueue(RankingThreadProc, &args) || thRanking.IsRunning()) {
         thRanking.Wait();

@@ -110,12 +110,24 @@ cStagePlayScene::~cStagePlayScene()
     }
 }
 
+void cStagePlayScene::TakePlay(std::unique_ptr<cStagePlay> lpPlay)
+{
+    m_lpPlay = std::move(lpPlay);
+}
+
 void cStagePlayScene::Enter()
 {
     ShowLoadingScreen();
     InstallActorCommands();
     m_lpPlay.reset();
     const bool bAgain = g_SceneManager.m_nPrevious == SCENE_STAGE_PLAY;
+    const bool bStory = g_SceneManager.m_nPlayType == PLAYTYPE_NEW_STORY || g_SceneManager.m_nPlayType == PLAYTYPE_CONTINUE;
+    // A story saved on the way into a series' next stage goes on in it; the
+    // save took the life already.
+    const bool bResumed = bStory && g_Progress.m_bInStage;
+    if (bResumed && !LoadResumedStoryStage()) {
+        return;
+    }
     SetBackgroundFiles(g_PlayStage);
     // A picture that cannot be loaded has said so; the game then closes.
     const SURFACELIST& list = bAgain ? g_BackgroundSurfaceList : g_StageSurfaceList;
@@ -150,7 +162,7 @@ void cStagePlayScene::Enter()
             ReloadBackgrounds();
         }
     };
-    play.m_bStoryPlay = g_SceneManager.m_nPlayType == PLAYTYPE_NEW_STORY || g_SceneManager.m_nPlayType == PLAYTYPE_CONTINUE;
+    play.m_bStoryPlay = bStory;
     play.m_pfnPlaySound = PlaySe;
     play.m_pfnPlaySystemSound = PlaySystemSe;
     play.m_lpSightMask = m_Surfaces.m_pSightMask;
@@ -175,6 +187,11 @@ void cStagePlayScene::Enter()
             m_lpPlay->DrawBackgrounds(&BackBuffer, m_Surfaces, 1);
         }
     };
+    // Starting a stage takes a life; an empty stock shows at the first miss.
+    // The set-up comes after, so lives a stage takes from the stock stand.
+    if (!bAgain && !bResumed) {
+        play.CheckLives();
+    }
     cString strWhy;
     if (!play.SetupStage(g_PlayStage, &strWhy)) {
         WriteLog("stage play: the stage cannot be played: %s", strWhy.c_str());
@@ -183,11 +200,7 @@ void cStagePlayScene::Enter()
         FailAndPostClose();
         return;
     }
-    // Starting a stage takes a life; an empty stock shows at the first miss.
-    if (!bAgain) {
-        play.CheckLives();
-        g_Progress.m_nLives = play.m_nLives;
-    }
+    g_Progress.m_nLives = play.m_nLives;
     play.m_nState = STAGE_STATE_FADE_IN;
     g_PosStack.Reset();
     m_nPhase = 0;
@@ -656,6 +669,9 @@ int cStagePlayScene::FadeOut()
             FailAndPostClose();
             return 0;
         }
+    }
+    if (g_SceneManager.m_nPlayType == PLAYTYPE_NEW_STORY || g_SceneManager.m_nPlayType == PLAYTYPE_CONTINUE) {
+        g_Progress.m_bInStage = 0;
     }
     g_SceneManager.m_nFrameRate = 60;
     if (m_bCleared && g_SceneManager.m_nRequested != SCENE_STAGE_PLAY) {

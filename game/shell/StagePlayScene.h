@@ -26,6 +26,9 @@ public:
     bool RestoreSurfaces() override;
 
     cStagePlay* Play() { return m_lpPlay.get(); }
+    // A play set up elsewhere becomes the scene's (what follows its clear
+    // is decided from it).
+    void TakePlay(std::unique_ptr<cStagePlay> lpPlay);
     const cPlayScreenSurfaces& Surfaces() const { return m_Surfaces; }
 
     // The scene that follows a clear: 0 title, 1 world map, 3 stage select,
@@ -37,6 +40,11 @@ public:
     // clear asked for): TRUE with its newest "_NNN" file when one exists;
     // else FALSE, and strOut the name as built with bKeep, empty without.
     static BOOL BuildStageFileName(cString& strOut, int nNumber, BOOL bKeep);
+    // A story save made as a clear led to the next stage of a series
+    // resumes in that stage: its file (the progress's stage number of the
+    // series) is loaded as the play stage. FALSE, said in a box with the name
+    // as built, when it cannot be (the game then closes).
+    static BOOL LoadResumedStoryStage();
     // No file follows stage nNumber of the series (or no series is played).
     static BOOL IsLastStage(int nNumber);
     // Replay playback: the next (nStep 1) or the previous (-1) replay of the

@@ -7,6 +7,7 @@
 #include "framework/Failure.h"
 #include "framework/FileUtil.h"
 #include "framework/Log.h"
+#include "framework/MessageBox.h"
 #include "editor/data/EdStage.h"
 #include "editor/data/ProjectPaths.h"
 #include "game/actors/Actor.h"
@@ -18,6 +19,7 @@
 #include "game/shell/ReplayListScene.h"
 #include "game/shell/ReplayPlay.h"
 #include "game/shell/SceneManager.h"
+#include "game/shell/StagePlayReplay.h"
 #include "game/stage/StagePlay.h"
 
 #include <string>
@@ -52,6 +54,20 @@ BOOL cStagePlayScene::BuildStageFileName(cString& strOut, int nNumber, BOOL bKee
         strOut = szName;
     }
     return FALSE;
+}
+
+BOOL cStagePlayScene::LoadResumedStoryStage()
+{
+    cString strPath;
+    BuildStageFileName(strPath, g_Progress.m_nSubStage, TRUE);
+    if (strPath.empty() || !LoadStageForPlay(strPath.c_str(), TRUE, &g_StageHeader, &g_PlayerRecord)) {
+        WriteLog("stage play: the saved story stage %s cannot be loaded", strPath.c_str());
+        ErrorBox("ステージファイル %s が読み込めません！", strPath.c_str());
+        FailAndPostClose();
+        return FALSE;
+    }
+    WriteLog("stage play: the saved story goes on in %s", strPath.c_str());
+    return TRUE;
 }
 
 BOOL cStagePlayScene::IsLastStage(int nNumber)
@@ -123,7 +139,10 @@ int cStagePlayScene::AfterClear()
         return SCENE_STAGE_PLAY;
     default:
         if (loadNext()) {
-            if (g.m_bAutoSave && g.m_nSlot >= 0) {
+            // The slot is saved when the clear asked for it and the game
+            // saves by itself.
+            const BOOL bRequested = m_lpPlay && m_lpPlay->m_bAutoSaveRequest;
+            if (bRequested && g.m_bAutoSave && g.m_nSlot >= 0) {
                 const BOOL bSaved = g.SaveToSlot(g.m_nSlot);
                 WriteLog("stage play: %s slot %d before the next stage", bSaved ? "saved to" : "saving failed for",
                          g.m_nSlot + 1);
@@ -139,36 +158,14 @@ int cStagePlayScene::AfterClear()
 
 BOOL cStagePlayScene::NextReplay(BOOL bExplicit, int nStep)
 {
-    if (!bExplicit) {
-        nStep = g_Option.m_nReplayOrder == 2 ? 0 : 1;
+    // The list's walk is playback's own; the chosen replay is loaded now.
+    const int nNext = ::NextReplay(bExplicit, nStep);
+    if (nNext <= 0) {
+        return nNext == 0;
     }
-    const int nCount = (int)g_vReplays.size();
-    if (g_SystemData.m_bOldFileDialog || nCount == 0 || nStep == 0) {
-        g_Progress.RestoreStageStart(TRUE, g_SceneManager.m_nPlayMode);
-        return TRUE;
+    if (!LoadListedReplay(g_strStagePath.GetStr())) {
+        FailAndPostClose();
+        return FALSE;
     }
-    int nIndex = g_ReplayChoice.nIndex;
-    for (int i = 0; i < nCount; i++) {
-        nIndex += nStep > 0 ? 1 : -1;
-        if (nIndex >= nCount) {
-            nIndex = 0;
-        } else if (nIndex < 0) {
-            nIndex = nCount - 1;
-        }
-        const cReplayEntry& entry = g_vReplays[(size_t)nIndex];
-        if (!FileExists(entry.strPath.c_str())) {
-            continue;
-        }
-        g_ReplayChoice.nIndex = nIndex;
-        g_ReplayChoice.strName = entry.strName;
-        if (!LoadListedReplay(entry.strPath.c_str())) {
-            FailAndPostClose();
-            return FALSE;
-        }
-        g_strStagePath = entry.strPath.c_str();
-        return TRUE;
-    }
-    WriteLog("stage play: none of the listed replays is there any more");
-    FailAndPostClose();
-    return FALSE;
+    return TRUE;
 }

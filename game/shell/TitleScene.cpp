@@ -105,6 +105,7 @@ void cTitleScene::Enter()
         }
     }
     Cursor() = POSENTRY{ { 0, nRow, g_nTitleMenuX, g_nTitleMenuY + 32 * nRow } };
+    m_nLoggedRow = -1;
     if (g_SystemData.m_bTitleImage) {
         g_nTitleMenuX = 288 - g_BuiltinSurfaces[GAME_MODE_SURFACE].nWidth / 2;
     }
@@ -177,6 +178,10 @@ int cTitleScene::MenuStep(cScene* lpScene)
     cInputState& input = Input();
     g_PosStack.MoveGrid(input.m_wDirection, g_nTitleMenuX, g_nTitleMenuY, 0, 32, 1, p->m_nShownCount);
     PlayCursorSound(&input, 2, 0);
+    if (Cursor().n[1] != p->m_nLoggedRow) {
+        p->m_nLoggedRow = Cursor().n[1];
+        WriteLog("title: cursor on row %d", p->m_nLoggedRow);
+    }
     if (!(input.m_wButtons & MENU_DECIDE)) {
         p->DrawScreen();
         DrawMenuImage(g_LargeCursor, Cursor().n[2], Cursor().n[3]);

@@ -6,6 +6,7 @@
 #include "editor/data/EdSystem.h"
 #include "game/actors/Conditions.h"
 
+#include <algorithm>
 #include <cmath>
 
 void cStagePlay::cLogReporter::Error(const char* lpText)
@@ -226,6 +227,13 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
     m_Backgrounds.assign(st.m_vBackground.begin(), st.m_vBackground.end());
     m_Overlays.Clear();
     m_bAutoSaveRequest = 0;
+    // A story stage is in progress until the scene leaves it (a save made
+    // meanwhile resumes in it); the next stage is asked for anew.
+    if (m_bStoryPlay) {
+        g_Progress.m_bInStage = 1;
+    }
+    g_Progress.m_nNextSubStage = 0;
+    g_Progress.m_strNextStage = "";
 
     cPlayConstants k = PlayConstantsFor(st);
     if (!k.Validate(&strWhy)) {
@@ -356,6 +364,17 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
     } else {
         m_nTime = 999;
         m_bNoTimeLimit = 1;
+    }
+    if (bFromStock) {
+        // The stock's time stands for the stage's seconds, its lives for the
+        // play's; values from a save are brought into their ranges.
+        int nTime = m_nTime, nLives = m_nLives;
+        g_Progress.GetSavedTimeLives(0, &nTime, &nLives);
+        if (!m_bNoTimeLimit) {
+            m_nTime = std::max(0, std::min(nTime, 999));
+        }
+        m_nLives = nLives == INFINITE_LIVES ? nLives : std::max(0, std::min(nLives, MAX_LIVES));
+        g_Progress.m_nLives = m_nLives;
     }
     m_Status.m_nTime = m_nTime;
     m_Status.m_bNoTimeLimit = m_bNoTimeLimit;

@@ -5,6 +5,8 @@
 #include "framework/FileUtil.h"
 #include "framework/ScopedHandle.h"
 #include "editor/data/CommonPalette.h"
+#include "editor/data/EdSystem.h"
+#include "editor/data/ProjectPaths.h"
 #include "editor/data/FlowCmdKinds.h"
 #include "game/data/GameRules.h"
 #include "game/data/UserOptions.h"
@@ -154,7 +156,10 @@ bool WriteWindowedSystemIni(const std::string& strFolder, bool bDirect3D)
     return fclose(fp) == 0;
 }
 
-bool GiveTheHeroAPausingMessage(const std::string& strFolder)
+namespace {
+
+// fn run with the folder as the current one (the data paths are relative).
+bool InFolder(const std::string& strFolder, const std::function<bool()>& fn)
 {
     char szOld[MAX_PATH];
     GetCurrentDirectoryA(MAX_PATH, szOld);
@@ -162,15 +167,41 @@ bool GiveTheHeroAPausingMessage(const std::string& strFolder)
         return false;
     }
     UseSharedDataRules();
-    cEdCommonPalette palette;
-    bool bOk = palette.Load(g_lpCommonPalettePath) != FALSE;
-    cEdChara* lpHero = nullptr;
-    for (cEdChara& c : palette.m_vChara) {
-        if (bOk && !lpHero && c.m_cControl == CONTROL_PLAYER) {
-            lpHero = &c;
+    const bool bOk = fn();
+    SetCurrentDirectoryA(szOld);
+    return bOk;
+}
+
+} // namespace
+
+bool ChangeCommonPalette(const std::string& strFolder, const std::function<bool(cEdCommonPalette&)>& fn)
+{
+    return InFolder(strFolder, [&] {
+        cEdCommonPalette palette;
+        return palette.Load(g_lpCommonPalettePath) && fn(palette) && palette.Save(g_lpCommonPalettePath);
+    });
+}
+
+bool ChangeSystemData(const std::string& strFolder, const std::function<bool(cEdSystem&)>& fn)
+{
+    return InFolder(strFolder, [&] {
+        cEdSystem system;
+        return system.Load(g_lpSystemDataPath) && fn(system) && system.Save(FALSE);
+    });
+}
+
+bool GiveTheHeroAPausingMessage(const std::string& strFolder)
+{
+    return ChangeCommonPalette(strFolder, [](cEdCommonPalette& palette) {
+        cEdChara* lpHero = nullptr;
+        for (cEdChara& c : palette.m_vChara) {
+            if (!lpHero && c.m_cControl == CONTROL_PLAYER) {
+                lpHero = &c;
+            }
         }
-    }
-    if (lpHero) {
+        if (!lpHero) {
+            return false;
+        }
         cEdFlowCmd cmd;
         cmd.m_nFamily = 1;
         cmd.m_nKind = (char)(19 - FLOW_CMD_KIND_OFFSET); // "メッセージ"
@@ -188,8 +219,6 @@ bool GiveTheHeroAPausingMessage(const std::string& strFolder)
         flow.m_vecCmd.push_back(cmd);
         flow.Validate();
         lpHero->m_vFlow.push_back(flow);
-        bOk = palette.Save(g_lpCommonPalettePath) != FALSE;
-    }
-    SetCurrentDirectoryA(szOld);
-    return bOk && lpHero;
+        return true;
+    });
 }

@@ -5,8 +5,12 @@
 #include "framework/Base.h"
 #include "framework/ScopedHandle.h"
 
+#include <functional>
 #include <string>
 #include <vector>
+
+class cEdCommonPalette;
+class cEdSystem;
 
 // The game process, started with a show command and a command line in a folder.
 class cGameProcess {
@@ -106,6 +110,12 @@ HWND WaitForBox(const cGameProcess& game, GAMEBOX* lpBox);
 bool CopySampleProject(const std::string& strFolder);
 // The copy's "System.ini": DirectDraw or Direct3D, in a window.
 bool WriteWindowedSystemIni(const std::string& strFolder, bool bDirect3D);
+
+// The copy's common palette or system data changed by fn, with the copy's
+// folder as the current one meanwhile (the data paths are relative), and
+// saved when fn returns true; false when it cannot be loaded, changed or saved.
+bool ChangeCommonPalette(const std::string& strFolder, const std::function<bool(cEdCommonPalette&)>& fn);
+bool ChangeSystemData(const std::string& strFolder, const std::function<bool(cEdSystem&)>& fn);
 
 // The copy's player character (its common palette's entry: placed characters
 // take their flows from it) opens a pausing message, shown until the decide

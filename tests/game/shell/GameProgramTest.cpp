@@ -304,8 +304,11 @@ TEST_F(cGameProgramTest, SecondStartEndsTheFirst)
     EXPECT_EQ("既に起動しています。\n実行中のプログラムを閉じて再起動しますか？\n\nWould you like to restart the game?",
               box.strText);
     PressButton(hBox, IDYES);
-    ASSERT_TRUE(PumpUntil([&] { return first.HasEnded(); }, 6000)) << "the first game did not end";
-    EXPECT_EQ(0u, first.ExitCode()) << "it closed by itself, not terminated";
+    // The second copy gives the first 5 s to close and only then ends it
+    // (its last resort, logged); on a loaded machine the answer, the close
+    // and the process's end take longer than the 6 s this test once waited.
+    ASSERT_TRUE(PumpUntil([&] { return first.HasEnded(); }, 20000)) << "the first game did not end";
+    EXPECT_EQ(0u, first.ExitCode());
     ASSERT_TRUE(PumpUntil([&] { return second.FindGameWindow() != nullptr || second.HasEnded(); }, 30000));
     HWND hSecond = second.FindGameWindow();
     ASSERT_TRUE(hSecond) << "the second copy starts";

@@ -14,6 +14,9 @@
 #include "game/actors/Attack.h"
 #include "game/actors/CodeRun.h"
 #include "game/actors/FlowRun.h"
+#include "game/actors/LogicRandom.h"
+#include "game/actors/PlayCommands.h"
+#include "game/stage/PauseLoop.h"
 #include "tests/game/stage/StageTestSupport.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/TestEnv.h"
@@ -209,23 +212,69 @@ cEdStage DeterminismStage()
     shot.m_shot->m_nLifeTime = 15;
     flow.m_vecCmd.push_back(shot);
     st.m_vCharaCell[0].m_vFlow.push_back(flow);  // the hero's too
+    // The hero's second flow shows a pausing message, shown until the decide
+    // key, then waits a while: the play stops inside its frame while the
+    // message is shown, again and again all along the play.
+    cEdFlow talking;
+    talking.m_nTrigger = TRIGGER_ALWAYS;
+    cEdFlowCmd message;
+    message.m_nFamily = CMD_FAMILY_FLOW;
+    message.m_nKind = CMD_MESSAGE;
+    message.m_vecParam.assign(19, 0);
+    message.m_vecParam[8] = 1; // until the key
+    message.m_strText = "wait";
+    talking.m_vecCmd.push_back(message);
+    cEdFlowCmd pause = code;
+    pause.m_strText = "C2 = C2 + 1";
+    pause.m_nTime = 50;
+    talking.m_vecCmd.push_back(pause);
+    st.m_vCharaCell[0].m_vFlow.push_back(talking);
     for (int x : { 10, 30, 50 }) {
-        cEdChara chara = MakeChara(x, 10, 0);
+        cEdChara chara = MakeChara(x, 10, CONTROL_COMPUTER);
         chara.m_vFlow.push_back(flow);
         st.m_vCharaCell.push_back(chara);
     }
     return st;
 }
 
+// The nested loop of a pausing message as a player answers it: the decide
+// key comes a random number of frames in (the player's own pace, other in
+// each pass), pressed every other frame from then on.
+class cAnsweringHost : public cPauseHost {
+public:
+    explicit cAnsweringHost(unsigned int nSeed) : m_Pace(nSeed) {}
+    BOOL CloseRequested() override { return FALSE; }
+    void SaveInput() override
+    {
+        m_nMessages++;
+        m_nFrame = 0;
+        m_nPressAt = 1 + (int)(m_Pace.Next() % 30);
+    }
+    void UpdateInput(BOOL* lpNow, BOOL* lpBefore) override
+    {
+        *lpBefore = m_bPressed;
+        m_bPressed = m_nFrame >= m_nPressAt && m_nFrame % 2 == 0;
+        *lpNow = m_bPressed;
+        m_nFrame++;
+        m_nFrames++;
+    }
+    cLogicRandom m_Pace;
+    int m_nMessages = 0, m_nFrames = 0;
+    int m_nFrame = 0, m_nPressAt = 0;
+    BOOL m_bPressed = FALSE;
+};
+
 // Frames of the stage-play scene's order: the replay's words, the play, the
 // state after it. The hash of every frame of play; the largest value common
 // variable 1 took and the most attacks at once.
 std::vector<unsigned long long> RunPlay(const cEdStage& st, int nFrames, unsigned int nInputSeed,
-                                        int* lpCommonVar1 = nullptr, size_t* lpMostShots = nullptr)
+                                        cPauseHost* lpHost, int* lpCommonVar1 = nullptr,
+                                        size_t* lpMostShots = nullptr)
 {
     std::vector<unsigned long long> vHashes;
     cStagePlay play;
     AttachReplay(play);
+    play.m_Overlays.m_pPauseHost = lpHost;
     play.m_nLives = 999999;
     EXPECT_TRUE(play.SetupStage(st, nullptr));
     play.CheckLives();
@@ -263,12 +312,15 @@ TEST_F(cReplayPlayTest, ALongPlayPlaysBackWithTheSameStateEveryFrame)
 {
     InstallCodeCommand();
     InstallAttackCommands();
+    InstallPlayCommands();
     const cEdStage st = DeterminismStage();
     const int FRAMES = 10000;
     int nVar1 = -1;
     size_t nMostShots = 0;
-    std::vector<unsigned long long> vRecorded = RunPlay(st, FRAMES, 7, &nVar1, &nMostShots);
+    cAnsweringHost recordingHost(5);
+    std::vector<unsigned long long> vRecorded = RunPlay(st, FRAMES, 7, &recordingHost, &nVar1, &nMostShots);
     ASSERT_GT(vRecorded.size(), 5000u) << "a long play";
+    EXPECT_GE(recordingHost.m_nMessages, 10) << "pausing messages were shown during the play";
     // The flows ran: their code drew its numbers (any one draw may be 0, so
     // the largest value the play saw).
     EXPECT_GT(nVar1, 0);
@@ -283,8 +335,13 @@ TEST_F(cReplayPlayTest, ALongPlayPlaysBackWithTheSameStateEveryFrame)
     for (int pass = 0; pass < 3; pass++) {
         g_Replays.current.Assign(recorded);
         // Other input from the devices: playback must not read it.
-        std::vector<unsigned long long> vPlayed = RunPlay(st, FRAMES + 10, 1000 + pass);
+        // The messages are answered at another pace: no frame of play runs
+        // while one is shown, so the play's state does not follow it.
+        cAnsweringHost host(2000 + pass);
+        std::vector<unsigned long long> vPlayed = RunPlay(st, FRAMES + 10, 1000 + pass, &host);
         ASSERT_EQ(vRecorded.size(), vPlayed.size()) << "pass " << pass;
+        EXPECT_EQ(recordingHost.m_nMessages, host.m_nMessages) << "pass " << pass;
+        EXPECT_NE(recordingHost.m_nFrames, host.m_nFrames) << "the messages were answered at another pace";
         size_t nFirstDiff = vRecorded.size();
         for (size_t i = 0; i < vRecorded.size(); i++) {
             if (vRecorded[i] != vPlayed[i]) {

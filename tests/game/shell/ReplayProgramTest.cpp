@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -162,6 +164,21 @@ protected:
         SendKey(wVk, true);
         Wait(250);
     }
+    // F1 and the save dialog's OK: the play saved under its proposed name
+    // (lpName: the file's name, empty when none was saved).
+    void SaveWithF1(std::string* lpName)
+    {
+        lpName->clear();
+        SetForegroundWindow(m_hWnd);
+        SendKey(VK_F1, false);
+        HWND hSave = WaitForWindow(*m_spGame, "リプレイファイルの保存", 15000);
+        SendKey(VK_F1, true);
+        ASSERT_TRUE(hSave) << "no save dialog";
+        Wait(300);
+        PostMessageA(hSave, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(hSave, IDOK));
+        ASSERT_TRUE(PumpUntil([&] { return !(*lpName = FindReplayFile(m_strFolder)).empty(); }, 10000))
+            << "no replay file was saved";
+    }
     // Starts the game in the folder, plays the replay file back from the
     // title and compares nPasses playbacks with the recorded play.
     void PlayBack(const char* lpExe, const char* lpTrace, int nPasses, const TRACEPLAY& recorded,
@@ -260,16 +277,9 @@ TEST_F(cReplayProgramTest, ARecordedPlayPlaysBackWithTheSameStateEveryFrameThree
     Wait(200);
 
     // F1: the play is saved through the save dialog under its proposed name.
-    SetForegroundWindow(m_hWnd);
-    SendKey(VK_F1, false);
-    HWND hSave = WaitForWindow(*m_spGame, "リプレイファイルの保存", 15000);
-    SendKey(VK_F1, true);
-    ASSERT_TRUE(hSave) << "no save dialog";
-    Wait(300);
-    PostMessageA(hSave, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(hSave, IDOK));
     std::string strReplay;
-    ASSERT_TRUE(PumpUntil([&] { return !(strReplay = FindReplayFile(m_strFolder)).empty(); }, 10000))
-        << "no replay file was saved";
+    SaveWithF1(&strReplay);
+    ASSERT_FALSE(strReplay.empty());
     EXPECT_NE(std::string::npos, strReplay.find("_Sample.rpl4_962")) << strReplay;
     const DWORD nAttr = GetFileAttributesA((m_strFolder + "\\user_data\\rpl4\\" + strReplay).c_str());
     EXPECT_TRUE(nAttr != INVALID_FILE_ATTRIBUTES && (nAttr & FILE_ATTRIBUTE_READONLY)) << "a saved replay is read-only";
@@ -333,6 +343,149 @@ TEST_F(cReplayProgramTest, F1AsksTheSaveQuestionWhileNoFrameRunsAndSavesTheChose
     EXPECT_NE(std::string::npos, strReplay.find("_Sample.rpl4_962")) << strReplay;
     // The play goes on after the dialog.
     EXPECT_TRUE(PumpUntil([&] { return ReadLines(strTrace.c_str()).size() > nBefore + 30; }, 10000));
+    EXPECT_FALSE(m_spGame->HasEnded());
+}
+
+} // namespace
+
+namespace {
+
+int CountLines(const std::string& strLog, const char* lpText)
+{
+    int n = 0;
+    for (const std::string& l : ReadLines(strLog.c_str())) {
+        n += l.find(lpText) != std::string::npos ? 1 : 0;
+    }
+    return n;
+}
+
+// The last line of the log that holds the text, from the text's end on.
+std::string LastAfter(const std::string& strLog, const char* lpText)
+{
+    std::string strFound;
+    for (const std::string& l : ReadLines(strLog.c_str())) {
+        const size_t n = l.find(lpText);
+        if (n != std::string::npos) {
+            strFound = l.substr(n + strlen(lpText));
+        }
+    }
+    return strFound;
+}
+
+// A copy of the replay whose file date is nMinutes after a fixed hour, so the
+// list (sorted by date) shows the copies in that order.
+bool CopyReplayDated(const std::string& strFrom, const std::string& strTo, int nMinutes)
+{
+    SetFileAttributesA(strTo.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (!CopyFileA(strFrom.c_str(), strTo.c_str(), FALSE)) {
+        return false;
+    }
+    SetFileAttributesA(strTo.c_str(), FILE_ATTRIBUTE_NORMAL);
+    SYSTEMTIME st = {};
+    st.wYear = 2020;
+    st.wMonth = 5;
+    st.wDay = 1;
+    st.wHour = 10;
+    st.wMinute = (WORD)nMinutes;
+    FILETIME ft;
+    cHandle h(CreateFileA(strTo.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    return SystemTimeToFileTime(&st, &ft) && h && SetFileTime(h.Get(), nullptr, nullptr, &ft);
+}
+
+// A play recorded and saved with F1, copied as three replays of the list;
+// the title's replay list plays the first. In its playback the pause menu's
+// 次のリプレイへ plays the list's next replay, 前のリプレイへ the one before
+// (wrapping past the first to the last), and リプレイの選択へ goes back to
+// the replay list.
+TEST_F(cReplayProgramTest, ThePauseMenuWalksTheReplayListAndGoesBackToIt)
+{
+    const std::string strLog = m_strFolder + "\\Report_Game.txt";
+    ASSERT_TRUE(Start("walk_trace.txt", SW_SHOW, "data\\stg4\\Sample.stg4_962"));
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: state 1 -> 2") || m_spGame->HasEnded(); }, 30000));
+    // A long play with nothing pressed: each playback lasts well beyond the
+    // menus the test opens in it.
+    Wait(12000);
+    std::string strReplay;
+    SaveWithF1(&strReplay);
+    ASSERT_FALSE(strReplay.empty());
+    Wait(500);
+    Close();
+
+    // Three replays in the list, by date a, b, c; the project now chooses
+    // replays from the list.
+    const std::string strFolder = m_strFolder + "\\user_data\\rpl4\\";
+    const char* const NAMES[3] = { "a_walk.rpl4_962", "b_walk.rpl4_962", "c_walk.rpl4_962" };
+    for (int i = 0; i < 3; i++) {
+        ASSERT_TRUE(CopyReplayDated(strFolder + strReplay, strFolder + NAMES[i], i));
+    }
+    SetFileAttributesA((strFolder + strReplay).c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_TRUE(DeleteFileA((strFolder + strReplay).c_str()));
+    ASSERT_TRUE(ChangeSystemData(m_strFolder, [](cEdSystem& system) {
+        system.m_bOldFileDialog = 0;
+        return true;
+    }));
+
+    ASSERT_TRUE(Start("walk_play_trace.txt", SW_SHOWNORMAL, ""));
+    // A tap given again until the log shows what it does: another test
+    // program's window in front keeps the game from seeing a key.
+    auto tapUntil = [&](WORD wVk, std::function<bool()> done) {
+        const DWORD dwStart = GetTickCount();
+        while (GetTickCount() - dwStart < 20000 && !m_spGame->HasEnded()) {
+            if (done()) {
+                return true;
+            }
+            SetForegroundWindow(m_hWnd);
+            PumpUntil([&] { return GetForegroundWindow() == m_hWnd; }, 3000);
+            Wait(50);
+            SendKey(wVk, false);
+            Wait(200);
+            SendKey(wVk, true);
+            Wait(300);
+        }
+        return done();
+    };
+    auto pauseRow = [&] {
+        const std::string s = LastAfter(strLog, "stage play: pause menu on row ");
+        return s.empty() ? -1 : atoi(s.c_str());
+    };
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 0 starts"); }, 30000));
+    Wait(2500);
+    // The title's リプレイ (row 4), then the list's first replay.
+    ASSERT_TRUE(tapUntil(VK_DOWN, [&] { return atoi(LastAfter(strLog, "title: cursor on row ").c_str()) == 4; }));
+    ASSERT_TRUE(tapUntil('Z', [&] { return LogHas(strLog, "Scene 5 starts"); })) << "no replay list";
+    Wait(1500);
+    ASSERT_TRUE(tapUntil('Z', [&] { return LogHas(strLog, "Replay to play: "); })) << "no replay chosen";
+    EXPECT_NE(std::string::npos, LastAfter(strLog, "Replay to play: ").find(NAMES[0]));
+
+    // Pause, the cursor to a row (しゅうりょう, つづける, リトライ, 次のリプレイへ,
+    // 前のリプレイへ, リプレイの選択へ), and decide.
+    auto choose = [&](int nRow, const char* lpWhat, std::function<bool()> done) {
+        const int nPauses = CountLines(strLog, "stage play: state 2 -> 3");
+        EXPECT_TRUE(tapUntil(VK_SPACE, [&] { return CountLines(strLog, "stage play: state 2 -> 3") > nPauses; }))
+            << lpWhat << ": no pause menu";
+        Wait(300);
+        EXPECT_TRUE(tapUntil(VK_DOWN, [&] { return pauseRow() == nRow; })) << lpWhat << ": the cursor";
+        EXPECT_TRUE(tapUntil('Z', done)) << lpWhat << " did nothing";
+        return !testing::Test::HasFailure();
+    };
+    // The playback of a loaded replay has begun (after its banner).
+    auto playing = [&](int nTimes) {
+        return PumpUntil([&] { return CountLines(strLog, "stage play: state 1 -> 2") >= nTimes; }, 20000);
+    };
+    const int nLoads = CountLines(strLog, "Replay to play: ");
+    ASSERT_TRUE(playing(1));
+    ASSERT_TRUE(choose(3, "次のリプレイへ", [&] { return CountLines(strLog, "Replay to play: ") > nLoads; }));
+    EXPECT_NE(std::string::npos, LastAfter(strLog, "Replay to play: ").find(NAMES[1]));
+    ASSERT_TRUE(playing(2));
+    ASSERT_TRUE(choose(4, "前のリプレイへ", [&] { return CountLines(strLog, "Replay to play: ") > nLoads + 1; }));
+    EXPECT_NE(std::string::npos, LastAfter(strLog, "Replay to play: ").find(NAMES[0]));
+    ASSERT_TRUE(playing(3));
+    ASSERT_TRUE(choose(4, "前のリプレイへ past the first",
+                       [&] { return CountLines(strLog, "Replay to play: ") > nLoads + 2; }));
+    EXPECT_NE(std::string::npos, LastAfter(strLog, "Replay to play: ").find(NAMES[2]));
+    ASSERT_TRUE(playing(4));
+    const int nLists = CountLines(strLog, "Scene 5 starts");
+    ASSERT_TRUE(choose(5, "リプレイの選択へ", [&] { return CountLines(strLog, "Scene 5 starts") > nLists; }));
     EXPECT_FALSE(m_spGame->HasEnded());
 }
 

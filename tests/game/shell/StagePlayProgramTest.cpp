@@ -3,8 +3,11 @@
 #include "framework/FileUtil.h"
 #include "editor/data/CommonPalette.h"
 #include "editor/data/EdStage.h"
+#include "editor/data/EdSystem.h"
+#include "editor/data/ProjectPaths.h"
 #include "editor/data/StageGrid.h"
 #include "game/data/GameRules.h"
+#include "resources/game/shell/GameIds.h"
 #include "tests/game/shell/GameProcess.h"
 #include "tests/support/TestEnv.h"
 
@@ -13,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -463,3 +467,141 @@ TEST_F(cStagePlayProgramTest, EscDuringAPausingMessageEndsTheGame)
         m_hWnd = nullptr;
     }
 }
+
+namespace {
+
+// The ranking file's bytes as the ranking set writes them: data version 962,
+// the set's two field counts (0, 0), five tables; each table its flag (one
+// numeric field) and no string, then its 20 entries, each two numeric fields
+// (in-use, score) and one string (its length + 1, then the bytes and a NUL;
+// only the length 1 for an empty name).
+std::vector<unsigned char> RankingBytes(const char* lpName, int nScore)
+{
+    std::vector<unsigned char> v;
+    auto put = [&](int n) {
+        for (int i = 0; i < 4; i++) {
+            v.push_back((unsigned char)((unsigned int)n >> (8 * i)));
+        }
+    };
+    put(962);
+    put(0);
+    put(0);
+    put(5);
+    const int FLAGS[5] = { 1, 1, 0, 1, 1 };
+    for (int t = 0; t < 5; t++) {
+        put(1);
+        put(FLAGS[t]);
+        put(0);
+        put(20);
+        for (int e = 0; e < 20; e++) {
+            const bool bEntered = t == 0 && e == 0;
+            put(2);
+            put(bEntered ? 1 : 0);
+            put(bEntered ? nScore : 0);
+            put(1);
+            if (bEntered) {
+                put((int)strlen(lpName) + 1);
+                for (const char* p = lpName; *p; p++) {
+                    v.push_back((unsigned char)*p);
+                }
+                v.push_back(0);
+            } else {
+                put(1);
+            }
+        }
+    }
+    return v;
+}
+
+// The system of the copy: rankings of free play on, for the score table only;
+// the start-up stage plays as the game's single stage.
+bool RankFreePlayScores(const std::string& strFolder)
+{
+    const bool bOk = ChangeSystemData(strFolder, [](cEdSystem& system) {
+        if (system.m_vModeRankings.size() <= 2) {
+            return false;
+        }
+        cModeRanking& free = system.m_vModeRankings.At(2);
+        free.m_bOn = 1;
+        free.m_bbItems.assign(5, 0);
+        free.m_bbItems[0] = 1;
+        system.m_bFreeStageToTitle = 0;
+        return true;
+    });
+    FILE* fp = bOk ? fopen((strFolder + "\\System.ini").c_str(), "wb") : nullptr;
+    if (!fp) {
+        return false;
+    }
+    fputs("Direct3D=0\r\nWindowMode=1\r\nBpp=0\r\nFreeStage=data\\stg4\\Sample.stg4\r\nExit\r\n", fp);
+    fclose(fp);
+    return true;
+}
+
+// The sample stage started by the game itself (not a test play, which ranks
+// nothing) is cleared; F3 on the clear screen asks the ranking name with
+// dialog 102, which takes three characters of the four typed; the result is
+// entered under that name into the score table and the stage's ranking file
+// of free play holds it; the ranking display then ends with decide.
+TEST_F(cStagePlayProgramTest, F3EntersTheClearIntoTheRankingUnderTheAskedName)
+{
+    MoveHeroNextToTheGem();
+    ASSERT_TRUE(RankFreePlayScores(m_strFolder));
+    const std::string strRanking = m_strFolder + "\\user_data\\free\\Sample.rkg";
+    DeleteFileA(strRanking.c_str());
+    ASSERT_TRUE(m_Game.Start(m_strFolder, SW_SHOWNORMAL, ""));
+    PumpUntil([&] { return (m_hWnd = m_Game.FindGameWindow()) != nullptr || m_Game.HasEnded(); }, 30000);
+    ASSERT_TRUE(m_hWnd) << "no game window";
+    SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: state 1 -> 2") || m_Game.HasEnded(); }, 30000))
+        << "the stage never reached the play";
+    ASSERT_TRUE(WalkIntoTheGem()) << "touching the gem did not clear the stage";
+
+    // F3 held until the name is asked.
+    HWND hName = nullptr;
+    auto findName = [&] {
+        HWND hBox = m_Game.FindBox();
+        hName = hBox && GetDlgItem(hBox, IDC_RANK_NAME) ? hBox : nullptr;
+        return hName != nullptr;
+    };
+    const DWORD dwStart = GetTickCount();
+    while (!findName() && GetTickCount() - dwStart < 20000 && !m_Game.HasEnded()) {
+        SetForegroundWindow(m_hWnd);
+        SendKey(VK_F3, false);
+        PumpUntil(findName, 500);
+        SendKey(VK_F3, true);
+    }
+    ASSERT_TRUE(hName) << "F3 did not ask the ranking name";
+    EXPECT_FALSE(FileExists(strRanking.c_str())) << "nothing is saved before the name is given";
+    // The name typed into the dialog: only three characters are taken.
+    SetForegroundWindow(hName);
+    PumpUntil([&] { return GetForegroundWindow() == hName; }, 3000);
+    for (WORD wVk : { 'A', 'B', 'C', 'D' }) {
+        SendKey(wVk, false);
+        SendKey(wVk, true);
+        PumpUntil([] { return false; }, 100);
+    }
+    char szName[16] = "";
+    PumpUntil(
+        [&] {
+            GetDlgItemTextA(hName, IDC_RANK_NAME, szName, sizeof(szName));
+            return strlen(szName) >= 3;
+        },
+        3000);
+    EXPECT_STREQ("abc", szName); // the letter keys without shift
+    PostMessageA(hName, WM_COMMAND, MAKEWPARAM(IDC_RANK_OK, BN_CLICKED), (LPARAM)GetDlgItem(hName, IDC_RANK_OK));
+
+    ASSERT_TRUE(PumpUntil([&] { return FileExists(strRanking.c_str()) != FALSE; }, 10000)) << "no ranking file";
+    PumpUntil([] { return false; }, 500);
+    std::ifstream in(strRanking.c_str(), std::ios::binary);
+    const std::vector<unsigned char> vFile((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The sample's gem gives no score: the hero clears with 0 points.
+    EXPECT_EQ(RankingBytes("abc", 0), vFile);
+    EXPECT_TRUE(LogHas(m_strLog, "ranking: entered as abc"));
+
+    // The ranking display ends with decide; the clear screen then leaves for
+    // the stage again.
+    EXPECT_TRUE(TapUntil('Z', [&] { return LogHas(m_strLog, "stage play: state 4 -> 7"); }, 30000));
+    EXPECT_FALSE(m_Game.HasEnded());
+}
+
+} // namespace

@@ -14,11 +14,14 @@
 #include "game/shell/SceneManager.h"
 #include "game/shell/TitleScene.h"
 #include "tests/game/shell/ShellTestSupport.h"
+#include "tests/support/BoxAnswerer.h"
 #include "tests/support/TestEnv.h"
+#include "game/stage/StagePlay.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 // What follows a clear: the next file of a numbered series ("<name>-<n>"
@@ -150,14 +153,74 @@ TEST_F(cStageProgressionTest, TheStorysNextStageSavesTheSlotWhenAsked)
     CreateDirectoryA("user_data", nullptr);
     CreateDirectoryA("user_data\\story", nullptr);
     DeleteFileA("user_data\\story\\Story03.dat");
+    // The clear's request (the stage-clear command's) and the game's own
+    // saving must both be on.
     for (int bAutoSave : { 0, 1 }) {
-        StartSeries(PLAYTYPE_NEW_STORY, 2);
-        g_Progress.m_nSlot = 2;
-        g_Progress.m_bAutoSave = bAutoSave;
-        cStagePlayScene scene;
-        EXPECT_EQ(SCENE_STAGE_PLAY, scene.AfterClear());
-        EXPECT_EQ(bAutoSave != 0, FileExists("user_data\\story\\Story03.dat") != FALSE) << bAutoSave;
+        for (int bRequested : { 0, 1 }) {
+            DeleteFileA("user_data\\story\\Story03.dat");
+            StartSeries(PLAYTYPE_NEW_STORY, 2);
+            g_Progress.m_nSlot = 2;
+            g_Progress.m_bAutoSave = bAutoSave;
+            cStagePlayScene scene;
+            std::unique_ptr<cStagePlay> lpPlay(new cStagePlay());
+            lpPlay->m_bAutoSaveRequest = bRequested;
+            scene.TakePlay(std::move(lpPlay));
+            EXPECT_EQ(SCENE_STAGE_PLAY, scene.AfterClear());
+            EXPECT_EQ(bAutoSave && bRequested, FileExists("user_data\\story\\Story03.dat") != FALSE)
+                << bAutoSave << " " << bRequested;
+        }
     }
+}
+
+// A story set up in a series' stage is in progress: the clear that leads to
+// the next stage saves the slot with that mark, and the save, loaded again,
+// resumes in that stage's file (the newest version). The scene's leaving
+// ends the mark; a save whose stage file is gone is said with the name as
+// built and the game closes.
+TEST_F(cStageProgressionTest, AStorySavedOnTheWayIntoTheNextStageResumesInIt)
+{
+    CreateDirectoryA("user_data", nullptr);
+    CreateDirectoryA("user_data\story", nullptr);
+    StartSeries(PLAYTYPE_NEW_STORY, 2);
+    g_Progress.m_bInStage = 0;
+    cStagePlay play;
+    play.m_bStoryPlay = 1;
+    ASSERT_TRUE(play.SetupStage(g_PlayStage, nullptr));
+    EXPECT_EQ(1, g_Progress.m_bInStage);
+    EXPECT_EQ(0, g_Progress.m_nNextSubStage) << "the set-up forgets the next stage asked for";
+    g_Progress.m_nNextSubStage = 2; // the stage-clear command
+    g_Progress.m_nSlot = 1;
+    g_Progress.m_bAutoSave = 1;
+    cStagePlayScene scene;
+    std::unique_ptr<cStagePlay> lpPlay(new cStagePlay());
+    lpPlay->m_bAutoSaveRequest = 1;
+    scene.TakePlay(std::move(lpPlay));
+    ASSERT_EQ(SCENE_STAGE_PLAY, scene.AfterClear());
+
+    // The save, loaded into a fresh game.
+    g_Progress = cProgress();
+    g_PlayStage = cPlayStage();
+    g_strStagePath = "";
+    ASSERT_TRUE(g_Progress.LoadFromSlot(1));
+    EXPECT_EQ(1, g_Progress.m_bInStage);
+    EXPECT_EQ(2, g_Progress.m_nSubStage);
+    EXPECT_TRUE(cStagePlayScene::LoadResumedStoryStage());
+    const std::string strPath = g_strStagePath.c_str();
+    EXPECT_NE(std::string::npos, strPath.find("prog\\w-2.stg4_962")) << strPath;
+    EXPECT_GE(g_PlayStage.FindPlayer(), 0) << "the stage was loaded";
+    EXPECT_FALSE(g_bFatalError);
+
+    // The stage's file is gone.
+    g_Progress.m_nSubStage = 5;
+    {
+        cBoxAnswerer boxes(IDOK);
+        EXPECT_FALSE(cStagePlayScene::LoadResumedStoryStage());
+        ASSERT_TRUE(boxes.WaitFor(1));
+        EXPECT_NE(std::string::npos, boxes.Seen()[0].strText.find("ステージファイル prog\\w-5.stg4 が読み込めません！"))
+            << boxes.Seen()[0].strText;
+    }
+    EXPECT_TRUE(g_bFatalError);
+    g_bFatalError = 0;
 }
 
 // A replay file of a play of a stage of that name.

@@ -2,8 +2,10 @@
 
 #include "framework/FileUtil.h"
 #include "framework/ScopedHandle.h"
+#include "editor/data/CommonPalette.h"
 #include "editor/data/EdItem.h"
 #include "editor/data/EdSystem.h"
+#include "editor/data/ProjectPaths.h"
 #include "game/data/GameRules.h"
 #include "game/data/PlayStage.h"
 #include "tests/game/shell/GameProcess.h"
@@ -476,3 +478,105 @@ TEST_F(cTitleProgramTest, AStoryCloseDuringAPausingMessageAsksOnceAndEnds)
     EXPECT_EQ(0u, m_Game.ExitCode());
     m_hWnd = nullptr;
 }
+
+namespace {
+
+// The copy's world stage as the first of a series: its gem (moved beside the
+// hero) goes on to the series' next stage and asks for the automatic save,
+// and that next stage, "World1-2", is a copy of it.
+bool MakeTheWorldStageASeries(const std::string& strFolder)
+{
+    if (!MoveWorldGemBesideHero(strFolder + "\\data\\stg4\\World1-1.stg4_962")) {
+        return false;
+    }
+    // The world gem's stage-clear command, in the palette and in the stage's
+    // placed copy: "次のステージへ", saved.
+    auto toNextStage = [](cEdItem& gem) {
+        if (gem.m_vEffect.empty() || gem.m_vEffect[0].m_vecParam.size() <= 9) {
+            return false;
+        }
+        gem.m_vEffect[0].m_vecParam[0] = 0;
+        gem.m_vEffect[0].m_vecParam[9] = 1;
+        return true;
+    };
+    bool bOk = ChangeCommonPalette(strFolder, [&](cEdCommonPalette& palette) {
+        return palette.m_vItem.size() > 4 && toNextStage(palette.m_vItem[4]);
+    });
+    const std::string strStage = strFolder + "\\data\\stg4\\World1-1.stg4_962";
+    UseGameDataRules();
+    cPlayStage stage;
+    bOk = bOk && stage.Load(strStage.c_str());
+    bool bPlaced = false;
+    for (cEdItem& item : stage.m_vItemCell) {
+        if (item.m_sCellX == 3 && item.m_sCellY == 12) {
+            bPlaced = toNextStage(item);
+        }
+    }
+    bOk = bOk && bPlaced && stage.Save(strStage.c_str());
+    return bOk && CopyFileA((strFolder + "\\data\\stg4\\World1-1.stg4_962").c_str(),
+                            (strFolder + "\\data\\stg4\\World1-2.stg4_962").c_str(), FALSE);
+}
+
+// A story whose cleared world stage goes on to the next stage of its series
+// saves the slot on the way (the clear asked for it); the game closed then
+// and the slot continued from the title resumes in that next stage, not on
+// the world map.
+TEST_F(cTitleProgramTest, AStorySavedOnTheWayIntoTheSeriesNextStageContinuesInIt)
+{
+    ASSERT_TRUE(MakeTheWorldStageASeries(m_strFolder));
+    IMAGE32 modes = LoadPicture(m_strFolder + "\\bmp\\GameMode.bmp");
+    m_Accessory = LoadPicture(m_strFolder + "\\bmp\\Accessory.bmp");
+    ASSERT_GT(modes.nWidth, 0);
+    m_nMenuX = 288 - modes.nWidth / 2;
+    const std::string strLog = m_strFolder + "\\Report_Game.txt";
+    const std::string strSlot = m_strFolder + "\\user_data\\story\\Story01.dat";
+    ASSERT_TRUE(Start());
+    IMAGE32 title = LoadPicture(m_strFolder + "\\bmp\\Title.bmp");
+    ASSERT_EQ(CursorRow(title, 0), 0);
+    StartTheStoryStage(strLog, strSlot);
+    if (HasFatalFailure()) {
+        return;
+    }
+    SetForegroundWindow(m_hWnd);
+    SendKey(VK_RIGHT, false);
+    const bool bCleared = PumpUntil([&] { return LogHas(strLog, "stage play: cleared"); }, 30000);
+    SendKey(VK_RIGHT, true);
+    ASSERT_TRUE(bCleared) << "the hero reaches the gem";
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            Tap(m_hWnd, 'Z');
+            return LogHas(strLog, "stage play: saved to slot 1 before the next stage");
+        },
+        15000))
+        << "no save on the way into the next stage";
+    EXPECT_TRUE(LogHas(strLog, "World1-2.stg4_962"));
+    // The game closed in the next stage (its quit question answered).
+    PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
+    PumpUntil(
+        [&] {
+            if (HWND hBox = m_Game.FindBox()) {
+                PressButton(hBox, IDYES);
+                PumpUntil([&] { return !IsWindow(hBox); }, 3000);
+            }
+            return m_Game.HasEnded();
+        },
+        20000);
+    ASSERT_TRUE(m_Game.HasEnded());
+
+    // The slot continued from the title.
+    DeleteFileA(strLog.c_str());
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(CursorRow(title, 0), 0);
+    ASSERT_EQ(Move(VK_DOWN, 1), 1);
+    Tap(m_hWnd, 'Z'); // "つづきから"
+    PumpUntil([] { return false; }, 1500);
+    Tap(m_hWnd, 'Z'); // slot 1
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: the saved story goes on in "); }, 15000))
+        << "the continued story did not resume in the stage";
+    EXPECT_TRUE(LogHas(strLog, "World1-2.stg4_962"));
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: state 1 -> 2"); }, 15000));
+    EXPECT_FALSE(LogHas(strLog, "Scene 1 starts")) << "not on the world map";
+    EXPECT_FALSE(m_Game.FindBox());
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "game/media/BuiltinSurfaces.h"
 #include "game/data/GameFonts.h"
 #include "game/shell/SceneManager.h"
+#include "game/shell/WorldMapScene.h"
 #include "tests/support/TestBitmaps.h"
 #include "tests/game/shell/MenuSceneFixture.h"
 #include "tests/support/TestEnv.h"
@@ -241,6 +242,31 @@ TEST_F(cTitleSceneTest, TheOpeningMarkPutsTheCursorOnTheFirstRowAndEndsTheSingle
     EXPECT_EQ(g_bOpeningStage, 0);
     EXPECT_EQ(g_bSingleStage, 0);
     EXPECT_EQ(Pixel(224 + 5, 240 + 5), LARGE_CURSOR);
+}
+
+} // namespace
+
+namespace {
+
+// A story stage whose world-map event ends the game after its clear goes to
+// the title, whose cursor then stands on the play type's command: the
+// continued story's "つづきから" (row 1), or "はじめから" (row 0).
+TEST_F(cTitleSceneTest, AStoryClearThatEndsTheGameLeavesTheTitlesCursorOnThePlayType)
+{
+    ASSERT_TRUE(StartLayer());
+    for (int nPlayType : { PLAYTYPE_CONTINUE, PLAYTYPE_NEW_STORY }) {
+        SCOPED_TRACE(nPlayType);
+        g_SceneManager.m_nPlayType = nPlayType;
+        g_Progress.m_nAfterClear = 2;
+        g_Progress.m_nStageNo = 1;
+        EXPECT_EQ(SCENE_TITLE, GoToSceneAfterPlay(1));
+        EXPECT_EQ(1, g_Progress.m_vnMapCleared.At(1)) << "the stage counts as cleared";
+        EnterMenu();
+        EXPECT_EQ(nPlayType, g_PosStack.GetTop()->n[CURSOR_ROW]);
+        EXPECT_EQ(Pixel(224 + 5, 240 + 32 * nPlayType + 5), LARGE_CURSOR);
+        EXPECT_EQ(Pixel(224 + 5, 240 + 32 * (1 - nPlayType) + 5), TITLE);
+        g_SceneManager.m_lpScenes[SCENE_TITLE]->m_nState = -1;
+    }
 }
 
 } // namespace

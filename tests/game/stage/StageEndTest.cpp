@@ -349,3 +349,50 @@ TEST_F(EndFixture, ACharacterKilledByACommandFollowsTheDeathEffectSetting)
     }
     g_SystemData.m_bDeathEffectOnKill = nOld;
 }
+
+// A stage that takes its status from the stock plays with the stock's
+// remaining time (for the stage's seconds, only under a time limit) and its
+// lives; a stage that does not keeps its own, and so does a value the stock
+// does not hold. Stocked values out of range are brought into it.
+TEST_F(EndFixture, TheStocksTimeAndLivesAreThePlaysOwn)
+{
+    const cVector<BYTE> oldStock = g_SystemData.m_bbStock;
+    struct {
+        const char* lpName;
+        int bTimeOn, bLivesOn, bFromStock, bTimeLimit;
+        int nStockTime, nStockLives;
+        int nTime, nLives;
+    } cases[] = {
+        { "both stocked", 1, 1, 1, 1, 42, 7, 42, 7 },
+        { "no time limit", 1, 1, 1, 0, 42, 7, 999, 7 },
+        { "the stage does not take the stock", 1, 1, 0, 1, 42, 7, 100, 3 },
+        { "time not a stock target", 0, 1, 1, 1, 42, 7, 100, 7 },
+        { "lives not a stock target", 1, 0, 1, 1, 42, 7, 42, 3 },
+        { "unlimited lives", 1, 1, 1, 1, 42, INFINITE_LIVES, 42, INFINITE_LIVES },
+        { "out of range", 1, 1, 1, 1, 5000, 500, 999, 99 },
+        { "below range", 1, 1, 1, 1, -4, -2, 0, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpName);
+        g_Progress = cProgress();
+        g_SystemData.m_bbStock.assign(25, 0);
+        g_SystemData.m_bbStock[22] = 1;
+        g_SystemData.m_bbStock[23] = 1;
+        cEdChara hero;
+        g_Progress.StorePlayerState(0, hero, 10, 10, 0, 0, 0, c.nStockTime, c.nStockLives, 0);
+        g_SystemData.m_bbStock[22] = (BYTE)c.bTimeOn;
+        g_SystemData.m_bbStock[23] = (BYTE)c.bLivesOn;
+        st = MakeStage(30, 15, 1, 5, 11, 12);
+        st.m_nTimeLimitOn = c.bTimeLimit;
+        st.m_nTimeLimit = 100;
+        st.m_nStatusFromStock = c.bFromStock;
+        play.m_nLives = 3;
+        ASSERT_TRUE(play.SetupStage(st, nullptr));
+        EXPECT_EQ(c.nTime, play.m_nTime);
+        EXPECT_EQ(c.nTime, play.m_Status.m_nTime) << "the status window shows it";
+        EXPECT_EQ(c.nLives, play.m_nLives);
+        EXPECT_EQ(c.nLives, play.m_Status.m_nLives);
+    }
+    g_SystemData.m_bbStock = oldStock;
+    g_Progress = cProgress();
+}
