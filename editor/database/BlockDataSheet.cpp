@@ -3,6 +3,7 @@
 #include "editor/data/EdStage.h"
 #include "editor/database/BlockPage.h"
 #include "editor/database/DataContext.h"
+#include "editor/database/ObjectPage.h"
 #include "framework/Failure.h"
 #include "framework/WindowList.h"
 
@@ -64,33 +65,6 @@ BOOL cBlockDataSheet::Create()
 BOOL OpenBlockDataWindow(int nKind, cEdBlock* lpRecord, int nIndex, cWindow* lpOwner, cPropSheet** lplpSlot,
                          cWindowList* lpWindowList)
 {
-    if (!lpRecord || nKind < EDIT_KIND_CELL || nKind > EDIT_KIND_DEFAULT) {
-        return FALSE;
-    }
-    if (nKind == EDIT_KIND_STAGE || nKind == EDIT_KIND_COMMON) {
-        cVector<cEdBlock>* lpPalette = BlockPaletteOf(nKind);
-        if (!lpPalette || nIndex < 0 || nIndex >= (int)lpPalette->size()) {
-            return FALSE;
-        }
-        g_nEditIndex = nIndex;
-    }
-    g_nEditKind = nKind;
-    g_lpEditBlock = lpRecord;
-    if (lpWindowList) {
-        lpWindowList->EnableAll(FALSE);
-    }
-    if (lplpSlot && *lplpSlot) {
-        cPropSheet* lpOld = *lplpSlot;
-        *lplpSlot = nullptr;
-        delete lpOld;
-    }
-    cBlockDataSheet* lpSheet = new (std::nothrow) cBlockDataSheet(1, lpOwner, lpWindowList, lplpSlot);
-    if (!lpSheet) {
-        OutOfMemory();
-        return FALSE;
-    }
-    if (lplpSlot) {
-        *lplpSlot = lpSheet;
-    }
-    return lpSheet->Create();
+    return OpenObjectWindow<cBlockDataSheet>(nKind, lpRecord, nIndex, g_lpEditBlock, BlockPaletteOf, lpOwner, lplpSlot,
+                                             lpWindowList);
 }

@@ -12,7 +12,9 @@
 #include "editor/database/DataContext.h"
 #include "editor/database/DatabaseNames.h"
 #include "editor/database/GraphicDialog.h"
+#include "editor/database/GraphicRules.h"
 #include "editor/database/ListPopup.h"
+#include "editor/database/ObjectPage.h"
 #include "editor/database/PageControls.h"
 #include "editor/flow/CondLine.h"
 #include "editor/flow/FlowEditContext.h"
@@ -28,8 +30,6 @@ namespace {
 
 const int MAX_APPEAR_CONDS = 99;
 const int NAME_BYTES = 20;
-const int SHEET_KIND_CHARA = 1;
-const int SHEET_KIND_BITMAP = 4;
 
 struct BLOCKGROUP {
     WORD nCheckId;
@@ -59,15 +59,6 @@ struct ACTIONRANGE {
 const ACTIONRANGE s_Actions[] = {
     { 0, 0, 0 }, { 1, 20, 7 }, { 0, 0, 0 }, { 0, 500, 200 }, { 1, 200, 30 }, { 1, 200, 30 },
 };
-
-const cString* SourceNames()
-{
-    switch (g_nEditKind) {
-    case EDIT_KIND_CELL: return g_InheritSourceTable.GetRows();
-    case EDIT_KIND_STAGE: return g_InheritSourceCommonTable.GetRows();
-    default: return g_InheritSourceNoneTable.GetRows();
-    }
-}
 
 cVector<cEdBlock>* BlockList(int nSrcKind)
 {
@@ -214,7 +205,7 @@ std::unique_ptr<cBlockPage::cTables> cBlockPage::MakeTables()
     }
     BOOL bStageItems = g_nEditKind == EDIT_KIND_CELL || g_nEditKind == EDIT_KIND_STAGE;
     t.m_vCombo.resize(9);
-    t.m_vCombo.At(0).m_Param.Set(IDC_BK_SOURCE, &m_Work.m_cSrcKind, SourceNames(), 0);
+    t.m_vCombo.At(0).m_Param.Set(IDC_BK_SOURCE, &m_Work.m_cSrcKind, InheritSourceRows(g_nEditKind), 0);
     t.m_vCombo.At(1).m_Param.Set(IDC_BK_JUDGE, &m_Work.m_cJudge, g_JudgeTable.GetRows(), 0);
     t.m_vCombo.At(2).m_Param.Set(IDC_BK_SHEET, &m_Work.m_cSheet, g_GraphicSheetTable.GetRows(), 0);
     t.m_vCombo.At(3).m_Param.Set(IDC_BK_TRANSPARENT, &m_Work.m_cTransparent, g_SwitchTable.GetRows(), 0);
@@ -336,27 +327,8 @@ void cBlockPage::ApplySheetRule()
     if (!lpGraphic || !lpFrame) {
         return;
     }
-    int nKind = m_lpTables->Combo(IDC_BK_SHEET).GetCurData();
-    if (nKind == SHEET_KIND_CHARA) {
-        lpGraphic->SetRange(1, 119);
-        lpFrame->SetRange(0, 39);
-        lpFrame->Enable(TRUE);
-        EnablePageCtrl(*this, IDC_BK_GRAPHIC_LIST, TRUE);
-    } else if (nKind == SHEET_KIND_BITMAP) {
-        cEdDatabase* lpDb = GetDataEditorProject().lpDatabase;
-        int nBitmaps = lpDb ? (int)lpDb->m_vBmpCharaExcs.size() : 0;
-        lpGraphic->SetRange(1, (short)std::max(1, nBitmaps - 1));
-        lpFrame->SetRange(0, 239);
-        lpFrame->Enable(TRUE);
-        EnablePageCtrl(*this, IDC_BK_GRAPHIC_LIST, FALSE);
-    } else {
-        lpGraphic->SetRange(1, 119);
-        lpFrame->Enable(FALSE);
-        EnablePageCtrl(*this, IDC_BK_GRAPHIC_LIST, TRUE);
-    }
-    // The shown values follow the new ranges.
-    lpGraphic->OnChange();
-    lpFrame->OnChange();
+    ApplyGraphicKindRule(*this, *lpGraphic, *lpFrame, m_lpTables->Combo(IDC_BK_SHEET).GetCurData(),
+                         IDC_BK_GRAPHIC_LIST);
 }
 
 void cBlockPage::ApplyMarkRule()
@@ -364,9 +336,7 @@ void cBlockPage::ApplyMarkRule()
     if (!IsPageCtrlEnabled(*this, IDC_BK_MARK)) {
         return;
     }
-    BOOL bShown = m_lpTables->Combo(IDC_BK_MARK).GetCurData() != 0;
-    EnablePageCtrl(*this, IDC_BK_MARK_NO, bShown);
-    EnablePageCtrl(*this, IDC_BK_MARK_LIST, bShown);
+    ApplyMarkShownRule(*this, m_lpTables->Combo(IDC_BK_MARK).GetCurData(), IDC_BK_MARK_NO, IDC_BK_MARK_LIST);
 }
 
 void cBlockPage::ApplyActionRule()
@@ -413,11 +383,7 @@ void cBlockPage::ApplyInheritanceNow()
 void cBlockPage::OnSourceChanged()
 {
     ApplyControls();
-    if (m_Work.m_cSrcKind == SRC_NONE) {
-        for (size_t i = 0; i < m_Work.m_bbInherit.size(); i++) {
-            m_Work.m_bbInherit[i] = 0;
-        }
-    }
+    ClearInheritIfNoSource(m_Work);
     // The entry lines follow the source.
     SetRecord(m_Work);
     ApplyInheritanceNow();
@@ -438,12 +404,7 @@ void cBlockPage::Pick(WORD nEditId, int nSheet, BOOL bKind, WORD nButtonId)
     if (!lpEdit) {
         return;
     }
-    short sNumber = lpEdit->GetValue();
-    BOOL bPicked = bKind ? PickGraphic(&sNumber, nSheet, this, FindPageCtrl(*this, nButtonId))
-                         : PickGraphicOnSheet(&sNumber, nSheet, this, FindPageCtrl(*this, nButtonId));
-    if (bPicked) {
-        lpEdit->SetValue(sNumber);
-        lpEdit->ControlToData();
+    if (PickIntoEdit(*this, *lpEdit, nSheet, bKind, nButtonId)) {
         DrawPreviews();
     }
 }
@@ -516,47 +477,13 @@ void cBlockPage::OnPaint()
 
 void cBlockPage::Commit()
 {
-    const DATAEDITORPROJECT& project = GetDataEditorProject();
-    const DATAEDITORHOOKS& hooks = GetDataEditorHooks();
-    switch (g_nEditKind) {
-    case EDIT_KIND_CELL:
-        if (hooks.lpfnPushUndo) {
-            hooks.lpfnPushUndo(1);
-        }
-        if (g_lpEditBlock) {
-            *g_lpEditBlock = m_Work;
-        }
-        g_bStageModified = TRUE;
-        break;
-    case EDIT_KIND_STAGE:
-    case EDIT_KIND_COMMON: {
-        cVector<cEdBlock>* lpPalette = BlockList(g_nEditKind == EDIT_KIND_STAGE ? SRC_STAGE : SRC_COMMON);
-        if (!lpPalette || g_nEditIndex < 0 || g_nEditIndex >= (int)m_vPaletteCopy.size()) {
-            break;
-        }
-        m_vPaletteCopy.At(g_nEditIndex) = m_Work;
-        *lpPalette = m_vPaletteCopy;
-        if (g_nEditKind == EDIT_KIND_STAGE) {
-            if (project.lpStage) {
-                project.lpStage->ReapplyStageBlockInheritance();
-            }
-            g_bStageModified = TRUE;
-        } else {
-            if (project.lpStage) {
-                project.lpStage->ReapplyBlockInheritance();
-            }
-            g_bCommonModified = TRUE;
-        }
-        break;
+    // Undo of the block layer for a placed block.
+    cVector<cEdBlock>* lpPalette = nullptr;
+    if (g_nEditKind == EDIT_KIND_STAGE || g_nEditKind == EDIT_KIND_COMMON) {
+        lpPalette = BlockList(g_nEditKind == EDIT_KIND_STAGE ? SRC_STAGE : SRC_COMMON);
     }
-    case EDIT_KIND_DEFAULT:
-        if (g_lpEditBlock) {
-            *g_lpEditBlock = m_Work;
-        }
-        break;
-    default:
-        break;
-    }
+    CommitObjectByKind(m_Work, g_lpEditBlock, m_vPaletteCopy, lpPalette, 1, &cEdStage::ReapplyStageBlockInheritance,
+                       &cEdStage::ReapplyBlockInheritance);
 }
 
 void cBlockPage::OnPageCommand(WORD nId, WORD nCode)

@@ -117,7 +117,7 @@ std::unique_ptr<cCharaPageTables> cCharaAbilityPage::MakeTables()
 
 void cCharaAbilityPage::ApplyRules()
 {
-    EnableComputerGroups(s_ComputerGroups, m_Work.m_cControl == CONTROL_COMPUTER);
+    EnableGroupsWhen(s_ComputerGroups, m_Work.m_cControl == CONTROL_COMPUTER);
 }
 
 void cCharaAbilityPage::ApplyGroupRule()

@@ -37,17 +37,6 @@ const std::vector<std::vector<WORD>> s_ComputerGroups = {
     { IDC_CB_CLONES },
 };
 
-// The sources an editor kind may inherit from: a placed character from both
-// palettes, a stage entry from the common palette, the rest from none.
-const cString* SourceNames()
-{
-    switch (g_nEditKind) {
-    case EDIT_KIND_CELL: return g_InheritSourceTable.GetRows();
-    case EDIT_KIND_STAGE: return g_InheritSourceCommonTable.GetRows();
-    default: return g_InheritSourceNoneTable.GetRows();
-    }
-}
-
 } // namespace
 
 class cCharaBasicPage::cTables : public cCharaPageTables {
@@ -114,7 +103,7 @@ std::unique_ptr<cCharaPageTables> cCharaBasicPage::MakeTables()
         MakeNameLines(t.m_vEntryNames, *lpSource, 1, 3, 0, nullptr);
     }
     t.m_vCombo.resize(4);
-    t.m_vCombo.At(0).m_Param.Set(IDC_CB_SOURCE, &m_Work.m_cSrcKind, SourceNames(), 0);
+    t.m_vCombo.At(0).m_Param.Set(IDC_CB_SOURCE, &m_Work.m_cSrcKind, InheritSourceRows(g_nEditKind), 0);
     t.m_vCombo.At(1).m_Param.Set(IDC_CB_CONTROL, &m_Work.m_cControl, g_ControlTable.GetRows(), 0);
     t.m_vCombo.At(2).m_Param.Set(IDC_CB_PLAYER, &m_Work.m_cPlayerNo, s_PlayerNoNames, 0);
     t.m_vCombo.At(3).m_Param.Set(IDC_CB_JUDGE, &m_Work.m_cJudge, g_JudgeTable.GetRows(), 0);
@@ -178,7 +167,7 @@ void cCharaBasicPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cCharaBasicPage::ApplyComputerRules()
 {
     cCtrlCombo<char>& control = static_cast<cTables*>(m_lpTables.get())->m_vCombo.At(1).m_Ctrl;
-    EnableComputerGroups(s_ComputerGroups, control.GetCurData() == CONTROL_COMPUTER);
+    EnableGroupsWhen(s_ComputerGroups, control.GetCurData() == CONTROL_COMPUTER);
 }
 
 void cCharaBasicPage::ApplyRules()
@@ -199,35 +188,13 @@ void cCharaBasicPage::RunStatePass()
     }
 }
 
-cEdChara cCharaBasicPage::MakePreviewChara()
+cEdChara cCharaBasicPage::MakePreview()
 {
     cEdChara chara = m_Work;
     if (HasWindow()) {
         chara.m_cFaceRight = IsDlgButtonChecked(m_hWnd, IDC_CB_FACE_RIGHT) == BST_CHECKED;
     }
     return chara;
-}
-
-void cCharaBasicPage::ApplyInheritanceNow()
-{
-    ApplyControls();
-    m_Work.ApplyInheritance();
-    UpdateControls();
-}
-
-void cCharaBasicPage::OnSourceChanged()
-{
-    ApplyControls();
-    if (m_Work.m_cSrcKind == SRC_NONE) {
-        // No source: no group of any page inherits any more.
-        for (size_t i = 0; i < m_Work.m_bbInherit.size(); i++) {
-            m_Work.m_bbInherit[i] = 0;
-        }
-    }
-    // The entry lines follow the source.
-    SetRecord(m_Work);
-    ApplyInheritanceNow();
-    RefreshStates();
 }
 
 BOOL cCharaBasicPage::OnCondCommand(WORD nId, WORD nCode)
@@ -242,7 +209,7 @@ void cCharaBasicPage::OnPageCommand(WORD nId, WORD nCode)
         return;
     }
     if (nId == IDC_CB_SOURCE && nCode == CBN_SELCHANGE) {
-        OnSourceChanged();
+        OnSourceChosen();
     } else if (nId == IDC_CB_ENTRY && nCode == CBN_SELCHANGE) {
         ApplyInheritanceNow();
         RefreshStates();

@@ -23,12 +23,10 @@ protected:
     void ApplyRules() override;
     void RunStatePass() override;
     void OnPageCommand(WORD nId, WORD nCode) override;
-    cEdChara MakePreviewChara() override;
+    cEdChara MakePreview() override;
 
 private:
     class cTables;
-    void OnSourceChanged();
-    void ApplyInheritanceNow();
     void ApplyComputerRules();
     // TRUE when the command was one of the condition list's own.
     BOOL OnCondCommand(WORD nId, WORD nCode);

@@ -6,6 +6,7 @@
 #include "framework/Containers.h"
 #include "framework/PropSheet.h"
 #include "editor/data/EdChara.h"
+#include "editor/database/CharaPage.h"
 
 #include <memory>
 #include <vector>
@@ -14,7 +15,7 @@ class cCharaPage;
 class cWindow;
 class cWindowList;
 
-class cCharaDataSheet : public cPropSheet {
+class cCharaDataSheet : public cObjectSheet<CHARAPAGETRAITS> {
 public:
     // Registers in the window list with the owner's slot and becomes the
     // open data window of the context.
@@ -24,21 +25,10 @@ public:
     // Makes the pages and the sheet, titles it and shows the page current at
     // the last closing. FALSE when it could not be made (reported).
     BOOL Create();
-    // A default flow for a record without one, then the record into every
-    // other page's working copy.
-    void SyncPages(cEdChara& record, int nSource);
-    // The pages that take PSN_APPLY: only the first commits.
-    BOOL IsCommitPage(const cCharaPage* lpPage) const;
     // Writes the working copy to the record's place by editor kind.
-    void Commit(const cEdChara& work);
-    // The palette list navigated and committed (kinds 1 and 2).
-    cVector<cEdChara>& GetPaletteCopy() { return m_vPaletteCopy; }
-    cCharaPage* GetCharaPage(int nIndex) const;
-    int GetCharaPageCount() const { return (int)m_vCharaPages.size(); }
-
-private:
-    std::vector<std::unique_ptr<cCharaPage>> m_vCharaPages;
-    cVector<cEdChara> m_vPaletteCopy;
+    void Commit(const cEdChara& work) override;
+    cCharaPage* GetCharaPage(int nIndex) const { return static_cast<cCharaPage*>(GetObjectPage(nIndex)); }
+    int GetCharaPageCount() const { return GetObjectPageCount(); }
 };
 
 // The palette list of an editor kind (1 the stage's, 2 the common one), or

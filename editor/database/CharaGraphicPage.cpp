@@ -272,7 +272,7 @@ void cCharaGraphicPage::OnPageCommand(WORD nId, WORD nCode)
     }
 }
 
-cEdChara cCharaGraphicPage::MakePreviewChara()
+cEdChara cCharaGraphicPage::MakePreview()
 {
     cEdChara chara = m_Work;
     if (!m_lpTables || !HasWindow()) {

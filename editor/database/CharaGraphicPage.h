@@ -15,7 +15,7 @@ protected:
     void ApplyRules() override;
     void RunStatePass() override;
     void OnPageCommand(WORD nId, WORD nCode) override;
-    cEdChara MakePreviewChara() override;
+    cEdChara MakePreview() override;
 
 private:
     class cTables;

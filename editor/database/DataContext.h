@@ -12,6 +12,7 @@
 class cDib;
 class cPropSheet;
 class cCharaDataSheet;
+class cItemDataSheet;
 class cEdDatabase;
 class cEdStage;
 
@@ -25,7 +26,7 @@ enum eEditKind {
 extern int g_nEditKind;
 extern cPropSheet* g_lpBlockSheet;
 extern cCharaDataSheet* g_lpCharaSheet;
-extern cPropSheet* g_lpItemSheet;
+extern cItemDataSheet* g_lpItemSheet;
 extern cEdBlock* g_lpEditBlock;
 extern cEdChara* g_lpEditChara;
 extern cEdItem* g_lpEditItem;
@@ -35,6 +36,8 @@ extern int g_nEditIndex;
 extern int g_nCharaSheetPage;
 // The block window's, likewise.
 extern int g_nBlockSheetPage;
+// The item window's, likewise.
+extern int g_nItemSheetPage;
 // Appearance conditions cut or copied in any data window.
 extern cVector<cCond> g_vAppearCondClip;
 // What the flow pages' four lists cut or copied: flows, basic conditions,
@@ -43,6 +46,8 @@ extern cVector<cEdFlow> g_vFlowClip;
 extern cVector<cCond> g_vFlowCondClip;
 extern cVector<cKeyCond> g_vKeyCondClip;
 extern cVector<cEdFlowCmd> g_vCmdClip;
+// What the item window's effect list cut or copied.
+extern cVector<cEdFlowCmd> g_vItemCmdClip;
 // Set by a commit: the stage (kinds 0 and 1) or the common data (kind 2)
 // have changes the stage editor has to save.
 extern BOOL g_bStageModified;
@@ -63,6 +68,10 @@ struct DATAEDITORHOOKS {
     void (*lpfnOnBlockDataClosed)();
     // Draws a block's graphic at (x, y).
     void (*lpfnDrawBlock)(cDib& dest, int x, int y, const cEdBlock& block);
+    // The item window's first page went.
+    void (*lpfnOnItemDataClosed)();
+    // Draws an item's graphic at (x, y).
+    void (*lpfnDrawItem)(cDib& dest, int x, int y, const cEdItem& item);
 };
 void SetDataEditorHooks(const DATAEDITORHOOKS& hooks);
 const DATAEDITORHOOKS& GetDataEditorHooks();

@@ -42,6 +42,15 @@ void BlockClosedHook()
     }
 }
 
+void ItemClosedHook()
+{
+    TakeDataEditorChanges();
+    cStageEditorWindow* lpEditor = g_HostWindow.GetMainWindow();
+    if (!s_bQuiet && lpEditor && lpEditor->HasWindow()) {
+        lpEditor->OnItemDataClosed();
+    }
+}
+
 void DrawSheetHook(cDib& dest, int nSheet)
 {
     // Number n stands at column n / 15, row n mod 15; 0 is nothing.
@@ -60,13 +69,19 @@ void DrawBlockHook(cDib& dest, int x, int y, const cEdBlock& block)
     DrawObjectGraphic(dest, x, y, block.m_cSheet, block.m_sGraphic, block.m_cMark, block.m_sMarkNo, FALSE);
 }
 
+void DrawItemHook(cDib& dest, int x, int y, const cEdItem& item)
+{
+    DrawObjectGraphic(dest, x, y, item.m_cSheet, item.m_sGraphic, item.m_cMark, item.m_sMarkNo, FALSE);
+}
+
 } // namespace
 
 void InstallDataEditorLink()
 {
     InstallNestedFlowPage();
     SetDataEditorProject({ &g_EdDatabase, &g_EdStage, &g_EdCommonPalette.m_vChara });
-    SetDataEditorHooks({ PushUndoHook, CharaClosedHook, DrawSheetHook, DrawCharaHook, BlockClosedHook, DrawBlockHook });
+    SetDataEditorHooks({ PushUndoHook, CharaClosedHook, DrawSheetHook, DrawCharaHook, BlockClosedHook, DrawBlockHook,
+                        ItemClosedHook, DrawItemHook });
 }
 
 void TakeDataEditorChanges()

@@ -10,6 +10,7 @@
 #include "editor/database/CharaDataSheet.h"
 #include "editor/database/DataContext.h"
 #include "editor/database/ValueInputDialog.h"
+#include "editor/database/ItemDataSheet.h"
 #include "editor/shell/DataEditorLink.h"
 #include "editor/shell/DataMoveDialog.h"
 #include "editor/shell/Editor.h"
@@ -64,6 +65,10 @@ BOOL CreateDataWindow(cWindow& owner, int nKind, cPropSheet*& lpSlot)
     case 1:
         bOpened = OpenCharaDataWindow(buf.m_nDataContext, static_cast<cEdChara*>(buf.m_lpCharaData), buf.m_nDataIndex, &owner, &lpSlot,
                                       &GetEditorWindows());
+        break;
+    case 2:
+        bOpened = OpenItemDataWindow(buf.m_nDataContext, static_cast<cEdItem*>(buf.m_lpItemData), buf.m_nDataIndex,
+                                     &owner, &lpSlot, &GetEditorWindows());
         break;
     default:
         SayNotAvailable(owner.GetHandle());

@@ -3,7 +3,11 @@
 
 #include "editor/data/PrjOption.h"
 #include "editor/data/ProjectPaths.h"
+#include "editor/database/BlockDataSheet.h"
 #include "editor/database/CharaDataSheet.h"
+#include "editor/database/ItemDataSheet.h"
+#include "editor/shell/DataEditorLink.h"
+#include "editor/shell/EditBuffer.h"
 #include "editor/shell/HostWindow.h"
 #include "editor/shell/PaletteWindow.h"
 #include "editor/shell/StageEditorWindow.h"
@@ -126,15 +130,26 @@ void cPrjGeneralPage::Browse()
 
 void cPrjGeneralPage::OpenDefault(WORD nId)
 {
-    cStageEditorWindow* lpEditor = g_HostWindow.GetMainWindow();
-    HWND hOwner = m_hWnd;
-    if (nId == IDC_PRJ_DEF_CHARA) {
-        OpenCharaDataWindow(3, &g_EdPrjOption.m_DefChara, 0, this, &m_lpCharaWindow, m_lpWindowList);
-        return;
+    // The windows need the project and hooks even when no palette opened one
+    // before; the closing handler does the default's return.
+    InstallDataEditorLink();
+    cEditBuffer& buf = g_EditBuffer;
+    buf.m_nDataContext = DATA_CONTEXT_DEFAULT;
+    buf.m_lpBlockData = buf.m_lpCharaData = buf.m_lpItemData = nullptr;
+    switch (nId) {
+    case IDC_PRJ_DEF_BLOCK:
+        buf.m_lpBlockData = &g_EdPrjOption.m_DefBlock;
+        OpenBlockDataWindow(EDIT_KIND_DEFAULT, &g_EdPrjOption.m_DefBlock, 0, this, &m_lpBlockWindow, m_lpWindowList);
+        break;
+    case IDC_PRJ_DEF_CHARA:
+        buf.m_lpCharaData = &g_EdPrjOption.m_DefChara;
+        OpenCharaDataWindow(EDIT_KIND_DEFAULT, &g_EdPrjOption.m_DefChara, 0, this, &m_lpCharaWindow, m_lpWindowList);
+        break;
+    default:
+        buf.m_lpItemData = &g_EdPrjOption.m_DefItem;
+        OpenItemDataWindow(EDIT_KIND_DEFAULT, &g_EdPrjOption.m_DefItem, 0, this, &m_lpItemWindow, m_lpWindowList);
+        break;
     }
-    // The block and item data windows are not there yet.
-    (void)lpEditor;
-    SayNotAvailable(hOwner);
 }
 
 void cPrjGeneralPage::OnCommand(WPARAM wParam, LPARAM lParam)

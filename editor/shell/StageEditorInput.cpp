@@ -6,7 +6,11 @@
 #include "framework/MessageBox.h"
 #include "editor/data/CommonPalette.h"
 #include "editor/shell/EditBuffer.h"
+#include "editor/shell/Editor.h"
 #include "editor/shell/EditorData.h"
+#include "editor/shell/OptionWindows.h"
+#include "framework/PropSheet.h"
+#include "framework/WindowList.h"
 #include "editor/shell/StageTools.h"
 #include "resources/editor/shell/ShellIds.h"
 
@@ -493,6 +497,18 @@ BOOL cStageEditorWindow::EditObjectAtCursor(int nCellX, int nCellY)
 void cStageEditorWindow::OnDataClosed(int nKind)
 {
     cEditBuffer& buf = g_EditBuffer;
+    GetEditorWindows().EnableAll(TRUE);
+    if (buf.m_nDataContext == DATA_CONTEXT_DEFAULT) {
+        // The project options opened it and still hold the editor: only they
+        // come back.
+        buf.m_lpBlockData = buf.m_lpCharaData = buf.m_lpItemData = nullptr;
+        cPropSheet* lpOptions = GetProjectOptionsSheet();
+        HWND hOptions = lpOptions ? lpOptions->GetSheetWindow() : nullptr;
+        if (hOptions && IsWindow(hOptions)) {
+            SetActiveWindow(hOptions);
+        }
+        return;
+    }
     Enable(TRUE);
     for (auto& spPalette : m_spPalette) {
         if (spPalette && spPalette->HasWindow()) {

@@ -93,6 +93,11 @@ std::vector<BYTE> RecordBytes(const cEdBlock& block)
     return WrittenBytes(block);
 }
 
+std::vector<BYTE> RecordBytes(const cEdItem& item)
+{
+    return WrittenBytes(item);
+}
+
 std::vector<BYTE> ListBytes(const cVector<cEdChara>& v)
 {
     std::vector<BYTE> vAll;
@@ -184,7 +189,7 @@ void cCharaWindowTest::SetUp()
     SetStagePaletteLists(m_Stage.GetPaletteLists());
     m_Default = MakeChara(60);
     SetDataEditorProject({ &m_Database, &m_Stage, &m_vCommon });
-    DATAEDITORHOOKS hooks = { CountUndo, CountClosed, DrawTestSheet, DrawTestChara };
+    DATAEDITORHOOKS hooks = { CountUndo, CountClosed, DrawTestSheet, DrawTestChara, nullptr, nullptr, CountClosed };
     SetDataEditorHooks(hooks);
 }
 

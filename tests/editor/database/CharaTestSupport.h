@@ -20,6 +20,7 @@
 std::vector<BYTE> RecordBytes(const cEdChara& chara);
 std::vector<BYTE> ListBytes(const cVector<cEdChara>& v);
 std::vector<BYTE> RecordBytes(const cEdBlock& block);
+std::vector<BYTE> RecordBytes(const cEdItem& item);
 
 // Dispatches what is queued for up to nMs, through the window list.
 void PumpFor(cWindowList* lpList, DWORD nMs);

@@ -10,6 +10,7 @@
 #include "framework/WindowList.h"
 #include "resources/editor/database/CharaDataIds.h"
 #include "resources/editor/database/BlockDataIds.h"
+#include "resources/editor/database/ItemDataIds.h"
 #include "resources/editor/database/CharaFlowIds.h"
 #include "resources/editor/flow/CmdDialogIds.h"
 #include "resources/editor/flow/CodeIds.h"
@@ -87,6 +88,18 @@ const std::vector<TEMPLATESPEC>& Templates()
             { 1024, CHECK }, { 1025, CHECK },  { 1026, CHECK },  { 1027, CHECK },  { 1028, CHECK },  { 1029, CHECK },
             { 1030, CHECK }, { 1031, CHECK },  { 1032, CHECK },  { 1033, CHECK },  { 1034, CHECK },  { 1021, PUSH },
             { 1022, PUSH },  { 1023, STATIC }, { 1060, STATIC }, { 1006, STATIC } } },
+        { IDD_ITEM_BASIC,
+          { { 1268, COMBO }, { 1269, COMBO },  { 1024, CHECK },  { 1025, CHECK },  { 1026, CHECK },  { 1027, CHECK },
+            { 1028, CHECK }, { 1029, CHECK },  { 1030, CHECK },  { 1031, CHECK },  { 1032, CHECK },  { 1002, EDIT },
+            { 1044, LIST },  { 1041, PUSH },   { 1042, PUSH },   { 1043, PUSH },   { 1255, COMBO },  { 1051, CHECK },
+            { 1040, EDIT },  { 1045, UPDOWN }, { 1048, EDIT },   { 1049, UPDOWN }, { 1254, COMBO },  { 1036, EDIT },
+            { 1037, UPDOWN }, { 1446, PUSH },  { 1038, EDIT },   { 1039, UPDOWN }, { 1070, STATIC }, { 1256, EDIT },
+            { 1257, UPDOWN }, { 1258, COMBO }, { 1260, COMBO },  { 11040, EDIT },  { 1047, UPDOWN }, { 1445, PUSH },
+            { 1021, PUSH },  { 1022, PUSH },   { 1023, STATIC }, { 1060, STATIC }, { 1006, STATIC } } },
+        { IDD_ITEM_GET,
+          { { 1024, CHECK }, { 1025, CHECK },  { 1026, CHECK },  { 1027, CHECK },  { 1028, CHECK },  { 1266, COMBO },
+            { 1265, COMBO }, { 1177, CHECK },  { 1131, COMBO },  { 1095, LIST },   { 1068, PUSH },   { 1070, PUSH },
+            { 1069, PUSH },  { 1021, PUSH },   { 1022, PUSH },   { 1023, STATIC }, { 1060, STATIC }, { 1006, STATIC } } },
         { IDD_GRAPHIC_PICKER, { { 1006, STATIC } } },
         // The command dialogs the flow pages open.
         { IDD_CMD_GRAPHIC,
@@ -216,6 +229,8 @@ TEST(DialogTemplates, CaptionsAndSizesInDialogUnits)
         // Also the modal nested-flow editor; the sheet makes it a child.
         { IDD_CHARA_FLOW, L"4", 402, 415, FALSE },
         { IDD_BLOCK_PAGE, L"1", 351, 401, TRUE },
+        { IDD_ITEM_BASIC, L"1", 351, 361, TRUE },
+        { IDD_ITEM_GET, L"2", 351, 361, TRUE },
         { IDD_GRAPHIC_PICKER, L"グラフィック", 179, 301, FALSE },
     };
     for (const auto& c : cases) {

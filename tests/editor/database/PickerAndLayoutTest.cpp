@@ -5,6 +5,7 @@
 #include "editor/database/BlockDataSheet.h"
 #include "editor/database/BlockPage.h"
 #include "editor/database/GraphicDialog.h"
+#include "editor/database/ItemDataSheet.h"
 #include "framework/PropSheet.h"
 #include "resources/editor/database/CharaDataIds.h"
 #include "tests/editor/database/CharaTestSupport.h"
@@ -240,6 +241,21 @@ TEST_F(cPageLayout, EachPageAtTheEditorsDialogScaleLaysOutCleanly)
     ExpectCleanLayout(cBlockPage::GetInstance()->GetHandle(), "block_page");
     SaveWindowBmp(hBlockSheet, std::string(ZT_SCREEN_DIR) + "\\block_page.bmp");
     SendMessageA(hBlockSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    PumpFor(&m_Windows, 50);
+    // The item window's two pages.
+    ASSERT_TRUE(OpenItemDataWindow(EDIT_KIND_STAGE, &m_Stage.m_vItemPalette[1], 1, nullptr, &m_lpSlot, &m_Windows));
+    PumpFor(&m_Windows, 200);
+    ASSERT_TRUE(g_lpItemSheet);
+    HWND hItemSheet = g_lpItemSheet->GetSheetWindow();
+    SetWindowPos(hItemSheet, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+    const char* lpItemNames[] = { "item_basic_page", "item_get_page" };
+    for (int i = 0; i < 2; i++) {
+        SendMessageA(hItemSheet, PSM_SETCURSEL, (WPARAM)i, 0);
+        PumpFor(&m_Windows, 200);
+        ExpectCleanLayout(g_lpItemSheet->GetItemPage(i)->GetHandle(), lpItemNames[i]);
+        SaveWindowBmp(hItemSheet, std::string(ZT_SCREEN_DIR) + "\\" + lpItemNames[i] + ".bmp");
+    }
+    SendMessageA(hItemSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
     PumpFor(&m_Windows, 50);
     // The picker at its fixed client size.
     short sValue = 0;

@@ -3,6 +3,35 @@
 // writes nothing; the data-move dialog and cutting a palette entry on the
 // real palette windows.
 #include "tests/editor/shell/OptionWindowsFixture.h"
+#include "framework/Base.h"
+#include "editor/data/PaletteMove.h"
+#include "editor/data/PrjOption.h"
+#include "editor/database/BlockDataSheet.h"
+#include "editor/database/CharaDataSheet.h"
+#include "editor/database/DataContext.h"
+#include "editor/database/ItemDataSheet.h"
+#include "editor/shell/EditBuffer.h"
+#include "editor/shell/Editor.h"
+#include "editor/shell/EditorData.h"
+#include "editor/shell/HostWindow.h"
+#include "editor/shell/OptionWindows.h"
+#include "editor/shell/PaletteClip.h"
+#include "editor/shell/PaletteWindow.h"
+#include "editor/shell/PrjOptionSheet.h"
+#include "editor/shell/ProjectLoad.h"
+#include "editor/shell/StageEditorWindow.h"
+#include "editor/shell/SystemSettingsSheet.h"
+#include "framework/WindowList.h"
+#include "resources/editor/shell/OptionIds.h"
+#include "resources/editor/shell/ShellIds.h"
+#include "tests/editor/shell/ShellTestEnv.h"
+#include "tests/support/BoxAnswerer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -80,6 +109,64 @@ TEST_F(cOptionWindowsTest, CancelOfTheProjectOptionsWritesNothing)
     EXPECT_TRUE(IsWindowEnabled(m_lpEditor->GetHandle()));
     EXPECT_TRUE(cRecord::IsEqual(before, g_EdPrjOption));
     EXPECT_TRUE(strBefore == ReadBytes(PRJ_OPTION_FILE));
+}
+
+// Each default-record button opens its data window on the project's default,
+// with the project and hooks installed by the button itself; OK writes the
+// default only, and the project options come back enabled.
+TEST_F(cOptionWindowsTest, TheDefaultRecordButtonsOpenTheirWindowsOnTheProjectDefaults)
+{
+    SetDataEditorHooks(DATAEDITORHOOKS{});
+    SetDataEditorProject(DATAEDITORPROJECT{});
+    g_nBlockSheetPage = g_nCharaSheetPage = g_nItemSheetPage = 0;
+    const cVector<cEdChara> vStageCharas = g_EdStage.m_vCharaPalette;
+    Command(IDM_PROJECT_OPTIONS);
+    PumpEditor(100);
+    ASSERT_TRUE(PrjSheet());
+    HWND hOptions = PrjSheet()->GetSheetWindow();
+    HWND hGeneral = PrjSheet()->GetGeneralPage()->GetHandle();
+    struct {
+        WORD nId;
+        const char* lpTitle;
+        const cString* lpName;
+    } cases[] = {
+        { IDC_PRJ_DEF_BLOCK, "ブロックデータ", &g_EdPrjOption.m_DefBlock.m_strName },
+        { IDC_PRJ_DEF_CHARA, "キャラデータ", &g_EdPrjOption.m_DefChara.m_strName },
+        { IDC_PRJ_DEF_ITEM, "アイテムデータ", &g_EdPrjOption.m_DefItem.m_strName },
+    };
+    for (const auto& c : cases) {
+        Click(hGeneral, c.nId);
+        PumpEditor(200);
+        cPropSheet* lpData = g_lpBlockSheet ? g_lpBlockSheet
+                             : g_lpCharaSheet ? (cPropSheet*)g_lpCharaSheet
+                                              : (cPropSheet*)g_lpItemSheet;
+        ASSERT_TRUE(lpData) << c.lpTitle;
+        char szTitle[64] = "";
+        GetWindowTextA(lpData->GetSheetWindow(), szTitle, sizeof(szTitle));
+        EXPECT_STREQ(c.lpTitle, szTitle);
+        EXPECT_EQ(&g_EdDatabase, GetDataEditorProject().lpDatabase) << c.lpTitle;
+        EXPECT_EQ(EDIT_KIND_DEFAULT, g_nEditKind);
+        EXPECT_EQ(DATA_CONTEXT_DEFAULT, g_EditBuffer.m_nDataContext);
+        EXPECT_FALSE(IsWindowEnabled(hOptions));
+        HWND hPage = (HWND)SendMessageA(lpData->GetSheetWindow(), PSM_GETCURRENTPAGEHWND, 0, 0);
+        SetDlgItemTextA(hPage, 1002, "既定");
+        SendMessageA(lpData->GetSheetWindow(), PSM_PRESSBUTTON, PSBTN_OK, 0);
+        PumpEditor(300);
+        EXPECT_FALSE(g_lpBlockSheet || g_lpCharaSheet || g_lpItemSheet) << c.lpTitle;
+        EXPECT_EQ("既定", *c.lpName) << c.lpTitle;
+        // The project options are back; the editor waits for them.
+        EXPECT_TRUE(IsWindowEnabled(hOptions)) << c.lpTitle;
+        EXPECT_FALSE(IsWindowEnabled(m_lpEditor->GetHandle())) << c.lpTitle;
+    }
+    EXPECT_EQ(0, g_EditBuffer.m_bStageChanged);
+    EXPECT_EQ(0, g_EditBuffer.m_bCommonPaletteChanged);
+    EXPECT_TRUE(vStageCharas == g_EdStage.m_vCharaPalette);
+    Press(PrjSheet(), PSBTN_CANCEL);
+    // The loop's filter runs on the next message.
+    PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
+    PumpEditor(100);
+    EXPECT_FALSE(PrjSheet());
+    EXPECT_TRUE(IsWindowEnabled(m_lpEditor->GetHandle()));
 }
 
 TEST_F(cOptionWindowsTest, AFailedSaveOfTheProjectOptionsSaysSoAndKeepsTheOldFile)

@@ -335,30 +335,20 @@ TEST_F(cStageEditorWindowTest, APaletteClickChoosesThePenAndItsLayer)
     EXPECT_EQ(1, lpPalette->GetSelected());
 }
 
-TEST_F(cStageEditorWindowTest, EditingTheObjectUnderTheCursorSaysItIsNotThereYet)
+TEST_F(cStageEditorWindowTest, NothingToEditUnderTheCursorOrPastAPaletteOpensNothing)
 {
-    cEdItem item;
-    item.m_sGraphic = 4;
-    g_EdStage.m_vItemCell[g_EdStage.GetCellIndex(2, 2)] = item;
     m_lpEditor->SetTool(TOOL_EDIT);
     cBoxAnswerer boxes;
-    // The block layer's cell is empty: the item's layer is taken, then given back.
-    EXPECT_FALSE(m_lpEditor->EditObjectAtCursor(2, 2));
-    ASSERT_TRUE(boxes.WaitFor(1, 2000));
-    EXPECT_EQ("この機能はまだ使えません。", boxes.Seen()[0].strText);
-    EXPECT_EQ(0, g_EditBuffer.m_nLayer);
-    EXPECT_EQ(DATA_CONTEXT_STAGE_CELL, g_EditBuffer.m_nDataContext);
     // An empty cell on every layer: nothing to edit, no box.
     EXPECT_FALSE(m_lpEditor->EditObjectAtCursor(5, 5));
-    PumpFor(100);
-    EXPECT_EQ(1u, boxes.Count());
     // The palette's edit command refuses an entry past its list.
     cPaletteWindow* lpPalette = m_lpEditor->GetPalette(PaletteWindowIndex(0, FALSE));
     ASSERT_TRUE(lpPalette);
     EXPECT_FALSE(lpPalette->OpenDataWindow(-1));
     EXPECT_FALSE(lpPalette->OpenDataWindow(lpPalette->GetEntryCount()));
     PumpFor(100);
-    EXPECT_EQ(1u, boxes.Count());
+    EXPECT_EQ(0u, boxes.Count());
+    EXPECT_EQ(nullptr, lpPalette->DataWindowSlot());
 }
 
 TEST_F(cStageEditorWindowTest, ClosingWithChangesAsksAboutTheStageAndTheCommonPalette)
@@ -528,6 +518,90 @@ TEST_F(cStageEditorWindowTest, APlacedBlockAndABlockEntryOpenTheBlockWindowWhose
     RenameAndPress(lpCommon->DataWindowSlot(), "コモン", PSBTN_OK);
     EXPECT_EQ("コモン", g_EdCommonPalette.m_vBlock[1].m_strName);
     EXPECT_EQ(1, g_EditBuffer.m_bCommonPaletteChanged);
+}
+
+// An item of the stage palette, inheriting nothing.
+cEdItem OwnItem(const char* lpName)
+{
+    cEdItem item;
+    item.m_sGraphic = 4;
+    item.m_bbInherit.assign(ITEM_GROUP_COUNT, 0);
+    item.m_strName = lpName;
+    return item;
+}
+
+TEST_F(cStageEditorWindowTest, ARightClickOnAStageItemEntryOpensItsWindowCancelLeavesItOkMarksTheStage)
+{
+    cPaletteWindow* lpPalette = m_lpEditor->GetPalette(PaletteWindowIndex(2, TRUE));
+    ASSERT_TRUE(lpPalette && lpPalette->HasWindow());
+    ASSERT_GE(lpPalette->GetEntryCount(), 2);
+    g_EdStage.m_vItemPalette[1] = OwnItem("元の名前");
+    const cVector<cEdItem> vBefore = g_EdStage.m_vItemPalette;
+    const cVector<cEdItem> vCommonBefore = g_EdCommonPalette.m_vItem;
+    g_EditBuffer.m_nRightClick = 0;
+    g_nItemSheetPage = 0;
+    for (int nButton : { PSBTN_CANCEL, PSBTN_OK }) {
+        POINT pt = lpPalette->EntryPos(1);
+        SendMessageA(lpPalette->GetHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(pt.x + 16, pt.y + 16));
+        SendMessageA(lpPalette->GetHandle(), WM_RBUTTONUP, 0, MAKELPARAM(pt.x + 16, pt.y + 16));
+        PumpFor(200);
+        cPropSheet* lpSheet = lpPalette->DataWindowSlot();
+        ASSERT_TRUE(lpSheet);
+        HWND hSheet = lpSheet->GetSheetWindow();
+        ASSERT_TRUE(hSheet && IsWindowVisible(hSheet));
+        char szTitle[64] = "";
+        GetWindowTextA(hSheet, szTitle, sizeof(szTitle));
+        EXPECT_TRUE(std::strstr(szTitle, "アイテムデータ")) << szTitle;
+        EXPECT_FALSE(IsWindowEnabled(m_lpEditor->GetHandle()));
+        EXPECT_FALSE(IsWindowEnabled(lpPalette->GetHandle()));
+        RenameAndPress(lpSheet, "新しい名前", nButton);
+        EXPECT_EQ(nullptr, lpPalette->DataWindowSlot());
+        EXPECT_FALSE(IsWindow(hSheet));
+        EXPECT_TRUE(IsWindowEnabled(m_lpEditor->GetHandle()));
+        EXPECT_TRUE(IsWindowEnabled(lpPalette->GetHandle()));
+        if (nButton == PSBTN_CANCEL) {
+            EXPECT_TRUE(vBefore == g_EdStage.m_vItemPalette);
+            EXPECT_EQ("元の名前", g_EdStage.m_vItemPalette[1].m_strName);
+            EXPECT_EQ(0, g_EditBuffer.m_bStageChanged);
+        }
+    }
+    EXPECT_EQ("新しい名前", g_EdStage.m_vItemPalette[1].m_strName);
+    EXPECT_EQ(1, g_EditBuffer.m_bStageChanged);
+    EXPECT_EQ(0, g_EditBuffer.m_bCommonPaletteChanged);
+    EXPECT_TRUE(vCommonBefore == g_EdCommonPalette.m_vItem);
+}
+
+TEST_F(cStageEditorWindowTest, APlacedItemOpensTheItemWindowWhoseOkWritesAndUndoTakesBack)
+{
+    const int nCell = g_EdStage.GetCellIndex(2, 2);
+    g_EdStage.m_vItemCell[nCell] = OwnItem("置いた");
+    g_nItemSheetPage = 0;
+    cPaletteWindow* lpPalette = m_lpEditor->GetPalette(PaletteWindowIndex(2, TRUE));
+    ASSERT_TRUE(lpPalette);
+    m_lpEditor->SetTool(TOOL_EDIT);
+    for (int nButton : { PSBTN_CANCEL, PSBTN_OK }) {
+        // The block layer's cell is empty: the item's layer is taken.
+        ASSERT_TRUE(m_lpEditor->EditObjectAtCursor(2, 2));
+        cPropSheet* lpSheet = lpPalette->DataWindowSlot();
+        ASSERT_TRUE(lpSheet);
+        char szTitle[64] = "";
+        GetWindowTextA(lpSheet->GetSheetWindow(), szTitle, sizeof(szTitle));
+        EXPECT_TRUE(std::strstr(szTitle, "アイテムデータ")) << szTitle;
+        EXPECT_FALSE(IsWindowEnabled(m_lpEditor->GetHandle()));
+        RenameAndPress(lpSheet, "変えた", nButton);
+        EXPECT_EQ(nullptr, lpPalette->DataWindowSlot());
+        if (nButton == PSBTN_CANCEL) {
+            EXPECT_EQ("置いた", g_EdStage.m_vItemCell[nCell].m_strName);
+            EXPECT_EQ(0, g_EditBuffer.m_bStageChanged);
+        }
+    }
+    EXPECT_EQ("変えた", g_EdStage.m_vItemCell[nCell].m_strName);
+    EXPECT_EQ(1, g_EditBuffer.m_bStageChanged);
+    EXPECT_EQ(0, g_EditBuffer.m_bCommonPaletteChanged);
+    EXPECT_TRUE(IsWindowEnabled(m_lpEditor->GetHandle()));
+    // The commit took an undo step of the item layer.
+    EXPECT_TRUE(m_lpEditor->CommandUndo());
+    EXPECT_EQ("置いた", g_EdStage.m_vItemCell[nCell].m_strName);
 }
 
 } // namespace
