@@ -1,5 +1,6 @@
 #include "StageTestSupport.h"
 #include "game/data/GameDatabase.h"
+#include "game/data/GameSystem.h"
 #include "game/stage/PlayScreenDraw.h"
 
 #include <gtest/gtest.h>
@@ -411,6 +412,120 @@ TEST_F(PlayFixture, ACrushedCharacterOrOneWhoseMoveFailedPlaysTheDefeatSoundThen
         EXPECT_EQ(STAGE_STATE_PLAY, play.m_nState);
         EXPECT_EQ(0, play.m_Players.front().m_nDead);
     }
+}
+
+// Who falls out of the stage's bottom decides what dies. A computer
+// character: sound 9, it dies (its score) and is removed, and the frame goes
+// on. A player-controlled character in the list is not killed: sound 9 for its
+// failed move, then the hero's 8, the first player dies (its score) in its
+// place and the frame ends; the miss then runs to its restart. The first
+// player itself: its miss, sound 8 alone.
+TEST_F(PlayFixture, APlayerControlledCharacterWhoseMoveFailedTakesTheFirstPlayerInItsPlace)
+{
+    struct {
+        const char* lpName;
+        int nControl;
+        bool bHeroFalls;
+        std::vector<cSoundMoment> moments;
+        int nScore;
+        bool bInList, bAlive, bHeroDead;
+        int nFrameResult;
+    } cases[] = {
+        { "a computer character", CONTROL_COMPUTER, false, { { 9, 0, true } }, 50, false, false, false, PLAY_GO_ON },
+        { "a player-controlled character in the list", CONTROL_PLAYER, false, { { 9, 0, true }, { 8, 0, true } }, 7,
+          true, true, true, PLAY_MISS },
+        { "the first player", CONTROL_COMPUTER, true, { { 8, 0, true } }, 7, true, true, true, PLAY_MISS },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpName);
+        st = MakeStage(30, 15, 2, 3, 5, 12);
+        st.m_nShowStage = st.m_nShowReady = 0;
+        st.m_vCharaCell.front().m_nScore = 7;
+        // No floor under the columns of the one that falls and the next.
+        const int nGap = c.bHeroFalls ? 3 : 14;
+        st.m_vBlockCell.erase(st.m_vBlockCell.begin() + nGap, st.m_vBlockCell.begin() + nGap + 2);
+        cEdChara other = MakeChara(14, 5, CONTROL_COMPUTER);
+        other.m_cActionJudge = 1;
+        other.m_nScore = 50;
+        st.m_vCharaCell.push_back(other);
+        play.m_nRestarts = 0;
+        Start(3);
+        play.m_nState = STAGE_STATE_PLAY;
+        ASSERT_EQ(1u, play.m_Charas.size());
+        // A summoned character may be player-controlled; placed ones are not.
+        play.m_Charas.front().m_nControl = c.nControl;
+        g_lpWatchedPlay = &play;
+        g_nWatchedId = play.m_Charas.front().m_nId;
+        g_vMoments.clear();
+        play.m_pfnPlaySystemSound = RecordMoment;
+        for (int i = 0; i < 120 && g_vMoments.empty(); i++) {
+            PlayAndDraw(play);
+        }
+        play.m_pfnPlaySystemSound = nullptr;
+        EXPECT_EQ(c.moments, g_vMoments);
+        EXPECT_EQ(c.nScore, play.m_Status.m_nScore);
+        const cChara* lpChara = FindChara(play, g_nWatchedId);
+        EXPECT_EQ(c.bInList, lpChara != nullptr);
+        EXPECT_EQ(c.bAlive, lpChara && !lpChara->m_nDead);
+        EXPECT_EQ(c.bHeroDead, play.m_Players.front().m_nDead != 0);
+        EXPECT_EQ(c.nFrameResult, play.m_nFrameResult) << "the frame ends only with the first player";
+        EXPECT_EQ(STAGE_STATE_PLAY, play.m_nState);
+        for (int i = 0; i < 300 && play.m_nRestarts == 0; i++) {
+            PlayAndDraw(play);
+        }
+        EXPECT_EQ(c.bHeroDead ? 1 : 0, play.m_nRestarts) << "the miss runs to its restart";
+    }
+}
+
+// A player-controlled character in the list whose HP a command took to 0 is
+// not killed when its flows have run: sound 8, the first player dies (its
+// score) and the frame ends. Without the system's death-effect setting the
+// character is then removed; with it, sound 9 plays and it stays, alive.
+TEST_F(PlayFixture, APlayerControlledCharacterKilledByACommandTakesTheFirstPlayerInItsPlace)
+{
+    const int nOld = g_SystemData.m_bDeathEffectOnKill;
+    struct {
+        int bSetting;
+        std::vector<cSoundMoment> moments;
+        bool bInList;
+    } cases[] = {
+        { 0, { { 8, 0, true } }, false },
+        { 1, { { 8, 0, true }, { 9, 7, true } }, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bSetting);
+        g_SystemData.m_bDeathEffectOnKill = c.bSetting;
+        st = MakeStage(30, 15, 2, 3, 11, 12);
+        st.m_nShowStage = st.m_nShowReady = 0;
+        st.m_vCharaCell.front().m_nScore = 7;
+        cEdChara other = MakeChara(14, 11, CONTROL_COMPUTER);
+        other.m_nScore = 50;
+        st.m_vCharaCell.push_back(other);
+        play.m_nRestarts = 0;
+        Start(3);
+        play.m_nState = STAGE_STATE_PLAY;
+        ASSERT_EQ(1u, play.m_Charas.size());
+        play.m_Charas.front().m_nControl = CONTROL_PLAYER;
+        play.m_Charas.front().m_nHp = 0;
+        g_lpWatchedPlay = &play;
+        g_nWatchedId = play.m_Charas.front().m_nId;
+        g_vMoments.clear();
+        play.m_pfnPlaySystemSound = RecordMoment;
+        play.Update(0, 0);
+        play.m_pfnPlaySystemSound = nullptr;
+        EXPECT_EQ(c.moments, g_vMoments);
+        EXPECT_EQ(7, play.m_Status.m_nScore);
+        const cChara* lpChara = FindChara(play, g_nWatchedId);
+        EXPECT_EQ(c.bInList, lpChara != nullptr);
+        EXPECT_TRUE(!lpChara || !lpChara->m_nDead);
+        EXPECT_EQ(1, play.m_Players.front().m_nDead);
+        EXPECT_EQ(PLAY_MISS, play.m_nFrameResult);
+        for (int i = 0; i < 300 && play.m_nRestarts == 0; i++) {
+            PlayAndDraw(play);
+        }
+        EXPECT_EQ(1, play.m_nRestarts) << "the miss runs to its restart";
+    }
+    g_SystemData.m_bDeathEffectOnKill = nOld;
 }
 
 namespace {
