@@ -341,6 +341,30 @@ std::ostream& operator<<(std::ostream& os, const cSoundMoment& m)
     return os << "{" << m.nSound << ", " << m.nScore << ", " << m.bAlive << "}";
 }
 
+// A stage with the hero (score 7) at (3, y) and one computer character (score
+// 50) at (14, y), without floor under column nGap and the next when nGap is
+// not -1; the play started, in play, with the character watched.
+void StartWithOneCharacter(PlayFixture& f, int y, int nGap)
+{
+    f.st = MakeStage(30, 15, 2, 3, y, 12);
+    f.st.m_nShowStage = f.st.m_nShowReady = 0;
+    f.st.m_vCharaCell.front().m_nScore = 7;
+    if (nGap >= 0) {
+        f.st.m_vBlockCell.erase(f.st.m_vBlockCell.begin() + nGap, f.st.m_vBlockCell.begin() + nGap + 2);
+    }
+    cEdChara other = MakeChara(14, y, CONTROL_COMPUTER);
+    other.m_cActionJudge = 1;
+    other.m_nScore = 50;
+    f.st.m_vCharaCell.push_back(other);
+    f.play.m_nRestarts = 0;
+    f.Start(3);
+    f.play.m_nState = STAGE_STATE_PLAY;
+    ASSERT_EQ(1u, f.play.m_Charas.size());
+    g_lpWatchedPlay = &f.play;
+    g_nWatchedId = f.play.m_Charas.front().m_nId;
+    g_vMoments.clear();
+}
+
 } // namespace
 
 // A computer character crushed or whose move failed in a play frame: sound 9
@@ -438,25 +462,10 @@ TEST_F(PlayFixture, APlayerControlledCharacterWhoseMoveFailedTakesTheFirstPlayer
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lpName);
-        st = MakeStage(30, 15, 2, 3, 5, 12);
-        st.m_nShowStage = st.m_nShowReady = 0;
-        st.m_vCharaCell.front().m_nScore = 7;
-        // No floor under the columns of the one that falls and the next.
-        const int nGap = c.bHeroFalls ? 3 : 14;
-        st.m_vBlockCell.erase(st.m_vBlockCell.begin() + nGap, st.m_vBlockCell.begin() + nGap + 2);
-        cEdChara other = MakeChara(14, 5, CONTROL_COMPUTER);
-        other.m_cActionJudge = 1;
-        other.m_nScore = 50;
-        st.m_vCharaCell.push_back(other);
-        play.m_nRestarts = 0;
-        Start(3);
-        play.m_nState = STAGE_STATE_PLAY;
-        ASSERT_EQ(1u, play.m_Charas.size());
+        // No floor under the one that falls.
+        ASSERT_NO_FATAL_FAILURE(StartWithOneCharacter(*this, 5, c.bHeroFalls ? 3 : 14));
         // A summoned character may be player-controlled; placed ones are not.
         play.m_Charas.front().m_nControl = c.nControl;
-        g_lpWatchedPlay = &play;
-        g_nWatchedId = play.m_Charas.front().m_nId;
-        g_vMoments.clear();
         play.m_pfnPlaySystemSound = RecordMoment;
         for (int i = 0; i < 120 && g_vMoments.empty(); i++) {
             PlayAndDraw(play);
@@ -495,21 +504,9 @@ TEST_F(PlayFixture, APlayerControlledCharacterKilledByACommandTakesTheFirstPlaye
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bSetting);
         g_SystemData.m_bDeathEffectOnKill = c.bSetting;
-        st = MakeStage(30, 15, 2, 3, 11, 12);
-        st.m_nShowStage = st.m_nShowReady = 0;
-        st.m_vCharaCell.front().m_nScore = 7;
-        cEdChara other = MakeChara(14, 11, CONTROL_COMPUTER);
-        other.m_nScore = 50;
-        st.m_vCharaCell.push_back(other);
-        play.m_nRestarts = 0;
-        Start(3);
-        play.m_nState = STAGE_STATE_PLAY;
-        ASSERT_EQ(1u, play.m_Charas.size());
+        ASSERT_NO_FATAL_FAILURE(StartWithOneCharacter(*this, 11, -1));
         play.m_Charas.front().m_nControl = CONTROL_PLAYER;
         play.m_Charas.front().m_nHp = 0;
-        g_lpWatchedPlay = &play;
-        g_nWatchedId = play.m_Charas.front().m_nId;
-        g_vMoments.clear();
         play.m_pfnPlaySystemSound = RecordMoment;
         play.Update(0, 0);
         play.m_pfnPlaySystemSound = nullptr;
