@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "editor/database/AppearCondList.h"
+#include "editor/database/DataContext.h"
 #include "editor/database/ListCommands.h"
 #include "editor/flow/CondKindDialog.h"
 #include "editor/flow/FlowEditContext.h"
@@ -25,6 +26,7 @@ void PublishAppearCondList(cCtrlList<cCond>& list, int nDataWindow)
     cFlowEditContext& context = FlowEditContext();
     context.m_nOpenWindow = nDataWindow;
     context.m_lpAppearCondList = &list;
+    context.m_nEditKind = g_nEditKind;
 }
 
 BOOL RefusesDistancePaste(const cCtrlList<cCond>& list, WORD nId, HWND hPage)

@@ -166,7 +166,7 @@ cBlockPage::~cBlockPage()
 {
     cFlowEditContext& context = FlowEditContext();
     if (context.m_lpAppearCondList == GetCondList()) {
-        context = cFlowEditContext();
+        ResetFlowEditState();
     }
     CloseModeless();
     if (s_lpInstance == this) {
@@ -627,7 +627,7 @@ LRESULT cBlockPage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
             g_vAppearCondClip = lpConds->GetClipboard();
         }
         if (FlowEditContext().m_lpAppearCondList == lpConds) {
-            FlowEditContext() = cFlowEditContext();
+            ResetFlowEditState();
         }
         const DATAEDITORHOOKS& hooks = GetDataEditorHooks();
         if (hooks.lpfnOnBlockDataClosed) {

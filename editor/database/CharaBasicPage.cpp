@@ -268,7 +268,7 @@ LRESULT cCharaBasicPage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM 
             g_vAppearCondClip = lpList->GetClipboard();
         }
         if (FlowEditContext().m_lpAppearCondList == lpList) {
-            FlowEditContext() = cFlowEditContext();
+            ResetFlowEditState();
         }
     }
     if (uMsg == WM_NOTIFY && m_bInitialised && ((const NMHDR*)lParam)->code == PSN_SETACTIVE) {

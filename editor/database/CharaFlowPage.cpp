@@ -13,10 +13,15 @@
 #include "editor/flow/CmdListEdit.h"
 #include "editor/flow/CondKindDialog.h"
 #include "editor/flow/CondLine.h"
+#include "editor/flow/FlowChangeDialog.h"
 #include "editor/flow/FlowEditContext.h"
 #include "editor/flow/KeyCondDialog.h"
 #include "framework/CtrlEdit.h"
+#include "framework/Report.h"
 #include "resources/editor/database/CharaFlowIds.h"
+
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -106,6 +111,20 @@ public:
 cCharaFlowPage::cCharaFlowPage(int nPage, cWindowList* lpWindowList)
     : cCharaPageOf(IDD_CHARA_FLOW, nPage, s_Groups, lpWindowList)
 {
+    m_lpTables = MakeTables();
+}
+
+cCharaFlowPage::cCharaFlowPage(cWindow* lpOwner, cWindowList* lpWindowList)
+    : cCharaPageOf(IDD_CHARA_FLOW, FLOW_PAGE, s_Groups, lpOwner, lpWindowList)
+{
+    if (g_lpFlowChangeFlows) {
+        m_Work.m_vFlow = *g_lpFlowChangeFlows;
+    }
+    PrepareCharaRecord(m_Work);
+    if (g_nFlowChangeOp == FLOW_CHANGE_REPLACE) {
+        m_nFixedId = g_nFlowChangeId;
+        FixFlowIds();
+    }
     m_lpTables = MakeTables();
 }
 
@@ -200,8 +219,11 @@ std::unique_ptr<cCharaPageTables> cCharaFlowPage::MakeTables()
 void cCharaFlowPage::PublishLists()
 {
     cFlowEditContext& context = FlowEditContext();
-    context.m_nOpenWindow = DATA_WINDOW_CHARA;
-    context.m_nCurrentPage = FLOW_PAGE;
+    if (!IsModalRole()) {
+        // Nested, the item window stays the open one.
+        context.m_nOpenWindow = DATA_WINDOW_CHARA;
+        context.m_nCurrentPage = FLOW_PAGE;
+    }
     context.m_lpFlowCondList = GetCondList();
     context.m_lpCmdList = GetCmdList();
 }
@@ -215,13 +237,67 @@ void cCharaFlowPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
     lpTables->m_Conds.m_Ctrl.SetClipboard(g_vFlowCondClip);
     lpTables->m_Keys.m_Ctrl.SetClipboard(g_vKeyCondClip);
     lpTables->m_Cmds.m_Ctrl.SetClipboard(g_vCmdClip);
-    // In the window the page's own buttons are the sheet's.
-    for (WORD nId : { IDC_CF_OK, IDC_CF_CANCEL, IDC_CF_TEST }) {
-        ShowWindow(GetDlgItem(m_hWnd, nId), SW_HIDE);
+    ShowWindow(GetDlgItem(m_hWnd, IDC_CF_TEST), SW_HIDE);
+    if (IsModalRole()) {
+        InitNestedRole();
+    } else {
+        // In the window the page's own buttons are the sheet's.
+        for (WORD nId : { IDC_CF_OK, IDC_CF_CANCEL }) {
+            ShowWindow(GetDlgItem(m_hWnd, nId), SW_HIDE);
+        }
     }
     lpTables->m_Flows.m_Ctrl.SelectOnly(0, TRUE);
     LoadFlow();
     PublishLists();
+}
+
+void cCharaFlowPage::InitNestedRole()
+{
+    SetWindowTextA(m_hWnd, "フローデータ");
+    // The lists the item window published come back when the page goes.
+    const cFlowEditContext& context = FlowEditContext();
+    m_lpOuterCondList = context.m_lpFlowCondList;
+    m_lpOuterCmdList = context.m_lpCmdList;
+    for (WORD nId : { IDC_PREVIEW, IDC_CF_INHERIT }) {
+        cControl* lpCtrl = FindId(nId);
+        if (lpCtrl) {
+            lpCtrl->Show(FALSE);
+        }
+    }
+}
+
+BOOL cCharaFlowPage::FixFlowIds()
+{
+    if (m_nFixedId < 0) {
+        return FALSE;
+    }
+    BOOL bChanged = FALSE;
+    for (cEdFlow& flow : m_Work.m_vFlow) {
+        if (flow.m_nId != (char)m_nFixedId) {
+            flow.m_nId = (char)m_nFixedId;
+            bChanged = TRUE;
+        }
+    }
+    m_CurFlow.m_nId = (char)m_nFixedId;
+    return bChanged;
+}
+
+BOOL cCharaFlowPage::OnNestedEnd(WORD nId, WORD nCode)
+{
+    if (!IsModalRole() || nCode != BN_CLICKED || (nId != IDC_CF_OK && nId != IDC_CF_CANCEL)) {
+        return FALSE;
+    }
+    if (nId == IDC_CF_CANCEL) {
+        End(0);
+        return TRUE;
+    }
+    ApplyControls();
+    StoreFlow();
+    if (g_lpFlowChangeFlows) {
+        *g_lpFlowChangeFlows = m_Work.m_vFlow;
+    }
+    End(1);
+    return TRUE;
 }
 
 void cCharaFlowPage::SaveClipboards()
@@ -241,6 +317,10 @@ void cCharaFlowPage::LoadFlow()
     cTables* lpTables = static_cast<cTables*>(m_lpTables.get());
     if (!lpTables || !HasWindow()) {
         return;
+    }
+    if (FixFlowIds()) {
+        // An inserted or pasted flow takes the fixed ID too.
+        lpTables->m_Flows.m_Ctrl.Refill();
     }
     lpTables->m_Flows.m_Ctrl.LoadCurrent();
     UpdateControlsExcept(&lpTables->m_Flows.m_Ctrl);
@@ -266,6 +346,9 @@ void cCharaFlowPage::RunStatePass()
     }
     int nTiming = lpTables->m_vCombo.At(2).m_Ctrl.GetCurData();
     SetDlgItemTextA(m_hWnd, IDC_CF_TIMING_NOTE, TimingNote(nTiming));
+    if (m_nFixedId >= 0) {
+        EnableId(IDC_CF_ID, FALSE);
+    }
     if (IsDlgButtonChecked(m_hWnd, IDC_CF_INHERIT) == BST_CHECKED) {
         return;
     }
@@ -387,7 +470,7 @@ BOOL cCharaFlowPage::OnCmdCommand(WORD nId, WORD nCode)
 
 void cCharaFlowPage::OnPageCommand(WORD nId, WORD nCode)
 {
-    if (!GetFlowList()) {
+    if (!GetFlowList() || OnNestedEnd(nId, nCode)) {
         return;
     }
     if (OnFlowListCommand(nId, nCode) || OnCondCommand(nId, nCode) || OnKeyCommand(nId, nCode)
@@ -417,8 +500,8 @@ LRESULT cCharaFlowPage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM l
         SaveClipboards();
         cFlowEditContext& context = FlowEditContext();
         if (context.m_lpCmdList == GetCmdList()) {
-            context.m_lpCmdList = nullptr;
-            context.m_lpFlowCondList = nullptr;
+            context.m_lpCmdList = m_lpOuterCmdList;
+            context.m_lpFlowCondList = m_lpOuterCondList;
         }
     }
     if (uMsg == WM_NOTIFY && m_bInitialised && ((const NMHDR*)lParam)->code == PSN_SETACTIVE) {
@@ -430,4 +513,19 @@ LRESULT cCharaFlowPage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM l
         LoadFlow();
     }
     return nResult;
+}
+
+int RunNestedFlowPage(cWindow* lpOwner, cWindowList* lpWindowList)
+{
+    std::unique_ptr<cCharaFlowPage> lpPage(new (std::nothrow) cCharaFlowPage(lpOwner, lpWindowList));
+    if (!lpPage) {
+        OutOfMemory();
+        return 0;
+    }
+    return (int)lpPage->DoModal(0);
+}
+
+void InstallNestedFlowPage()
+{
+    g_lpfnRunNestedFlowPage = RunNestedFlowPage;
 }

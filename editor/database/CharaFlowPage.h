@@ -2,7 +2,8 @@
 // its timing, basic conditions, key conditions and commands. The flow list
 // edits the working copy's flows; the current flow (the selected row) is what
 // the other controls and the three lower lists edit, written back into its
-// row after every change.
+// row after every change. The same page runs modally as "フローデータ" over
+// the flows of an item's flow-change command.
 #pragma once
 #include "framework/Base.h"
 #include "editor/controls/CtrlList.h"
@@ -12,6 +13,9 @@
 class cCharaFlowPage : public cCharaPageOf<cCharaFlowPage> {
 public:
     cCharaFlowPage(int nPage, cWindowList* lpWindowList);
+    // The nested role: modal over the owner on a copy of *g_lpFlowChangeFlows,
+    // written back on OK.
+    cCharaFlowPage(cWindow* lpOwner, cWindowList* lpWindowList);
     ~cCharaFlowPage() override;
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
@@ -42,6 +46,24 @@ private:
     BOOL OnCmdCommand(WORD nId, WORD nCode);
     void PublishLists();
     void SaveClipboards();
+    // The nested role's own controls and title.
+    void InitNestedRole();
+    // OK and Cancel of the nested role; FALSE for any other command.
+    BOOL OnNestedEnd(WORD nId, WORD nCode);
+    // While the flow-change command replaces a flow by ID, every flow here
+    // carries that ID; TRUE when one was changed.
+    BOOL FixFlowIds();
 
     cEdFlow m_CurFlow;
+    // The ID every flow carries in the nested role, else -1.
+    int m_nFixedId = -1;
+    // The context's lists before the nested role published its own.
+    cControl* m_lpOuterCondList = nullptr;
+    cControl* m_lpOuterCmdList = nullptr;
 };
+
+// Runs the nested flow page modally over the owner (the flow-change dialog's
+// flow settings); its result, 0 when it could not be made.
+int RunNestedFlowPage(cWindow* lpOwner, cWindowList* lpWindowList);
+// Makes the flow-change dialog's flow settings open RunNestedFlowPage.
+void InstallNestedFlowPage();

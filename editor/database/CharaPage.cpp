@@ -38,6 +38,13 @@ cCharaPage::cCharaPage(WORD nResourceId, int nPage, const std::vector<INHERITGRO
     PrepareCharaRecord(m_Work);
 }
 
+cCharaPage::cCharaPage(WORD nResourceId, int nPage, const std::vector<INHERITGROUP>& vGroups, cWindow* lpOwner,
+                       cWindowList* lpWindowList)
+    : cDialog(nResourceId, lpOwner, WINDOW_KIND_DIALOG, lpWindowList), m_nPage(nPage), m_vGroups(vGroups)
+{
+    PrepareCharaRecord(m_Work);
+}
+
 cCharaPage::~cCharaPage()
 {
     CloseModeless();
@@ -45,7 +52,7 @@ cCharaPage::~cCharaPage()
 
 cCharaDataSheet* cCharaPage::GetSheet() const
 {
-    return g_lpCharaSheet;
+    return IsModalRole() ? nullptr : g_lpCharaSheet;
 }
 
 void cCharaPage::FillBase(cCharaPageTables& tables, std::initializer_list<WORD> vPreviewIds)
@@ -98,7 +105,7 @@ void cCharaPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void cCharaPage::ShowNumber()
 {
-    BOOL bPalette = g_nEditKind == EDIT_KIND_STAGE || g_nEditKind == EDIT_KIND_COMMON;
+    BOOL bPalette = !IsModalRole() && (g_nEditKind == EDIT_KIND_STAGE || g_nEditKind == EDIT_KIND_COMMON);
     cControl* lpNumber = FindId(IDC_NAV_NUMBER);
     if (bPalette && lpNumber) {
         cString strText;

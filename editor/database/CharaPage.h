@@ -43,9 +43,15 @@ public:
     // nPage: the page's place in the sheet; the working copy starts as the
     // record g_lpEditChara names.
     cCharaPage(WORD nResourceId, int nPage, const std::vector<INHERITGROUP>& vGroups, cWindowList* lpWindowList);
+    // The modal role over an owner, outside any sheet: the working copy is a
+    // blank character the page fills itself.
+    cCharaPage(WORD nResourceId, int nPage, const std::vector<INHERITGROUP>& vGroups, cWindow* lpOwner,
+               cWindowList* lpWindowList);
     ~cCharaPage() override;
 
     int GetPageIndex() const { return m_nPage; }
+    // Run as a modal dialog rather than as a page of the character window.
+    BOOL IsModalRole() const { return m_nKind == WINDOW_KIND_DIALOG; }
     cEdChara& GetWork() { return m_Work; }
     // Working copy = the record; the tables are rebuilt on it and, when the
     // page window exists, attached and shown (a page never opened keeps
@@ -116,6 +122,13 @@ public:
     {
         s_lpInstance = static_cast<T*>(this);
         SetProcedure((WNDPROC)StaticWndProc);
+    }
+    // The modal role: the framework's dialog procedure binds the window.
+    cCharaPageOf(WORD nResourceId, int nPage, const std::vector<INHERITGROUP>& vGroups, cWindow* lpOwner,
+                 cWindowList* lpWindowList)
+        : cCharaPage(nResourceId, nPage, vGroups, lpOwner, lpWindowList)
+    {
+        s_lpInstance = static_cast<T*>(this);
     }
     ~cCharaPageOf() override
     {

@@ -7,6 +7,18 @@ cFlowEditContext& FlowEditContext()
     return s_Context;
 }
 
+void ResetFlowEditState()
+{
+    cFlowEditContext& c = FlowEditContext();
+    cFlowEditContext fresh;
+    fresh.m_lpfnStopMusic = c.m_lpfnStopMusic;
+    fresh.m_lpfnPlayMusic = c.m_lpfnPlayMusic;
+    fresh.m_lpfnPickGraphic = c.m_lpfnPickGraphic;
+    fresh.m_lpShotPicture = c.m_lpShotPicture;
+    fresh.m_lpfnDrawCharaGraphic = c.m_lpfnDrawCharaGraphic;
+    c = fresh;
+}
+
 BOOL IsDataWindowOpen()
 {
     const int n = FlowEditContext().m_nOpenWindow;

@@ -48,6 +48,9 @@ struct cFlowEditContext {
 };
 
 cFlowEditContext& FlowEditContext();
+// A data window went: what it published (the open window, its page and lists,
+// its edit kind) is cleared; the editor's services stay installed.
+void ResetFlowEditState();
 
 // The condition list a condition dialog is placed beside; null when no data
 // window is open (the dialog does not run then).

@@ -2,7 +2,9 @@
 
 #include "framework/PropSheet.h"
 #include "editor/data/CommonPalette.h"
+#include "editor/database/CharaFlowPage.h"
 #include "editor/database/DataContext.h"
+#include "editor/shell/CharaGraphics.h"
 #include "editor/shell/EditBuffer.h"
 #include "editor/shell/EditorData.h"
 #include "editor/shell/GraphicSheets.h"
@@ -50,7 +52,7 @@ void DrawSheetHook(cDib& dest, int nSheet)
 
 void DrawCharaHook(cDib& dest, int x, int y, const cEdChara& chara)
 {
-    DrawObjectGraphic(dest, x, y, chara.m_cSheet, chara.m_sGraphic, chara.m_cMark, chara.m_sMarkNo, FALSE);
+    DrawCharaGraphic(dest, x, y, chara, FALSE);
 }
 
 void DrawBlockHook(cDib& dest, int x, int y, const cEdBlock& block)
@@ -62,6 +64,7 @@ void DrawBlockHook(cDib& dest, int x, int y, const cEdBlock& block)
 
 void InstallDataEditorLink()
 {
+    InstallNestedFlowPage();
     SetDataEditorProject({ &g_EdDatabase, &g_EdStage, &g_EdCommonPalette.m_vChara });
     SetDataEditorHooks({ PushUndoHook, CharaClosedHook, DrawSheetHook, DrawCharaHook, BlockClosedHook, DrawBlockHook });
 }

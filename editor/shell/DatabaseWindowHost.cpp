@@ -2,11 +2,14 @@
 #include "editor/shell/DatabaseWindowHost.h"
 #include "editor/data/ProjectPaths.h"
 #include "editor/database/DatabaseSheet.h"
+#include "editor/shell/CharaGraphics.h"
 #include "editor/shell/Editor.h"
 #include "editor/shell/EditorData.h"
 #include "editor/shell/EditorMedia.h"
+#include "editor/shell/GraphicSheets.h"
 #include "editor/shell/HostWindow.h"
 #include "editor/shell/StageEditorWindow.h"
+#include "editor/shell/WorldMapWindow.h"
 #include "framework/Window.h"
 #include "framework/WindowList.h"
 
@@ -16,6 +19,8 @@
 namespace {
 
 cPropSheet* g_lpDatabaseSlot = nullptr;
+// The chip page's sheet, read again each time the window opens.
+cDib g_WorldChipSheet;
 // The windows that were shown when the database window opened: exactly these
 // come back (a palette the author had closed stays closed).
 std::vector<HWND> g_vHidden;
@@ -50,8 +55,10 @@ BOOL OpenEditorDatabase(cStageEditorWindow* lpEditor)
             g_vHidden.push_back(lpWindow->GetHandle());
         }
     }
+    LoadSheetPicture(g_WorldChipSheet, WORLD_CHIP_PICTURE);
     DATABASEWINDOWPROJECT project = { &g_EdDatabase, &g_EdWorldMap, g_PathTable[PATH_WORLD_MAP],
-                                      &g_EditorBgm, &g_EditorSound, OnDatabaseWindowClosed };
+                                      &g_EditorBgm, &g_EditorSound, OnDatabaseWindowClosed,
+                                      LoadCharaSpecialBitmaps, &g_WorldChipSheet };
     SetDatabaseWindowProject(project);
     return OpenDatabaseWindow(lpEditor, &g_lpDatabaseSlot, &GetEditorWindows());
 }

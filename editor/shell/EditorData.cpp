@@ -39,6 +39,7 @@ void RegisterProjectSources()
     flow.m_lpDatabase = &g_EdDatabase;
     flow.m_lpCommonVars = &g_vGValNames;
     flow.m_lpStageVars = &g_EdStage.m_vVarName;
+    flow.m_lpSystem = &g_EdSystem;
     SetFlowProject(flow);
 }
 

@@ -4,9 +4,7 @@
 
 cGraphicSheets g_GraphicSheets;
 
-namespace {
-
-BOOL LoadPicture(cDib& dib, const char* lpPath)
+BOOL LoadSheetPicture(cDib& dib, const char* lpPath)
 {
     dib.Release();
     if (GetFileAttributesA(lpPath) == INVALID_FILE_ATTRIBUTES || !dib.LoadBmp(lpPath, 24, TRUE, 32, 32, 1, 1, 1)) {
@@ -16,6 +14,8 @@ BOOL LoadPicture(cDib& dib, const char* lpPath)
     }
     return TRUE;
 }
+
+namespace {
 
 // The picture holds the cell when the whole rectangle lies inside it.
 SHEETCELL MakeCell(const cDib& src, int x, int y, int w, int h, int dx, int dy)
@@ -31,15 +31,15 @@ SHEETCELL MakeCell(const cDib& src, int x, int y, int w, int h, int dx, int dy)
 
 BOOL cGraphicSheets::Load()
 {
-    BOOL bAll = LoadPicture(m_Block, "bmp\\Block.bmp");
+    BOOL bAll = LoadSheetPicture(m_Block, "bmp\\Block.bmp");
     for (int i = 0; i < CHARA_PICTURES; i++) {
         char szPath[MAX_PATH];
         wsprintfA(szPath, "bmp\\Character%d.bmp", i + 1);
-        bAll &= LoadPicture(m_Chara[i], szPath);
+        bAll &= LoadSheetPicture(m_Chara[i], szPath);
     }
-    bAll &= LoadPicture(m_Item, "bmp\\Item.bmp");
-    bAll &= LoadPicture(m_Shot, "bmp\\Shot.bmp");
-    bAll &= LoadPicture(m_Mark, "bmp\\Mark.bmp");
+    bAll &= LoadSheetPicture(m_Item, "bmp\\Item.bmp");
+    bAll &= LoadSheetPicture(m_Shot, "bmp\\Shot.bmp");
+    bAll &= LoadSheetPicture(m_Mark, "bmp\\Mark.bmp");
     return bAll;
 }
 

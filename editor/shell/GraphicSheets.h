@@ -43,6 +43,10 @@ public:
     SHEETCELL GetCell(int nSheet, int nNumber) const;
     // Draws the cell into the surface at (x, y), halved when bHalf.
     void Draw(cDib& dest, int x, int y, int nSheet, int nNumber, BOOL bHalf) const;
+    // Character picture i (0..7: "bmp\\Character<i + 1>.bmp") whole, every
+    // frame of its rows; and the shot picture the shot sheet is cut from.
+    const cDib& GetCharaPicture(int i) const { return m_Chara[i]; }
+    const cDib& GetShotPicture() const { return m_Shot; }
 
 private:
     cDib m_Block;
@@ -53,6 +57,10 @@ private:
 };
 
 extern cGraphicSheets g_GraphicSheets;
+
+// Reads a picture of 32 x 32 cells with its transparency mask; a file that
+// cannot be read is logged ("%s の読み込みに失敗！") and leaves it empty.
+BOOL LoadSheetPicture(cDib& dib, const char* lpPath);
 
 // Draws an object's graphic (object kind 0 block, 1 character, 2 item), its
 // graphic from the sheet it names and, when the mark is shown, the mark over it.

@@ -1,7 +1,9 @@
 #include "editor/shell/PaletteClip.h"
 
 #include "editor/data/CommonPalette.h"
+#include "editor/data/PaletteDefaults.h"
 #include "editor/data/PaletteMove.h"
+#include "editor/data/StageGrid.h"
 #include "editor/shell/EditorData.h"
 
 namespace {
@@ -31,6 +33,21 @@ std::shared_ptr<cEdItem>& ClipOf(cEditBuffer& buf, cEdItem*) { return buf.m_spIt
 void Reapply(cEdStage& st, cEdBlock*) { st.ReapplyBlockInheritance(); }
 void Reapply(cEdStage& st, cEdChara*) { st.ReapplyCharaInheritance(); }
 void Reapply(cEdStage& st, cEdItem*) { st.ReapplyItemInheritance(); }
+void ReapplyStage(cEdStage& st, cEdBlock*) { st.ReapplyStageBlockInheritance(); }
+void ReapplyStage(cEdStage& st, cEdChara*) { st.ReapplyStageCharaInheritance(); }
+void ReapplyStage(cEdStage& st, cEdItem*) { st.ReapplyStageItemInheritance(); }
+void SetInherit(cEdBlock& def, int nKind, short sIndex, cVector<BYTE> flags)
+{
+    SetInheritBlock(def, PALETTE_TYPE_BLOCK, nKind, sIndex, std::move(flags));
+}
+void SetInherit(cEdChara& def, int nKind, short sIndex, cVector<BYTE> flags)
+{
+    SetInheritChara(def, PALETTE_TYPE_CHARA, nKind, sIndex, std::move(flags));
+}
+void SetInherit(cEdItem& def, int nKind, short sIndex, cVector<BYTE> flags)
+{
+    SetInheritItem(def, PALETTE_TYPE_ITEM, nKind, sIndex, std::move(flags));
+}
 
 template <class F>
 BOOL ForKind(int nKind, F f)
@@ -159,4 +176,39 @@ void OnPaletteEntryRemoved(cEditBuffer& buf, int nKind, BOOL bStage, int nIndex)
     } else if (nIndex < buf.m_nPaletteClipEntry) {
         buf.m_nPaletteClipEntry--;
     }
+}
+
+BOOL SetPaletteDataCount(cEditBuffer& buf, cEdStage& stage, int nKind, BOOL bStage, int nData)
+{
+    return ForKind(nKind, [&](auto lpKind) -> BOOL {
+        using T = std::remove_pointer_t<decltype(lpKind)>;
+        cVector<T>& list = PaletteList(stage, bStage, lpKind);
+        const int nOld = (int)list.size();
+        const int nNew = nData + 1;
+        if (nData < 1 || (nNew > nOld && nData > PALETTE_DATA_COUNT_MAX)) {
+            return FALSE;
+        }
+        if (nNew < nOld) {
+            // The entries past the new end go as a deletion of that range does.
+            return MovePaletteRange(buf, stage, nKind, bStage, PALETTE_OP_DELETE, nNew, nOld - 1, 1)
+                   == PALETTE_MOVE_DONE;
+        }
+        if (nNew == nOld) {
+            return TRUE;
+        }
+        // New entries are the project's default of the kind; on the stage
+        // palette each inherits as the project options say for a new entry.
+        const int nType = nKind == 0 ? PALETTE_TYPE_BLOCK : nKind == 1 ? PALETTE_TYPE_CHARA : PALETTE_TYPE_ITEM;
+        for (int i = nOld; i < nNew; i++) {
+            list.push_back(GetDefaultPaletteEntry((const T*)nullptr));
+            if (bStage) {
+                SetInherit(list.back(), GetDefaultStageSource(nType), (short)i, GetDefaultStageFlags(nType));
+            }
+        }
+        bStage ? ReapplyStage(stage, lpKind) : Reapply(stage, lpKind);
+        // A data window's record pointer into the list may have moved with it.
+        buf.m_lpBlockData = buf.m_lpCharaData = buf.m_lpItemData = nullptr;
+        (bStage ? buf.m_bStageChanged : buf.m_bCommonPaletteChanged) = 1;
+        return TRUE;
+    });
 }

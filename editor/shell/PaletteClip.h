@@ -20,6 +20,13 @@ BOOL CutPaletteEntry(cEditBuffer& buf, const cEdStage& stage, int nKind, BOOL bS
 // changed. The step's result (PALETTE_MOVE_...).
 int MovePaletteRange(cEditBuffer& buf, cEdStage& stage, int nKind, BOOL bStage, int nOp, int nFirst, int nLast,
                      int nDest);
+// The most definitions "データ数の変更" gives a palette list.
+const int PALETTE_DATA_COUNT_MAX = 999;
+// Makes a palette list hold nData definitions after its empty entry 0: new
+// ones are the project's default of the kind (on the stage palette
+// inheriting as the project options say), removed ones go as a deletion of
+// the range does. FALSE for fewer than 1, or growing past the most.
+BOOL SetPaletteDataCount(cEditBuffer& buf, cEdStage& stage, int nKind, BOOL bStage, int nData);
 // Keeps the clipboard's entry index right when a palette gains or loses an
 // entry: an entry inserted at or before it moves it up by one, one removed
 // before it moves it down by one, its own removal empties the clipboard.

@@ -3,9 +3,13 @@
 #include "framework/MessageBox.h"
 
 #include <windowsx.h>
+
+#include <algorithm>
 #include "editor/data/CommonPalette.h"
 #include "editor/database/BlockDataSheet.h"
 #include "editor/database/CharaDataSheet.h"
+#include "editor/database/DataContext.h"
+#include "editor/database/ValueInputDialog.h"
 #include "editor/shell/DataEditorLink.h"
 #include "editor/shell/DataMoveDialog.h"
 #include "editor/shell/Editor.h"
@@ -314,6 +318,28 @@ BOOL cPaletteWindow::RunDataMove()
     return TRUE;
 }
 
+BOOL cPaletteWindow::RunDataCount()
+{
+    const int nOld = PaletteListCount(m_nKind, m_bStage) - 1;
+    int nData = nOld > 0 ? nOld : 1;
+    if (!InputValue(this, nullptr, "データ数", nData, 1, std::max(nData, PALETTE_DATA_COUNT_MAX)) || nData == nOld) {
+        return FALSE;
+    }
+    if (!SetPaletteDataCount(g_EditBuffer, g_EdStage, m_nKind, m_bStage, nData)) {
+        MessageBeep(0);
+        return FALSE;
+    }
+    const int nCount = PaletteListCount(m_nKind, m_bStage);
+    if (g_nEditIndex >= nCount) {
+        g_nEditIndex = nCount - 1;
+    }
+    if (m_nSelected >= GetEntryCount()) {
+        m_nSelected = GetEntryCount() - 1;
+    }
+    ShowPenChange();
+    return TRUE;
+}
+
 void cPaletteWindow::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     WORD nId = LOWORD(wParam);
@@ -322,7 +348,7 @@ void cPaletteWindow::OnCommand(WPARAM wParam, LPARAM lParam)
         RunDataMove();
         break;
     case IDM_PALETTE_COUNT:
-        SayNotAvailable(m_hWnd);
+        RunDataCount();
         break;
     default: {
         // The tools are the stage editor's.

@@ -53,6 +53,8 @@ public:
     BOOL CutEntry(int nEntry);
     // The data-move dialog on this palette; TRUE when its OK changed the list.
     BOOL RunDataMove();
+    // "データ数の変更": the number of definitions after the empty entry.
+    BOOL RunDataCount();
 
 private:
     void Draw();

@@ -11,6 +11,7 @@
 #include "editor/data/StageLoader.h"
 #include "editor/shell/EditBuffer.h"
 #include "editor/shell/EditorData.h"
+#include "editor/shell/EditorHooks.h"
 #include "editor/shell/GraphicSheets.h"
 
 cDib g_PalettePicture;
@@ -111,6 +112,7 @@ BOOL LoadProject()
         return FALSE;
     }
     g_GraphicSheets.Load();
+    InstallEditorHooks();
     ResaveOldProjectFiles();
     return TRUE;
 }

@@ -5,6 +5,7 @@
 #include "editor/shell/EditorData.h"
 #include "editor/shell/HostWindow.h"
 #include "editor/shell/StageEditorWindow.h"
+#include "editor/shell/SystemPages.h"
 #include "framework/MessageBox.h"
 #include "framework/Report.h"
 #include "framework/WindowList.h"
@@ -67,6 +68,8 @@ namespace {
 const char SYSTEM_SAVE_FAILED[] = "「data\\System.dat」の保存に失敗しました！";
 const int INI_KEY_BYTES = 64;
 const int INI_TEXT_BYTES = 260;
+const int FONT_PREVIEW_WIDTH = 430;
+const int FONT_PREVIEW_HEIGHT = 19;
 
 struct TERMROW {
     WORD nId;
@@ -131,69 +134,34 @@ const INIROW s_IniRows[INI_OPTION_COUNT] = {
     { 1444, 1445, 1446 },
     { 1447, 1448, 1449 },};
 
-cVector<cString> Lines(const char* const* lpTable)
-{
-    cVector<cString> v;
-    for (const char* const* lp = lpTable; *lp && **lp; lp++) {
-        v.push_back(*lp);
-    }
-    return v;
-}
-
-void AddCheck(cSystemPage& page, WORD nId, int* lpField)
-{
-    page.m_vCheck.emplace_back();
-    page.m_vCheck.back().m_Param.Set(nId, lpField);
-}
-
-void AddValue(cSystemPage& page, WORD nId, int* lpField, int nMin, int nMax, WORD nSpin)
-{
-    page.m_vValue.emplace_back();
-    page.m_vValue.back().m_Param.Set(nId, lpField, nMin, nMax, nSpin, 1);
-}
-
-void AddEdit(cSystemPage& page, WORD nId, std::string* lpField, int nLimit, BOOL bDoubleByte)
-{
-    page.m_vEdit.emplace_back();
-    page.m_vEdit.back().m_Param.Set(nId, lpField, nLimit, bDoubleByte);
-}
-
-// Combos are added after their lines are all made (the lines' vector must
-// not move once bound).
-void AddCombo(cSystemPage& page, WORD nId, int* lpField, size_t nLines)
-{
-    page.m_vCombo.emplace_back();
-    page.m_vCombo.back().m_Param.SetVec(nId, lpField, &page.m_vNames[nLines], 0);
-}
-
 void FillGeneral(cSystemPage& page, cEdSystem& sys)
 {
-    AddEdit(page, 1317, &sys.m_strTitle, SYSTEM_TITLE_LIMIT, TRUE);
-    AddCheck(page, 1320, &sys.m_bPauseKey);
-    AddCheck(page, 1318, &sys.m_bHideObjectsOnPause);
-    AddCheck(page, 1319, &sys.m_bSymbolImages);
-    AddCheck(page, 1349, &sys.m_bEvenPitch);
-    AddCheck(page, 1360, &sys.m_bDeathEffectOnKill);
-    AddCheck(page, 1357, &sys.m_bOneUpOnClear);
-    AddValue(page, 1327, &sys.m_nOneUpScore, 1, 999999, 1328);
-    AddCheck(page, 1344, &sys.m_bTestFlowsAlways);
-    AddCheck(page, 1356, &sys.m_bAllowReplaySave);
-    AddCheck(page, 1358, &sys.m_bAllowManualReplaySave);
-    AddCheck(page, 1359, &sys.m_bOldFileDialog);
-    AddCheck(page, 1361, &sys.m_bInvincibleEffect);
-    AddValue(page, 1329, &sys.m_nInvincibleEffectSpeed, 1, 32, 1330);
-    AddCheck(page, 1362, &sys.m_bColourAnim256);
-    page.m_vNames = { Lines(g_FontNameTable), Lines(g_ReplayNameTable), Lines(g_CharaDrawTypeTable) };
-    AddCombo(page, 1454, &sys.m_nFont, 0);
-    AddCombo(page, 1456, &sys.m_nReplayNameStyle, 1);
-    AddCombo(page, 1455, &sys.m_nCharaDrawType, 2);
+    page.AddEdit(1317, &sys.m_strTitle, SYSTEM_TITLE_LIMIT, TRUE);
+    page.AddCheck(1320, &sys.m_bPauseKey);
+    page.AddCheck(1318, &sys.m_bHideObjectsOnPause);
+    page.AddCheck(1319, &sys.m_bSymbolImages);
+    page.AddCheck(1349, &sys.m_bEvenPitch);
+    page.AddCheck(1360, &sys.m_bDeathEffectOnKill);
+    page.AddCheck(1357, &sys.m_bOneUpOnClear);
+    page.AddValue(1327, &sys.m_nOneUpScore, 1, 999999, 1328);
+    page.AddCheck(1344, &sys.m_bTestFlowsAlways);
+    page.AddCheck(1356, &sys.m_bAllowReplaySave);
+    page.AddCheck(1358, &sys.m_bAllowManualReplaySave);
+    page.AddCheck(1359, &sys.m_bOldFileDialog);
+    page.AddCheck(1361, &sys.m_bInvincibleEffect);
+    page.AddValue(1329, &sys.m_nInvincibleEffectSpeed, 1, 32, 1330);
+    page.AddCheck(1362, &sys.m_bColourAnim256);
+    page.m_vNames = { cSystemPage::LinesOf(g_FontNameTable), cSystemPage::LinesOf(g_ReplayNameTable), cSystemPage::LinesOf(g_CharaDrawTypeTable) };
+    page.AddCombo(IDC_SYS_FONT, &sys.m_nFont, 0);
+    page.AddCombo(1456, &sys.m_nReplayNameStyle, 1);
+    page.AddCombo(1455, &sys.m_nCharaDrawType, 2);
     page.m_vRules = { { 1327, 1357 }, { 1358, 1356 }, { 1329, 1361 } };
 }
 
 void FillTerms(cSystemPage& page, cEdSystem& sys)
 {
     for (int i = 0; i < SYSTEM_TERM_COUNT; i++) {
-        AddEdit(page, s_TermRows[i].nId, &sys.m_vstrTerms[(size_t)i], s_TermRows[i].nLimit, TRUE);
+        page.AddEdit(s_TermRows[i].nId, &sys.m_vstrTerms[(size_t)i], s_TermRows[i].nLimit, TRUE);
     }
 }
 
@@ -203,22 +171,22 @@ void FillIni(cSystemPage& page, cEdSystem& sys)
     for (int i = 0; i < INI_OPTION_COUNT; i++) {
         cIniOption& opt = sys.m_vIniOptions[(size_t)i];
         if (opt.m_nKind == cIniOption::KIND_NUMBER) {
-            AddValue(page, s_IniRows[i].nValueId, &opt.m_nValue, 0, 99, s_IniRows[i].nSpinId);
+            page.AddValue(s_IniRows[i].nValueId, &opt.m_nValue, 0, 99, s_IniRows[i].nSpinId);
         }
     }
     for (int i = 0; i < INI_OPTION_COUNT; i++) {
-        AddEdit(page, s_IniRows[i].nKeyId, &sys.m_vIniOptions[(size_t)i].m_strKey, INI_KEY_BYTES, FALSE);
+        page.AddEdit(s_IniRows[i].nKeyId, &sys.m_vIniOptions[(size_t)i].m_strKey, INI_KEY_BYTES, FALSE);
     }
     for (int i = 0; i < INI_OPTION_COUNT; i++) {
         cIniOption& opt = sys.m_vIniOptions[(size_t)i];
         if (opt.m_nKind == cIniOption::KIND_TEXT) {
-            AddEdit(page, s_IniRows[i].nValueId, &opt.m_strText, INI_TEXT_BYTES, FALSE);
+            page.AddEdit(s_IniRows[i].nValueId, &opt.m_strText, INI_TEXT_BYTES, FALSE);
         }
     }
-    AddCheck(page, 1497, &sys.m_bFreeStageToTitle);
-    page.m_vNames = { Lines(g_D3DDepthTable), Lines(g_DDDepthTable) };
-    AddCombo(page, 1466, &sys.m_nD3DAutoBpp, 0);
-    AddCombo(page, 1467, &sys.m_nDDAutoBpp, 1);
+    page.AddCheck(1497, &sys.m_bFreeStageToTitle);
+    page.m_vNames = { cSystemPage::LinesOf(g_D3DDepthTable), cSystemPage::LinesOf(g_DDDepthTable) };
+    page.AddCombo(1466, &sys.m_nD3DAutoBpp, 0);
+    page.AddCombo(1467, &sys.m_nDDAutoBpp, 1);
 }
 
 void FillCompat(cSystemPage& page, WORD nDialog)
@@ -226,7 +194,7 @@ void FillCompat(cSystemPage& page, WORD nDialog)
     for (const COMPATSWITCH& sw : g_CompatSwitches) {
         int* lpField = CompatSwitchField(sw.nSwitch);
         if (sw.nDialog == nDialog && lpField) {
-            AddCheck(page, sw.nId, lpField);
+            page.AddCheck(sw.nId, lpField);
         }
     }
 }
@@ -258,6 +226,39 @@ int* CompatSwitchField(int nSwitch)
     return nSwitch >= 1 && nSwitch <= nCount ? fields[nSwitch - 1] : nullptr;
 }
 
+cVector<cString> cSystemPage::LinesOf(const char* const* lpTable)
+{
+    cVector<cString> v;
+    for (const char* const* lp = lpTable; *lp && **lp; lp++) {
+        v.push_back(*lp);
+    }
+    return v;
+}
+
+void cSystemPage::AddCheck(WORD nId, int* lpField)
+{
+    m_vCheck.emplace_back();
+    m_vCheck.back().m_Param.Set(nId, lpField);
+}
+
+void cSystemPage::AddValue(WORD nId, int* lpField, int nMin, int nMax, WORD nSpin)
+{
+    m_vValue.emplace_back();
+    m_vValue.back().m_Param.Set(nId, lpField, nMin, nMax, nSpin, 1);
+}
+
+void cSystemPage::AddEdit(WORD nId, std::string* lpField, int nLimit, BOOL bDoubleByte)
+{
+    m_vEdit.emplace_back();
+    m_vEdit.back().m_Param.Set(nId, lpField, nLimit, bDoubleByte);
+}
+
+void cSystemPage::AddCombo(WORD nId, int* lpField, size_t nLines)
+{
+    m_vCombo.emplace_back();
+    m_vCombo.back().m_Param.SetVec(nId, lpField, &m_vNames[nLines], 0);
+}
+
 cSystemPage::cSystemPage(WORD nResourceId, cSystemSettingsSheet* lpSheet, cWindowList* lpWindowList, BOOL bFirst)
     : cDialog(nResourceId, nullptr, WINDOW_KIND_PAGE, lpWindowList), m_lpSheet(lpSheet), m_bFirst(bFirst)
 {
@@ -271,9 +272,15 @@ void cSystemPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
         ShowWindow(hPicture, SW_HIDE);
     }
     AttachCtrls(m_vCheck);
+    AttachCtrls(m_vByteCheck);
     AttachCtrls(m_vValue);
+    AttachCtrls(m_vByteValue);
     AttachCtrls(m_vEdit);
     AttachCtrls(m_vCombo);
+    if (GetResourceId() == IDD_SYS_GENERAL) {
+        m_FontPreview.m_Param.Set(IDC_SYS_FONT_PREVIEW, FONT_PREVIEW_WIDTH, FONT_PREVIEW_HEIGHT, -1, -1);
+        AttachCtrl(m_FontPreview);
+    }
     UpdateControls();
     ApplyRules();
     SetInitialised(TRUE);
@@ -281,19 +288,47 @@ void cSystemPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void cSystemPage::ApplyRules()
 {
-    for (const auto& rule : m_vRules) {
-        BOOL bOn = IsDlgButtonChecked(m_hWnd, rule.second) == BST_CHECKED;
-        for (auto& entry : m_vValue) {
-            if (entry.m_Ctrl.GetId() == rule.first) {
-                entry.m_Ctrl.Enable(bOn);
+    for (const SYSRULE& rule : m_vRules) {
+        BOOL bOn = rule.nFlags & SYSRULE_COMBO
+                       ? SendDlgItemMessageA(m_hWnd, rule.nSource, CB_GETCURSEL, 0, 0) > 0
+                       : IsDlgButtonChecked(m_hWnd, rule.nSource) == BST_CHECKED;
+        if (rule.nFlags & SYSRULE_INVERT) {
+            bOn = !bOn;
+        }
+        if (!bOn && (rule.nFlags & SYSRULE_CLEAR)) {
+            CheckDlgButton(m_hWnd, rule.nCtrl, BST_UNCHECKED);
+        }
+        BOOL bBound = FALSE;
+        for (cControl* lpControl : GetControls()) {
+            if (lpControl->GetId() == rule.nCtrl) {
+                lpControl->Enable(bOn);
+                bBound = TRUE;
             }
         }
-        for (auto& entry : m_vCheck) {
-            if (entry.m_Ctrl.GetId() == rule.first) {
-                entry.m_Ctrl.Enable(bOn);
-            }
+        if (!bBound) {
+            EnableWindow(GetDlgItem(m_hWnd, rule.nCtrl), bOn);
         }
     }
+}
+
+void cSystemPage::DrawFontPreview()
+{
+    if (GetResourceId() != IDD_SYS_GENERAL || !IsInitialised()) {
+        return;
+    }
+    // The face the combo shows now, before the page is applied.
+    char szFace[LF_FACESIZE + 8] = "";
+    HWND hCombo = GetDlgItem(m_hWnd, IDC_SYS_FONT);
+    const int nSel = (int)SendMessageA(hCombo, CB_GETCURSEL, 0, 0);
+    if (nSel >= 0 && SendMessageA(hCombo, CB_GETLBTEXTLEN, (WPARAM)nSel, 0) < (LRESULT)sizeof(szFace)) {
+        SendMessageA(hCombo, CB_GETLBTEXT, (WPARAM)nSel, (LPARAM)szFace);
+    }
+    cDib& back = m_FontPreview.m_Ctrl.GetBackBuffer();
+    back.Clear(RGB(0, 0, 0));
+    if (szFace[0] && back.CreateFont(szFace, 16, 0)) {
+        back.Text(0, 1, "abc ABC あいう 剣弾魔龍", RGB(255, 255, 255), TRANSPARENT);
+    }
+    m_FontPreview.m_Ctrl.Present();
 }
 
 void cSystemPage::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -305,8 +340,14 @@ void cSystemPage::OnCommand(WPARAM wParam, LPARAM lParam)
     if (!IsInitialised()) {
         return;
     }
+    if (HIWORD(wParam) == BN_CLICKED && RunSystemPageButton(*this, LOWORD(wParam))) {
+        return;
+    }
     if (GetNotifyControl(wParam)) {
         ApplyRules();
+    }
+    if (LOWORD(wParam) == IDC_SYS_FONT && HIWORD(wParam) == CBN_SELCHANGE) {
+        DrawFontPreview();
     }
     ReportChanged(m_hWnd);
 }
@@ -318,7 +359,12 @@ LRESULT cSystemPage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
         End(0);
         return 1;
     }
+    if (uMsg == WM_PAINT) {
+        DrawFontPreview();
+        return nResult;
+    }
     if (uMsg == WM_DESTROY && m_bFirst) {
+        StopSystemMusicPreview();
         cStageEditorWindow* lpEditor = g_HostWindow.GetMainWindow();
         if (lpEditor) {
             lpEditor->OnDataChanged();
@@ -363,8 +409,9 @@ BOOL cSystemSettingsSheet::Create()
 {
     // Every list its fixed length before a control is bound into one.
     g_EdSystem.Validate();
-    const WORD ids[] = { IDD_SYS_GENERAL, IDD_SYS_TERMS, IDD_SYS_INI, IDD_SYS_COMPAT_278,
-                         IDD_SYS_COMPAT_282, IDD_SYS_COMPAT_284, IDD_SYS_COMPAT_286 };
+    const WORD ids[] = { IDD_SYS_GENERAL,    IDD_SYS_PLAY,       IDD_SYS_STOCK,      IDD_SYS_STATUS,
+                         IDD_SYS_TERMS,      IDD_SYS_INI,        IDD_SYS_COMPAT_278, IDD_SYS_COMPAT_282,
+                         IDD_SYS_COMPAT_284, IDD_SYS_COMPAT_286 };
     for (WORD nId : ids) {
         cSystemPage* lpPage = new (std::nothrow) cSystemPage(nId, this, m_lpWindowList, nId == IDD_SYS_GENERAL);
         if (!lpPage) {
@@ -374,6 +421,9 @@ BOOL cSystemSettingsSheet::Create()
         m_vSystemPages.emplace_back(lpPage);
         switch (nId) {
         case IDD_SYS_GENERAL: FillGeneral(*lpPage, g_EdSystem); break;
+        case IDD_SYS_PLAY: FillPlayModePage(*lpPage, g_EdSystem); break;
+        case IDD_SYS_STOCK: FillStockPage(*lpPage, g_EdSystem); break;
+        case IDD_SYS_STATUS: FillStatusPage(*lpPage, g_EdSystem); break;
         case IDD_SYS_TERMS: FillTerms(*lpPage, g_EdSystem); break;
         case IDD_SYS_INI: FillIni(*lpPage, g_EdSystem); break;
         default: FillCompat(*lpPage, nId); break;

@@ -18,8 +18,17 @@
 
 class cSystemSettingsSheet;
 
-// One page: its bound controls by kind and its enabling rules (a control
-// enabled while a check box is checked).
+// An enabling rule: the control is enabled while the source check box is
+// checked (inverted: unchecked; a combo source: its line is not the first);
+// with SYSRULE_CLEAR a disabled check box is also unchecked.
+enum { SYSRULE_INVERT = 1, SYSRULE_CLEAR = 2, SYSRULE_COMBO = 4 };
+struct SYSRULE {
+    WORD nCtrl;
+    WORD nSource;
+    int nFlags;
+};
+
+// One page: its bound controls by kind and its enabling rules.
 class cSystemPage : public cDialog {
 public:
     // bFirst: the page that runs the sheet-wide apply and, when destroyed,
@@ -30,12 +39,27 @@ public:
     LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
     void ApplyRules();
 
+    // Bindings, made before the page's window.
+    void AddCheck(WORD nId, int* lpField);
+    void AddValue(WORD nId, int* lpField, int nMin, int nMax, WORD nSpin);
+    void AddEdit(WORD nId, std::string* lpField, int nLimit, BOOL bDoubleByte);
+    // A combo on the lines m_vNames[nLines]; added after every line is made.
+    void AddCombo(WORD nId, int* lpField, size_t nLines);
+    // The lines of a table that ends with an empty string.
+    static cVector<cString> LinesOf(const char* const* lpTable);
+
     cVector<cCtrlEntry<cCtrlCheck<int>>> m_vCheck;
+    cVector<cCtrlEntry<cCtrlCheck<BYTE>>> m_vByteCheck;
+    cVector<cCtrlEntry<cCtrlEditVal<unsigned char>>> m_vByteValue;
     cVector<cCtrlEntry<cCtrlEditVal<int>>> m_vValue;
     cVector<cCtrlEntry<cCtrlEdit>> m_vEdit;
     cVector<cCtrlEntry<cCtrlCombo<int>>> m_vCombo;
-    std::vector<std::pair<WORD, WORD>> m_vRules;  // (control, check box)
+    std::vector<SYSRULE> m_vRules;
+    // The general page's font preview: the chosen face drawn on black.
+    cCtrlEntry<cCtrlBitmap> m_FontPreview;
     std::vector<cVector<cString>> m_vNames;       // the combos' lines
+
+    void DrawFontPreview();
 
 private:
     cSystemSettingsSheet* m_lpSheet;

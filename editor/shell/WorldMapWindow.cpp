@@ -31,17 +31,6 @@ int FloorDiv(int a, int b)
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-BOOL LoadSheet(cDib& dib, const char* lpPath)
-{
-    dib.Release();
-    if (GetFileAttributesA(lpPath) == INVALID_FILE_ATTRIBUTES || !dib.LoadBmp(lpPath, 24, TRUE, CELL, CELL, 1, 1, 1)) {
-        WriteLog("%s の読み込みに失敗！", lpPath);
-        dib.Release();
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // A cell of a sheet of 32 x 32 cells, nColumns a row; nothing outside it.
 void DrawSheetCell(cDib& dest, int x, int y, const cDib& sheet, int nCell, int nColumns)
 {
@@ -80,8 +69,8 @@ cWorldMapWindow::~cWorldMapWindow()
 
 HWND cWorldMapWindow::CreateWorldMap(HWND hOwner)
 {
-    LoadSheet(m_Chips, "bmp\\WorldMapChip.bmp");
-    LoadSheet(m_Events, "bmp\\WorldEvent.bmp");
+    LoadSheetPicture(m_Chips, WORLD_CHIP_PICTURE);
+    LoadSheetPicture(m_Events, "bmp\\WorldEvent.bmp");
     g_WorldMapEditBuffer.Reset(g_EdWorldMap);
     int x = CW_USEDEFAULT, y = CW_USEDEFAULT, w = 800, h = 600;
     GetStoredPlacement(EDWIN_WORLD_MAP, &x, &y, &w, &h);

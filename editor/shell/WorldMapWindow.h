@@ -12,6 +12,8 @@
 const char WORLD_MAP_WINDOW_CLASS[] = "Zantomir_WorldMap";
 const int WORLD_CELL = 32;
 const int WORLD_PALETTE_COLUMNS = 5;
+// The chip sheet: cells of 32 x 32, five a row.
+const char WORLD_CHIP_PICTURE[] = "bmp\\WorldMapChip.bmp";
 
 class cWorldMapWindow : public cFrameWindow, public cMapMouse {
 public:

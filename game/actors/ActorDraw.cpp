@@ -221,18 +221,61 @@ void Magnify(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
                  d.H, 1);
 }
 
+// Under Direct3D the lens's pixel loop writes into work surface 2, a
+// system-memory texture, instead of the drawn-to target; the square is then
+// drawn as a texture: through the third work surface (a render target) when
+// there is one or a draw state must tint it, else straight. False when the
+// work surfaces cannot hold the square (the lens is then drawn directly).
+bool LensThroughWork(const cEffectDraw& d, const cImageSource& s, int cx, int cy, int nRadius, int nDepth)
+{
+    DDSURFACEDATA* lpWork = d.m_pSheets ? d.m_pSheets->m_pLensWork : nullptr;
+    DDSURFACEDATA* lpThird = d.m_pSheets ? d.m_pSheets->m_pLensThird : nullptr;
+    // The disc spans the centre row and column and r either side.
+    const int nSide = 2 * nRadius + 1;
+    if (!HasSurface(lpWork) || nSide > lpWork->nWidth || nSide > lpWork->nHeight) {
+        return false;
+    }
+    const bool bThird = HasSurface(lpThird) && nSide <= lpThird->nWidth && nSide <= lpThird->nHeight &&
+                        (s.m_bDrawState || (lpThird->lpDT && lpThird->lpDT->bRenderTarget));
+    // At 16 bits the loop leaves what lies outside the disc, so more is cleared.
+    const int nClear = std::max(nSide, (g_DD.nBpp == 16 ? 4 : 2) * nRadius);
+    DDFillRectColor(lpWork, 0, 0, std::min(nClear, lpWork->nWidth), std::min(nClear, lpWork->nHeight), 0);
+    DDLensBlt(lpWork, nRadius, nRadius, nRadius, nDepth, s.m_pSurface, s.m_nSrcX + cx, s.m_nSrcY + cy, 1, 1,
+              bThird ? nullptr : s.ColorPair());
+    const int x = d.L + cx - nRadius, y = d.T + cy - nRadius;
+    if (bThird) {
+        DDBltFast(lpThird, 0, 0, nSide, nSide, lpWork, 0, 0, 0);
+        DDBltWithState(d.m_pTarget, x, y, nSide, nSide, lpThird, 0, 0, nSide, nSide, 1, s.ColorPair());
+    } else {
+        DDBltFast(d.m_pTarget, x, y, nSide, nSide, lpWork, 0, 0, 1);
+    }
+    return true;
+}
+
 void Lens(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run)
 {
     const int P4 = d.P4 * d.G, P5 = d.P5 * d.G;
     const int r = (int)(std::sqrt(2.0) * (std::max(std::abs(P4), std::abs(P5)) + d.W / 2));
-    // The image first, then the lens over it, both clipped to the cell so the
-    // neighbouring cells of the sheet never show.
-    Plain(d, s, run);
     const int cx = d.W / 2 + P4, cy = d.H / 2 + P5;
-    const int nRadius = std::min(r, std::min(std::min(cx, d.W - cx), std::min(cy, d.H - cy)));
-    if (nRadius > 0) {
-        DDLensBlt(d.m_pTarget, d.L + cx, d.T + cy, nRadius, (int)run.m_dValue * d.G, s.m_pSurface, s.m_nSrcX + cx,
-                  s.m_nSrcY + cy, 1, 0, s.ColorPair());
+    // The disc spans r either side of its centre pixel: the last column and
+    // row of the cell are W - 1 and H - 1.
+    const int nRadius = std::min(r, std::min(std::min(cx, d.W - 1 - cx), std::min(cy, d.H - 1 - cy)));
+    const int nDepth = (int)run.m_dValue * d.G;
+    // The image first, then the lens over it, both clipped to the cell so the
+    // neighbouring cells of the sheet never show. Through the work surfaces
+    // both are drawn at once, outside any batch, so the lens lands on the
+    // image and the next lens cannot overwrite the work surfaces first.
+    const bool bTwoStep = g_DD.bDirect3D && nRadius > 0;
+    if (bTwoStep) {
+        DDPauseBatch();
+    }
+    Plain(d, s, run);
+    if (nRadius > 0 && !(bTwoStep && LensThroughWork(d, s, cx, cy, nRadius, nDepth))) {
+        DDLensBlt(d.m_pTarget, d.L + cx, d.T + cy, nRadius, nDepth, s.m_pSurface, s.m_nSrcX + cx, s.m_nSrcY + cy, 1,
+                  0, s.ColorPair());
+    }
+    if (bTwoStep) {
+        DDResumeBatch();
     }
 }
 

@@ -33,6 +33,10 @@ struct cDrawSheets {
     // Where a giant's image is stretched before an effect draws it (null:
     // effects draw it straight from the sheet).
     DDSURFACEDATA* m_pWork = nullptr;
+    // Direct3D: the lens's pixels are written into work surface 2 (system
+    // memory) and drawn from there, through the third one when it can.
+    DDSURFACEDATA* m_pLensWork = nullptr;
+    DDSURFACEDATA* m_pLensThird = nullptr;
     const PALETTEENTRY* m_pPalette = nullptr;
     const BYTE* m_pBlendTable = nullptr;
 };

@@ -124,6 +124,26 @@ class cFontPainter {
 public:
     cFontPainter(Font& font, bool bCaches) : m_Font(font), m_Canvas(font), m_bCaches(bCaches) {}
 
+    // The work area is cleared only when a glyph is first drawn into it: a
+    // text drawn wholly from the caches never touches the work surface, and
+    // its clear and copy would cost a round trip of the surfaces under Wine.
+    void ClearBeforeFirstGlyph(DDSURFACEDATA* lpWork, SIZE size)
+    {
+        m_lpPendingClear = lpWork;
+        m_ClearSize = size;
+    }
+    // Clears the work area now, if not done yet.
+    void ClearWork()
+    {
+        if (m_lpPendingClear) {
+            DDFillRect(m_lpPendingClear, 0, 0, m_ClearSize.cx, m_ClearSize.cy, 0);
+            m_lpPendingClear = nullptr;
+            m_bWorkUsed = true;
+        }
+    }
+    // Whether anything was drawn into the work area.
+    bool WorkUsed() const { return m_bWorkUsed; }
+
     // Direct glyphs go to lpTarget at (tx, ty); cache copies to lpCopyDst at (cx, cy).
     void DrawLines(DDSURFACEDATA* lpTarget, int tx, int ty, const char* lpText, DDSURFACEDATA* lpCopyDst, int cx,
                    int cy, bool bSymbols)
@@ -170,9 +190,16 @@ private:
             }
         }
     }
+    bool OpenCanvas(DDSURFACEDATA* lpTarget)
+    {
+        if (lpTarget == m_lpPendingClear) {
+            ClearWork();
+        }
+        return m_Canvas.Open(lpTarget);
+    }
     void DrawProportional(DDSURFACEDATA* lpTarget, int x, int y, const char* lpText)
     {
-        if (!m_Canvas.Open(lpTarget)) {
+        if (!OpenCanvas(lpTarget)) {
             return;
         }
         for (const char* p = lpText;; y += m_Font.nCellHeight) {
@@ -225,7 +252,7 @@ private:
     }
     void DrawDirect(DDSURFACEDATA* lpTarget, int x, int y, const char* lpBytes, int nBytes, bool bShift)
     {
-        if (m_Canvas.Open(lpTarget)) {
+        if (OpenCanvas(lpTarget)) {
             Place(x, y, lpBytes, nBytes, bShift, &m_Canvas);
         }
     }
@@ -254,6 +281,9 @@ private:
     Font& m_Font;
     cGlyphCanvas m_Canvas;
     bool m_bCaches;
+    DDSURFACEDATA* m_lpPendingClear = nullptr;
+    SIZE m_ClearSize = { 0, 0 };
+    bool m_bWorkUsed = false;
 };
 
 SIZE Font::MeasureLines(const char* lpText)
@@ -322,12 +352,13 @@ int Font::DrawText(DDSURFACEDATA* lpDst, int x, int y, const char* lpText, int b
         return 1;
     }
     SIZE size = MeasureLines(lpText);
-    DDFillRect(&Work, 0, 0, size.cx, size.cy, 0);
+    painter.ClearBeforeFirstGlyph(&Work, size);
     painter.DrawLines(&Work, 0, 0, lpText, lpDst, x, y, bSymbolsOn);
     if (lpDTCon && bSymbolsOn) {
+        painter.ClearWork();
         DrawSymbols(*this, &Work, 0, 0, lpText);
     }
-    int nResult = FontBltFast(lpDst, x, y, size.cx, size.cy, &Work, 0, 0, 1);
+    int nResult = painter.WorkUsed() ? FontBltFast(lpDst, x, y, size.cx, size.cy, &Work, 0, 0, 1) : 1;
     if (!lpDTCon && bSymbolsOn) {
         DrawSymbols(*this, lpDst, x, y, lpText);
     }

@@ -145,6 +145,22 @@ int DDRestoreSurface()
     return 1;
 }
 
+bool DDRestoreLostSurface(DDSURFACEDATA* lpSD)
+{
+    IDirectDrawSurface7* lpSurface = lpSD && lpSD->lpDD ? lpSD->lpDD->lpSurface.Get() : nullptr;
+    if (!lpSurface || lpSurface->IsLost() != DDERR_SURFACELOST) {
+        return true;
+    }
+    if (FAILED(lpSurface->Restore())) {
+        return false;
+    }
+    if (IsFileSurface(lpSD)) {
+        return DDReloadBitmap(lpSD, g_DD.nBpp) != FALSE;
+    }
+    lpSD->bContentLost = 1;
+    return true;
+}
+
 bool DDRestore()
 {
     if (lpDTCon) {

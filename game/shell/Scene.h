@@ -18,6 +18,9 @@ public:
     virtual void Enter() {}
     virtual int FadeIn() { return 0; }
     virtual int FadeOut() { return 0; }
+    // DirectDraw, after a lost primary: the surfaces the scene made itself
+    // (outside the built-in table) are restored. False when one cannot be.
+    virtual bool RestoreSurfaces() { return true; }
 
     // The first and last entries of every step table.
     static int CallFadeIn(cScene* lpScene) { return lpScene->FadeIn(); }

@@ -53,20 +53,6 @@ bool IsFastStage()
     return g_lpStagePlayScene && g_SceneManager.m_nFrameRate > 60;
 }
 
-// A lost surface comes back; one made from a bitmap file loads it again at
-// the current depth, and its screen redraws what it drew into it.
-bool RestoreSurfaceRecord(DDSURFACEDATA* lpSD)
-{
-    if (!lpSD->lpDD || !lpSD->lpDD->lpSurface || lpSD->lpDD->lpSurface->IsLost() != DDERR_SURFACELOST) {
-        return true;
-    }
-    if (FAILED(lpSD->lpDD->lpSurface->Restore())) {
-        return false;
-    }
-    lpSD->bContentLost = 1;
-    return !lpSD->szFile[0] || DDReloadBitmap(lpSD, g_DD.nBpp);
-}
-
 } // namespace
 
 int cScene::RunSteps()
@@ -322,10 +308,13 @@ bool cSceneManager::RestoreLostSurfaces()
     }
     bool bOk = true;
     for (DDSURFACEDATA& sd : g_BuiltinSurfaces) {
-        bOk = RestoreSurfaceRecord(&sd) && bOk;
+        bOk = DDRestoreLostSurface(&sd) && bOk;
     }
     for (auto& sp : g_vPictureSurfaces) {
-        bOk = RestoreSurfaceRecord(sp.get()) && bOk;
+        bOk = DDRestoreLostSurface(sp.get()) && bOk;
+    }
+    for (cScene* lpScene : m_lpScenes) {
+        bOk = (!lpScene || lpScene->RestoreSurfaces()) && bOk;
     }
     for (int i = 0; i < BUILTIN_FONT_COUNT; i++) {
         DDSURFACEDATA* lpDigits = &g_DigitSurfaces[i];

@@ -213,6 +213,12 @@ void cStagePlayScene::SetState(int nState)
     m_nState = nState;
 }
 
+bool cStagePlayScene::RestoreSurfaces()
+{
+    const bool bOverlays = m_OverlaySurfaces.RestoreLost();
+    return RestoreObjectBitmaps() && bOverlays;
+}
+
 void cStagePlayScene::Draw(BOOL bFrozen, BOOL bTime, BOOL bHint)
 {
     if (ShotCellsLost()) {

@@ -22,6 +22,8 @@ public:
     int Update() override;
     int FadeIn() override;
     int FadeOut() override;
+    // The effects' strips, the shown pictures and the objects' own bitmaps.
+    bool RestoreSurfaces() override;
 
     cStagePlay* Play() { return m_lpPlay.get(); }
     const cPlayScreenSurfaces& Surfaces() const { return m_Surfaces; }

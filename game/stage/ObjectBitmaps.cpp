@@ -8,6 +8,7 @@
 #include "framework/Log.h"
 #include "game/data/GameDatabase.h"
 #include "game/media/DDContext.h"
+#include "game/media/DDRestore.h"
 #include "game/media/DDSurface.h"
 
 #include <memory>
@@ -47,6 +48,15 @@ void ReleaseObjectBitmaps()
 {
     DDReleaseSurfaces(g_vObjectBitmaps);
     g_vObjectBitmaps.clear();
+}
+
+bool RestoreObjectBitmaps()
+{
+    bool bOk = true;
+    for (auto& sp : g_vObjectBitmaps) {
+        bOk = DDRestoreLostSurface(sp.get()) && bOk;
+    }
+    return bOk;
 }
 
 void LoadObjectBitmaps(cPlayScreenSurfaces& s)

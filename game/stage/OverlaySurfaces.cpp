@@ -6,7 +6,10 @@
 #include "game/data/GameDatabase.h"
 #include "game/data/GameErrorBox.h"
 #include "game/media/DDContext.h"
+#include "game/media/DDRestore.h"
 #include "game/stage/PlayOverlays.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -80,7 +83,26 @@ std::shared_ptr<DDSURFACEDATA> cOverlaySurfaces::LoadPicture(int nPicture) const
         FailAndPostClose();
         return nullptr;
     }
+    // Pictures that are no longer shown leave the list as new ones come.
+    m_vPictures.erase(std::remove_if(m_vPictures.begin(), m_vPictures.end(),
+                                     [](const std::weak_ptr<DDSURFACEDATA>& wp) { return wp.expired(); }),
+                      m_vPictures.end());
+    m_vPictures.push_back(sp);
     return sp;
+}
+
+bool cOverlaySurfaces::RestoreLost()
+{
+    bool bOk = true;
+    for (auto& sp : m_vEffects) {
+        bOk = DDRestoreLostSurface(sp.get()) && bOk;
+    }
+    for (auto& wp : m_vPictures) {
+        if (std::shared_ptr<DDSURFACEDATA> sp = wp.lock()) {
+            bOk = DDRestoreLostSurface(sp.get()) && bOk;
+        }
+    }
+    return bOk;
 }
 
 void cOverlaySurfaces::Attach(cPlayOverlays& overlays) const

@@ -6,6 +6,7 @@
 #include "game/media/DDSurface.h"
 
 #include <memory>
+#include <vector>
 
 struct cPlayOverlays;
 
@@ -29,9 +30,17 @@ public:
     // Hands the overlays the two look-ups.
     void Attach(cPlayOverlays& overlays) const;
     void Release();
+    // DirectDraw, after a lost primary: every strip and every picture still
+    // shown is restored with its bitmap. False when one cannot be.
+    bool RestoreLost();
 
     // The system setting "DD_VideoStretch".
     BOOL m_bVideoStretch = FALSE;
     // Effect n's records are entries 2n - 2 and 2n - 1.
     cSurfaceVector m_vEffects;
+
+private:
+    // The bitmaps handed out to shown pictures (those still shown are
+    // restored with the strips).
+    mutable std::vector<std::weak_ptr<DDSURFACEDATA>> m_vPictures;
 };

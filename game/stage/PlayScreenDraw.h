@@ -53,6 +53,9 @@ void FillPlayScreenSurfaces(cPlayScreenSurfaces& s);
 void LoadObjectBitmaps(cPlayScreenSurfaces& s);
 // Releases them (the scene's end).
 void ReleaseObjectBitmaps();
+// DirectDraw, after a lost primary: they are restored with their bitmaps.
+// False when one cannot be.
+bool RestoreObjectBitmaps();
 // The darkness overlay of the player's sight: the mask of (1280 + 2r) x
 // (960 + 2r) in colour 16 with a clear centre of the sight r, a circle for the
 // sight kinds 1 and 2 (through the circle surface), else a square. A mask

@@ -93,6 +93,11 @@ void FillPlayScreenSurfaces(cPlayScreenSurfaces& s)
     k.m_pGauge = &b[50];
     // Work surface 1, where giants are stretched before their effects.
     k.m_pWork = lpDTCon ? &b[BUILTIN_WORK_3D] : &b[BUILTIN_RANGE_WORK];
+    // Work surface 2, a system-memory texture, and the third, a render
+    // target: the lens's two steps under Direct3D. A giant's lens reads work
+    // surface 1 before the third overwrites it.
+    k.m_pLensWork = lpDTCon ? &b[BUILTIN_RANGE_WORK] : nullptr;
+    k.m_pLensThird = lpDTCon ? &b[BUILTIN_WORK_3D] : nullptr;
     for (int i = 0; i < BUILTIN_BACKGROUND_COUNT; i++) {
         s.m_pBackgrounds[i] = &b[BUILTIN_BACKGROUND_FIRST + i];
     }

@@ -17,6 +17,7 @@
 #include "game/stage/PlayScreenDraw.h"
 #include "game/stage/StagePlay.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <vector>
@@ -66,9 +67,18 @@ bool StartMode(HWND hWnd, bool bDirect3D, const cEdStage& stage)
         return false;
     }
     LinkBuiltinSurfaces();
-    for (DDFONTINFO& info : g_FontInfoTable) {
-        if (info.nCacheMode == 2) {
-            info.nCacheMode = 0;
+    // Fonts of cache mode 2 follow the mode's option, at its default as a
+    // new project has it: "D3D_FontCache" 0, "DD_FontCache" 1.
+    static DDFONTINFO s_Original[BUILTIN_FONT_COUNT];
+    static bool s_bSaved = false;
+    if (!s_bSaved) {
+        std::copy(g_FontInfoTable, g_FontInfoTable + BUILTIN_FONT_COUNT, s_Original);
+        s_bSaved = true;
+    }
+    for (int i = 0; i < BUILTIN_FONT_COUNT; i++) {
+        g_FontInfoTable[i] = s_Original[i];
+        if (g_FontInfoTable[i].nCacheMode == 2) {
+            g_FontInfoTable[i].nCacheMode = bDirect3D ? 0 : 1;
         }
     }
     SetBackgroundFiles(stage);

@@ -114,6 +114,8 @@ TEST_F(cCharaFlow, TheFourthTabShowsTheFlowsAndAFlowlessCharacterOneEmptyFlow)
     std::vector<std::string> vRows = Rows(IDC_CF_FLOWS);
     ASSERT_EQ(2u, vRows.size()); // the flow and the append row
     EXPECT_EQ("1 ×0 - -", vRows[0]);
+    // A popup template, made a child window by the sheet.
+    EXPECT_TRUE(GetWindowLongA(Page(FLOW), GWL_STYLE) & WS_CHILD);
     // The page's own buttons are the sheet's in the window.
     EXPECT_FALSE(IsShownItem(FLOW, IDC_CF_OK));
     EXPECT_FALSE(IsShownItem(FLOW, IDC_CF_CANCEL));

@@ -487,6 +487,56 @@ TEST_F(cDatabaseWindowTest, TheNameFollowsTheFileWhileSameAsFileNameIsChecked)
     EXPECT_FALSE(m_Database.m_vBgms[1].m_bSameAsFile);
 }
 
+// 参照 opens the file dialog; a file chosen in the project becomes a path
+// relative to it (with its ".\\") and the name follows it; Cancel and a file
+// on another drive leave the path as it was.
+TEST_F(cDatabaseWindowTest, BrowseTakesTheChosenFileRelativeToTheProject)
+{
+    CreateDirectoryA("bmp", nullptr);
+    CreateDirectoryA("bmp\\picture", nullptr);
+    FILE* fp = fopen("bmp\\picture\\new.bmp", "wb");
+    ASSERT_TRUE(fp);
+    fclose(fp);
+    char szDir[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, szDir);
+    // Another drive: the Wine prefix's C: (the project lies on Z:).
+    char szTemp[MAX_PATH];
+    ASSERT_TRUE(GetTempPathA(MAX_PATH, szTemp));
+    const std::string strOther = std::string(szTemp) + "other" + std::to_string(GetCurrentProcessId()) + ".bmp";
+    fp = fopen(strOther.c_str(), "wb");
+    ASSERT_TRUE(fp);
+    fclose(fp);
+    ASSERT_NE(toupper(szDir[0]), toupper(strOther[0]));
+    struct {
+        std::string strChosen; // empty: Cancel
+        const char* lpPath;
+        const char* lpName;
+    } cases[] = {
+        { "", "bmp\\picture\\sky.bmp", "sky" },
+        { strOther, "bmp\\picture\\sky.bmp", "sky" },
+        { std::string(szDir) + "\\bmp\\picture\\new.bmp", ".\\bmp\\picture\\new.bmp", "new" },
+    };
+    Open();
+    // The name follows the file from here on.
+    Click(PICTURE, IDC_DB_SAME_NAME);
+    for (const auto& c : cases) {
+        {
+            // The file-name box: a combo (cmb13) or an edit (edt1).
+            cReplies replies({ { "ビットマップの選択", "", (WORD)(c.strChosen.empty() ? IDCANCEL : IDOK),
+                                 { { 1148, c.strChosen }, { 1152, c.strChosen } } } });
+            Click(PICTURE, IDC_DB_BROWSE);
+            PumpFor(&m_Windows, 50);
+            EXPECT_EQ(1u, g_vSeen.size()) << c.strChosen;
+        }
+        EXPECT_EQ(c.lpPath, EditText(PICTURE, IDC_DB_PATH)) << c.strChosen;
+        EXPECT_EQ(c.lpName, EditText(PICTURE, IDC_DB_NAME)) << c.strChosen;
+    }
+    Press(PSBTN_OK);
+    EXPECT_EQ(".\\bmp\\picture\\new.bmp", m_Database.m_vPictures[1].m_strPath);
+    EXPECT_EQ("new", m_Database.m_vPictures[1].m_strName);
+    DeleteFileA(strOther.c_str());
+}
+
 TEST_F(cDatabaseWindowTest, NewClearAndTheEntryCountKeepToTheListsLimits)
 {
     Open();

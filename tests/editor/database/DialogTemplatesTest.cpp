@@ -1,6 +1,7 @@
-// Every dialog template of the data editors: each control ID the windows
-// bind exists with its class and style (a missing one would end the editor
-// through the control lookup), and at the editor's dialog scale no control
+// Every dialog template of the data editors and of the command dialogs their
+// flow pages open: each control ID the windows bind exists with its class and
+// style (a missing one would end the editor through the control lookup, or
+// leave a value bound to nothing), and at the editor's dialog scale no control
 // overlaps another, leaves its page or its group box, or cuts its text.
 #include "framework/Base.h"
 #include "editor/data/SheetSize.h"
@@ -10,6 +11,10 @@
 #include "resources/editor/database/CharaDataIds.h"
 #include "resources/editor/database/BlockDataIds.h"
 #include "resources/editor/database/CharaFlowIds.h"
+#include "resources/editor/flow/CmdDialogIds.h"
+#include "resources/editor/flow/CodeIds.h"
+#include "resources/editor/flow/GraphicIds.h"
+#include "resources/editor/flow/MediaIds.h"
 #include "tests/editor/database/DatabaseTestIds.h"
 #include "tests/support/DialogLayout.h"
 #include "tests/support/TestEnv.h"
@@ -24,7 +29,7 @@
 
 namespace {
 
-enum eKind { EDIT, UPDOWN, COMBO, PUSH, CHECK, STATIC, LIST };
+enum eKind { EDIT, UPDOWN, COMBO, PUSH, CHECK, STATIC, LIST, TRACKBAR };
 
 struct CTRLSPEC {
     WORD nId;
@@ -83,6 +88,31 @@ const std::vector<TEMPLATESPEC>& Templates()
             { 1030, CHECK }, { 1031, CHECK },  { 1032, CHECK },  { 1033, CHECK },  { 1034, CHECK },  { 1021, PUSH },
             { 1022, PUSH },  { 1023, STATIC }, { 1060, STATIC }, { 1006, STATIC } } },
         { IDD_GRAPHIC_PICKER, { { 1006, STATIC } } },
+        // The command dialogs the flow pages open.
+        { IDD_CMD_GRAPHIC,
+          { { 1254, COMBO }, { 1036, EDIT }, { 1037, UPDOWN }, { 1446, PUSH }, { 1038, EDIT }, { 1039, UPDOWN },
+            { 1070, STATIC } } },
+        { IDD_CMD_ANIME_SET, { { 1223, COMBO } } },
+        { IDD_CMD_ANIME, { { 1263, COMBO }, { 1496, CHECK } } },
+        { IDD_CMD_EFFECT,
+          { { 1230, COMBO }, { 1232, COMBO }, { 1499, COMBO }, { 1206, EDIT }, { 1207, UPDOWN }, { 1210, EDIT },
+            { 1211, UPDOWN }, { 1040, EDIT }, { 1045, UPDOWN }, { 1048, EDIT }, { 1049, UPDOWN }, { 1208, EDIT },
+            { 1209, UPDOWN }, { 1231, CHECK } } },
+        { IDD_CMD_CHARA_EFFECT, { { 1264, COMBO }, { 1178, COMBO }, { 1168, CHECK } } },
+        { IDD_CMD_SCR_EFFECT, { { 1235, COMBO }, { 1178, COMBO }, { 1168, CHECK } } },
+        { IDD_CMD_PICTURE,
+          { { 1234, COMBO }, { 1460, CHECK }, { 1461, EDIT },   { 1462, UPDOWN }, { 1232, COMBO }, { 1499, COMBO },
+            { 1206, EDIT },  { 1207, UPDOWN }, { 1210, EDIT },  { 1211, UPDOWN }, { 1040, EDIT },  { 1045, UPDOWN },
+            { 1048, EDIT },  { 1049, UPDOWN }, { 1208, EDIT },  { 1209, UPDOWN }, { 1456, CHECK }, { 1181, CHECK },
+            { 1233, COMBO }, { 1113, EDIT },   { 1114, UPDOWN }, { 1239, CHECK }, { 1231, CHECK } } },
+        { IDD_CMD_SCREEN_COLOR,
+          { { 1245, TRACKBAR }, { 1246, TRACKBAR }, { 1247, TRACKBAR }, { 1251, TRACKBAR }, { 1242, EDIT },
+            { 1243, EDIT }, { 1244, EDIT }, { 1250, EDIT }, { 1249, STATIC }, { 1241, CHECK }, { 1113, EDIT },
+            { 1114, UPDOWN }, { 1248, CHECK }, { 1208, EDIT }, { 1209, UPDOWN } } },
+        { IDD_CMD_BACKGROUND, { { 1259, EDIT }, { 1260, UPDOWN }, { 1261, COMBO } } },
+        { IDD_CMD_SOUND, { { 1131, COMBO }, { 1435, CHECK } } },
+        { IDD_CMD_BGM, { { 11222, COMBO }, { 1168, CHECK }, { 1309, PUSH } } },
+        { IDD_CMD_LOOP, { { 1183, EDIT }, { 1184, UPDOWN }, { 1261, EDIT }, { 1262, UPDOWN } } },
     };
     return s_Templates;
 }
@@ -157,6 +187,9 @@ TEST(DialogTemplates, EveryBoundControlExistsWithItsClassAndStyle)
             case STATIC:
                 EXPECT_EQ("static", strClass) << c.nId;
                 break;
+            case TRACKBAR:
+                EXPECT_EQ("msctls_trackbar32", strClass) << c.nId;
+                break;
             case LIST:
                 EXPECT_EQ("listbox", strClass) << c.nId;
                 EXPECT_TRUE(nStyle & LBS_EXTENDEDSEL) << c.nId;
@@ -180,7 +213,8 @@ TEST(DialogTemplates, CaptionsAndSizesInDialogUnits)
         { IDD_CHARA_BASIC, L"1", 401, 381, TRUE },
         { IDD_CHARA_GRAPHIC, L"2", 401, 381, TRUE },
         { IDD_CHARA_ABILITY, L"3", 401, 381, TRUE },
-        { IDD_CHARA_FLOW, L"4", 402, 415, TRUE },
+        // Also the modal nested-flow editor; the sheet makes it a child.
+        { IDD_CHARA_FLOW, L"4", 402, 415, FALSE },
         { IDD_BLOCK_PAGE, L"1", 351, 401, TRUE },
         { IDD_GRAPHIC_PICKER, L"グラフィック", 179, 301, FALSE },
     };

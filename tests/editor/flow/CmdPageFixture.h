@@ -2,9 +2,11 @@
 // it, for the tests that open command dialogs from the list.
 #pragma once
 #include "framework/Base.h"
+#include "editor/data/Database.h"
 #include "editor/flow/CmdKindDialog.h"
 #include "editor/flow/CmdListEdit.h"
 #include "editor/flow/FlowEditContext.h"
+#include "editor/flow/FlowProject.h"
 #include "tests/editor/flow/FlowTestSupport.h"
 #include "tests/support/DialogLayout.h"
 #include "tests/support/TestEnv.h"
@@ -130,4 +132,24 @@ protected:
     BOOL (*m_lpfnInsert)(cCtrlList<cEdFlowCmd>&, cWindowList*) = InsertCommand;
     cWindowList m_Windows;
     std::unique_ptr<cFlowTestPage> m_lpPage;
+};
+
+// The same page with a database registered for the dialogs' lists; a test
+// fills m_Db before this SetUp runs.
+class cCmdPageDbTest : public cCmdPageTest {
+protected:
+    void SetUp() override
+    {
+        cFlowProject project;
+        project.m_lpDatabase = &m_Db;
+        SetFlowProject(project);
+        cCmdPageTest::SetUp();
+    }
+    void TearDown() override
+    {
+        SetFlowProject(cFlowProject());
+        cCmdPageTest::TearDown();
+    }
+
+    cEdDatabase m_Db;
 };

@@ -1,6 +1,6 @@
 // A page with a command list and a condition list, bound the way the flow
-// page binds them, and a script that answers the modal dialogs the tests
-// open: each step runs from a timer until it says it is done.
+// page binds them; the script that answers the modal dialogs the tests open
+// is the test support's.
 #pragma once
 #include "framework/Base.h"
 #include "editor/controls/CtrlEntry.h"
@@ -10,6 +10,7 @@
 #include "editor/data/KeyCond.h"
 #include "framework/Dialog.h"
 #include "framework/WindowList.h"
+#include "tests/support/DialogScript.h"
 
 #include <functional>
 #include <initializer_list>
@@ -17,6 +18,9 @@
 #include <vector>
 
 class cEdVarName;
+
+// The caption and visibility of each kind button of a chooser, rows 1-45.
+void ReadKindButtons(HWND hChooser, std::vector<std::string>& vTexts, std::vector<BOOL>& vShown);
 
 // A variable-name list of the names, in order.
 void SetVarNames(cVector<cEdVarName>& v, std::initializer_list<const char*> names);
@@ -54,55 +58,3 @@ public:
     int m_nRedraws = 0;
 };
 
-// The rows of a list box.
-std::vector<std::string> ListRows(HWND hList);
-std::string WindowText(HWND hWnd);
-std::string ItemText(HWND hDlg, int nId);
-
-// Steps run one after the other from a timer while the test's own call (a
-// modal dialog) runs; a step returns true when done. A script that does not
-// finish in time closes the windows it finds and counts as failed.
-class cDialogScript {
-public:
-    typedef std::function<bool()> tStep;
-    explicit cDialogScript(std::vector<tStep> vSteps);
-    ~cDialogScript();
-    bool Finished() const { return m_nNext >= m_vSteps.size() && !m_bTimedOut; }
-    bool TimedOut() const { return m_bTimedOut; }
-
-private:
-    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);
-    void Step();
-
-    std::vector<tStep> m_vSteps;
-    size_t m_nNext = 0;
-    DWORD m_nStart;
-    bool m_bTimedOut = false;
-    bool m_bInStep = false;
-    UINT_PTR m_nTimer;
-    static cDialogScript* s_lpCurrent;
-};
-
-// A visible top-level dialog of this process with the caption, or null.
-HWND FindDialog(const char* lpCaption);
-// Presses a dialog's button the way a click does (the notification is posted).
-void Press(HWND hDlg, int nId);
-// Sets an edit's text (the dialog sees EN_UPDATE).
-void Type(HWND hDlg, int nId, const char* lpText);
-// Waits until the dialog with the caption is up, then runs fn on it.
-cDialogScript::tStep On(const char* lpCaption, std::function<void(HWND)> fn);
-// A combo's lines, the line it shows ("(none)" without one), and the user's
-// pick of a line (the selection, then the combo's notification).
-std::vector<std::string> ComboLines(HWND hDlg, int nId);
-std::string Shown(HWND hDlg, int nId);
-void Pick(HWND hDlg, int nId, int nPos);
-// A check box clicked to the state, with its notification.
-void Click(HWND hDlg, int nId, BOOL bCheck);
-BOOL Enabled(HWND hDlg, int nId);
-// Enabled() of each item, in order.
-std::vector<BOOL> Enables(HWND hDlg, std::initializer_list<int> ids);
-BOOL Checked(HWND hDlg, int nId);
-// The caption and visibility of each kind button of a chooser, rows 1-45.
-void ReadKindButtons(HWND hChooser, std::vector<std::string>& vTexts, std::vector<BOOL>& vShown);
-// Dispatches this thread's messages for nMs.
-void Pump(DWORD nMs);

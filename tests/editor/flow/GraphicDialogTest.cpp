@@ -38,7 +38,7 @@ void RecordDraw(cDib&, int nKind, int nNumber, int nShift)
     s_nDrawnShift = nShift;
 }
 
-class cGraphicDialogTest : public cCmdPageTest {
+class cGraphicDialogTest : public cCmdPageDbTest {
 protected:
     void SetUp() override
     {
@@ -48,19 +48,9 @@ protected:
         Named(m_Db.m_vCharaEffects, { "", "点滅" });
         Named(m_Db.m_vScrEffects, { "", "揺れ", "暗転" });
         Named(m_Db.m_vBmpCharaExcs, { "", "竜", "城" });
-        cFlowProject project;
-        project.m_lpDatabase = &m_Db;
-        SetFlowProject(project);
-        cCmdPageTest::SetUp();
+        cCmdPageDbTest::SetUp();
         FlowEditContext().m_lpfnDrawCharaGraphic = RecordDraw;
     }
-    void TearDown() override
-    {
-        SetFlowProject(cFlowProject());
-        cCmdPageTest::TearDown();
-    }
-
-    cEdDatabase m_Db;
 };
 
 } // namespace

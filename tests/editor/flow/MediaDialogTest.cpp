@@ -31,7 +31,7 @@ BOOL PlayMusic(const char* lpPath, int nVolume)
 }
 void StopMusic() { s_nStops++; }
 
-class cMediaDialogTest : public cCmdPageTest {
+class cMediaDialogTest : public cCmdPageDbTest {
 protected:
     void SetUp() override
     {
@@ -41,23 +41,13 @@ protected:
         m_Db.m_vBgms[1].m_strName = "草原";
         m_Db.m_vBgms[1].m_strPath = "bgm\\field.ogg";
         m_Db.m_vBgms[1].m_nVolume = 80;
-        cFlowProject project;
-        project.m_lpDatabase = &m_Db;
-        SetFlowProject(project);
-        cCmdPageTest::SetUp();
+        cCmdPageDbTest::SetUp();
         s_vPlayed.clear();
         s_nStops = 0;
         s_bPlayable = TRUE;
         FlowEditContext().m_lpfnPlayMusic = PlayMusic;
         FlowEditContext().m_lpfnStopMusic = StopMusic;
     }
-    void TearDown() override
-    {
-        SetFlowProject(cFlowProject());
-        cCmdPageTest::TearDown();
-    }
-
-    cEdDatabase m_Db;
 };
 
 // The user's move of a trackbar's thumb.

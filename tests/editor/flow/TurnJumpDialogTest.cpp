@@ -25,7 +25,7 @@ void PostPick(HWND hDlg, int nId, int nPos)
     PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), (LPARAM)GetDlgItem(hDlg, nId));
 }
 
-class cTurnJumpTest : public cCmdPageTest {
+class cTurnJumpTest : public cCmdPageDbTest {
 protected:
     void SetUp() override
     {
@@ -36,18 +36,8 @@ protected:
         m_Db.m_vSounds[2].m_strPath = "wave\\missing.wav";
         m_Db.m_vAnimes.resize(2);
         m_Db.m_vAnimes[1].m_strName = "歩く";
-        cFlowProject project;
-        project.m_lpDatabase = &m_Db;
-        SetFlowProject(project);
-        cCmdPageTest::SetUp();
+        cCmdPageDbTest::SetUp();
     }
-    void TearDown() override
-    {
-        SetFlowProject(cFlowProject());
-        cCmdPageTest::TearDown();
-    }
-
-    cEdDatabase m_Db;
 };
 
 } // namespace

@@ -2,115 +2,13 @@
 #include "framework/DataFile.h"
 #include "framework/ScopedHandle.h"
 #include "editor/data/EditConfig.h"
+#include "tests/editor/shell/EditorProcess.h"
 #include "tests/editor/shell/ShellTestEnv.h"
 #include "tests/support/TestEnv.h"
 
 #include <algorithm>
 
 namespace {
-
-struct REMOTEBOX {
-    std::string strText;
-};
-
-struct FINDDATA {
-    DWORD nPid;
-    const char* lpClass;
-    HWND hFound;
-};
-
-BOOL CALLBACK FindProc(HWND hWnd, LPARAM lParam)
-{
-    FINDDATA* lpFind = (FINDDATA*)lParam;
-    DWORD nPid = 0;
-    GetWindowThreadProcessId(hWnd, &nPid);
-    char szClass[64] = "";
-    GetClassNameA(hWnd, szClass, sizeof(szClass));
-    if (nPid == lpFind->nPid && lstrcmpA(szClass, lpFind->lpClass) == 0 && IsWindowVisible(hWnd)) {
-        lpFind->hFound = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-BOOL CALLBACK TextProc(HWND hWnd, LPARAM lParam)
-{
-    char szClass[32] = "";
-    GetClassNameA(hWnd, szClass, sizeof(szClass));
-    if (lstrcmpiA(szClass, "Static") == 0) {
-        char szText[1024] = "";
-        GetWindowTextA(hWnd, szText, sizeof(szText));
-        std::string* lpOut = (std::string*)lParam;
-        if (szText[0]) {
-            if (!lpOut->empty()) {
-                *lpOut += "\n";
-            }
-            *lpOut += szText;
-        }
-    }
-    return TRUE;
-}
-
-// The editor process of one test, ended when the test ends.
-class cEditorProcess {
-public:
-    explicit cEditorProcess(const std::string& strFolder)
-    {
-        std::string strCmd = "\"" + WinPath(ZT_EDITOR_EXE) + "\"";
-        STARTUPINFOA si = { sizeof(si) };
-        PROCESS_INFORMATION pi = {};
-        if (CreateProcessA(nullptr, &strCmd[0], nullptr, nullptr, FALSE, 0, nullptr, strFolder.c_str(), &si, &pi)) {
-            m_hProcess = cHandle(pi.hProcess);
-            CloseHandle(pi.hThread);
-            m_nPid = pi.dwProcessId;
-        }
-    }
-    ~cEditorProcess()
-    {
-        if (m_hProcess && WaitForSingleObject(m_hProcess.Get(), 0) == WAIT_TIMEOUT) {
-            TerminateProcess(m_hProcess.Get(), 1);
-            WaitForSingleObject(m_hProcess.Get(), 5000);
-        }
-    }
-    bool Started() const { return (bool)m_hProcess; }
-    HWND WaitWindow(const char* lpClass, DWORD nMs = 30000)
-    {
-        DWORD nStart = GetTickCount();
-        while (GetTickCount() - nStart < nMs) {
-            FINDDATA find = { m_nPid, lpClass, nullptr };
-            EnumWindows(FindProc, (LPARAM)&find);
-            if (find.hFound) {
-                return find.hFound;
-            }
-            if (WaitForSingleObject(m_hProcess.Get(), 50) == WAIT_OBJECT_0) {
-                return nullptr;
-            }
-        }
-        return nullptr;
-    }
-    // The text of the next box the editor shows; it is answered with nAnswer.
-    std::string AnswerBox(int nAnswer)
-    {
-        HWND hBox = WaitWindow("#32770");
-        if (!hBox) {
-            return "(no box)";
-        }
-        Sleep(200);
-        std::string strText;
-        EnumChildWindows(hBox, TextProc, (LPARAM)&strText);
-        PostMessageA(hBox, WM_COMMAND, nAnswer, 0);
-        // Wait for the box to go.
-        for (int i = 0; i < 100 && IsWindow(hBox) && IsWindowVisible(hBox); i++) {
-            Sleep(50);
-        }
-        return strText;
-    }
-    bool WaitExit(DWORD nMs = 30000) { return WaitForSingleObject(m_hProcess.Get(), nMs) == WAIT_OBJECT_0; }
-
-private:
-    cHandle m_hProcess;
-    DWORD m_nPid = 0;
-};
 
 class cEditorProgramTest : public cProjectTest {};
 

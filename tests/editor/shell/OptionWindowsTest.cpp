@@ -2,189 +2,9 @@
 // each shows the project's values, OK writes exactly what was set, Cancel
 // writes nothing; the data-move dialog and cutting a palette entry on the
 // real palette windows.
-#include "framework/Base.h"
-#include "editor/data/PaletteMove.h"
-#include "editor/data/PrjOption.h"
-#include "editor/shell/EditBuffer.h"
-#include "editor/shell/Editor.h"
-#include "editor/shell/EditorData.h"
-#include "editor/shell/HostWindow.h"
-#include "editor/shell/OptionWindows.h"
-#include "editor/shell/PaletteClip.h"
-#include "editor/shell/PaletteWindow.h"
-#include "editor/shell/PrjOptionSheet.h"
-#include "editor/shell/ProjectLoad.h"
-#include "editor/shell/StageEditorWindow.h"
-#include "editor/shell/SystemSettingsSheet.h"
-#include "framework/WindowList.h"
-#include "resources/editor/shell/OptionIds.h"
-#include "resources/editor/shell/ShellIds.h"
-#include "tests/editor/shell/ShellTestEnv.h"
-#include "tests/support/BoxAnswerer.h"
-
-#include <algorithm>
-#include <atomic>
-#include <functional>
-#include <string>
-#include <thread>
+#include "tests/editor/shell/OptionWindowsFixture.h"
 
 namespace {
-
-const char PRJ_OPTION_FILE[] = "data\\PrjOption.dat";
-
-// The editor's loop as it runs: the window list's filter first.
-void PumpEditor(DWORD nMs)
-{
-    DWORD nStart = GetTickCount();
-    MSG msg;
-    while (GetTickCount() - nStart < nMs) {
-        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (!GetEditorWindows().PreTranslateMessage(&msg)) {
-                TranslateMessage(&msg);
-                DispatchMessageA(&msg);
-            }
-        } else {
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        }
-    }
-}
-
-BOOL CALLBACK CollectText(HWND hWnd, LPARAM lParam)
-{
-    char szClass[32] = "";
-    GetClassNameA(hWnd, szClass, sizeof(szClass));
-    if (lstrcmpiA(szClass, "Static") == 0) {
-        char szText[512] = "";
-        GetWindowTextA(hWnd, szText, sizeof(szText));
-        std::string& str = *(std::string*)lParam;
-        str += szText;
-    }
-    return TRUE;
-}
-
-// Drives a modal dialog from a thread of its own while the test's thread
-// runs the dialog: waits for the window of that caption, then runs the step.
-class cDialogDriver {
-public:
-    cDialogDriver(const char* lpCaption, std::function<void(HWND)> step)
-        : m_strCaption(lpCaption), m_Step(std::move(step)), m_bDone(false),
-          m_Thread([this] {
-              for (int nTry = 0; nTry < 500 && !m_bDone; nTry++) {
-                  HWND hWnd = FindWindowA(nullptr, m_strCaption.c_str());
-                  if (hWnd && IsWindowVisible(hWnd)) {
-                      std::string strText;
-                      EnumChildWindows(hWnd, CollectText, (LPARAM)&strText);
-                      m_strText = strText;
-                      m_Step(hWnd);
-                      m_bDone = true;
-                      return;
-                  }
-                  Sleep(10);
-              }
-          })
-    {
-    }
-    ~cDialogDriver() { Join(); }
-    void Join()
-    {
-        if (m_Thread.joinable()) {
-            m_Thread.join();
-        }
-    }
-    bool Done() const { return m_bDone; }
-    // The static texts of the window when it was found.
-    const std::string& Text() const { return m_strText; }
-
-private:
-    std::string m_strCaption;
-    std::function<void(HWND)> m_Step;
-    std::atomic<bool> m_bDone;
-    std::string m_strText;
-    std::thread m_Thread;
-};
-
-void Click(HWND hDlg, int nId)
-{
-    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), (LPARAM)GetDlgItem(hDlg, nId));
-}
-
-// A button's click from the driver's thread: posted, as a real click is,
-// so the dialog's own loop sees it.
-void PostClick(HWND hDlg, int nId)
-{
-    PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), (LPARAM)GetDlgItem(hDlg, nId));
-}
-
-void SetCheck(HWND hDlg, int nId, BOOL bChecked)
-{
-    SendDlgItemMessageA(hDlg, nId, BM_SETCHECK, bChecked ? BST_CHECKED : BST_UNCHECKED, 0);
-    Click(hDlg, nId);
-}
-
-void SetText(HWND hDlg, int nId, const char* lpText)
-{
-    SetDlgItemTextA(hDlg, nId, lpText);
-}
-
-void Choose(HWND hDlg, int nId, int nPos)
-{
-    SendDlgItemMessageA(hDlg, nId, CB_SETCURSEL, (WPARAM)nPos, 0);
-    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), (LPARAM)GetDlgItem(hDlg, nId));
-}
-
-int Selected(HWND hDlg, int nId)
-{
-    return (int)SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0);
-}
-
-class cOptionWindowsTest : public cProjectTest {
-protected:
-    void SetUp() override
-    {
-        cProjectTest::SetUp();
-        {
-            cBoxAnswerer boxes;
-            ASSERT_TRUE(LoadProject());
-            ASSERT_TRUE(LoadLastStage("data\\stg4\\Sample.stg4_962"));
-        }
-        ASSERT_TRUE(g_HostWindow.CreateHost());
-        m_lpEditor = new cStageEditorWindow;
-        g_HostWindow.SetMainWindow(m_lpEditor);
-        ASSERT_TRUE(m_lpEditor->CreateEditor(g_HostWindow.GetHandle()));
-        PumpEditor(100);
-    }
-    void TearDown() override
-    {
-        SetAvailableMemorySource(nullptr);
-        g_EditBuffer.m_bStageChanged = 0;
-        g_EditBuffer.m_bCommonPaletteChanged = 0;
-        if (g_HostWindow.HasWindow()) {
-            DestroyWindow(g_HostWindow.GetHandle());
-        }
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
-        g_EditBuffer.Reset();
-        g_EditBuffer.ClearUndo();
-        cProjectTest::TearDown();
-    }
-    void Command(WORD nId) { SendMessageA(m_lpEditor->GetHandle(), WM_COMMAND, nId, 0); }
-    cPrjOptionSheet* PrjSheet() { return static_cast<cPrjOptionSheet*>(GetProjectOptionsSheet()); }
-    void Press(cPropSheet* lpSheet, int nButton)
-    {
-        SendMessageA(lpSheet->GetSheetWindow(), PSM_PRESSBUTTON, (WPARAM)nButton, 0);
-        PumpEditor(200);
-        // OK and Cancel end the sheet; the loop's filter then deletes it.
-        for (int nTry = 0; nTry < 40 && nButton != PSBTN_APPLYNOW; nTry++) {
-            if (!GetProjectOptionsSheet() && !GetSystemSettingsSheet()) {
-                break;
-            }
-            PumpEditor(50);
-        }
-    }
-
-    cStageEditorWindow* m_lpEditor = nullptr;
-};
 
 TEST_F(cOptionWindowsTest, TheProjectOptionsShowTheValuesAndOkWritesExactlyWhatWasSet)
 {
@@ -278,6 +98,7 @@ TEST_F(cOptionWindowsTest, AFailedSaveOfTheProjectOptionsSaysSoAndKeepsTheOldFil
     EXPECT_TRUE(strBefore == ReadBytes(PRJ_OPTION_FILE));
     EXPECT_EQ(5, g_EdPrjOption.m_nBackupHours);
     Press(PrjSheet(), PSBTN_CANCEL);
+    EXPECT_FALSE(PrjSheet());
     RemoveDirectoryA("data\\PrjOption.dat.temp");
 }
 
@@ -369,28 +190,6 @@ TEST_F(cOptionWindowsTest, TheEditOptionsOpenAndClose)
     }
 }
 
-class cSystemSettingsTest : public cOptionWindowsTest {
-protected:
-    cSystemSettingsSheet* Sheet() { return static_cast<cSystemSettingsSheet*>(GetSystemSettingsSheet()); }
-    HWND Page(int nIndex)
-    {
-        Sheet()->SetPage(nIndex);
-        PumpEditor(50);
-        return Sheet()->GetSystemPage(nIndex)->GetHandle();
-    }
-    HWND CompatPage(WORD nDialog)
-    {
-        const WORD ids[] = { 278, 282, 284, 286 };
-        for (int i = 0; i < 4; i++) {
-            if (ids[i] == nDialog) {
-                return Page(3 + i);
-            }
-        }
-        return nullptr;
-    }
-};
-
-const char SYSTEM_FILE[] = "data\\System.dat";
 
 TEST_F(cSystemSettingsTest, TheSystemSettingsShowTheRecordAndOkWritesExactlyWhatWasSet)
 {
@@ -417,12 +216,12 @@ TEST_F(cSystemSettingsTest, TheSystemSettingsShowTheRecordAndOkWritesExactlyWhat
     SetCheck(hGeneral, 1357, FALSE);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hGeneral, 1327)));
     Choose(hGeneral, 1455, 1);
-    HWND hTerms = Page(1);
+    HWND hTerms = Page(4);
     GetDlgItemTextA(hTerms, 1375, szText, sizeof(szText));
     EXPECT_EQ(expected.m_vstrTerms[0], cString(szText));
     SetText(hTerms, 1375, "");
     SetText(hTerms, 1413, "Name");
-    HWND hIni = Page(2);
+    HWND hIni = Page(5);
     GetDlgItemTextA(hIni, 1418, szText, sizeof(szText));
     EXPECT_EQ(expected.m_vIniOptions[INI_DIRECT3D].m_strKey, cString(szText));
     SetText(hIni, 1418, "UseD3D");
@@ -460,8 +259,12 @@ TEST_F(cSystemSettingsTest, CancelAfterEditingSeveralPagesWritesNothing)
     PumpEditor(100);
     ASSERT_TRUE(Sheet());
     SetText(Page(0), 1317, "Changed");
-    SetText(Page(1), 1380, "X");
-    SetText(Page(2), 1419, "Win");
+    SetCheck(Page(1), 1320, !before.m_bShareLives);
+    SetText(Page(2), 1355, "wave\\other.wav");
+    SetCheck(Page(2), 1327, !before.m_bbStock.At(0));
+    SetText(Page(3), 1007, "Begin");
+    SetText(Page(4), 1380, "X");
+    SetText(Page(5), 1419, "Win");
     SetCheck(CompatPage(282), 1485, TRUE);
     Press(Sheet(), PSBTN_CANCEL);
     EXPECT_FALSE(Sheet());
@@ -645,6 +448,50 @@ TEST_F(cDataMoveTest, ACutEntryPastedOnAnotherMovesThereWithItsCells)
     EXPECT_TRUE(m_lpPalette->ClipEntry(TRUE, 1));
     EXPECT_EQ((std::vector<int>{ 106, 101, 103, 104, 105, 102 }), Graphics());
     ExpectCellsOnTheirDefinitions();
+}
+
+// "データ数の変更": the count dialog shows the definitions after entry 0;
+// growing appends the project's default, shrinking drops the last entries
+// as a deletion of them does; Cancel changes nothing.
+TEST_F(cDataMoveTest, TheDataCountGrowsWithTheDefaultAndShrinksLikeADeletion)
+{
+    g_EdPrjOption.DefaultSource(PLACE_STAGE_PALETTE, PALETTE_TYPE_BLOCK) = 0;
+    g_EdPrjOption.m_DefBlock.m_sGraphic = 77;
+    auto runCount = [&](const char* lpValue, int nButton) {
+        std::string strShown;
+        cDialogDriver dlg("データ数", [&](HWND h) {
+            char szText[32] = "";
+            GetDlgItemTextA(h, 1003, szText, sizeof(szText));
+            strShown = szText;
+            SetText(h, 1003, lpValue);
+            PostClick(h, nButton);
+        });
+        SendMessageA(m_lpPalette->GetHandle(), WM_COMMAND, IDM_PALETTE_COUNT, 0);
+        dlg.Join();
+        EXPECT_TRUE(dlg.Done());
+        return strShown;
+    };
+    EXPECT_EQ("6", runCount("3", IDC_OPTION_CANCEL));
+    EXPECT_EQ((std::vector<int>{ 101, 102, 103, 104, 105, 106 }), Graphics());
+    EXPECT_EQ(0, g_EditBuffer.m_bStageChanged);
+
+    EXPECT_EQ("6", runCount("8", IDC_OPTION_OK));
+    EXPECT_EQ((std::vector<int>{ 101, 102, 103, 104, 105, 106, 77, 77 }), Graphics());
+    ExpectCellsOnTheirDefinitions();
+    EXPECT_EQ(1, g_EditBuffer.m_bStageChanged);
+
+    g_EditBuffer.InitUndo(3, g_EdStage.m_nWidth, g_EdStage.m_nHeight);
+    g_EditBuffer.m_vUndo.resize(1);
+    EXPECT_EQ("8", runCount("4", IDC_OPTION_OK));
+    EXPECT_EQ((std::vector<int>{ 101, 102, 103, 104 }), Graphics());
+    ExpectCellsOnTheirDefinitions();
+    EXPECT_TRUE(g_EditBuffer.m_vUndo.empty());
+    // The cells of the dropped entries keep their values, no longer inheriting.
+    for (int i : { 5, 6 }) {
+        const cEdBlock& cell = g_EdStage.m_vBlockCell.At(g_EdStage.GetCellIndex(i, 0));
+        EXPECT_EQ(0, cell.m_cSrcKind) << i;
+        EXPECT_EQ(100 + i, cell.m_sGraphic) << i;
+    }
 }
 
 } // namespace

@@ -292,3 +292,48 @@ TEST_F(cActorDrawTest, SheetForFacingUnderDirect3DIsTheSheetItself)
     EXPECT_EQ(20, SheetForFacing(20, TRUE));
     EXPECT_EQ(20, SheetForFacing(20, FALSE));
 }
+
+// Under Direct3D the lens is drawn in two steps: its pixels go into work
+// surface 2 (a system-memory texture), centred on (r, r), and that square is
+// then drawn over the image, through the third work surface when there is
+// one. A 32 x 32 cell with no offset: the radius is cut to the cell, 15 (a
+// rim at column 16 + 16 would lie in the next cell), and depth 8 gives K =
+// 17. A 3 x 3 blue centre is magnified: along the centre row the offset 3
+// reads source offset trunc(3 x 8 / sqrt(17² - 9) + 0.5) = 1 (blue), the
+// offset 4 trunc(4 x 8 / sqrt(17² - 16) + 0.5) = 2 (red); drawn plainly the
+// blue would end at offset 1.
+TEST_F(cActorDrawTest, UnderDirect3DTheLensIsDrawnThroughTheWorkSurfaces)
+{
+    Prepare(true);
+    Paint(m_lpSheet, [](int x, int y) {
+        return x >= 32 || y >= 32 ? GREEN : std::abs(x - 16) <= 1 && std::abs(y - 16) <= 1 ? BLUE : RED;
+    });
+    DDSURFACEDATA* lpWork = NewSurface(128, 128, 1, DTMEMORYTYPE_SYSTEM);
+    DDSURFACEDATA* lpThird = NewSurface(128, 128, 1, DTMEMORYTYPE_VIDEO_RT);
+    for (bool bThird : { true, false }) {
+        SCOPED_TRACE(bThird ? "through the third work surface" : "straight from work surface 2");
+        Clear();
+        Paint(lpWork, [](int, int) { return GREEN; });
+        Paint(lpThird, [](int, int) { return GREEN; });
+        m_Sheets.m_pLensWork = lpWork;
+        m_Sheets.m_pLensThird = bThird ? lpThird : nullptr;
+        m_Draw.P4 = m_Draw.P5 = 0;
+        m_Run = cEffectDrawState();
+        m_Run.m_dValue = 8;
+        EXPECT_EQ(0, DrawCharaEffect(12, m_Draw, m_Source, m_Run, TRUE, TRUE));
+        EXPECT_EQ(Rgb(BLUE), Px(116 + 3, 116));
+        EXPECT_EQ(Rgb(RED), Px(116 + 4, 116));
+        EXPECT_EQ(Rgb(BLUE), Px(116, 116 + 3));
+        EXPECT_EQ(Rgb(RED), Px(116, 116 + 4));
+        EXPECT_EQ(Rgb(RED), Px(100, 100));
+        EXPECT_EQ(Rgb(RED), Px(131, 131));
+        // The square is in work surface 2 (and the third): its outside is
+        // cleared, so none of the green painted there shows on the target.
+        EXPECT_EQ(Rgb(BLUE), Rgb(At(lpWork, 15 + 3, 15)));
+        EXPECT_EQ(Rgb(RED), Rgb(At(lpWork, 15 + 4, 15)));
+        EXPECT_EQ(bThird ? Rgb(BLUE) : Rgb(GREEN), Rgb(At(lpThird, 15 + 3, 15)));
+        EXPECT_EQ(0, Count(GREEN));
+        EXPECT_EQ(Rgb(BLACK), Px(99, 116));
+        EXPECT_EQ(Rgb(BLACK), Px(116, 99));
+    }
+}

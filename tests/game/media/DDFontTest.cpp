@@ -403,6 +403,28 @@ TEST_P(cDDFontWorkTest, TextForAnOffScreenTargetIsComposedInWork)
     EXPECT_EQ(0, s_vBlts[0].sx);
 }
 
+// A text whose glyphs all come from the caches is copied cell by cell; the
+// work surface takes no part (its clear and copy are what a frame's texts
+// cost under DirectDraw).
+TEST_P(cDDFontWorkTest, TextFromTheCachesIsCopiedWithoutTheWorkSurface)
+{
+    Font& font = MakeFont(16, 1);
+    DDSURFACEDATA target;
+    ASSERT_TRUE(DDCreateSurface(&target, 128, 64, 1, 1, DTMEMORYTYPE_SYSTEM, 0, 0));
+    font.DrawText(&target, 3, 4, "Ａb", 1);
+    s_vBlts.clear();
+    font.DrawText(&target, 3, 4, "Ａb\n1", 1);
+    ASSERT_EQ(3u, s_vBlts.size());
+    for (const BLTCALL& b : s_vBlts) {
+        EXPECT_NE(&font.Work, b.lpSrc);
+        EXPECT_EQ(&target, b.lpDst);
+    }
+    EXPECT_EQ(&font.m_lpFastFont_Full->Surface, s_vBlts[0].lpSrc);
+    EXPECT_EQ(&font.m_lpFastFont_Half->Surface, s_vBlts[1].lpSrc);
+    EXPECT_EQ(19, s_vBlts[1].x);
+    EXPECT_EQ(20, s_vBlts[2].y);
+}
+
 TEST_P(cDDFontWorkTest, RenderTargetsAreDrawnOnDirectly)
 {
     if (!Direct3D()) {

@@ -1,6 +1,7 @@
 #include "framework/Base.h"
 #include "tests/game/media/DDTestSupport.h"
 
+#include "game/media/DDContext.h"
 #include "tests/support/ByteBuilder.h"
 #include "tests/support/TestEnv.h"
 
@@ -48,4 +49,14 @@ DWORD ReadPixel(DDSURFACEDATA* lpSD, int x, int y)
         return 0xDEADBEEF;
     }
     return lock.Pixel(x, y);
+}
+
+bool LoseDirectDrawSurfaces()
+{
+    if (!g_DD.lpDD || !PrimarySD.lpDD || !PrimarySD.lpDD->lpSurface) {
+        return false;
+    }
+    g_DD.lpDD->SetCooperativeLevel(g_DD.hWnd, DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN);
+    g_DD.lpDD->SetCooperativeLevel(g_DD.hWnd, DDSCL_NORMAL);
+    return PrimarySD.lpDD->lpSurface->IsLost() == DDERR_SURFACELOST;
 }

@@ -25,3 +25,7 @@ bool StartWindowed(int bDirect3D, HWND hWnd, DDSURFACEDATA* lpTable = nullptr,
 bool FileHasLine(const char* lpPath, const char* lpText);
 // Pixel (x, y) of a record read through the lock guard.
 DWORD ReadPixel(DDSURFACEDATA* lpSD, int x, int y);
+// DirectDraw: the video memory of the layer lost, as when another program
+// takes the display: the cooperative level goes to exclusive full screen and
+// back to normal. True when the primary surface then reports itself lost.
+bool LoseDirectDrawSurfaces();

@@ -5,7 +5,9 @@
 #include "framework/Failure.h"
 #include "game/data/GameSystem.h"
 #include "game/data/GameFonts.h"
+#include "game/media/BuiltinSurfaces.h"
 #include "game/media/DDFrame.h"
+#include "game/media/DDRestore.h"
 #include "game/media/DDSurface.h"
 #include "game/shell/InputDevices.h"
 #include "game/shell/ShellStandIns.h"
@@ -282,6 +284,62 @@ TEST_F(cFpsTextTest, TheTextReadsFramesPerSecondAndTheAverageInTwoDigitsEach)
         }
     }
     EXPECT_GT(nLit, 30);
+}
+
+// A scene with a picture of its own in video memory.
+class cPictureScene : public cScene {
+public:
+    bool RestoreSurfaces() override
+    {
+        m_nRestores++;
+        return DDRestoreLostSurface(&m_Picture);
+    }
+    DDSURFACEDATA m_Picture;
+    int m_nRestores = 0;
+};
+
+class cLostSurfaceTest : public cDDDrawFixture {
+protected:
+    void SetUp() override
+    {
+        cDDDrawFixture::SetUp();
+        ResetShellState();
+    }
+    void TearDown() override
+    {
+        ResetShellState();
+        g_vPictureSurfaces.clear();
+        g_vPictureInfos.clear();
+        cDDDrawFixture::TearDown();
+    }
+};
+
+// Under DirectDraw a lost primary takes the scenes' own surfaces with it: the
+// frame's restore pass gives each scene its turn, so a picture it loaded comes
+// back from its file, and a menu surface it drew is flagged to be drawn again.
+TEST_F(cLostSurfaceTest, ALostPrimaryRestoresTheScenesOwnSurfacesWithTheirPictures)
+{
+    ASSERT_TRUE(Start(false));
+    ASSERT_TRUE(WriteBmp24("lost_scene.bmp", 16, 8, [](int x, int) { return x < 8 ? 0xC00000u : 0x0000C0u; }));
+    cPictureScene* lpScene = new cPictureScene();
+    g_SceneManager.m_lpScenes[SCENE_STAGE_PLAY] = lpScene;
+    ASSERT_EQ(DDLOAD_OK, DDCreateSurfaceFromFile(&lpScene->m_Picture, "lost_scene.bmp", 0, 32, 0, 0, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(DDAppendSurface(g_vPictureSurfaces, g_vPictureInfos, 64, 64, 0, 0, DTMEMORYTYPE_VIDEO_RT, 0));
+    DDSURFACEDATA* lpMenu = g_vPictureSurfaces.back().get();
+    // Nothing lost: nothing to do.
+    EXPECT_TRUE(g_SceneManager.RestoreLostSurfaces());
+    EXPECT_EQ(0, lpScene->m_nRestores);
+    // Wine keeps a lost surface's pixels, real video memory does not: they
+    // are wiped first, as the loss would.
+    DDFillSurfaceColor(&lpScene->m_Picture, 0x00C000);
+    ASSERT_TRUE(LoseDirectDrawSurfaces());
+    EXPECT_TRUE(g_SceneManager.RestoreLostSurfaces());
+    EXPECT_EQ(1, lpScene->m_nRestores);
+    EXPECT_EQ(DD_OK, lpScene->m_Picture.lpDD->lpSurface->IsLost());
+    EXPECT_EQ(0xC00000u, Rgb(At(&lpScene->m_Picture, 2, 2)));
+    EXPECT_EQ(0x0000C0u, Rgb(At(&lpScene->m_Picture, 12, 5)));
+    EXPECT_EQ(1, lpMenu->bContentLost);
+    EXPECT_EQ(DD_OK, PrimarySD.lpDD->lpSurface->IsLost());
 }
 
 } // namespace

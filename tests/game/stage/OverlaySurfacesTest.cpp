@@ -2,6 +2,7 @@
 #include "framework/Failure.h"
 #include "game/data/GameDatabase.h"
 #include "game/data/GameErrorBox.h"
+#include "game/media/DDRestore.h"
 #include "game/stage/OverlaySurfaces.h"
 #include "game/stage/StagePlay.h"
 #include "tests/game/media/DDDrawFixture.h"
@@ -69,6 +70,15 @@ protected:
     // The screen position of a map point.
     int ScreenX(int x) { return x - (int)play.m_ScrollX.m_dPos; }
     int ScreenY(int y) { return y - (int)play.m_ScrollY.m_dPos; }
+    // Picture 1 centred on the screen for 60 frames.
+    static cPictureStart CentredPicture()
+    {
+        cPictureStart p;
+        p.m_nPicture = 1;
+        p.m_nMode = 2;
+        p.m_nFrames = 60;
+        return p;
+    }
     void EffectsDrawTheirFrames();
     void PicturesDrawTheirBitmaps();
 
@@ -123,10 +133,7 @@ void cOverlaySurfacesTest::EffectsDrawTheirFrames()
 void cOverlaySurfacesTest::PicturesDrawTheirBitmaps()
 {
     // Centred on the screen for 60 frames, at 100 % and at 200 %.
-    cPictureStart p;
-    p.m_nPicture = 1;
-    p.m_nMode = 2;
-    p.m_nFrames = 60;
+    cPictureStart p = CentredPicture();
     const int nKey = play.ShowPicture(p);
     ASSERT_NE(0, nKey);
     p.m_nScale = 200;
@@ -219,4 +226,50 @@ TEST_F(cOverlaySurfacesTest, TheExtraLifePopUpShowsTheLifeIcon)
     EXPECT_EQ(GREEN, Px(327, 247));
     EXPECT_EQ(0u, Px(328, 248));
     EXPECT_EQ(0u, Px(311, 231));
+}
+
+// Under DirectDraw the strips and the shown pictures' bitmaps lie in video
+// memory. After a lost display they come back with their pixels from their
+// files. Wine keeps the pixels of a lost surface, which real video memory
+// does not, so they are wiped first, as the loss would.
+TEST_F(cOverlaySurfacesTest, UnderDirectDrawLostStripsAndPicturesGetTheirPixelsBack)
+{
+    Prepare(false);
+    ASSERT_NE(0, play.ShowPicture(CentredPicture()));
+    DDSURFACEDATA* lpPlain = m_Surfaces.EffectSheet(1, FALSE);
+    DDSURFACEDATA* lpStretch = m_Surfaces.EffectSheet(1, TRUE);
+    DDSURFACEDATA* lpPicture = play.m_Overlays.m_Pictures.front().m_pSurface.get();
+    ASSERT_NE(nullptr, lpPlain);
+    ASSERT_NE(nullptr, lpStretch);
+    ASSERT_NE(nullptr, lpPicture);
+    for (DDSURFACEDATA* lpSD : { lpPlain, lpPicture }) {
+        DDFillSurfaceColor(lpSD, BLUE);
+    }
+    ASSERT_TRUE(LoseDirectDrawSurfaces());
+    EXPECT_EQ(DDERR_SURFACELOST, lpPlain->lpDD->lpSurface->IsLost());
+    EXPECT_EQ(DDERR_SURFACELOST, lpPicture->lpDD->lpSurface->IsLost());
+    EXPECT_TRUE(DDRestore());
+    EXPECT_TRUE(m_Surfaces.RestoreLost());
+    for (DDSURFACEDATA* lpSD : { lpPlain, lpPicture }) {
+        EXPECT_EQ(DD_OK, lpSD->lpDD->lpSurface->IsLost());
+    }
+    // The strip's three frames and the picture, as in their files.
+    EXPECT_EQ(RED, Rgb(At(lpPlain, 3, 3)));
+    EXPECT_EQ(GREEN, Rgb(At(lpPlain, 11, 3)));
+    EXPECT_EQ(BLUE, Rgb(At(lpPlain, 19, 3)));
+    EXPECT_EQ(YELLOW, Rgb(At(lpPicture, 10, 5)));
+    // The stretch copy in system memory was never lost.
+    EXPECT_EQ(GREEN, Rgb(At(lpStretch, 11, 3)));
+    // And they draw: the effect's first frame, the picture centred.
+    cEffectStart e;
+    e.m_nEffect = 1;
+    e.m_nX = (int)play.m_ScrollX.m_dPos + 100;
+    e.m_nY = (int)play.m_ScrollY.m_dPos + 60;
+    e.m_nWidth = e.m_nHeight = 8;
+    play.AddEffect(e);
+    Clean();
+    play.DrawEffects(m_lpTarget, FALSE);
+    play.DrawPictures(m_lpTarget, 0, FALSE);
+    EXPECT_EQ(RED, Px(103, 63));
+    EXPECT_EQ(YELLOW, Px(320, 240));
 }

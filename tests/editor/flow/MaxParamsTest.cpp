@@ -1,0 +1,90 @@
+// Commands whose every parameter stands at the largest value its dialog
+// allows: opened and accepted unchanged, each dialog shows and stores them
+// exactly (no range is narrower than the dialog's own, no list drops its last
+// record).
+#include "framework/Base.h"
+#include "editor/data/Database.h"
+#include "editor/data/FlowCmdKinds.h"
+#include "editor/flow/CmdListEdit.h"
+#include "editor/flow/FlowProject.h"
+#include "resources/editor/flow/FlowIds.h"
+#include "tests/editor/flow/CmdPageFixture.h"
+#include "tests/editor/flow/FlowTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+template <class T>
+void Sized(cVector<T>& v, int nCount)
+{
+    v.clear();
+    for (int i = 0; i < nCount; i++) {
+        T t;
+        t.m_strName = i == 0 ? "" : "r" + std::to_string(i);
+        v.push_back(t);
+    }
+}
+
+class cMaxParamsTest : public cCmdPageDbTest {
+protected:
+    void SetUp() override
+    {
+        // Each list one record longer than the last index the rows name.
+        Sized(m_Db.m_vAnimeSets, 4);
+        Sized(m_Db.m_vAnimes, 6);
+        Sized(m_Db.m_vEffects, 5);
+        Sized(m_Db.m_vCharaEffects, 4);
+        Sized(m_Db.m_vScrEffects, 3);
+        Sized(m_Db.m_vBmpCharaExcs, 5);
+        Sized(m_Db.m_vPictures, 5);
+        Sized(m_Db.m_vSounds, 4);
+        Sized(m_Db.m_vBgms, 4);
+        cCmdPageDbTest::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(cMaxParamsTest, EveryParameterAtItsMaximumIsShownAndStoredUnchanged)
+{
+    struct {
+        int nKind;
+        const char* lpCaption;
+        std::vector<int> vParams;
+        std::vector<int> vStored; // empty: vParams
+    } cases[] = {
+        { CMD_STAGE_CLEAR, "ステージクリア", { 3, 99, 1, 999, 999, 1, 999, 999, 2, 1, 1 } },
+        { CMD_MESSAGE, "メッセージ",
+          { 10, 16383, 16383, 999, 999, 1, 2, 9999, 1, 1, 1, 1, 1, 999, 1, 1, 9999, 1, 1 } },
+        { CMD_TARGET, "ターゲットの設定", { 3, 10, 7, 1, 2, 1, 1, 1, 1, 1, 99, 1, 8, 999999, 7, 1 } },
+        // 専用bmp, the last of 5 special bitmaps, the largest shift.
+        { CMD_GRAPHIC, "グラフィックの変更", { 4, 4, 239 } },
+        { CMD_ANIME_SET, "基本アニメセットの変更", { 3 } },
+        { CMD_ANIME, "アニメの実行", { 5, 1 } },
+        { CMD_EFFECT, "エフェクトの実行", { 4, 6, 16383, 16383, 999, 999, 1000, 1, 1 } },
+        { CMD_CHARA_EFFECT, "キャラエフェクトの実行", { 3, 2, 1 } },
+        { CMD_SCR_EFFECT, "画面エフェクトの実行", { 2, 2, 1 } },
+        { CMD_PICTURE, "ピクチャーの表示", { 4, 6, 16383, 16383, 999, 999, 1, 1000, 2, 9999, 1, 1, 1, 999, 0, 1 } },
+        // Instant display sets the time to one.
+        { CMD_PICTURE, "ピクチャーの表示", { 4, 6, 16383, 16383, 999, 999, 1, 1000, 2, 9999, 1, 1, 1, 999, 1, 1 },
+          { 4, 6, 16383, 16383, 999, 999, 1, 1000, 2, 1, 1, 1, 1, 999, 1, 1 } },
+        { CMD_SCREEN_COLOR, "画面の色を変更", { 255, 255, 255, 100, 0, 999, 1, 99 } },
+        // Restoring the colour clears the flash.
+        { CMD_SCREEN_COLOR, "画面の色を変更", { 255, 255, 255, 100, 1, 999, 1, 99 }, { 255, 255, 255, 100, 1, 999, 0, 99 } },
+        { CMD_BACKGROUND, "背景の変更", { 8, 2 } },
+        { CMD_SOUND, "効果音の再生", { 3 } },
+        { CMD_BGM, "BGMの再生", { 3, 1 } },
+        { CMD_LOOP, "ループ", { 99, 999 } },
+    };
+    for (const auto& c : cases) {
+        cEdFlowCmd cmd;
+        cmd.m_nKind = (char)c.nKind;
+        cmd.Validate();
+        cmd.m_vecParam.assign(c.vParams.begin(), c.vParams.end());
+        EXPECT_EQ(1, EditExisting(cmd, c.lpCaption, [](HWND h) { Press(h, IDC_DLG_OK); })) << c.lpCaption;
+        EXPECT_EQ(c.vStored.empty() ? c.vParams : c.vStored, Params(0)) << c.lpCaption;
+    }
+}

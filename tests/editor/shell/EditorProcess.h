@@ -1,0 +1,28 @@
+// The real editor program in a process of its own, started in a project copy
+// and ended when the test ends; its windows are found by class or caption.
+#pragma once
+#include "framework/Base.h"
+#include "framework/ScopedHandle.h"
+
+#include <string>
+
+class cEditorProcess {
+public:
+    explicit cEditorProcess(const std::string& strFolder);
+    ~cEditorProcess();
+    bool Started() const { return (bool)m_hProcess; }
+    DWORD GetPid() const { return m_nPid; }
+    // A visible top-level window of the editor of the class (and, when
+    // given, the caption); null after nMs or when the editor has ended.
+    HWND WaitWindow(const char* lpClass, DWORD nMs = 30000, const char* lpCaption = nullptr);
+    // The text of the next box the editor shows; it is answered with nAnswer.
+    std::string AnswerBox(int nAnswer);
+    bool WaitExit(DWORD nMs = 30000);
+
+private:
+    cHandle m_hProcess;
+    DWORD m_nPid = 0;
+};
+
+// The static texts of a window's children, one a line.
+std::string StaticTexts(HWND hWnd);

@@ -1,0 +1,255 @@
+// End to end in the real editor: a character placed on the sample stage gets a
+// flow with a straight move through its data window's flow page, the stage is
+// saved with it, and the test play runs it in the real game.
+#include "framework/Base.h"
+#include "editor/data/FlowCmdKinds.h"
+#include "editor/flow/CmdKindDialog.h"
+#include "resources/editor/database/CharaFlowIds.h"
+#include "resources/editor/flow/FlowIds.h"
+#include "resources/editor/flow/MoveIds.h"
+#include "resources/editor/shell/ShellIds.h"
+#include "tests/editor/shell/EditorProcess.h"
+#include "tests/editor/shell/ShellTestEnv.h"
+#include "tests/support/ByteBuilder.h"
+#include "tests/support/DialogScript.h"
+#include "tests/support/ProcessBoxes.h"
+#include "tests/support/TestEnv.h"
+
+#include <prsht.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const char STAGE[] = "data\\stg4\\Sample.stg4_962";
+const int CELL = 32;
+// The hero's cell on the sample stage.
+const int HERO_X = 2, HERO_Y = 12;
+const int FLOW_PAGE = 3;
+
+bool WaitUntil(const std::function<bool()>& done, DWORD nMs = 15000)
+{
+    DWORD nStart = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - nStart > nMs) {
+            return false;
+        }
+        Sleep(50);
+    }
+    return true;
+}
+
+int RowCount(HWND hDlg, int nId)
+{
+    return (int)SendMessageA(GetDlgItem(hDlg, nId), LB_GETCOUNT, 0, 0);
+}
+
+// A row's text in the editor's code page (a list box of another process
+// gives its text whole only as wide characters).
+std::string RowText(HWND hDlg, int nId, int nRow)
+{
+    wchar_t szWide[512] = L"";
+    SendMessageW(GetDlgItem(hDlg, nId), LB_GETTEXT, nRow, (LPARAM)szWide);
+    char sz[1024] = "";
+    WideCharToMultiByte(932, 0, szWide, -1, sz, sizeof(sz), nullptr, nullptr);
+    return sz;
+}
+
+// The straight move the test gives the hero, as a file holds its flow: a flow
+// that always runs ("常時"), memo "e2e", one condition that holds at the
+// start (common variable 1 is 0), one command "直線移動" of 20 tenths
+// to the right ("右") at speed 30 (distance 4, unused when time and speed are
+// set), every other setting the new command's.
+cByteBuilder StraightMoveFlowBytes()
+{
+    cByteBuilder move;
+    move.Fields(35).I8(0).I8(3).I16(0).I16(0).I8(1);   // by direction, right, angle, clone, rotation mirror
+    move.I8(1).I8(1).I16(0).I16(0).I16(0).I16(0).I8(0); // target X and Y on, target, dots, kind
+    move.I8(0).I8(0);                                   // target unit, giant anchor
+    move.Bytes({ 1, 0, 0, 1, 0, 1, 0 }).I8(0);          // until target .. anti-jitter, keep facing
+    move.I8(0).I16(30).I16(0).I16(4).I16(0).I8(0);      // time and speed, speed 30, distance 4
+    move.I16(0).I16(0).I8(0).I16(200);                  // radius, inertia, maximum speed 200
+    move.F64(1.0).I8(0).I8(0).Strings(0);               // turn correction, animation mode, target
+    cByteBuilder b;
+    b.Fields(10).Bytes({ 0, 0, 0, 0, 0, 0, 0, 0 }).I8(3).I8(0); // ID .. target slot, key ease 3
+    b.Strings(1).Str("e2e").I32(1);
+    // "コモン変数条件": common variable 1 "である" 0, the new condition's.
+    b.Fields(21).I8(1).I32(0).I32(0).I32(0).Bytes({ 0, 0, 0, 0 }).I16(1);
+    b.Bytes({ 0, 0, 0, 0 }).I16(0).Bytes({ 0, 0, 0, 0, 0, 0, 0 }).Strings(0);
+    b.I32(0).I32(1); // no key conditions, one command
+    b.Fields(8).I8(0).I8(2).I16(20).I16(0).I8(0).I16(0).I8(1).I16(0);
+    b.Strings(1).Str("");
+    b.I32(1).Raw(move.Data().data(), move.Size());
+    b.I32(0).I32(0).I32(0).I32(0); // no shot, no condition set, no nested flows, no parameters
+    return b;
+}
+
+bool Contains(const std::string& strHay, const std::vector<unsigned char>& vNeedle)
+{
+    return std::search(strHay.begin(), strHay.end(), vNeedle.begin(), vNeedle.end(),
+                       [](char a, unsigned char b) { return (unsigned char)a == b; }) != strHay.end();
+}
+
+// The hero's x in the game's log lines "stage play: hero at x N in state 2 ...".
+std::vector<int> HeroPlayXs(const std::vector<std::string>& vLog)
+{
+    std::vector<int> v;
+    for (const std::string& line : vLog) {
+        int nX = 0, nState = 0;
+        if (sscanf(line.c_str(), "stage play: hero at x %d in state %d", &nX, &nState) == 2 && nState == 2) {
+            v.push_back(nX);
+        }
+    }
+    return v;
+}
+
+// The game started by the test play: its window and process, its boxes
+// answered; ended when the test ends.
+struct cGameWindow {
+    HWND hWnd = nullptr;
+    DWORD nPid = 0;
+    std::string strBoxes;
+    bool Find()
+    {
+        hWnd = FindWindowA("Zantomir", nullptr);
+        if (hWnd) {
+            GetWindowThreadProcessId(hWnd, &nPid);
+        }
+        return hWnd != nullptr;
+    }
+    void AnswerBoxes()
+    {
+        HWND hBox = nPid ? FindProcessBox(nPid) : nullptr;
+        if (hBox) {
+            std::string strCaption, strText;
+            ReadProcessBox(hBox, &strCaption, &strText);
+            strBoxes += strText + "\n";
+            PostMessageA(hBox, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(hBox, IDOK));
+            Sleep(200);
+        }
+    }
+    ~cGameWindow()
+    {
+        if (nPid) {
+            HANDLE h = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, nPid);
+            if (h && WaitForSingleObject(h, 0) == WAIT_TIMEOUT) {
+                TerminateProcess(h, 1);
+                WaitForSingleObject(h, 5000);
+            }
+            if (h) {
+                CloseHandle(h);
+            }
+        }
+    }
+};
+
+class cFlowEndToEndTest : public cProjectTest {};
+
+TEST_F(cFlowEndToEndTest, AStraightMoveAddedOnTheFlowPageIsSavedAndPlayed)
+{
+    const std::string strBefore = ReadBytes(STAGE);
+    const std::vector<unsigned char> vFlow = StraightMoveFlowBytes().Data();
+    ASSERT_FALSE(Contains(strBefore, vFlow));
+    cEditorProcess editor(m_strFolder);
+    ASSERT_TRUE(editor.Started());
+    EXPECT_EQ("oggの初期化に失敗！", editor.AnswerBox(IDOK));
+    HWND hEditor = editor.WaitWindow("Zantomir_StageEditor");
+    ASSERT_TRUE(hEditor);
+    // Room for the whole height of the stage.
+    SetWindowPos(hEditor, nullptr, 0, 0, 900, 640, SWP_NOZORDER | SWP_NOACTIVATE);
+    Sleep(300);
+
+    // The edit tool on the hero's cell opens its data window.
+    PostMessageA(hEditor, WM_COMMAND, IDM_TOOL_EDIT, 0);
+    const LPARAM lpCell = MAKELPARAM(HERO_X * CELL + CELL / 2, HERO_Y * CELL + CELL / 2);
+    PostMessageA(hEditor, WM_LBUTTONDOWN, MK_LBUTTON, lpCell);
+    PostMessageA(hEditor, WM_LBUTTONUP, 0, lpCell);
+    HWND hSheet = editor.WaitWindow("#32770", 15000, "キャラデータ");
+    ASSERT_TRUE(hSheet);
+    SendMessageA(hSheet, PSM_SETCURSEL, FLOW_PAGE, 0);
+    HWND hPage = (HWND)SendMessageA(hSheet, PSM_INDEXTOHWND, FLOW_PAGE, 0);
+    ASSERT_TRUE(hPage);
+
+    // The placed hero inherits its flows: its own from here on.
+    ASSERT_EQ(BST_CHECKED, SendDlgItemMessageA(hPage, IDC_CF_INHERIT, BM_GETCHECK, 0, 0));
+    SendDlgItemMessageA(hPage, IDC_CF_INHERIT, BM_SETCHECK, BST_UNCHECKED, 0);
+    SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(IDC_CF_INHERIT, BN_CLICKED), (LPARAM)GetDlgItem(hPage, IDC_CF_INHERIT));
+    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(hPage, IDC_CF_FLOW_INSERT)));
+    // A new flow before the append row, that is at the end.
+    const int nFlowRows = RowCount(hPage, IDC_CF_FLOWS);
+    SelectRow(hPage, IDC_CF_FLOWS, nFlowRows - 1);
+    SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(IDC_CF_FLOW_INSERT, BN_CLICKED),
+                 (LPARAM)GetDlgItem(hPage, IDC_CF_FLOW_INSERT));
+    ASSERT_EQ(nFlowRows + 1, RowCount(hPage, IDC_CF_FLOWS));
+    SetDlgItemTextA(hPage, IDC_CF_MEMO, "e2e");
+
+    // Its condition through the condition chooser.
+    SelectRow(hPage, IDC_CF_CONDS, 0);
+    Press(hPage, IDC_CF_COND_INSERT);
+    HWND hCondChooser = editor.WaitWindow("#32770", 10000, "条件");
+    ASSERT_TRUE(hCondChooser);
+    // The first button, "コモン変数条件".
+    Press(hCondChooser, IDC_COND_KIND_FIRST);
+    HWND hCond = editor.WaitWindow("#32770", 10000, "コモン変数条件");
+    ASSERT_TRUE(hCond);
+    Press(hCond, IDC_DLG_OK);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hCondChooser); }));
+    ASSERT_TRUE(WaitUntil([&] { return RowCount(hPage, IDC_CF_CONDS) == 2; }));
+
+    // Its command through the chooser and the straight move's dialog.
+    SelectRow(hPage, IDC_CF_CMDS, 0);
+    Press(hPage, IDC_CF_CMD_INSERT);
+    HWND hChooser = editor.WaitWindow("#32770", 10000, "コマンド");
+    ASSERT_TRUE(hChooser);
+    Press(hChooser, CmdKindButtonId(CMD_MOVE_LINE));
+    HWND hMove = editor.WaitWindow("#32770", 10000, "直線移動");
+    ASSERT_TRUE(hMove);
+    SetDlgItemTextA(hMove, IDC_CMD_TIME, "20");
+    SetDlgItemTextA(hMove, IDC_MV_SPEED, "30");
+    SetDlgItemTextA(hMove, IDC_MV_DIST, "4");
+    Pick(hMove, IDC_MV_DIRECTION, 3);
+    Press(hMove, IDC_DLG_OK);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hChooser); }));
+    ASSERT_TRUE(WaitUntil([&] { return RowCount(hPage, IDC_CF_CMDS) == 2; }));
+    EXPECT_NE(std::string::npos, RowText(hPage, IDC_CF_CMDS, 0).find("直線移動")) << RowText(hPage, IDC_CF_CMDS, 0);
+
+    // OK, then the stage saved with the hero's new flow.
+    PostMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    // The editor's loop takes the finished sheet down at its next message.
+    ASSERT_TRUE(WaitUntil([&] {
+        PostMessageA(hEditor, WM_NULL, 0, 0);
+        return !IsWindow(hSheet) || !IsWindowVisible(hSheet);
+    }));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(hEditor) != FALSE; }));
+    PostMessageA(hEditor, WM_COMMAND, IDM_FILE_SAVE, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Contains(ReadBytes(STAGE), vFlow); })) << "the saved stage lacks the flow";
+
+    // The test play starts the game on the saved stage, where the hero walks
+    // right as the flow says.
+    PostMessageA(hEditor, WM_COMMAND, IDM_FILE_TEST_PLAY, 0);
+    cGameWindow game;
+    ASSERT_TRUE(WaitUntil([&] { return game.Find(); }, 30000)) << "no game window";
+    const std::string strStarted = std::string("Stage to start: ") + STAGE;
+    std::vector<int> vXs;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            game.AnswerBoxes();
+            std::vector<std::string> vLog = ReadLines("Report_Game.txt");
+            vXs = HeroPlayXs(vLog);
+            return std::find(vLog.begin(), vLog.end(), strStarted) != vLog.end() && vXs.size() >= 2 &&
+                   vXs.back() > vXs.front();
+        },
+        40000))
+        << "the hero never walked right; boxes: " << game.strBoxes;
+    PostMessageA(game.hWnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(game.hWnd); }, 15000));
+    std::vector<std::string> vEditorLog = ReadLines("Report_Editor.txt");
+    EXPECT_TRUE(std::any_of(vEditorLog.begin(), vEditorLog.end(), [](const std::string& s) {
+        return s.find("テストプレイ開始 : ") == 0 && s.find(STAGE) != std::string::npos;
+    }));
+    PostMessageA(hEditor, WM_CLOSE, 0, 0);
+    editor.WaitExit(10000);
+}
+
+} // namespace
