@@ -14,19 +14,23 @@ const int SE_ENEMY_DEATH = 9;
 
 } // namespace
 
-// A character's death: 1 when it cleared the stage, else 0 (the caller
-// removes the character).
-int cStagePlay::CharaDeath(cChara& c)
+// A character's death. Returns the kill: PLAY_CLEAR when its death cleared
+// the stage, PLAY_GO_ON when it died (the caller removes or keeps it), and
+// PLAY_MISS for a player-controlled one, which is not killed: the first player
+// dies in its place, with the hero's death sound, and the frame ends. nEnd is
+// what the frame returns: PLAY_CLEAR also when the first player's death
+// cleared the stage.
+int cStagePlay::CharaDeath(cChara& c, int& nEnd)
 {
-    if (c.m_nDead) {
-        return 0;
+    nEnd = KillActor(c);
+    if (nEnd != PLAY_MISS) {
+        return nEnd;
     }
-    if (c.m_nControl == CONTROL_PLAYER && !m_Players.empty() && !m_Players.front().m_nDead) {
-        if (m_Players.front().Die() == 1) {
-            return PLAY_CLEAR;
-        }
+    PlaySystemSe(SE_HERO_DEATH);
+    if (!m_Players.empty() && !m_Players.front().m_nDead && m_Players.front().Die() == 1) {
+        nEnd = PLAY_CLEAR;
     }
-    return c.Die() == 1 ? PLAY_CLEAR : 0;
+    return PLAY_MISS;
 }
 
 // The moves and block passes of a character; 1 crushed or failed (it dies),
@@ -245,17 +249,21 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
                 }
                 c.RaiseEvent(TRIGGER_ALWAYS);
                 if (c.UpdateFlows(0) != 0 || c.m_nRemoved) {
-                    const int r = c.m_nRemoved ? 0 : CharaDeath(c);
+                    int nEnd = PLAY_GO_ON;
+                    const int r = c.m_nRemoved ? PLAY_GO_ON : CharaDeath(c, nEnd);
                     // Killed by a command: with the system's death-effect
                     // setting it stays for its death display, with its sound.
                     if (!c.m_nRemoved && r != PLAY_CLEAR && g_SystemData.m_bDeathEffectOnKill) {
                         PlaySystemSe(SE_ENEMY_DEATH);
                         ++it;
+                        if (nEnd != PLAY_GO_ON) {
+                            return nEnd;
+                        }
                         continue;
                     }
                     it = RemoveChara(it);
-                    if (r != 0) {
-                        return r;
+                    if (nEnd != PLAY_GO_ON) {
+                        return nEnd;
                     }
                     continue;
                 }
@@ -264,10 +272,14 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
                     // Crushed or its move failed: the defeat sound first,
                     // then the death with its flows.
                     PlaySystemSe(SE_ENEMY_DEATH);
-                    const int r = CharaDeath(c);
+                    int nEnd = PLAY_GO_ON;
+                    if (CharaDeath(c, nEnd) == PLAY_MISS) {
+                        // A player-controlled one stays where it is.
+                        return nEnd;
+                    }
                     it = RemoveChara(it);
-                    if (r != 0) {
-                        return r;
+                    if (nEnd != PLAY_GO_ON) {
+                        return nEnd;
                     }
                     continue;
                 }

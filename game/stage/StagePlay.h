@@ -412,7 +412,7 @@ public:
 
 private:
     void ClearLists();
-    int CharaDeath(cChara& c);
+    int CharaDeath(cChara& c, int& nEnd);
     int ResolveFlierContacts(cActor& a);
     void PutUnderUpperSolid(cActor& a, BOOL bTouch);
     void ClearFirstPlayerNoJump();

@@ -1,5 +1,6 @@
 #include "StageTestSupport.h"
 #include "game/data/GameDatabase.h"
+#include "game/data/GameSystem.h"
 #include "game/stage/PlayScreenDraw.h"
 
 #include <gtest/gtest.h>
@@ -340,6 +341,30 @@ std::ostream& operator<<(std::ostream& os, const cSoundMoment& m)
     return os << "{" << m.nSound << ", " << m.nScore << ", " << m.bAlive << "}";
 }
 
+// A stage with the hero (score 7) at (3, y) and one computer character (score
+// 50) at (14, y), without floor under column nGap and the next when nGap is
+// not -1; the play started, in play, with the character watched.
+void StartWithOneCharacter(PlayFixture& f, int y, int nGap)
+{
+    f.st = MakeStage(30, 15, 2, 3, y, 12);
+    f.st.m_nShowStage = f.st.m_nShowReady = 0;
+    f.st.m_vCharaCell.front().m_nScore = 7;
+    if (nGap >= 0) {
+        f.st.m_vBlockCell.erase(f.st.m_vBlockCell.begin() + nGap, f.st.m_vBlockCell.begin() + nGap + 2);
+    }
+    cEdChara other = MakeChara(14, y, CONTROL_COMPUTER);
+    other.m_cActionJudge = 1;
+    other.m_nScore = 50;
+    f.st.m_vCharaCell.push_back(other);
+    f.play.m_nRestarts = 0;
+    f.Start(3);
+    f.play.m_nState = STAGE_STATE_PLAY;
+    ASSERT_EQ(1u, f.play.m_Charas.size());
+    g_lpWatchedPlay = &f.play;
+    g_nWatchedId = f.play.m_Charas.front().m_nId;
+    g_vMoments.clear();
+}
+
 } // namespace
 
 // A computer character crushed or whose move failed in a play frame: sound 9
@@ -411,6 +436,93 @@ TEST_F(PlayFixture, ACrushedCharacterOrOneWhoseMoveFailedPlaysTheDefeatSoundThen
         EXPECT_EQ(STAGE_STATE_PLAY, play.m_nState);
         EXPECT_EQ(0, play.m_Players.front().m_nDead);
     }
+}
+
+// Who falls out of the stage's bottom decides what dies. A computer
+// character: sound 9, it dies (its score) and is removed, and the frame goes
+// on. A player-controlled character in the list is not killed: sound 9 for its
+// failed move, then the hero's 8, the first player dies (its score) in its
+// place and the frame ends; the miss then runs to its restart. The first
+// player itself: its miss, sound 8 alone.
+TEST_F(PlayFixture, APlayerControlledCharacterWhoseMoveFailedTakesTheFirstPlayerInItsPlace)
+{
+    struct {
+        const char* lpName;
+        int nControl;
+        bool bHeroFalls;
+        std::vector<cSoundMoment> moments;
+        int nScore;
+        bool bInList, bAlive, bHeroDead;
+        int nFrameResult;
+    } cases[] = {
+        { "a computer character", CONTROL_COMPUTER, false, { { 9, 0, true } }, 50, false, false, false, PLAY_GO_ON },
+        { "a player-controlled character in the list", CONTROL_PLAYER, false, { { 9, 0, true }, { 8, 0, true } }, 7,
+          true, true, true, PLAY_MISS },
+        { "the first player", CONTROL_COMPUTER, true, { { 8, 0, true } }, 7, true, true, true, PLAY_MISS },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpName);
+        // No floor under the one that falls.
+        ASSERT_NO_FATAL_FAILURE(StartWithOneCharacter(*this, 5, c.bHeroFalls ? 3 : 14));
+        // A summoned character may be player-controlled; placed ones are not.
+        play.m_Charas.front().m_nControl = c.nControl;
+        play.m_pfnPlaySystemSound = RecordMoment;
+        for (int i = 0; i < 120 && g_vMoments.empty(); i++) {
+            PlayAndDraw(play);
+        }
+        play.m_pfnPlaySystemSound = nullptr;
+        EXPECT_EQ(c.moments, g_vMoments);
+        EXPECT_EQ(c.nScore, play.m_Status.m_nScore);
+        const cChara* lpChara = FindChara(play, g_nWatchedId);
+        EXPECT_EQ(c.bInList, lpChara != nullptr);
+        EXPECT_EQ(c.bAlive, lpChara && !lpChara->m_nDead);
+        EXPECT_EQ(c.bHeroDead, play.m_Players.front().m_nDead != 0);
+        EXPECT_EQ(c.nFrameResult, play.m_nFrameResult) << "the frame ends only with the first player";
+        EXPECT_EQ(STAGE_STATE_PLAY, play.m_nState);
+        for (int i = 0; i < 300 && play.m_nRestarts == 0; i++) {
+            PlayAndDraw(play);
+        }
+        EXPECT_EQ(c.bHeroDead ? 1 : 0, play.m_nRestarts) << "the miss runs to its restart";
+    }
+}
+
+// A player-controlled character in the list whose HP a command took to 0 is
+// not killed when its flows have run: sound 8, the first player dies (its
+// score) and the frame ends. Without the system's death-effect setting the
+// character is then removed; with it, sound 9 plays and it stays, alive.
+TEST_F(PlayFixture, APlayerControlledCharacterKilledByACommandTakesTheFirstPlayerInItsPlace)
+{
+    const int nOld = g_SystemData.m_bDeathEffectOnKill;
+    struct {
+        int bSetting;
+        std::vector<cSoundMoment> moments;
+        bool bInList;
+    } cases[] = {
+        { 0, { { 8, 0, true } }, false },
+        { 1, { { 8, 0, true }, { 9, 7, true } }, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bSetting);
+        g_SystemData.m_bDeathEffectOnKill = c.bSetting;
+        ASSERT_NO_FATAL_FAILURE(StartWithOneCharacter(*this, 11, -1));
+        play.m_Charas.front().m_nControl = CONTROL_PLAYER;
+        play.m_Charas.front().m_nHp = 0;
+        play.m_pfnPlaySystemSound = RecordMoment;
+        play.Update(0, 0);
+        play.m_pfnPlaySystemSound = nullptr;
+        EXPECT_EQ(c.moments, g_vMoments);
+        EXPECT_EQ(7, play.m_Status.m_nScore);
+        const cChara* lpChara = FindChara(play, g_nWatchedId);
+        EXPECT_EQ(c.bInList, lpChara != nullptr);
+        EXPECT_TRUE(!lpChara || !lpChara->m_nDead);
+        EXPECT_EQ(1, play.m_Players.front().m_nDead);
+        EXPECT_EQ(PLAY_MISS, play.m_nFrameResult);
+        for (int i = 0; i < 300 && play.m_nRestarts == 0; i++) {
+            PlayAndDraw(play);
+        }
+        EXPECT_EQ(1, play.m_nRestarts) << "the miss runs to its restart";
+    }
+    g_SystemData.m_bDeathEffectOnKill = nOld;
 }
 
 namespace {
