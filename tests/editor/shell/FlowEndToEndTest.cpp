@@ -5,6 +5,9 @@
 #include "editor/data/FlowCmdKinds.h"
 #include "editor/flow/CmdKindDialog.h"
 #include "resources/editor/database/CharaFlowIds.h"
+#include "resources/editor/database/ItemDataIds.h"
+#include "resources/editor/flow/FlowChangeIds.h"
+#include "resources/editor/flow/GameIds.h"
 #include "resources/editor/flow/FlowIds.h"
 #include "resources/editor/flow/MoveIds.h"
 #include "resources/editor/shell/ShellIds.h"
@@ -27,6 +30,12 @@ const int CELL = 32;
 // The hero's cell on the sample stage.
 const int HERO_X = 2, HERO_Y = 12;
 const int FLOW_PAGE = 3;
+// A coin of the sample stage, alone in its cell, and the item window's page
+// with the effect list.
+const int COIN_X = 13, COIN_Y = 7;
+const int ITEM_GET_PAGE = 1;
+// The picker's button of the family-1 kind "メッセージ".
+const int MESSAGE_BUTTON = 1270;
 
 bool WaitUntil(const std::function<bool()>& done, DWORD nMs = 15000)
 {
@@ -248,6 +257,85 @@ TEST_F(cFlowEndToEndTest, AStraightMoveAddedOnTheFlowPageIsSavedAndPlayed)
     EXPECT_TRUE(std::any_of(vEditorLog.begin(), vEditorLog.end(), [](const std::string& s) {
         return s.find("テストプレイ開始 : ") == 0 && s.find(STAGE) != std::string::npos;
     }));
+    PostMessageA(hEditor, WM_CLOSE, 0, 0);
+    editor.WaitExit(10000);
+}
+
+// The command a new "メッセージ" of an item's effect list holds after its
+// dialog's OK with the text "coin コイン" (code page 932) and every setting the
+// new command's: family 1, kind 4, time 0, clone factor 0, not parallel (the
+// game pauses while the message waits for the key), no sound, muted off
+// screen, no animation; no sub-records, no nested flows; 19 parameters: centre
+// of the screen, X/Y 0, offsets 0, kept inside, shown until the key, 30
+// tenths, paused, no variables, not following, no refresh, no ID, window
+// shown, not erasing, interval 1, not instant, unit blocks.
+cByteBuilder CoinMessageBytes()
+{
+    cByteBuilder b;
+    b.Fields(8).I8(1).I8(4).I16(0).I16(0).I8(0).I16(0).I8(1).I16(0);
+    b.Strings(1).I32(12).Bytes({ 'c', 'o', 'i', 'n', ' ', 0x83, 0x52, 0x83, 0x43, 0x83, 0x93, 0 });
+    b.I32(0).I32(0).I32(0).I32(0); // no move, shot, condition set, nested flows
+    b.I32(19);
+    for (int n : { 0, 0, 0, 0, 0, 1, 0, 30, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0 }) {
+        b.I32(n);
+    }
+    return b;
+}
+
+TEST_F(cFlowEndToEndTest, AMessageGivenToAPlacedCoinThroughThePickerIsSaved)
+{
+    const std::vector<unsigned char> vCmd = CoinMessageBytes().Data();
+    ASSERT_FALSE(Contains(ReadBytes(STAGE), vCmd));
+    cEditorProcess editor(m_strFolder);
+    ASSERT_TRUE(editor.Started());
+    EXPECT_EQ("oggの初期化に失敗！", editor.AnswerBox(IDOK));
+    HWND hEditor = editor.WaitWindow("Zantomir_StageEditor");
+    ASSERT_TRUE(hEditor);
+    SetWindowPos(hEditor, nullptr, 0, 0, 900, 640, SWP_NOZORDER | SWP_NOACTIVATE);
+    Sleep(300);
+
+    // The edit tool on the coin's cell opens the item window.
+    PostMessageA(hEditor, WM_COMMAND, IDM_TOOL_EDIT, 0);
+    const LPARAM lpCell = MAKELPARAM(COIN_X * CELL + CELL / 2, COIN_Y * CELL + CELL / 2);
+    PostMessageA(hEditor, WM_LBUTTONDOWN, MK_LBUTTON, lpCell);
+    PostMessageA(hEditor, WM_LBUTTONUP, 0, lpCell);
+    HWND hSheet = editor.WaitWindow("#32770", 15000, "アイテムデータ");
+    ASSERT_TRUE(hSheet);
+    SendMessageA(hSheet, PSM_SETCURSEL, ITEM_GET_PAGE, 0);
+    HWND hPage = (HWND)SendMessageA(hSheet, PSM_INDEXTOHWND, ITEM_GET_PAGE, 0);
+    ASSERT_TRUE(hPage);
+
+    // The placed coin inherits its effects: its own from here on.
+    if (SendDlgItemMessageA(hPage, IDC_INHERIT_5, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+        SendDlgItemMessageA(hPage, IDC_INHERIT_5, BM_SETCHECK, BST_UNCHECKED, 0);
+        SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(IDC_INHERIT_5, BN_CLICKED), (LPARAM)GetDlgItem(hPage, IDC_INHERIT_5));
+    }
+    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(hPage, IDC_IT_EFFECT_INSERT)));
+    // The new command before the append row, after the coin's score.
+    const int nRows = RowCount(hPage, IDC_IT_EFFECTS);
+    SelectRow(hPage, IDC_IT_EFFECTS, nRows - 1);
+    Press(hPage, IDC_IT_EFFECT_INSERT);
+    HWND hPicker = editor.WaitWindow("#32770", 10000, "コマンド");
+    ASSERT_TRUE(hPicker);
+    Press(hPicker, MESSAGE_BUTTON);
+    HWND hMessage = editor.WaitWindow("#32770", 10000, "メッセージ");
+    ASSERT_TRUE(hMessage);
+    SetDlgItemTextW(hMessage, IDC_MS_TEXT, L"coin \u30B3\u30A4\u30F3");
+    Press(hMessage, IDC_DLG_OK);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hPicker); }));
+    ASSERT_TRUE(WaitUntil([&] { return RowCount(hPage, IDC_IT_EFFECTS) == nRows + 1; }));
+    EXPECT_NE(std::string::npos, RowText(hPage, IDC_IT_EFFECTS, nRows - 1).find("coin コイン"))
+        << RowText(hPage, IDC_IT_EFFECTS, nRows - 1);
+
+    // OK, then the stage saved with the coin's new command.
+    PostMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    ASSERT_TRUE(WaitUntil([&] {
+        PostMessageA(hEditor, WM_NULL, 0, 0);
+        return !IsWindow(hSheet) || !IsWindowVisible(hSheet);
+    }));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(hEditor) != FALSE; }));
+    PostMessageA(hEditor, WM_COMMAND, IDM_FILE_SAVE, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Contains(ReadBytes(STAGE), vCmd); })) << "the saved stage lacks the message";
     PostMessageA(hEditor, WM_CLOSE, 0, 0);
     editor.WaitExit(10000);
 }
