@@ -282,7 +282,7 @@ cByteBuilder CoinMessageBytes()
     return b;
 }
 
-TEST_F(cFlowEndToEndTest, AMessageGivenToAPlacedCoinThroughThePickerIsSaved)
+TEST_F(cFlowEndToEndTest, AMessageGivenToAPlacedCoinThroughThePickerIsSavedAndTheStagePlays)
 {
     const std::vector<unsigned char> vCmd = CoinMessageBytes().Data();
     ASSERT_FALSE(Contains(ReadBytes(STAGE), vCmd));
@@ -336,6 +336,24 @@ TEST_F(cFlowEndToEndTest, AMessageGivenToAPlacedCoinThroughThePickerIsSaved)
     ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(hEditor) != FALSE; }));
     PostMessageA(hEditor, WM_COMMAND, IDM_FILE_SAVE, 0);
     ASSERT_TRUE(WaitUntil([&] { return Contains(ReadBytes(STAGE), vCmd); })) << "the saved stage lacks the message";
+
+    // The game reads the saved stage with the coin's message and plays it,
+    // with no box but the missing Ogg library's.
+    PostMessageA(hEditor, WM_COMMAND, IDM_FILE_TEST_PLAY, 0);
+    cGameWindow game;
+    ASSERT_TRUE(WaitUntil([&] { return game.Find(); }, 30000)) << "no game window";
+    const std::string strStarted = std::string("Stage to start: ") + STAGE;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            game.AnswerBoxes();
+            std::vector<std::string> vLog = ReadLines("Report_Game.txt");
+            return std::find(vLog.begin(), vLog.end(), strStarted) != vLog.end() && !HeroPlayXs(vLog).empty();
+        },
+        40000))
+        << "the stage never played; boxes: " << game.strBoxes;
+    EXPECT_EQ("oggの初期化に失敗！\n", game.strBoxes);
+    PostMessageA(game.hWnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(game.hWnd); }, 15000));
     PostMessageA(hEditor, WM_CLOSE, 0, 0);
     editor.WaitExit(10000);
 }
