@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -153,31 +154,105 @@ struct cGameWindow {
     }
 };
 
-class cFlowEndToEndTest : public cProjectTest {};
+class cFlowEndToEndTest : public cProjectTest {
+protected:
+    // The editor started in the project copy, its Ogg box answered; its stage
+    // window sized to the whole height of the stage.
+    HWND StartEditor()
+    {
+        m_spEditor.reset(new cEditorProcess(m_strFolder));
+        if (!m_spEditor->Started()) {
+            return nullptr;
+        }
+        EXPECT_EQ("oggの初期化に失敗！", m_spEditor->AnswerBox(IDOK));
+        HWND hEditor = m_spEditor->WaitWindow("Zantomir_StageEditor");
+        if (hEditor) {
+            SetWindowPos(hEditor, nullptr, 0, 0, 900, 640, SWP_NOZORDER | SWP_NOACTIVATE);
+            Sleep(300);
+        }
+        return hEditor;
+    }
+    // The edit tool on a placed cell opens its data window (of the caption),
+    // shown on page nPage; null when it did not open.
+    HWND OpenCellPage(HWND hEditor, int x, int y, const char* lpCaption, int nPage, HWND* phSheet)
+    {
+        PostMessageA(hEditor, WM_COMMAND, IDM_TOOL_EDIT, 0);
+        const LPARAM lpCell = MAKELPARAM(x * CELL + CELL / 2, y * CELL + CELL / 2);
+        PostMessageA(hEditor, WM_LBUTTONDOWN, MK_LBUTTON, lpCell);
+        PostMessageA(hEditor, WM_LBUTTONUP, 0, lpCell);
+        *phSheet = m_spEditor->WaitWindow("#32770", 15000, lpCaption);
+        if (!*phSheet) {
+            return nullptr;
+        }
+        SendMessageA(*phSheet, PSM_SETCURSEL, nPage, 0);
+        return (HWND)SendMessageA(*phSheet, PSM_INDEXTOHWND, nPage, 0);
+    }
+    // OK on the sheet, then the stage saved: true once the file holds vBytes.
+    bool OkAndSave(HWND hEditor, HWND hSheet, const std::vector<unsigned char>& vBytes)
+    {
+        PostMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+        // The editor's loop takes the finished sheet down at its next message.
+        if (!WaitUntil([&] {
+                PostMessageA(hEditor, WM_NULL, 0, 0);
+                return !IsWindow(hSheet) || !IsWindowVisible(hSheet);
+            }) ||
+            !WaitUntil([&] { return IsWindowEnabled(hEditor) != FALSE; })) {
+            return false;
+        }
+        PostMessageA(hEditor, WM_COMMAND, IDM_FILE_SAVE, 0);
+        return WaitUntil([&] { return Contains(ReadBytes(STAGE), vBytes); });
+    }
+    // The test play: true once the game has started the saved stage and
+    // logged the hero's play lines that done() accepts.
+    bool TestPlay(HWND hEditor, cGameWindow& game, const std::function<bool(const std::vector<int>&)>& done)
+    {
+        PostMessageA(hEditor, WM_COMMAND, IDM_FILE_TEST_PLAY, 0);
+        if (!WaitUntil([&] { return game.Find(); }, 30000)) {
+            ADD_FAILURE() << "no game window";
+            return false;
+        }
+        const std::string strStarted = std::string("Stage to start: ") + STAGE;
+        return WaitUntil(
+            [&] {
+                game.AnswerBoxes();
+                std::vector<std::string> vLog = ReadLines("Report_Game.txt");
+                return std::find(vLog.begin(), vLog.end(), strStarted) != vLog.end() && done(HeroPlayXs(vLog));
+            },
+            40000);
+    }
+    void CloseGame(cGameWindow& game)
+    {
+        PostMessageA(game.hWnd, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(game.hWnd); }, 15000));
+    }
+    // "挿入" on a list's row opens a chooser (of the caption); its button
+    // nButton opens a kind's dialog (of the caption), which is returned
+    // (null when one of them did not open).
+    HWND ChooseKind(HWND hPage, int nList, int nRow, int nInsert, const char* lpChooser, int nButton,
+                    const char* lpDialog, HWND* phChooser)
+    {
+        SelectRow(hPage, nList, nRow);
+        Press(hPage, nInsert);
+        *phChooser = m_spEditor->WaitWindow("#32770", 10000, lpChooser);
+        if (!*phChooser) {
+            return nullptr;
+        }
+        Press(*phChooser, nButton);
+        return m_spEditor->WaitWindow("#32770", 10000, lpDialog);
+    }
+    std::unique_ptr<cEditorProcess> m_spEditor;
+};
 
 TEST_F(cFlowEndToEndTest, AStraightMoveAddedOnTheFlowPageIsSavedAndPlayed)
 {
     const std::string strBefore = ReadBytes(STAGE);
     const std::vector<unsigned char> vFlow = StraightMoveFlowBytes().Data();
     ASSERT_FALSE(Contains(strBefore, vFlow));
-    cEditorProcess editor(m_strFolder);
-    ASSERT_TRUE(editor.Started());
-    EXPECT_EQ("oggの初期化に失敗！", editor.AnswerBox(IDOK));
-    HWND hEditor = editor.WaitWindow("Zantomir_StageEditor");
+    HWND hEditor = StartEditor();
     ASSERT_TRUE(hEditor);
-    // Room for the whole height of the stage.
-    SetWindowPos(hEditor, nullptr, 0, 0, 900, 640, SWP_NOZORDER | SWP_NOACTIVATE);
-    Sleep(300);
-
     // The edit tool on the hero's cell opens its data window.
-    PostMessageA(hEditor, WM_COMMAND, IDM_TOOL_EDIT, 0);
-    const LPARAM lpCell = MAKELPARAM(HERO_X * CELL + CELL / 2, HERO_Y * CELL + CELL / 2);
-    PostMessageA(hEditor, WM_LBUTTONDOWN, MK_LBUTTON, lpCell);
-    PostMessageA(hEditor, WM_LBUTTONUP, 0, lpCell);
-    HWND hSheet = editor.WaitWindow("#32770", 15000, "キャラデータ");
-    ASSERT_TRUE(hSheet);
-    SendMessageA(hSheet, PSM_SETCURSEL, FLOW_PAGE, 0);
-    HWND hPage = (HWND)SendMessageA(hSheet, PSM_INDEXTOHWND, FLOW_PAGE, 0);
+    HWND hSheet = nullptr;
+    HWND hPage = OpenCellPage(hEditor, HERO_X, HERO_Y, "キャラデータ", FLOW_PAGE, &hSheet);
     ASSERT_TRUE(hPage);
 
     // The placed hero inherits its flows: its own from here on.
@@ -194,25 +269,19 @@ TEST_F(cFlowEndToEndTest, AStraightMoveAddedOnTheFlowPageIsSavedAndPlayed)
     SetDlgItemTextA(hPage, IDC_CF_MEMO, "e2e");
 
     // Its condition through the condition chooser.
-    SelectRow(hPage, IDC_CF_CONDS, 0);
-    Press(hPage, IDC_CF_COND_INSERT);
-    HWND hCondChooser = editor.WaitWindow("#32770", 10000, "条件");
-    ASSERT_TRUE(hCondChooser);
     // The first button, "コモン変数条件".
-    Press(hCondChooser, IDC_COND_KIND_FIRST);
-    HWND hCond = editor.WaitWindow("#32770", 10000, "コモン変数条件");
+    HWND hCondChooser = nullptr;
+    HWND hCond = ChooseKind(hPage, IDC_CF_CONDS, 0, IDC_CF_COND_INSERT, "条件", IDC_COND_KIND_FIRST, "コモン変数条件",
+                            &hCondChooser);
     ASSERT_TRUE(hCond);
     Press(hCond, IDC_DLG_OK);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hCondChooser); }));
     ASSERT_TRUE(WaitUntil([&] { return RowCount(hPage, IDC_CF_CONDS) == 2; }));
 
     // Its command through the chooser and the straight move's dialog.
-    SelectRow(hPage, IDC_CF_CMDS, 0);
-    Press(hPage, IDC_CF_CMD_INSERT);
-    HWND hChooser = editor.WaitWindow("#32770", 10000, "コマンド");
-    ASSERT_TRUE(hChooser);
-    Press(hChooser, CmdKindButtonId(CMD_MOVE_LINE));
-    HWND hMove = editor.WaitWindow("#32770", 10000, "直線移動");
+    HWND hChooser = nullptr;
+    HWND hMove = ChooseKind(hPage, IDC_CF_CMDS, 0, IDC_CF_CMD_INSERT, "コマンド", CmdKindButtonId(CMD_MOVE_LINE),
+                            "直線移動", &hChooser);
     ASSERT_TRUE(hMove);
     SetDlgItemTextA(hMove, IDC_CMD_TIME, "20");
     SetDlgItemTextA(hMove, IDC_MV_SPEED, "30");
@@ -224,41 +293,21 @@ TEST_F(cFlowEndToEndTest, AStraightMoveAddedOnTheFlowPageIsSavedAndPlayed)
     EXPECT_NE(std::string::npos, RowText(hPage, IDC_CF_CMDS, 0).find("直線移動")) << RowText(hPage, IDC_CF_CMDS, 0);
 
     // OK, then the stage saved with the hero's new flow.
-    PostMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
-    // The editor's loop takes the finished sheet down at its next message.
-    ASSERT_TRUE(WaitUntil([&] {
-        PostMessageA(hEditor, WM_NULL, 0, 0);
-        return !IsWindow(hSheet) || !IsWindowVisible(hSheet);
-    }));
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(hEditor) != FALSE; }));
-    PostMessageA(hEditor, WM_COMMAND, IDM_FILE_SAVE, 0);
-    ASSERT_TRUE(WaitUntil([&] { return Contains(ReadBytes(STAGE), vFlow); })) << "the saved stage lacks the flow";
+    ASSERT_TRUE(OkAndSave(hEditor, hSheet, vFlow)) << "the saved stage lacks the flow";
 
     // The test play starts the game on the saved stage, where the hero walks
     // right as the flow says.
-    PostMessageA(hEditor, WM_COMMAND, IDM_FILE_TEST_PLAY, 0);
     cGameWindow game;
-    ASSERT_TRUE(WaitUntil([&] { return game.Find(); }, 30000)) << "no game window";
-    const std::string strStarted = std::string("Stage to start: ") + STAGE;
-    std::vector<int> vXs;
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            game.AnswerBoxes();
-            std::vector<std::string> vLog = ReadLines("Report_Game.txt");
-            vXs = HeroPlayXs(vLog);
-            return std::find(vLog.begin(), vLog.end(), strStarted) != vLog.end() && vXs.size() >= 2 &&
-                   vXs.back() > vXs.front();
-        },
-        40000))
-        << "the hero never walked right; boxes: " << game.strBoxes;
-    PostMessageA(game.hWnd, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(game.hWnd); }, 15000));
+    EXPECT_TRUE(TestPlay(hEditor, game, [](const std::vector<int>& vXs) {
+        return vXs.size() >= 2 && vXs.back() > vXs.front();
+    })) << "the hero never walked right; boxes: " << game.strBoxes;
+    CloseGame(game);
     std::vector<std::string> vEditorLog = ReadLines("Report_Editor.txt");
     EXPECT_TRUE(std::any_of(vEditorLog.begin(), vEditorLog.end(), [](const std::string& s) {
         return s.find("テストプレイ開始 : ") == 0 && s.find(STAGE) != std::string::npos;
     }));
     PostMessageA(hEditor, WM_CLOSE, 0, 0);
-    editor.WaitExit(10000);
+    m_spEditor->WaitExit(10000);
 }
 
 // The command a new "メッセージ" of an item's effect list holds after its
@@ -286,23 +335,11 @@ TEST_F(cFlowEndToEndTest, AMessageGivenToAPlacedCoinThroughThePickerIsSavedAndTh
 {
     const std::vector<unsigned char> vCmd = CoinMessageBytes().Data();
     ASSERT_FALSE(Contains(ReadBytes(STAGE), vCmd));
-    cEditorProcess editor(m_strFolder);
-    ASSERT_TRUE(editor.Started());
-    EXPECT_EQ("oggの初期化に失敗！", editor.AnswerBox(IDOK));
-    HWND hEditor = editor.WaitWindow("Zantomir_StageEditor");
+    HWND hEditor = StartEditor();
     ASSERT_TRUE(hEditor);
-    SetWindowPos(hEditor, nullptr, 0, 0, 900, 640, SWP_NOZORDER | SWP_NOACTIVATE);
-    Sleep(300);
-
     // The edit tool on the coin's cell opens the item window.
-    PostMessageA(hEditor, WM_COMMAND, IDM_TOOL_EDIT, 0);
-    const LPARAM lpCell = MAKELPARAM(COIN_X * CELL + CELL / 2, COIN_Y * CELL + CELL / 2);
-    PostMessageA(hEditor, WM_LBUTTONDOWN, MK_LBUTTON, lpCell);
-    PostMessageA(hEditor, WM_LBUTTONUP, 0, lpCell);
-    HWND hSheet = editor.WaitWindow("#32770", 15000, "アイテムデータ");
-    ASSERT_TRUE(hSheet);
-    SendMessageA(hSheet, PSM_SETCURSEL, ITEM_GET_PAGE, 0);
-    HWND hPage = (HWND)SendMessageA(hSheet, PSM_INDEXTOHWND, ITEM_GET_PAGE, 0);
+    HWND hSheet = nullptr;
+    HWND hPage = OpenCellPage(hEditor, COIN_X, COIN_Y, "アイテムデータ", ITEM_GET_PAGE, &hSheet);
     ASSERT_TRUE(hPage);
 
     // The placed coin inherits its effects: its own from here on.
@@ -313,12 +350,9 @@ TEST_F(cFlowEndToEndTest, AMessageGivenToAPlacedCoinThroughThePickerIsSavedAndTh
     ASSERT_TRUE(IsWindowEnabled(GetDlgItem(hPage, IDC_IT_EFFECT_INSERT)));
     // The new command before the append row, after the coin's score.
     const int nRows = RowCount(hPage, IDC_IT_EFFECTS);
-    SelectRow(hPage, IDC_IT_EFFECTS, nRows - 1);
-    Press(hPage, IDC_IT_EFFECT_INSERT);
-    HWND hPicker = editor.WaitWindow("#32770", 10000, "コマンド");
-    ASSERT_TRUE(hPicker);
-    Press(hPicker, MESSAGE_BUTTON);
-    HWND hMessage = editor.WaitWindow("#32770", 10000, "メッセージ");
+    HWND hPicker = nullptr;
+    HWND hMessage = ChooseKind(hPage, IDC_IT_EFFECTS, nRows - 1, IDC_IT_EFFECT_INSERT, "コマンド", MESSAGE_BUTTON,
+                               "メッセージ", &hPicker);
     ASSERT_TRUE(hMessage);
     SetDlgItemTextW(hMessage, IDC_MS_TEXT, L"coin \u30B3\u30A4\u30F3");
     Press(hMessage, IDC_DLG_OK);
@@ -328,34 +362,17 @@ TEST_F(cFlowEndToEndTest, AMessageGivenToAPlacedCoinThroughThePickerIsSavedAndTh
         << RowText(hPage, IDC_IT_EFFECTS, nRows - 1);
 
     // OK, then the stage saved with the coin's new command.
-    PostMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
-    ASSERT_TRUE(WaitUntil([&] {
-        PostMessageA(hEditor, WM_NULL, 0, 0);
-        return !IsWindow(hSheet) || !IsWindowVisible(hSheet);
-    }));
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(hEditor) != FALSE; }));
-    PostMessageA(hEditor, WM_COMMAND, IDM_FILE_SAVE, 0);
-    ASSERT_TRUE(WaitUntil([&] { return Contains(ReadBytes(STAGE), vCmd); })) << "the saved stage lacks the message";
+    ASSERT_TRUE(OkAndSave(hEditor, hSheet, vCmd)) << "the saved stage lacks the message";
 
     // The game reads the saved stage with the coin's message and plays it,
     // with no box but the missing Ogg library's.
-    PostMessageA(hEditor, WM_COMMAND, IDM_FILE_TEST_PLAY, 0);
     cGameWindow game;
-    ASSERT_TRUE(WaitUntil([&] { return game.Find(); }, 30000)) << "no game window";
-    const std::string strStarted = std::string("Stage to start: ") + STAGE;
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            game.AnswerBoxes();
-            std::vector<std::string> vLog = ReadLines("Report_Game.txt");
-            return std::find(vLog.begin(), vLog.end(), strStarted) != vLog.end() && !HeroPlayXs(vLog).empty();
-        },
-        40000))
+    EXPECT_TRUE(TestPlay(hEditor, game, [](const std::vector<int>& vXs) { return !vXs.empty(); }))
         << "the stage never played; boxes: " << game.strBoxes;
     EXPECT_EQ("oggの初期化に失敗！\n", game.strBoxes);
-    PostMessageA(game.hWnd, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(game.hWnd); }, 15000));
+    CloseGame(game);
     PostMessageA(hEditor, WM_CLOSE, 0, 0);
-    editor.WaitExit(10000);
+    m_spEditor->WaitExit(10000);
 }
 
 } // namespace
