@@ -37,7 +37,7 @@ void DeleteHeld(cPropSheet*& lpHeld)
     if (lpHeld) {
         cPropSheet* lpOld = lpHeld;
         lpHeld = nullptr;
-        GetEditorWindows().RemoveSheet(lpOld);
+        // Its destructor leaves the window list itself.
         delete lpOld;
     }
 }

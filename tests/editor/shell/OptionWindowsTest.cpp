@@ -189,6 +189,24 @@ TEST_F(cOptionWindowsTest, AFailedSaveOfTheProjectOptionsSaysSoAndKeepsTheOldFil
     RemoveDirectoryA("data\\PrjOption.dat.temp");
 }
 
+// A sheet still held when the options are opened again is replaced quietly:
+// its removal from the window list is its own destructor's, done once.
+TEST_F(cOptionWindowsTest, OpeningTheProjectOptionsAgainReplacesTheHeldSheetWithoutAnErrorBox)
+{
+    Command(IDM_PROJECT_OPTIONS);
+    PumpEditor(100);
+    ASSERT_TRUE(PrjSheet());
+    cDialogDriver box("エラー", [](HWND h) { PostMessageA(h, WM_COMMAND, IDOK, 0); });
+    EXPECT_TRUE(OpenProjectOptions(m_lpEditor));
+    box.Join();
+    EXPECT_FALSE(box.Done()) << box.Text();
+    PumpEditor(100);
+    ASSERT_TRUE(PrjSheet());
+    Press(PrjSheet(), PSBTN_CANCEL);
+    EXPECT_FALSE(PrjSheet());
+    EXPECT_TRUE(IsWindowEnabled(m_lpEditor->GetHandle()));
+}
+
 TEST_F(cOptionWindowsTest, TheStageOptionsSetTheUndoDepthAndWheelAndCancelChangesNothing)
 {
     g_EdStage.m_nUndoSteps = 2;

@@ -395,6 +395,42 @@ void RenameAndPress(cPropSheet* lpSheet, const char* lpName, int nButton)
     PumpFor(300);
 }
 
+// A right click on the palette's entry opens its data window titled
+// lpTitle, with the map and the palette waiting (null, reported, if none).
+cPropSheet* RightClickOpens(cStageEditorWindow* lpEditor, cPaletteWindow* lpPalette, int nEntry, const char* lpTitle)
+{
+    POINT pt = lpPalette->EntryPos(nEntry);
+    SendMessageA(lpPalette->GetHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(pt.x + 16, pt.y + 16));
+    SendMessageA(lpPalette->GetHandle(), WM_RBUTTONUP, 0, MAKELPARAM(pt.x + 16, pt.y + 16));
+    PumpFor(200);
+    cPropSheet* lpSheet = lpPalette->DataWindowSlot();
+    HWND hSheet = lpSheet ? lpSheet->GetSheetWindow() : nullptr;
+    if (!hSheet || !IsWindowVisible(hSheet)) {
+        ADD_FAILURE() << "no data window for " << lpTitle;
+        return nullptr;
+    }
+    char szTitle[64] = "";
+    GetWindowTextA(hSheet, szTitle, sizeof(szTitle));
+    EXPECT_TRUE(std::strstr(szTitle, lpTitle)) << szTitle;
+    // One data window at a time: the map and the palettes wait.
+    EXPECT_FALSE(IsWindowEnabled(lpEditor->GetHandle()));
+    EXPECT_FALSE(IsWindowEnabled(lpPalette->GetHandle()));
+    return lpSheet;
+}
+
+// The sheet's basic page gets a new name, the button is pressed, and the
+// window is gone with the map and the palette back.
+void RenameAndClose(cStageEditorWindow* lpEditor, cPaletteWindow* lpPalette, cPropSheet* lpSheet,
+                    const char* lpName, int nButton)
+{
+    HWND hSheet = lpSheet->GetSheetWindow();
+    RenameAndPress(lpSheet, lpName, nButton);
+    EXPECT_EQ(nullptr, lpPalette->DataWindowSlot());
+    EXPECT_FALSE(IsWindow(hSheet));
+    EXPECT_TRUE(IsWindowEnabled(lpEditor->GetHandle()));
+    EXPECT_TRUE(IsWindowEnabled(lpPalette->GetHandle()));
+}
+
 TEST_F(cStageEditorWindowTest, ARightClickOnACharacterEntryOpensItsWindowAndOkWritesTheEntry)
 {
     cPaletteWindow* lpPalette = m_lpEditor->GetPalette(PaletteWindowIndex(1, TRUE));
@@ -405,25 +441,9 @@ TEST_F(cStageEditorWindowTest, ARightClickOnACharacterEntryOpensItsWindowAndOkWr
     g_EditBuffer.m_nRightClick = 0;
     g_nCharaSheetPage = 0;
     for (int nButton : { PSBTN_CANCEL, PSBTN_OK }) {
-        POINT pt = lpPalette->EntryPos(1);
-        SendMessageA(lpPalette->GetHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(pt.x + 16, pt.y + 16));
-        SendMessageA(lpPalette->GetHandle(), WM_RBUTTONUP, 0, MAKELPARAM(pt.x + 16, pt.y + 16));
-        PumpFor(200);
-        cPropSheet* lpSheet = lpPalette->DataWindowSlot();
+        cPropSheet* lpSheet = RightClickOpens(m_lpEditor, lpPalette, 1, "キャラデータ");
         ASSERT_TRUE(lpSheet);
-        HWND hSheet = lpSheet->GetSheetWindow();
-        ASSERT_TRUE(hSheet && IsWindowVisible(hSheet));
-        char szTitle[64] = "";
-        GetWindowTextA(hSheet, szTitle, sizeof(szTitle));
-        EXPECT_TRUE(std::strstr(szTitle, "キャラデータ")) << szTitle;
-        // One data window at a time: the map and the palettes wait.
-        EXPECT_FALSE(IsWindowEnabled(m_lpEditor->GetHandle()));
-        EXPECT_FALSE(IsWindowEnabled(lpPalette->GetHandle()));
-        RenameAndPress(lpSheet, "新しい名前", nButton);
-        EXPECT_EQ(nullptr, lpPalette->DataWindowSlot());
-        EXPECT_FALSE(IsWindow(hSheet));
-        EXPECT_TRUE(IsWindowEnabled(m_lpEditor->GetHandle()));
-        EXPECT_TRUE(IsWindowEnabled(lpPalette->GetHandle()));
+        RenameAndClose(m_lpEditor, lpPalette, lpSheet, "新しい名前", nButton);
         if (nButton == PSBTN_CANCEL) {
             EXPECT_TRUE(vBefore == g_EdStage.m_vCharaPalette);
             EXPECT_EQ(0, g_EditBuffer.m_bStageChanged);
@@ -510,12 +530,9 @@ TEST_F(cStageEditorWindowTest, APlacedBlockAndABlockEntryOpenTheBlockWindowWhose
     g_EdCommonPalette.m_vBlock[1].m_cSrcKind = 0;
     g_EdCommonPalette.m_vBlock[1].m_bbInherit.assign(BLOCK_GROUP_COUNT, 0);
     g_EditBuffer.m_nRightClick = 0;
-    POINT pt = lpCommon->EntryPos(1);
-    SendMessageA(lpCommon->GetHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(pt.x + 16, pt.y + 16));
-    SendMessageA(lpCommon->GetHandle(), WM_RBUTTONUP, 0, MAKELPARAM(pt.x + 16, pt.y + 16));
-    PumpFor(200);
-    ASSERT_TRUE(lpCommon->DataWindowSlot());
-    RenameAndPress(lpCommon->DataWindowSlot(), "コモン", PSBTN_OK);
+    cPropSheet* lpCommonSheet = RightClickOpens(m_lpEditor, lpCommon, 1, "ブロックデータ");
+    ASSERT_TRUE(lpCommonSheet);
+    RenameAndClose(m_lpEditor, lpCommon, lpCommonSheet, "コモン", PSBTN_OK);
     EXPECT_EQ("コモン", g_EdCommonPalette.m_vBlock[1].m_strName);
     EXPECT_EQ(1, g_EditBuffer.m_bCommonPaletteChanged);
 }
@@ -541,24 +558,9 @@ TEST_F(cStageEditorWindowTest, ARightClickOnAStageItemEntryOpensItsWindowCancelL
     g_EditBuffer.m_nRightClick = 0;
     g_nItemSheetPage = 0;
     for (int nButton : { PSBTN_CANCEL, PSBTN_OK }) {
-        POINT pt = lpPalette->EntryPos(1);
-        SendMessageA(lpPalette->GetHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(pt.x + 16, pt.y + 16));
-        SendMessageA(lpPalette->GetHandle(), WM_RBUTTONUP, 0, MAKELPARAM(pt.x + 16, pt.y + 16));
-        PumpFor(200);
-        cPropSheet* lpSheet = lpPalette->DataWindowSlot();
+        cPropSheet* lpSheet = RightClickOpens(m_lpEditor, lpPalette, 1, "アイテムデータ");
         ASSERT_TRUE(lpSheet);
-        HWND hSheet = lpSheet->GetSheetWindow();
-        ASSERT_TRUE(hSheet && IsWindowVisible(hSheet));
-        char szTitle[64] = "";
-        GetWindowTextA(hSheet, szTitle, sizeof(szTitle));
-        EXPECT_TRUE(std::strstr(szTitle, "アイテムデータ")) << szTitle;
-        EXPECT_FALSE(IsWindowEnabled(m_lpEditor->GetHandle()));
-        EXPECT_FALSE(IsWindowEnabled(lpPalette->GetHandle()));
-        RenameAndPress(lpSheet, "新しい名前", nButton);
-        EXPECT_EQ(nullptr, lpPalette->DataWindowSlot());
-        EXPECT_FALSE(IsWindow(hSheet));
-        EXPECT_TRUE(IsWindowEnabled(m_lpEditor->GetHandle()));
-        EXPECT_TRUE(IsWindowEnabled(lpPalette->GetHandle()));
+        RenameAndClose(m_lpEditor, lpPalette, lpSheet, "新しい名前", nButton);
         if (nButton == PSBTN_CANCEL) {
             EXPECT_TRUE(vBefore == g_EdStage.m_vItemPalette);
             EXPECT_EQ("元の名前", g_EdStage.m_vItemPalette[1].m_strName);
