@@ -5,6 +5,9 @@
 #include "editor/data/FlowCmdKinds.h"
 #include "editor/flow/CmdKindDialog.h"
 #include "resources/editor/database/CharaFlowIds.h"
+#include "resources/editor/database/ItemDataIds.h"
+#include "resources/editor/flow/FlowChangeIds.h"
+#include "resources/editor/flow/GameIds.h"
 #include "resources/editor/flow/FlowIds.h"
 #include "resources/editor/flow/MoveIds.h"
 #include "resources/editor/shell/ShellIds.h"
@@ -19,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -27,6 +31,12 @@ const int CELL = 32;
 // The hero's cell on the sample stage.
 const int HERO_X = 2, HERO_Y = 12;
 const int FLOW_PAGE = 3;
+// A coin of the sample stage, alone in its cell, and the item window's page
+// with the effect list.
+const int COIN_X = 13, COIN_Y = 7;
+const int ITEM_GET_PAGE = 1;
+// The picker's button of the family-1 kind "メッセージ".
+const int MESSAGE_BUTTON = 1270;
 
 bool WaitUntil(const std::function<bool()>& done, DWORD nMs = 15000)
 {
@@ -144,31 +154,105 @@ struct cGameWindow {
     }
 };
 
-class cFlowEndToEndTest : public cProjectTest {};
+class cFlowEndToEndTest : public cProjectTest {
+protected:
+    // The editor started in the project copy, its Ogg box answered; its stage
+    // window sized to the whole height of the stage.
+    HWND StartEditor()
+    {
+        m_spEditor.reset(new cEditorProcess(m_strFolder));
+        if (!m_spEditor->Started()) {
+            return nullptr;
+        }
+        EXPECT_EQ("oggの初期化に失敗！", m_spEditor->AnswerBox(IDOK));
+        HWND hEditor = m_spEditor->WaitWindow("Zantomir_StageEditor");
+        if (hEditor) {
+            SetWindowPos(hEditor, nullptr, 0, 0, 900, 640, SWP_NOZORDER | SWP_NOACTIVATE);
+            Sleep(300);
+        }
+        return hEditor;
+    }
+    // The edit tool on a placed cell opens its data window (of the caption),
+    // shown on page nPage; null when it did not open.
+    HWND OpenCellPage(HWND hEditor, int x, int y, const char* lpCaption, int nPage, HWND* phSheet)
+    {
+        PostMessageA(hEditor, WM_COMMAND, IDM_TOOL_EDIT, 0);
+        const LPARAM lpCell = MAKELPARAM(x * CELL + CELL / 2, y * CELL + CELL / 2);
+        PostMessageA(hEditor, WM_LBUTTONDOWN, MK_LBUTTON, lpCell);
+        PostMessageA(hEditor, WM_LBUTTONUP, 0, lpCell);
+        *phSheet = m_spEditor->WaitWindow("#32770", 15000, lpCaption);
+        if (!*phSheet) {
+            return nullptr;
+        }
+        SendMessageA(*phSheet, PSM_SETCURSEL, nPage, 0);
+        return (HWND)SendMessageA(*phSheet, PSM_INDEXTOHWND, nPage, 0);
+    }
+    // OK on the sheet, then the stage saved: true once the file holds vBytes.
+    bool OkAndSave(HWND hEditor, HWND hSheet, const std::vector<unsigned char>& vBytes)
+    {
+        PostMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+        // The editor's loop takes the finished sheet down at its next message.
+        if (!WaitUntil([&] {
+                PostMessageA(hEditor, WM_NULL, 0, 0);
+                return !IsWindow(hSheet) || !IsWindowVisible(hSheet);
+            }) ||
+            !WaitUntil([&] { return IsWindowEnabled(hEditor) != FALSE; })) {
+            return false;
+        }
+        PostMessageA(hEditor, WM_COMMAND, IDM_FILE_SAVE, 0);
+        return WaitUntil([&] { return Contains(ReadBytes(STAGE), vBytes); });
+    }
+    // The test play: true once the game has started the saved stage and
+    // logged the hero's play lines that done() accepts.
+    bool TestPlay(HWND hEditor, cGameWindow& game, const std::function<bool(const std::vector<int>&)>& done)
+    {
+        PostMessageA(hEditor, WM_COMMAND, IDM_FILE_TEST_PLAY, 0);
+        if (!WaitUntil([&] { return game.Find(); }, 30000)) {
+            ADD_FAILURE() << "no game window";
+            return false;
+        }
+        const std::string strStarted = std::string("Stage to start: ") + STAGE;
+        return WaitUntil(
+            [&] {
+                game.AnswerBoxes();
+                std::vector<std::string> vLog = ReadLines("Report_Game.txt");
+                return std::find(vLog.begin(), vLog.end(), strStarted) != vLog.end() && done(HeroPlayXs(vLog));
+            },
+            40000);
+    }
+    void CloseGame(cGameWindow& game)
+    {
+        PostMessageA(game.hWnd, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(game.hWnd); }, 15000));
+    }
+    // "挿入" on a list's row opens a chooser (of the caption); its button
+    // nButton opens a kind's dialog (of the caption), which is returned
+    // (null when one of them did not open).
+    HWND ChooseKind(HWND hPage, int nList, int nRow, int nInsert, const char* lpChooser, int nButton,
+                    const char* lpDialog, HWND* phChooser)
+    {
+        SelectRow(hPage, nList, nRow);
+        Press(hPage, nInsert);
+        *phChooser = m_spEditor->WaitWindow("#32770", 10000, lpChooser);
+        if (!*phChooser) {
+            return nullptr;
+        }
+        Press(*phChooser, nButton);
+        return m_spEditor->WaitWindow("#32770", 10000, lpDialog);
+    }
+    std::unique_ptr<cEditorProcess> m_spEditor;
+};
 
 TEST_F(cFlowEndToEndTest, AStraightMoveAddedOnTheFlowPageIsSavedAndPlayed)
 {
     const std::string strBefore = ReadBytes(STAGE);
     const std::vector<unsigned char> vFlow = StraightMoveFlowBytes().Data();
     ASSERT_FALSE(Contains(strBefore, vFlow));
-    cEditorProcess editor(m_strFolder);
-    ASSERT_TRUE(editor.Started());
-    EXPECT_EQ("oggの初期化に失敗！", editor.AnswerBox(IDOK));
-    HWND hEditor = editor.WaitWindow("Zantomir_StageEditor");
+    HWND hEditor = StartEditor();
     ASSERT_TRUE(hEditor);
-    // Room for the whole height of the stage.
-    SetWindowPos(hEditor, nullptr, 0, 0, 900, 640, SWP_NOZORDER | SWP_NOACTIVATE);
-    Sleep(300);
-
     // The edit tool on the hero's cell opens its data window.
-    PostMessageA(hEditor, WM_COMMAND, IDM_TOOL_EDIT, 0);
-    const LPARAM lpCell = MAKELPARAM(HERO_X * CELL + CELL / 2, HERO_Y * CELL + CELL / 2);
-    PostMessageA(hEditor, WM_LBUTTONDOWN, MK_LBUTTON, lpCell);
-    PostMessageA(hEditor, WM_LBUTTONUP, 0, lpCell);
-    HWND hSheet = editor.WaitWindow("#32770", 15000, "キャラデータ");
-    ASSERT_TRUE(hSheet);
-    SendMessageA(hSheet, PSM_SETCURSEL, FLOW_PAGE, 0);
-    HWND hPage = (HWND)SendMessageA(hSheet, PSM_INDEXTOHWND, FLOW_PAGE, 0);
+    HWND hSheet = nullptr;
+    HWND hPage = OpenCellPage(hEditor, HERO_X, HERO_Y, "キャラデータ", FLOW_PAGE, &hSheet);
     ASSERT_TRUE(hPage);
 
     // The placed hero inherits its flows: its own from here on.
@@ -185,25 +269,19 @@ TEST_F(cFlowEndToEndTest, AStraightMoveAddedOnTheFlowPageIsSavedAndPlayed)
     SetDlgItemTextA(hPage, IDC_CF_MEMO, "e2e");
 
     // Its condition through the condition chooser.
-    SelectRow(hPage, IDC_CF_CONDS, 0);
-    Press(hPage, IDC_CF_COND_INSERT);
-    HWND hCondChooser = editor.WaitWindow("#32770", 10000, "条件");
-    ASSERT_TRUE(hCondChooser);
     // The first button, "コモン変数条件".
-    Press(hCondChooser, IDC_COND_KIND_FIRST);
-    HWND hCond = editor.WaitWindow("#32770", 10000, "コモン変数条件");
+    HWND hCondChooser = nullptr;
+    HWND hCond = ChooseKind(hPage, IDC_CF_CONDS, 0, IDC_CF_COND_INSERT, "条件", IDC_COND_KIND_FIRST, "コモン変数条件",
+                            &hCondChooser);
     ASSERT_TRUE(hCond);
     Press(hCond, IDC_DLG_OK);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hCondChooser); }));
     ASSERT_TRUE(WaitUntil([&] { return RowCount(hPage, IDC_CF_CONDS) == 2; }));
 
     // Its command through the chooser and the straight move's dialog.
-    SelectRow(hPage, IDC_CF_CMDS, 0);
-    Press(hPage, IDC_CF_CMD_INSERT);
-    HWND hChooser = editor.WaitWindow("#32770", 10000, "コマンド");
-    ASSERT_TRUE(hChooser);
-    Press(hChooser, CmdKindButtonId(CMD_MOVE_LINE));
-    HWND hMove = editor.WaitWindow("#32770", 10000, "直線移動");
+    HWND hChooser = nullptr;
+    HWND hMove = ChooseKind(hPage, IDC_CF_CMDS, 0, IDC_CF_CMD_INSERT, "コマンド", CmdKindButtonId(CMD_MOVE_LINE),
+                            "直線移動", &hChooser);
     ASSERT_TRUE(hMove);
     SetDlgItemTextA(hMove, IDC_CMD_TIME, "20");
     SetDlgItemTextA(hMove, IDC_MV_SPEED, "30");
@@ -215,41 +293,86 @@ TEST_F(cFlowEndToEndTest, AStraightMoveAddedOnTheFlowPageIsSavedAndPlayed)
     EXPECT_NE(std::string::npos, RowText(hPage, IDC_CF_CMDS, 0).find("直線移動")) << RowText(hPage, IDC_CF_CMDS, 0);
 
     // OK, then the stage saved with the hero's new flow.
-    PostMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
-    // The editor's loop takes the finished sheet down at its next message.
-    ASSERT_TRUE(WaitUntil([&] {
-        PostMessageA(hEditor, WM_NULL, 0, 0);
-        return !IsWindow(hSheet) || !IsWindowVisible(hSheet);
-    }));
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(hEditor) != FALSE; }));
-    PostMessageA(hEditor, WM_COMMAND, IDM_FILE_SAVE, 0);
-    ASSERT_TRUE(WaitUntil([&] { return Contains(ReadBytes(STAGE), vFlow); })) << "the saved stage lacks the flow";
+    ASSERT_TRUE(OkAndSave(hEditor, hSheet, vFlow)) << "the saved stage lacks the flow";
 
     // The test play starts the game on the saved stage, where the hero walks
     // right as the flow says.
-    PostMessageA(hEditor, WM_COMMAND, IDM_FILE_TEST_PLAY, 0);
     cGameWindow game;
-    ASSERT_TRUE(WaitUntil([&] { return game.Find(); }, 30000)) << "no game window";
-    const std::string strStarted = std::string("Stage to start: ") + STAGE;
-    std::vector<int> vXs;
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            game.AnswerBoxes();
-            std::vector<std::string> vLog = ReadLines("Report_Game.txt");
-            vXs = HeroPlayXs(vLog);
-            return std::find(vLog.begin(), vLog.end(), strStarted) != vLog.end() && vXs.size() >= 2 &&
-                   vXs.back() > vXs.front();
-        },
-        40000))
-        << "the hero never walked right; boxes: " << game.strBoxes;
-    PostMessageA(game.hWnd, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(game.hWnd); }, 15000));
+    EXPECT_TRUE(TestPlay(hEditor, game, [](const std::vector<int>& vXs) {
+        return vXs.size() >= 2 && vXs.back() > vXs.front();
+    })) << "the hero never walked right; boxes: " << game.strBoxes;
+    CloseGame(game);
     std::vector<std::string> vEditorLog = ReadLines("Report_Editor.txt");
     EXPECT_TRUE(std::any_of(vEditorLog.begin(), vEditorLog.end(), [](const std::string& s) {
         return s.find("テストプレイ開始 : ") == 0 && s.find(STAGE) != std::string::npos;
     }));
     PostMessageA(hEditor, WM_CLOSE, 0, 0);
-    editor.WaitExit(10000);
+    m_spEditor->WaitExit(10000);
+}
+
+// The command a new "メッセージ" of an item's effect list holds after its
+// dialog's OK with the text "coin コイン" (code page 932) and every setting the
+// new command's: family 1, kind 4, time 0, clone factor 0, not parallel (the
+// game pauses while the message waits for the key), no sound, muted off
+// screen, no animation; no sub-records, no nested flows; 19 parameters: centre
+// of the screen, X/Y 0, offsets 0, kept inside, shown until the key, 30
+// tenths, paused, no variables, not following, no refresh, no ID, window
+// shown, not erasing, interval 1, not instant, unit blocks.
+cByteBuilder CoinMessageBytes()
+{
+    cByteBuilder b;
+    b.Fields(8).I8(1).I8(4).I16(0).I16(0).I8(0).I16(0).I8(1).I16(0);
+    b.Strings(1).I32(12).Bytes({ 'c', 'o', 'i', 'n', ' ', 0x83, 0x52, 0x83, 0x43, 0x83, 0x93, 0 });
+    b.I32(0).I32(0).I32(0).I32(0); // no move, shot, condition set, nested flows
+    b.I32(19);
+    for (int n : { 0, 0, 0, 0, 0, 1, 0, 30, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0 }) {
+        b.I32(n);
+    }
+    return b;
+}
+
+TEST_F(cFlowEndToEndTest, AMessageGivenToAPlacedCoinThroughThePickerIsSavedAndTheStagePlays)
+{
+    const std::vector<unsigned char> vCmd = CoinMessageBytes().Data();
+    ASSERT_FALSE(Contains(ReadBytes(STAGE), vCmd));
+    HWND hEditor = StartEditor();
+    ASSERT_TRUE(hEditor);
+    // The edit tool on the coin's cell opens the item window.
+    HWND hSheet = nullptr;
+    HWND hPage = OpenCellPage(hEditor, COIN_X, COIN_Y, "アイテムデータ", ITEM_GET_PAGE, &hSheet);
+    ASSERT_TRUE(hPage);
+
+    // The placed coin inherits its effects: its own from here on.
+    if (SendDlgItemMessageA(hPage, IDC_INHERIT_5, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+        SendDlgItemMessageA(hPage, IDC_INHERIT_5, BM_SETCHECK, BST_UNCHECKED, 0);
+        SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(IDC_INHERIT_5, BN_CLICKED), (LPARAM)GetDlgItem(hPage, IDC_INHERIT_5));
+    }
+    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(hPage, IDC_IT_EFFECT_INSERT)));
+    // The new command before the append row, after the coin's score.
+    const int nRows = RowCount(hPage, IDC_IT_EFFECTS);
+    HWND hPicker = nullptr;
+    HWND hMessage = ChooseKind(hPage, IDC_IT_EFFECTS, nRows - 1, IDC_IT_EFFECT_INSERT, "コマンド", MESSAGE_BUTTON,
+                               "メッセージ", &hPicker);
+    ASSERT_TRUE(hMessage);
+    SetDlgItemTextW(hMessage, IDC_MS_TEXT, L"coin \u30B3\u30A4\u30F3");
+    Press(hMessage, IDC_DLG_OK);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hPicker); }));
+    ASSERT_TRUE(WaitUntil([&] { return RowCount(hPage, IDC_IT_EFFECTS) == nRows + 1; }));
+    EXPECT_NE(std::string::npos, RowText(hPage, IDC_IT_EFFECTS, nRows - 1).find("coin コイン"))
+        << RowText(hPage, IDC_IT_EFFECTS, nRows - 1);
+
+    // OK, then the stage saved with the coin's new command.
+    ASSERT_TRUE(OkAndSave(hEditor, hSheet, vCmd)) << "the saved stage lacks the message";
+
+    // The game reads the saved stage with the coin's message and plays it,
+    // with no box but the missing Ogg library's.
+    cGameWindow game;
+    EXPECT_TRUE(TestPlay(hEditor, game, [](const std::vector<int>& vXs) { return !vXs.empty(); }))
+        << "the stage never played; boxes: " << game.strBoxes;
+    EXPECT_EQ("oggの初期化に失敗！\n", game.strBoxes);
+    CloseGame(game);
+    PostMessageA(hEditor, WM_CLOSE, 0, 0);
+    m_spEditor->WaitExit(10000);
 }
 
 } // namespace
