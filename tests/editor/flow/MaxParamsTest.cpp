@@ -3,6 +3,7 @@
 // exactly (no range is narrower than the dialog's own, no list drops its last
 // record).
 #include "framework/Base.h"
+#include "editor/data/Cond.h"
 #include "editor/data/Database.h"
 #include "editor/data/EdMove.h"
 #include "editor/data/FlowCmdKinds.h"
@@ -128,6 +129,15 @@ TEST_F(cMaxParamsTest, EveryParameterAtItsMaximumIsShownAndStoredUnchanged)
           [](cEdFlowCmd& c) {
               c.m_move->m_bMirrorX = 0;
               c.m_move->m_bMirrorY = 0;
+          } },
+        // The last target, which flows, operation and flow ID; a condition
+        // set with its flag, the last judgement and the most conditions.
+        { CMD_FLOW_OP, "フローの操作", { 5, 2, 26, 4 }, {},
+          [](cEdFlowCmd& c) {
+              c.m_condList.Create();
+              c.m_condList->m_cEnabled = 1;
+              c.m_condList->m_cJudge = 1;
+              c.m_condList->m_vCond.resize(99);
           } },
         // A line of the longest length the code edit takes, which the checker
         // accepts.
