@@ -130,6 +130,23 @@ TEST_F(cMaxParamsTest, EveryParameterAtItsMaximumIsShownAndStoredUnchanged)
               c.m_move->m_bMirrorX = 0;
               c.m_move->m_bMirrorY = 0;
           } },
+        // The last facing; the longest time, the largest clone factor, the
+        // last animation and sound.
+        { CMD_FACING, "向き変更", { 11 }, {},
+          [](cEdFlowCmd& c) {
+              c.m_nTime = 9999;
+              c.m_nTimePerClone = 500;
+              c.m_bParallel = 1;
+              c.m_nAnime = 5;
+              c.m_nSound = 3;
+          } },
+        // The last jump type, the fastest speeds and the highest jumps.
+        { CMD_JUMP, "ジャンプ", { 2, 200, 20, 200, 20 }, {},
+          [](cEdFlowCmd& c) {
+              c.m_nAnime = 5;
+              c.m_nSound = 3;
+              c.m_bMuteOffScreen = 1;
+          } },
         // The last target, which flows, operation and flow ID; a condition
         // set with its flag, the last judgement and the most conditions.
         { CMD_FLOW_OP, "フローの操作", { 5, 2, 26, 4 }, {},
