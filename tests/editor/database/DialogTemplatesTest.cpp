@@ -14,8 +14,10 @@
 #include "resources/editor/database/CharaFlowIds.h"
 #include "resources/editor/flow/CmdDialogIds.h"
 #include "resources/editor/flow/CodeIds.h"
+#include "resources/editor/flow/GameIds.h"
 #include "resources/editor/flow/GraphicIds.h"
 #include "resources/editor/flow/MediaIds.h"
+#include "resources/editor/flow/StatusIds.h"
 #include "tests/editor/database/DatabaseTestIds.h"
 #include "tests/support/DialogLayout.h"
 #include "tests/support/TestEnv.h"
@@ -126,6 +128,24 @@ const std::vector<TEMPLATESPEC>& Templates()
         { IDD_CMD_SOUND, { { 1131, COMBO }, { 1435, CHECK } } },
         { IDD_CMD_BGM, { { 11222, COMBO }, { 1168, CHECK }, { 1309, PUSH } } },
         { IDD_CMD_LOOP, { { 1183, EDIT }, { 1184, UPDOWN }, { 1261, EDIT }, { 1262, UPDOWN } } },
+        { IDD_CMD_FLOW_OP,
+          { { 11174, COMBO }, { 11175, COMBO }, { 1178, COMBO }, { 1096, COMBO }, { 1482, CHECK }, { 1255, COMBO },
+            { 1044, LIST }, { 1041, PUSH }, { 1042, PUSH }, { 1043, PUSH } } },
+        { IDD_CMD_WARP,
+          { { 1127, COMBO }, { 1128, COMBO },  { 1122, EDIT },   { 1123, UPDOWN }, { 11240, EDIT }, { 11270, UPDOWN },
+            { 1129, COMBO }, { 1151, COMBO },  { 1130, COMBO },  { 1397, CHECK },  { 1135, EDIT },  { 1136, UPDOWN },
+            { 1137, EDIT },  { 1138, UPDOWN }, { 1144, CHECK },  { 1149, CHECK },  { 1388, EDIT },  { 1389, UPDOWN },
+            { 1390, EDIT },  { 1391, UPDOWN }, { 1145, CHECK } } },
+        { IDD_CMD_TARGET,
+          { { 1483, COMBO }, { 1390, COMBO }, { 1391, COMBO },  { 1261, EDIT },  { 1262, UPDOWN }, { 1397, CHECK },
+            { 1395, CHECK }, { 1263, EDIT },  { 1264, UPDOWN }, { 1398, CHECK }, { 1429, COMBO },  { 1477, EDIT },
+            { 1478, UPDOWN }, { 1479, COMBO }, { 1392, CHECK }, { 1393, CHECK }, { 1396, CHECK },  { 1394, CHECK },
+            { 1399, COMBO } } },
+        { IDD_CMD_VANISH, { { 11175, COMBO }, { 1391, COMBO }, { 1261, EDIT }, { 1262, UPDOWN } } },
+        { IDD_CMD_GET_ITEM, { { 1408, COMBO }, { 1409, COMBO }, { 1450, STATIC } } },
+        { IDD_CMD_CODE, { { 1377, EDIT }, { 1045, COMBO }, { 1378, PUSH }, { 1049, COMBO }, { 1051, PUSH } } },
+        { IDD_CMD_ARRANGE,
+          { { 1473, COMBO }, { 1470, COMBO }, { 1174, COMBO }, { 1471, COMBO }, { 1472, COMBO }, { 1050, PUSH } } },
     };
     return s_Templates;
 }

@@ -3,7 +3,9 @@
 // exactly (no range is narrower than the dialog's own, no list drops its last
 // record).
 #include "framework/Base.h"
+#include "editor/data/Cond.h"
 #include "editor/data/Database.h"
+#include "editor/data/EdMove.h"
 #include "editor/data/FlowCmdKinds.h"
 #include "editor/flow/CmdListEdit.h"
 #include "editor/flow/FlowProject.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -46,6 +49,39 @@ protected:
     }
 };
 
+// A warp to target coordinates with every field of its movement record at
+// the dialog's largest value, of the given coordinate kind.
+void WarpAtMax(cEdFlowCmd& cmd, int nTargetType)
+{
+    cmd.m_move.Create();
+    cEdMove& m = *cmd.m_move.Get();
+    m.m_nDesignation = 5;
+    m.m_nDirection = 12;
+    m.m_nDistance = 64;
+    m.m_nDistancePerClone = 40;
+    m.m_nTargetType = (char)nTargetType;
+    m.m_nTargetUnit = 1;
+    m.m_nGiantRef = 2;
+    m.m_bTargetX = 1;
+    m.m_nTargetX = 16383;
+    m.m_nTargetDotX = 640;
+    m.m_bMirrorX = 1;
+    m.m_bTargetY = 1;
+    m.m_nTargetY = 16383;
+    m.m_nTargetDotY = 640;
+    m.m_bMirrorY = 1;
+}
+
+// "C1 = 100 + 1 + ... + 1", 100 bytes.
+cString LongestCodeLine()
+{
+    std::string s = "C1 = 100";
+    while (s.size() < 100) {
+        s += " + 1";
+    }
+    return s.c_str();
+}
+
 } // namespace
 
 TEST_F(cMaxParamsTest, EveryParameterAtItsMaximumIsShownAndStoredUnchanged)
@@ -55,6 +91,10 @@ TEST_F(cMaxParamsTest, EveryParameterAtItsMaximumIsShownAndStoredUnchanged)
         const char* lpCaption;
         std::vector<int> vParams;
         std::vector<int> vStored; // empty: vParams
+        // The kind's own fields (its record, its text) at their maximum, and
+        // what OK leaves of them.
+        std::function<void(cEdFlowCmd&)> fnRecord;
+        std::function<void(cEdFlowCmd&)> fnStoredRecord;
     } cases[] = {
         { CMD_STAGE_CLEAR, "ステージクリア", { 3, 99, 1, 999, 999, 1, 999, 999, 2, 1, 1 } },
         { CMD_MESSAGE, "メッセージ",
@@ -78,13 +118,64 @@ TEST_F(cMaxParamsTest, EveryParameterAtItsMaximumIsShownAndStoredUnchanged)
         { CMD_SOUND, "効果音の再生", { 3 } },
         { CMD_BGM, "BGMの再生", { 3, 1 } },
         { CMD_LOOP, "ループ", { 99, 999 } },
+        // The last target, the last range, the last faction; then the last
+        // target, which has no range or faction but keeps them.
+        { CMD_VANISH, "消滅", { 1, 7, 1 } },
+        { CMD_VANISH, "消滅", { 5, 7, 1 } },
+        // Target coordinates of the relative kind keep their mirror flags.
+        { CMD_WARP, "ワープ", {}, {}, [](cEdFlowCmd& c) { WarpAtMax(c, 0); } },
+        // The screen kind, the last, clears them.
+        { CMD_WARP, "ワープ", {}, {}, [](cEdFlowCmd& c) { WarpAtMax(c, 2); },
+          [](cEdFlowCmd& c) {
+              c.m_move->m_bMirrorX = 0;
+              c.m_move->m_bMirrorY = 0;
+          } },
+        // The last facing; the longest time, the largest clone factor, the
+        // last animation and sound.
+        { CMD_FACING, "向き変更", { 11 }, {},
+          [](cEdFlowCmd& c) {
+              c.m_nTime = 9999;
+              c.m_nTimePerClone = 500;
+              c.m_bParallel = 1;
+              c.m_nAnime = 5;
+              c.m_nSound = 3;
+          } },
+        // The last jump type, the fastest speeds and the highest jumps.
+        { CMD_JUMP, "ジャンプ", { 2, 200, 20, 200, 20 }, {},
+          [](cEdFlowCmd& c) {
+              c.m_nAnime = 5;
+              c.m_nSound = 3;
+              c.m_bMuteOffScreen = 1;
+          } },
+        // The last target, which flows, operation and flow ID; a condition
+        // set with its flag, the last judgement and the most conditions.
+        { CMD_FLOW_OP, "フローの操作", { 5, 2, 26, 4 }, {},
+          [](cEdFlowCmd& c) {
+              c.m_condList.Create();
+              c.m_condList->m_cEnabled = 1;
+              c.m_condList->m_cJudge = 1;
+              c.m_condList->m_vCond.resize(99);
+          } },
+        // A line of the longest length the code edit takes, which the checker
+        // accepts.
+        { CMD_CODE, "コードの実行", {}, {}, [](cEdFlowCmd& c) { c.m_strText = LongestCodeLine(); } },
     };
     for (const auto& c : cases) {
         cEdFlowCmd cmd;
         cmd.m_nKind = (char)c.nKind;
         cmd.Validate();
         cmd.m_vecParam.assign(c.vParams.begin(), c.vParams.end());
+        if (c.fnRecord) {
+            c.fnRecord(cmd);
+        }
         EXPECT_EQ(1, EditExisting(cmd, c.lpCaption, [](HWND h) { Press(h, IDC_DLG_OK); })) << c.lpCaption;
         EXPECT_EQ(c.vStored.empty() ? c.vParams : c.vStored, Params(0)) << c.lpCaption;
+        if (c.fnRecord) {
+            cEdFlowCmd expected = cmd;
+            if (c.fnStoredRecord) {
+                c.fnStoredRecord(expected);
+            }
+            EXPECT_TRUE(expected == Page().m_vCmds[0]) << c.lpCaption;
+        }
     }
 }
