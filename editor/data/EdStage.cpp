@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "editor/data/EdStage.h"
+#include "framework/KeptBlock.h"
 #include "framework/Parallel.h"
 #include "editor/data/StageFile.h"
 
@@ -225,7 +226,7 @@ namespace {
 
 // Making or freeing a layer of this many cells is mostly the system giving or
 // taking back fresh pages: the three layers then go at once.
-const size_t LAYER_AT_ONCE_CELLS = 1 << 16;
+const size_t LAYER_AT_ONCE_CELLS = LARGE_LAYER_CELLS;
 
 // The storage of the largest layer of each kind freed last, kept for the next
 // large layer: fresh pages cost more than the cells' own work (the heap gives
@@ -283,7 +284,16 @@ void MakeLayerCells(cVector<T>& v, size_t nCells)
         ReserveTouched(v, nCells);
     }
     // Copies of one default cell cost less than as many constructions.
-    v.assign(nCells, T());
+    const T proto;
+    if (nCells < LAYER_AT_ONCE_CELLS) {
+        v.assign(nCells, proto);
+        return;
+    }
+    // The cells kept from the spare are set over in parts at once; those
+    // past them are made, or those past the new size freed, after.
+    const size_t nKept = std::min(v.size(), nCells);
+    RunInParts(nKept, LayerParts(), [&](size_t nFrom, size_t nTo) { std::fill(v.begin() + nFrom, v.begin() + nTo, proto); });
+    v.resize(nCells, proto);
 }
 
 template void MakeLayerCells(cVector<cEdBlock>& v, size_t nCells);
@@ -302,6 +312,45 @@ void FreeSpareLayers()
         vChara.swap(spare.vChara);
         vItem.swap(spare.vItem);
     }
+}
+
+namespace {
+
+template <class T>
+void ReleaseSpareUnfit(cVector<T>& vSpare, size_t nCells, cVector<T>& vFreed)
+{
+    const size_t nRoom = vSpare.capacity();
+    if (nRoom > 0 && (nCells > nRoom || nRoom / 2 > nCells)) {
+        vFreed.swap(vSpare);
+    }
+}
+
+} // namespace
+
+void ReleaseKeptStorageFor(const cEdStage& stage)
+{
+    // Freed outside the lock, as FreeSpareLayers does.
+    cVector<cEdBlock> vBlock;
+    cVector<cEdChara> vChara;
+    cVector<cEdItem> vItem;
+    cSpareLayers& spare = Spare();
+    {
+        std::lock_guard<std::mutex> guard(spare.lock);
+        ReleaseSpareUnfit(spare.vBlock, stage.m_vBlockCell.size(), vBlock);
+        ReleaseSpareUnfit(spare.vChara, stage.m_vCharaCell.size(), vChara);
+        ReleaseSpareUnfit(spare.vItem, stage.m_vItemCell.size(), vItem);
+    }
+    size_t nLargest = std::max(stage.m_vBlockCell.size(), std::max(stage.m_vCharaCell.size(), stage.m_vItemCell.size()));
+    if (nLargest < LARGE_LAYER_CELLS) {
+        FreeKeptBlocks();
+    }
+}
+
+size_t GetSpareLayerCells()
+{
+    cSpareLayers& spare = Spare();
+    std::lock_guard<std::mutex> guard(spare.lock);
+    return spare.vBlock.capacity() + spare.vChara.capacity() + spare.vItem.capacity();
 }
 
 cEdStage::~cEdStage()

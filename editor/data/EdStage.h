@@ -56,7 +56,20 @@ cRecord* NewStageCopyWithoutLayers(const T& stage)
 // layer of each kind at most) stays held until FreeSpareLayers.
 template <class T>
 void MakeLayerCells(cVector<T>& v, size_t nCells);
+// A layer of this many cells or more is made, freed and checked by several
+// threads at once: its cost is mostly the system's pages and the cells' own work.
+const size_t LARGE_LAYER_CELLS = 1 << 16;
 void FreeSpareLayers();
+// After a stage has taken the place of the one open (a load): the storage
+// kept for large layers goes back to the system where this stage could not
+// take it again when reloaded, so that closing a large stage for a smaller
+// one gives its memory back. A kind's spare stays while this stage's layer of
+// that kind needs between half of it and all of it; the kept block
+// (FreeKeptBlocks) stays while one of its layers is large.
+class cEdStage;
+void ReleaseKeptStorageFor(const cEdStage& stage);
+// The cells the spare layers hold room for, the three kinds together.
+size_t GetSpareLayerCells();
 
 class cEdStage : public cRecord {
 public:
