@@ -91,29 +91,28 @@ DATAFILE* FindLocked(FILE* fp)
     return &it->second;
 }
 
-// A copy of the few bytes of a field, without a call for the usual sizes.
+// A copy of the few bytes of a field or a run of fields, without a call of
+// the run-time's copy (a call each under Wine): a short length is copied as
+// two pieces of a fixed size that overlap in the middle.
 inline void CopyBytes(void* lpTo, const void* lpFrom, size_t nBytes)
 {
-    switch (nBytes) {
-    case 1: memcpy(lpTo, lpFrom, 1); break;
-    case 2: memcpy(lpTo, lpFrom, 2); break;
-    case 4: memcpy(lpTo, lpFrom, 4); break;
-    case 8: memcpy(lpTo, lpFrom, 8); break;
-    default:
-        if (nBytes < 64) {
-            // Joined fields are short: a call of the run-time's copy costs more.
-            char* p = (char*)lpTo;
-            const char* q = (const char*)lpFrom;
-            for (; nBytes >= 4; p += 4, q += 4, nBytes -= 4) {
-                memcpy(p, q, 4);
-            }
-            for (; nBytes > 0; p++, q++, nBytes--) {
-                *p = *q;
-            }
-        } else {
-            memcpy(lpTo, lpFrom, nBytes);
+    char* p = (char*)lpTo;
+    const char* q = (const char*)lpFrom;
+    if (nBytes >= 64) {
+        memcpy(p, q, nBytes);
+    } else if (nBytes >= 8) {
+        for (size_t i = 0; i + 8 < nBytes; i += 8) {
+            memcpy(p + i, q + i, 8);
         }
-        break;
+        memcpy(p + nBytes - 8, q + nBytes - 8, 8);
+    } else if (nBytes >= 4) {
+        memcpy(p, q, 4);
+        memcpy(p + nBytes - 4, q + nBytes - 4, 4);
+    } else if (nBytes >= 2) {
+        memcpy(p, q, 2);
+        memcpy(p + nBytes - 2, q + nBytes - 2, 2);
+    } else if (nBytes == 1) {
+        *p = *q;
     }
 }
 

@@ -250,10 +250,10 @@ cVector<cEdBlock>& SpareOf(cSpareLayers& s, const cEdBlock*) { return s.vBlock; 
 cVector<cEdChara>& SpareOf(cSpareLayers& s, const cEdChara*) { return s.vChara; }
 cVector<cEdItem>& SpareOf(cSpareLayers& s, const cEdItem*) { return s.vItem; }
 
-// Frees a layer; a large one's storage is kept as the spare of its kind when
-// it is larger than the one kept (which is freed instead).
+// A large layer's storage becomes the spare of its kind when it is larger
+// than the one kept; the layer then holds the one kept before, to be freed.
 template <class T>
-void FreeLayer(cVector<T>& v)
+void OfferAsSpare(cVector<T>& v)
 {
     if (v.capacity() >= LAYER_AT_ONCE_CELLS) {
         cSpareLayers& spare = Spare();
@@ -263,6 +263,14 @@ void FreeLayer(cVector<T>& v)
             vSpare.swap(v);
         }
     }
+}
+
+// Frees a layer; a large one's storage is kept as the spare of its kind when
+// it is larger than the one kept (which is freed instead).
+template <class T>
+void FreeLayer(cVector<T>& v)
+{
+    OfferAsSpare(v);
     v.Free();
 }
 
@@ -360,6 +368,10 @@ cEdStage::~cEdStage()
 
 void cEdStage::FreeLayers()
 {
+    // Kept layers cost a swap; only what is left to free needs the threads.
+    OfferAsSpare(m_vBlockCell);
+    OfferAsSpare(m_vCharaCell);
+    OfferAsSpare(m_vItemCell);
     size_t nLargest = std::max(m_vBlockCell.size(), std::max(m_vCharaCell.size(), m_vItemCell.size()));
     if (nLargest >= LAYER_AT_ONCE_CELLS) {
         RunAtOnce({ [this] { FreeLayer(m_vBlockCell); }, [this] { FreeLayer(m_vCharaCell); },
