@@ -224,10 +224,6 @@ void cEdStage::SetHitLevel(int nLevel)
 
 namespace {
 
-// Making or freeing a layer of this many cells is mostly the system giving or
-// taking back fresh pages: the three layers then go at once.
-const size_t LAYER_AT_ONCE_CELLS = LARGE_LAYER_CELLS;
-
 // The storage of the largest layer of each kind freed last, kept for the next
 // large layer: fresh pages cost more than the cells' own work (the heap gives
 // large blocks back to the system when they are freed). A layer takes it only
@@ -255,7 +251,7 @@ cVector<cEdItem>& SpareOf(cSpareLayers& s, const cEdItem*) { return s.vItem; }
 template <class T>
 void OfferAsSpare(cVector<T>& v)
 {
-    if (v.capacity() >= LAYER_AT_ONCE_CELLS) {
+    if (v.capacity() >= LARGE_LAYER_CELLS) {
         cSpareLayers& spare = Spare();
         std::lock_guard<std::mutex> guard(spare.lock);
         cVector<T>& vSpare = SpareOf(spare, (const T*)nullptr);
@@ -280,7 +276,7 @@ template <class T>
 void MakeLayerCells(cVector<T>& v, size_t nCells)
 {
     FreeLayer(v);
-    if (nCells >= LAYER_AT_ONCE_CELLS) {
+    if (nCells >= LARGE_LAYER_CELLS) {
         cSpareLayers& spare = Spare();
         std::lock_guard<std::mutex> guard(spare.lock);
         cVector<T>& vSpare = SpareOf(spare, (const T*)nullptr);
@@ -293,7 +289,7 @@ void MakeLayerCells(cVector<T>& v, size_t nCells)
     }
     // Copies of one default cell cost less than as many constructions.
     const T proto;
-    if (nCells < LAYER_AT_ONCE_CELLS) {
+    if (nCells < LARGE_LAYER_CELLS) {
         v.assign(nCells, proto);
         return;
     }
@@ -348,8 +344,7 @@ void ReleaseKeptStorageFor(const cEdStage& stage)
         ReleaseSpareUnfit(spare.vChara, stage.m_vCharaCell.size(), vChara);
         ReleaseSpareUnfit(spare.vItem, stage.m_vItemCell.size(), vItem);
     }
-    size_t nLargest = std::max(stage.m_vBlockCell.size(), std::max(stage.m_vCharaCell.size(), stage.m_vItemCell.size()));
-    if (nLargest < LARGE_LAYER_CELLS) {
+    if (!stage.HasLargeLayer()) {
         FreeKeptBlocks();
     }
 }
@@ -372,15 +367,7 @@ void cEdStage::FreeLayers()
     OfferAsSpare(m_vBlockCell);
     OfferAsSpare(m_vCharaCell);
     OfferAsSpare(m_vItemCell);
-    size_t nLargest = std::max(m_vBlockCell.size(), std::max(m_vCharaCell.size(), m_vItemCell.size()));
-    if (nLargest >= LAYER_AT_ONCE_CELLS) {
-        RunAtOnce({ [this] { FreeLayer(m_vBlockCell); }, [this] { FreeLayer(m_vCharaCell); },
-                    [this] { FreeLayer(m_vItemCell); } });
-    } else {
-        FreeLayer(m_vBlockCell);
-        FreeLayer(m_vCharaCell);
-        FreeLayer(m_vItemCell);
-    }
+    ForEachLayer(HasLargeLayer(), [](auto& v) { FreeLayer(v); });
 }
 
 BOOL cEdStage::RebuildLayers(int nWidth, int nHeight)
@@ -395,14 +382,7 @@ BOOL cEdStage::RebuildLayers(int nWidth, int nHeight)
     ComputePitch(nWidth, &m_nPitch, &m_nPitchShift);
     int nCells = m_nPitch * nHeight;
     FreeLayers();
-    if ((size_t)nCells >= LAYER_AT_ONCE_CELLS) {
-        RunAtOnce({ [&] { MakeLayerCells(m_vBlockCell, nCells); }, [&] { MakeLayerCells(m_vCharaCell, nCells); },
-                    [&] { MakeLayerCells(m_vItemCell, nCells); } });
-    } else {
-        MakeLayerCells(m_vBlockCell, nCells);
-        MakeLayerCells(m_vCharaCell, nCells);
-        MakeLayerCells(m_vItemCell, nCells);
-    }
+    ForEachLayer((size_t)nCells >= LARGE_LAYER_CELLS, [nCells](auto& v) { MakeLayerCells(v, nCells); });
     return TRUE;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include "framework/Base.h"
 #include "framework/Containers.h"
+#include "framework/Parallel.h"
 #include "framework/Record.h"
 #include "editor/data/EdBlock.h"
 #include "editor/data/EdChara.h"
@@ -217,6 +218,24 @@ public:
     // Empties the three layers (a large stage's by three threads at once),
     // before the stage is replaced whole.
     void FreeLayers();
+    // Whether a layer holds LARGE_LAYER_CELLS cells or more.
+    bool HasLargeLayer() const
+    {
+        return std::max(m_vBlockCell.size(), std::max(m_vCharaCell.size(), m_vItemCell.size())) >= LARGE_LAYER_CELLS;
+    }
+    // f(layer) for the block, character and item layers, one thread each
+    // at once when bAtOnce, else in turn.
+    template <class F>
+    void ForEachLayer(bool bAtOnce, F f)
+    {
+        if (bAtOnce) {
+            RunAtOnce({ [&] { f(m_vBlockCell); }, [&] { f(m_vCharaCell); }, [&] { f(m_vItemCell); } });
+        } else {
+            f(m_vBlockCell);
+            f(m_vCharaCell);
+            f(m_vItemCell);
+        }
+    }
 
 private:
     void ReadGridLayers(FILE* fp);

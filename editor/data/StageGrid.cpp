@@ -285,14 +285,7 @@ void cEdStage::Normalize()
     ValidateAndCheckEach(m_vItemPalette);
     // The palettes are checked: the cells of the three layers, which each
     // read only the palettes, then go at once when any layer is large.
-    if (std::max(m_vBlockCell.size(), std::max(m_vCharaCell.size(), m_vItemCell.size())) >= LARGE_LAYER_CELLS) {
-        RunAtOnce({ [this] { ValidateAndCheckLayer(m_vBlockCell); }, [this] { ValidateAndCheckLayer(m_vCharaCell); },
-                    [this] { ValidateAndCheckLayer(m_vItemCell); } });
-    } else {
-        ValidateAndCheckEach(m_vBlockCell);
-        ValidateAndCheckEach(m_vCharaCell);
-        ValidateAndCheckEach(m_vItemCell);
-    }
+    ForEachLayer(HasLargeLayer(), [](auto& v) { ValidateAndCheckLayer(v); });
 }
 
 void cEdStage::ValidateAll(BOOL bDeep)
