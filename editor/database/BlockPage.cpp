@@ -9,6 +9,7 @@
 #include "editor/data/EdObjectTables.h"
 #include "editor/data/EdStage.h"
 #include "editor/database/AppearCondList.h"
+#include "editor/database/BasicPageTables.h"
 #include "editor/database/DataContext.h"
 #include "editor/database/DatabaseNames.h"
 #include "editor/database/GraphicDialog.h"
@@ -87,39 +88,10 @@ void PrepareBlockRecord(cEdBlock& block)
     }
 }
 
-class cBlockPage::cTables {
+// The basic tables with the lines of the carried item's entries.
+class cBlockPage::cTables : public cBasicPageTables {
 public:
-    void Attach(cDialog* lpDialog)
-    {
-        lpDialog->AttachCtrls(m_vInherit);
-        lpDialog->AttachCtrls(m_vButton);
-        lpDialog->AttachCtrls(m_vStatic);
-        lpDialog->AttachCtrls(m_vPreview);
-        lpDialog->AttachCtrls(m_vCombo);
-        lpDialog->AttachCtrls(m_vComboShort);
-        lpDialog->AttachCtrls(m_vEdit);
-        lpDialog->AttachCtrls(m_vShort);
-        lpDialog->AttachCtrls(m_vInt);
-        lpDialog->AttachCtrls(m_vCheck);
-        lpDialog->AttachCtrl(m_Conds);
-        BindListKeys(m_Conds.m_Ctrl, m_bKeysLoaded, g_FlowListKeys);
-    }
-    cCtrlCombo<char>& Combo(WORD nId) { return *FindCtrl(m_vCombo, nId); }
-
-    cVector<cCtrlEntry<cCtrlCheck<BYTE>>> m_vInherit;
-    cVector<cCtrlEntry<cCtrlButton>> m_vButton;
-    cVector<cCtrlEntry<cCtrlStatic>> m_vStatic;
-    cVector<cCtrlEntry<cCtrlBitmap>> m_vPreview;
-    cVector<cCtrlEntry<cCtrlCombo<char>>> m_vCombo;
-    cVector<cCtrlEntry<cCtrlCombo<short>>> m_vComboShort;
-    cVector<cCtrlEntry<cCtrlEdit>> m_vEdit;
-    cVector<cCtrlEntry<cCtrlEditVal<short>>> m_vShort;
-    cVector<cCtrlEntry<cCtrlEditVal<int>>> m_vInt;
-    cVector<cCtrlEntry<cCtrlCheck<char>>> m_vCheck;
-    cCtrlEntry<cCtrlList<cCond>> m_Conds;
-    cVector<cString> m_vEntryNames;
     cVector<cString> m_vItemNames;
-    BOOL m_bKeysLoaded = FALSE;
 };
 
 cBlockPage::cBlockPage(cWindowList* lpWindowList)
@@ -155,10 +127,7 @@ cBlockPage::cBlockPage(cWindowList* lpWindowList)
 
 cBlockPage::~cBlockPage()
 {
-    cFlowEditContext& context = FlowEditContext();
-    if (context.m_lpAppearCondList == GetCondList()) {
-        ResetFlowEditState();
-    }
+    // The tables withdraw what the window published.
     CloseModeless();
     if (s_lpInstance == this) {
         s_lpInstance = nullptr;
@@ -234,11 +203,7 @@ std::unique_ptr<cBlockPage::cTables> cBlockPage::MakeTables()
     t.m_vCheck.At(2).m_Param.Set(IDC_BK_SUMMON_LOCK, &m_Work.m_cSummonLock);
     t.m_Conds.m_Param.Set(IDC_BK_CONDS, nullptr, &m_Work.m_vCond, nullptr, TRUE, CondRowText, FALSE, 0,
                           MAX_APPEAR_CONDS, 0, TRUE, FALSE);
-    if (m_lpTables) {
-        // A rebuilt list keeps the clipboard of the one it replaces.
-        t.m_Conds.m_Ctrl.SetClipboard(m_lpTables->m_Conds.m_Ctrl.GetClipboard());
-        t.m_bKeysLoaded = m_lpTables->m_bKeysLoaded || HasWindow();
-    }
+    t.TakeOver(m_lpTables.get(), HasWindow());
     return lpTables;
 }
 
@@ -550,11 +515,8 @@ LRESULT cBlockPage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
         return 1;
     }
     if (uMsg == WM_DESTROY) {
-        if (lpConds) {
-            g_vAppearCondClip = lpConds->GetClipboard();
-        }
-        if (FlowEditContext().m_lpAppearCondList == lpConds) {
-            ResetFlowEditState();
+        if (m_lpTables) {
+            m_lpTables->OnPageDestroyed();
         }
         const DATAEDITORHOOKS& hooks = GetDataEditorHooks();
         if (hooks.lpfnOnBlockDataClosed) {

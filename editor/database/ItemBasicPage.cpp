@@ -4,6 +4,7 @@
 #include "editor/controls/CtrlEditVal.h"
 #include "editor/data/EdObjectTables.h"
 #include "editor/database/AppearCondList.h"
+#include "editor/database/BasicPageTables.h"
 #include "editor/database/DatabaseNames.h"
 #include "editor/database/GraphicDialog.h"
 #include "editor/database/GraphicRules.h"
@@ -32,52 +33,18 @@ const std::vector<INHERITGROUP> s_Groups = {
 
 } // namespace
 
-class cItemBasicPage::cTables : public cObjectPageTables {
-public:
-    void Attach(cDialog* lpDialog) override
-    {
-        cObjectPageTables::Attach(lpDialog);
-        lpDialog->AttachCtrls(m_vCombo);
-        lpDialog->AttachCtrls(m_vComboShort);
-        lpDialog->AttachCtrls(m_vEdit);
-        lpDialog->AttachCtrls(m_vChar);
-        lpDialog->AttachCtrls(m_vShort);
-        lpDialog->AttachCtrls(m_vCheck);
-        lpDialog->AttachCtrls(m_vOwnButtons);
-        lpDialog->AttachCtrl(m_Conds);
-        BindListKeys(m_Conds.m_Ctrl, m_bKeysLoaded, g_FlowListKeys);
-    }
-    cCtrlCombo<char>& Combo(WORD nId) { return *FindCtrl(m_vCombo, nId); }
-
-    cVector<cCtrlEntry<cCtrlCombo<char>>> m_vCombo;
-    cVector<cCtrlEntry<cCtrlCombo<short>>> m_vComboShort;
-    cVector<cCtrlEntry<cCtrlEdit>> m_vEdit;
-    cVector<cCtrlEntry<cCtrlEditVal<char>>> m_vChar;
-    cVector<cCtrlEntry<cCtrlEditVal<short>>> m_vShort;
-    cVector<cCtrlEntry<cCtrlCheck<char>>> m_vCheck;
-    cVector<cCtrlEntry<cCtrlButton>> m_vOwnButtons;
-    cCtrlEntry<cCtrlList<cCond>> m_Conds;
-    cVector<cString> m_vEntryNames;
-    BOOL m_bKeysLoaded = FALSE;
-};
-
 cItemBasicPage::cItemBasicPage(int nPage, cWindowList* lpWindowList)
     : cObjectPageOf(IDD_ITEM_BASIC, nPage, s_Groups, lpWindowList)
 {
     m_lpTables = MakeTables();
 }
 
-cItemBasicPage::~cItemBasicPage()
-{
-    cFlowEditContext& context = FlowEditContext();
-    if (context.m_lpAppearCondList == GetCondList()) {
-        ResetFlowEditState();
-    }
-}
+// The tables withdraw what the window published.
+cItemBasicPage::~cItemBasicPage() = default;
 
-cItemBasicPage::cTables& cItemBasicPage::Tables() const
+cBasicPageTables& cItemBasicPage::Tables() const
 {
-    return *static_cast<cTables*>(m_lpTables.get());
+    return *static_cast<cBasicPageTables*>(m_lpTables.get());
 }
 
 cCtrlList<cCond>* cItemBasicPage::GetCondList() const
@@ -87,8 +54,8 @@ cCtrlList<cCond>* cItemBasicPage::GetCondList() const
 
 std::unique_ptr<cObjectPageTables> cItemBasicPage::MakeTables()
 {
-    std::unique_ptr<cTables> lpTables(new cTables);
-    cTables& t = *lpTables;
+    std::unique_ptr<cBasicPageTables> lpTables(new cBasicPageTables);
+    cBasicPageTables& t = *lpTables;
     FillBase(t, { IDC_PREVIEW, IDC_PREVIEW_2 });
     cVector<cEdItem>* lpSource = GetItemSourceList(m_Work.m_cSrcKind);
     if (lpSource) {
@@ -121,11 +88,7 @@ std::unique_ptr<cObjectPageTables> cItemBasicPage::MakeTables()
     }
     t.m_Conds.m_Param.Set(IDC_IT_CONDS, nullptr, &m_Work.m_vCond, nullptr, TRUE, CondRowText, FALSE, 0,
                           MAX_APPEAR_CONDS, 0, TRUE, FALSE);
-    if (m_lpTables) {
-        // A rebuilt list keeps the clipboard of the one it replaces.
-        t.m_Conds.m_Ctrl.SetClipboard(Tables().m_Conds.m_Ctrl.GetClipboard());
-        t.m_bKeysLoaded = Tables().m_bKeysLoaded || HasWindow();
-    }
+    t.TakeOver(m_lpTables ? &Tables() : nullptr, HasWindow());
     return lpTables;
 }
 
@@ -229,10 +192,7 @@ LRESULT cItemBasicPage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM l
         return TRUE;
     }
     if (uMsg == WM_DESTROY && lpConds) {
-        g_vAppearCondClip = lpConds->GetClipboard();
-        if (FlowEditContext().m_lpAppearCondList == lpConds) {
-            ResetFlowEditState();
-        }
+        Tables().OnPageDestroyed();
     }
     if (uMsg == WM_NOTIFY && m_bInitialised && ((const NMHDR*)lParam)->code == PSN_SETACTIVE && lpConds) {
         lpConds->Refill();
