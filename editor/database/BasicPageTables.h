@@ -11,6 +11,8 @@
 #include "editor/database/ObjectPage.h"
 #include "framework/CtrlEdit.h"
 
+#include <initializer_list>
+
 class cBasicPageTables : public cObjectPageTables {
 public:
     // A list the context still names goes with its window: what that window
@@ -22,9 +24,25 @@ public:
     // The tables a rebuild replaces: their list's clipboard and keys carry
     // over, and a context that named their list names this one.
     void TakeOver(const cBasicPageTables* lpOld, BOOL bHasWindow);
+    // The page's buttons besides navigation, and its appearance list bound
+    // to the record's conditions.
+    void SetOwnButtons(std::initializer_list<WORD> ids);
+    void BindConds(WORD nListId, cVector<cCond>* lpConds);
+    // The page window is made: the list takes the shared clipboard, selects
+    // its first row and is published for the data window of the kind.
+    void OnPageCreated(int nDataWindow);
     // The page window goes: the list's clipboard becomes the shared one and
     // what the window published is cleared.
     void OnPageDestroyed();
+    // The page's WM_CONTEXTMENU: TRUE when the click was on the enabled list
+    // (its menu was shown).
+    BOOL ShowCondPopup(HWND hPage, WPARAM wParam, LPARAM lParam);
+    // The graphic-kind and mark rules of the block and item pages, by their
+    // controls' IDs; an inherited (disabled) kind or mark keeps its ranges.
+    void ApplySheetRule(cDialog& page, WORD nSheetId, WORD nGraphicId, WORD nFrameId, WORD nListId);
+    void ApplyMarkRule(cDialog& page, WORD nMarkId, WORD nMarkNoId, WORD nListId);
+    // The picker into the number edit nEditId; TRUE on a pick.
+    BOOL Pick(cDialog& page, WORD nEditId, int nSheet, BOOL bKind, WORD nButtonId);
     cCtrlCombo<char>& Combo(WORD nId) { return *FindCtrl(m_vCombo, nId); }
     cCtrlList<cCond>& Conds() { return m_Conds.m_Ctrl; }
 

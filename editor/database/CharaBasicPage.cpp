@@ -17,7 +17,6 @@
 namespace {
 
 const cString s_PlayerNoNames[] = { "1", "" };
-const int MAX_APPEAR_CONDS = 99;
 const int NAME_BYTES = 20;
 
 const std::vector<INHERITGROUP> s_Groups = {
@@ -106,12 +105,8 @@ std::unique_ptr<cCharaPageTables> cCharaBasicPage::MakeTables()
     t.m_vCheck.At(1).m_Param.Set(IDC_CB_FACE_RIGHT, &m_Work.m_cFaceRight);
     t.m_vCheck.At(2).m_Param.Set(IDC_CB_INVERT_X, &m_Work.m_cInvertX);
     t.m_vCheck.At(3).m_Param.Set(IDC_CB_INVERT_Y, &m_Work.m_cInvertY);
-    t.m_vOwnButtons.resize(3);
-    t.m_vOwnButtons.At(0).m_Param.Set(IDC_CB_INSERT);
-    t.m_vOwnButtons.At(1).m_Param.Set(IDC_CB_EDIT);
-    t.m_vOwnButtons.At(2).m_Param.Set(IDC_CB_DELETE);
-    t.m_Conds.m_Param.Set(IDC_CB_CONDS, nullptr, &m_Work.m_vCond, nullptr, TRUE, CondRowText, FALSE, 0,
-                          MAX_APPEAR_CONDS, 0, TRUE, FALSE);
+    t.SetOwnButtons({ IDC_CB_INSERT, IDC_CB_EDIT, IDC_CB_DELETE });
+    t.BindConds(IDC_CB_CONDS, &m_Work.m_vCond);
     t.TakeOver(Tables(), HasWindow());
     return lpTables;
 }
@@ -124,11 +119,7 @@ void cCharaBasicPage::PublishCondList()
 void cCharaBasicPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cCharaPage::OnInitDialog(wParam, lParam);
-    cBasicPageTables* lpTables = Tables();
-    lpTables->m_bKeysLoaded = TRUE;
-    lpTables->Conds().SetClipboard(g_vAppearCondClip);
-    lpTables->Conds().SelectOnly(0, TRUE);
-    PublishCondList();
+    Tables()->OnPageCreated(DATA_WINDOW_CHARA);
 }
 
 void cCharaBasicPage::ApplyComputerRules()
@@ -192,8 +183,7 @@ void cCharaBasicPage::OnPageCommand(WORD nId, WORD nCode)
 LRESULT cCharaBasicPage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     cCtrlList<cCond>* lpConds = GetCondList();
-    if (uMsg == WM_CONTEXTMENU && m_bInitialised && lpConds && IsWindowEnabled(lpConds->GetHandle())
-        && ShowListPopup(*lpConds, hWnd, wParam, lParam)) {
+    if (uMsg == WM_CONTEXTMENU && m_bInitialised && lpConds && Tables()->ShowCondPopup(hWnd, wParam, lParam)) {
         return TRUE;
     }
     if (uMsg == WM_DESTROY && Tables()) {

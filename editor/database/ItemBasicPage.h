@@ -30,7 +30,5 @@ protected:
 private:
     cBasicPageTables& Tables() const;
     void ApplySourceRule();
-    void ApplySheetRule();
-    void ApplyMarkRule();
     void Pick(WORD nEditId, int nSheet, BOOL bKind, WORD nButtonId);
 };

@@ -9,7 +9,6 @@
 #include "editor/database/ItemBasicPage.h"
 #include "editor/database/ItemDataSheet.h"
 #include "editor/flow/FlowEditContext.h"
-#include "editor/flow/FlowProject.h"
 #include "resources/editor/database/CharaDataIds.h"
 #include "tests/editor/database/CharaTestSupport.h"
 
@@ -26,14 +25,10 @@ protected:
         cCharaWindowTest::SetUp();
         g_nBlockSheetPage = 0;
         g_nItemSheetPage = 0;
-        cFlowProject flow;
-        flow.m_lpDatabase = &m_Database;
-        SetFlowProject(flow);
     }
     void TearDown() override
     {
         cCharaWindowTest::TearDown();
-        SetFlowProject(cFlowProject());
         g_lpEditBlock = nullptr;
         g_lpEditItem = nullptr;
         FlowEditContext() = cFlowEditContext();
