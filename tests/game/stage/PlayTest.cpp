@@ -372,6 +372,19 @@ void StartWithOneCharacter(PlayFixture& f, int y, int nGap, const cEdFlow* lpFlo
     g_vMoments.clear();
 }
 
+// The sounds asked for, the score, whether the watched character is in the
+// list and alive, and whether the first player is dead.
+void ExpectDeaths(const cStagePlay& play, const std::vector<cSoundMoment>& moments, int nScore, bool bInList,
+                  bool bAlive, bool bHeroDead)
+{
+    EXPECT_EQ(moments, g_vMoments);
+    EXPECT_EQ(nScore, play.m_Status.m_nScore);
+    const cChara* lpChara = FindChara(play, g_nWatchedId);
+    EXPECT_EQ(bInList, lpChara != nullptr);
+    EXPECT_EQ(bAlive, lpChara && !lpChara->m_nDead);
+    EXPECT_EQ(bHeroDead, play.m_Players.front().m_nDead != 0);
+}
+
 } // namespace
 
 // A computer character crushed or whose move failed in a play frame: sound 9
@@ -484,12 +497,7 @@ TEST_F(PlayFixture, APlayerControlledCharacterWhoseMoveFailedTakesTheFirstPlayer
             PlayAndDraw(play);
         }
         play.m_pfnPlaySystemSound = nullptr;
-        EXPECT_EQ(c.moments, g_vMoments);
-        EXPECT_EQ(c.nScore, play.m_Status.m_nScore);
-        const cChara* lpChara = FindChara(play, g_nWatchedId);
-        EXPECT_EQ(c.bInList, lpChara != nullptr);
-        EXPECT_EQ(c.bAlive, lpChara && !lpChara->m_nDead);
-        EXPECT_EQ(c.bHeroDead, play.m_Players.front().m_nDead != 0);
+        ExpectDeaths(play, c.moments, c.nScore, c.bInList, c.bAlive, c.bHeroDead);
         EXPECT_EQ(c.nFrameResult, play.m_nFrameResult) << "the frame ends only with the first player";
         EXPECT_EQ(STAGE_STATE_PLAY, play.m_nState);
         for (int i = 0; i < 300 && play.m_nRestarts == 0; i++) {
@@ -540,32 +548,6 @@ TEST_F(PlayFixture, APlayerControlledCharacterKilledByACommandTakesTheFirstPlaye
 
 namespace {
 
-// Death effect 1 of the database: "拡大" from 32 to 38 over a tenth, one step
-// a draw at 60 frames a second, so its display takes seven draws; the play
-// screen's surfaces carry the effect list.
-struct cGrowDeathEffect {
-    cGrowDeathEffect()
-    {
-        g_Database.m_vCharaEffects.assign(2, cEdCharaEffect());
-        cEdCharaEffect& grow = g_Database.m_vCharaEffects[1];
-        grow.m_nKind = 11;
-        grow.m_anParam[0] = 1;
-        grow.m_anParam[1] = 32;
-        grow.m_anParam[2] = 38;
-        g_vCharaEffectsWork = g_Database.m_vCharaEffects;
-        BuildCharaEffectRunTables(g_vCharaEffectRuns, g_vCharaEffectWorkRuns);
-        s.m_pCharaEffects = &g_vCharaEffectsWork;
-    }
-    ~cGrowDeathEffect()
-    {
-        g_Database.m_vCharaEffects.clear();
-        g_vCharaEffectsWork.clear();
-        g_vCharaEffectRuns.clear();
-        g_vCharaEffectWorkRuns.clear();
-    }
-    cPlayScreenSurfaces s;
-};
-
 // The frames from the hero's miss to the restart of the stage, each played and
 // drawn as the scene does; nFrozenDraws frozen draws (a pause's) follow each
 // frame of the display.
@@ -592,7 +574,8 @@ int FramesFromTheMissToTheRestart(cStagePlay& play, const cPlayScreenSurfaces& s
 TEST_F(PlayFixture, TheMissWaitsForTheEndOfTheHerosDeathDisplay)
 {
     const cGrowDeathEffect grow;
-    const cPlayScreenSurfaces& s = grow.s;
+    cPlayScreenSurfaces s;
+    grow.Attach(s);
     struct {
         int nDeathEffect, nFrozenDraws, nFrames;
     } cases[] = { { 0, 0, 62 }, { 0, 2, 62 }, { 1, 0, 7 + 62 }, { 1, 3, 7 + 62 } };
@@ -620,6 +603,8 @@ TEST_F(PlayFixture, TheMissWaitsForTheEndOfTheHerosDeathDisplay)
 TEST_F(PlayFixture, ACharacterWhoseMoveFailedStaysForItsDeathDisplay)
 {
     const cGrowDeathEffect grow;
+    cPlayScreenSurfaces s;
+    grow.Attach(s);
     const int nOld = g_SystemData.m_bDeathEffectOnKill;
     struct {
         int nDeathEffect, bSetting, nFramesKept;
@@ -631,7 +616,7 @@ TEST_F(PlayFixture, ACharacterWhoseMoveFailedStaysForItsDeathDisplay)
         play.m_Charas.front().m_Def.m_sDeathEffect = (short)c.nDeathEffect;
         play.m_pfnPlaySystemSound = RecordMoment;
         for (int i = 0; i < 120 && g_vMoments.empty(); i++) {
-            PlayAndDraw(play, &grow.s);
+            PlayAndDraw(play, &s);
         }
         play.m_pfnPlaySystemSound = nullptr;
         EXPECT_EQ((std::vector<cSoundMoment>{ { 9, 0, true } }), g_vMoments);
@@ -640,7 +625,7 @@ TEST_F(PlayFixture, ACharacterWhoseMoveFailedStaysForItsDeathDisplay)
         int nKept = 0;
         for (const cChara* lpChara; nKept < 100 && (lpChara = FindChara(play, g_nWatchedId)) != nullptr; nKept++) {
             EXPECT_EQ(1, lpChara->m_nDead);
-            PlayAndDraw(play, &grow.s);
+            PlayAndDraw(play, &s);
         }
         EXPECT_EQ(c.nFramesKept, nKept);
         EXPECT_EQ(0, play.m_Players.front().m_nDead);
@@ -697,12 +682,7 @@ TEST_F(PlayFixture, TheHpCheckHandlesTheDeathsACommandLeft)
         play.m_pfnPlaySystemSound = RecordMoment;
         EXPECT_EQ(c.nResult, play.CheckHpZero());
         play.m_pfnPlaySystemSound = nullptr;
-        EXPECT_EQ(c.moments, g_vMoments);
-        EXPECT_EQ(c.nScore, play.m_Status.m_nScore);
-        const cChara* lpChara = FindChara(play, g_nWatchedId);
-        EXPECT_EQ(c.bInList, lpChara != nullptr);
-        EXPECT_EQ(c.bAlive, lpChara && !lpChara->m_nDead);
-        EXPECT_EQ(c.bHeroDead, play.m_Players.front().m_nDead != 0);
+        ExpectDeaths(play, c.moments, c.nScore, c.bInList, c.bAlive, c.bHeroDead);
     }
     g_SystemData.m_bDeathEffectOnKill = nOld;
 }
