@@ -44,6 +44,13 @@ cPlayConstants PlayConstantsFor(const cEdStage& st)
     return k;
 }
 
+// The common variables are the progress's: its stage-start save and restore,
+// the saved games and the replays' saved progress hold them.
+cVector<int>& cStagePlay::CommonVars()
+{
+    return g_Progress.m_vnCommonVar;
+}
+
 cStagePlay::cStagePlay()
 {
     m_ErasedBlock.m_sGraphic = 0;

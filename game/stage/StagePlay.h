@@ -93,7 +93,7 @@ public:
     const cActorInput& Input(int nPlayer) override;
     int AnimeLength(int) override { return 0; }
     const cAnimPatternTable* AnimePatterns(int) override { return nullptr; }
-    cVector<int>& CommonVars() override { return m_CommonVars; }
+    cVector<int>& CommonVars() override;
     cVector<int>& StageVars() override { return m_StageVars; }
     cPlayStatus& Status() override { return m_Status; }
     const cEdStage* PlayedStage() override { return m_lpStage; }
@@ -384,7 +384,6 @@ public:
     cVector<cActor*> m_NoActors;
     cActorInput m_Input;
     cActorInput m_IdleInput;
-    cVector<int> m_CommonVars = cVector<int>(1001, 0);
     cVector<int> m_StageVars = cVector<int>(1000, 0);
     cPlayStatus m_Status;
     cHitRanges m_HitRanges;
