@@ -76,7 +76,7 @@ void EmptyClip(cEditBuffer& buf)
 // A move on the common palette reaches the stage files that are not open:
 // they and the common palette are rewritten before the step is taken here,
 // the step refused when that fails. FALSE when the move must not go on.
-BOOL CarryCommonMoveIntoFiles(int nKind, int nOp, int nFirst, int nLast, int nDest)
+BOOL CarryCommonMoveIntoFiles(const cEditBuffer& buf, int nKind, int nOp, int nFirst, int nLast, int nDest)
 {
     const int nCount = g_EdCommonPalette.GetPaletteLists().GetLength(nKind);
     std::vector<PALETTEPLACE> vPlan;
@@ -87,7 +87,7 @@ BOOL CarryCommonMoveIntoFiles(int nKind, int nOp, int nFirst, int nLast, int nDe
     std::vector<std::string> vStages = ListStageFiles(g_PathTable[PATH_STAGE]);
     // The open stage's file too (it may lie elsewhere): unsaved, it must
     // still agree with the common palette written now.
-    const std::string strOpen = g_EditBuffer.m_strStagePath;
+    const std::string strOpen = buf.m_strStagePath;
     if (!strOpen.empty() && GetFileAttributesA(strOpen.c_str()) != INVALID_FILE_ATTRIBUTES) {
         char szOpen[MAX_PATH] = "";
         bool bListed = false;
@@ -148,7 +148,7 @@ BOOL CutPaletteEntry(cEditBuffer& buf, const cEdStage& stage, int nKind, BOOL bS
 int MovePaletteRange(cEditBuffer& buf, cEdStage& stage, int nKind, BOOL bStage, int nOp, int nFirst, int nLast,
                      int nDest)
 {
-    if (!bStage && !CarryCommonMoveIntoFiles(nKind, nOp, nFirst, nLast, nDest)) {
+    if (!bStage && !CarryCommonMoveIntoFiles(buf, nKind, nOp, nFirst, nLast, nDest)) {
         return PALETTE_MOVE_FILES_FAILED;
     }
     std::vector<int> vNewIndex;

@@ -80,15 +80,34 @@ TEST(cPaletteMoveTest, TheRenumberingFollowsTheOriginalsAndDropsTheDeleted)
     EXPECT_EQ((std::vector<int>{ 0, 1, -1, -1, 2, 3 }), PaletteRenumbering(6, vPlan));
 }
 
-// A stage whose palettes name each entry and whose cells inherit names.
-class cPaletteMoveStageTest : public testing::Test {
+// A fresh stage of 4 x 3 cells and a fresh common palette, both registered
+// by the fixture's set-up and unregistered when it ends.
+class cPaletteStageFixture : public testing::Test {
 protected:
-    void SetUp() override
+    void Begin()
     {
         ResetFrameworkState();
         m_Stage = cEdStage();
         m_Common = cEdCommonPalette();
         m_Stage.RebuildLayers(4, 3);
+    }
+    void TearDown() override
+    {
+        SetStagePaletteLists({});
+        SetCommonPaletteLists({});
+        ResetFrameworkState();
+    }
+
+    cEdCommonPalette m_Common;
+    cEdStage m_Stage;
+};
+
+// A stage whose palettes name each entry and whose cells inherit names.
+class cPaletteMoveStageTest : public cPaletteStageFixture {
+protected:
+    void SetUp() override
+    {
+        Begin();
         m_Common.m_vBlock.resize(6);
         m_Stage.m_vBlockPalette.resize(6);
         for (int i = 1; i < 6; i++) {
@@ -108,12 +127,6 @@ protected:
         PlaceCell(2, SRC_STAGE, 2);
         PlaceCell(3, SRC_STAGE, 5);
         m_Stage.ReapplyBlockInheritance();
-    }
-    void TearDown() override
-    {
-        SetStagePaletteLists({});
-        SetCommonPaletteLists({});
-        ResetFrameworkState();
     }
     static void Inherit(cEdBlock& block, int nKind, int nIndex)
     {
@@ -137,9 +150,6 @@ protected:
         }
         return list[(size_t)block.m_sSrcIndex].m_sGraphic;
     }
-
-    cEdCommonPalette m_Common;
-    cEdStage m_Stage;
 };
 
 TEST_F(cPaletteMoveStageTest, EveryReferenceNamesTheSameDefinitionAfterAMoveOrCopy)
@@ -199,20 +209,13 @@ TEST_F(cPaletteMoveStageTest, ARefusedStepChangesNothing)
     }
 }
 
-} // namespace
-
-namespace {
-
 // The commands and blocks of a stage and a common palette that name item
 // entries by number: what each names after a step on an item list.
-class cPaletteMoveNamedTest : public testing::Test {
+class cPaletteMoveNamedTest : public cPaletteStageFixture {
 protected:
     void SetUp() override
     {
-        ResetFrameworkState();
-        m_Stage = cEdStage();
-        m_Common = cEdCommonPalette();
-        m_Stage.RebuildLayers(4, 3);
+        Begin();
         m_Common.m_vItem.resize(6);
         m_Stage.m_vItemPalette.resize(6);
         // Stage character 1: a summon of common item 4, the acquisition of
@@ -251,12 +254,6 @@ protected:
         m_Common.RegisterAsCommon();
         SetStagePaletteLists(m_Stage.GetPaletteLists());
     }
-    void TearDown() override
-    {
-        SetStagePaletteLists({});
-        SetCommonPaletteLists({});
-        ResetFrameworkState();
-    }
     static cEdFlowCmd Cmd(int nFamily, int nKind)
     {
         cEdFlowCmd cmd;
@@ -285,9 +282,6 @@ protected:
                  block.m_cItemSrc, block.m_sItemIndex, item.m_vEffect[0].m_vecParam[1],
                  m_Common.m_vChara[1].m_vFlow[0].m_vecCmd[0].m_shot->m_nSummonNo };
     }
-
-    cEdCommonPalette m_Common;
-    cEdStage m_Stage;
 };
 
 TEST_F(cPaletteMoveNamedTest, CommandsAndBlocksNamingMovedItemsFollowThem)
