@@ -48,6 +48,32 @@ bool IsStageFileName(const char* lpName)
     return true;
 }
 
+bool IsPaletteFileName(const char* lpName)
+{
+    const char* lpExt = strrchr(lpName, '.');
+    return lpExt && lstrcmpiA(lpExt, ".plt4") == 0;
+}
+
+std::vector<std::string> ListFilesOf(const char* lpFolder, const char* lpPattern, bool (*lpIsOne)(const char*))
+{
+    std::vector<std::string> vFiles;
+    std::string strFolder = lpFolder ? lpFolder : "";
+    if (!strFolder.empty() && strFolder.back() != '\\' && strFolder.back() != '/') {
+        strFolder += '\\';
+    }
+    WIN32_FIND_DATAA fd;
+    cFindHandle hFind(FindFirstFileA((strFolder + lpPattern).c_str(), &fd));
+    if (!hFind) {
+        return vFiles;
+    }
+    do {
+        if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && lpIsOne(fd.cFileName)) {
+            vFiles.push_back(strFolder + fd.cFileName);
+        }
+    } while (FindNextFileA(hFind.Get(), &fd));
+    return vFiles;
+}
+
 void ReapplyCommonKind(cEdStage& stage, int nKind)
 {
     switch (nKind) {
@@ -88,6 +114,35 @@ public:
         }
     }
     void Add(const std::string& strTemp) { m_vTemps.push_back(strTemp); }
+    // Reads a stage file, or a stage palette file (bPalette), with the old
+    // common palette, renumbers it and writes its new file beside it with the
+    // moved one. FALSE with strError set when either fails.
+    BOOL WriteRenumbered(const std::string& strPath, BOOL bPalette, cEdCommonPalette& oldCommon,
+                         cEdCommonPalette& newCommon, int nKind, const std::vector<int>& vNewIndex,
+                         std::string& strError)
+    {
+        cEdStage stage;
+        {
+            cPaletteScope old(SRC_COMMON, oldCommon.GetPaletteLists());
+            if (!(bPalette ? stage.ReadPaletteFile(strPath.c_str(), FALSE) : stage.Load(strPath.c_str()))) {
+                strError = (bPalette ? "ステージパレットファイル " : "ステージファイル ") + strPath
+                           + " を読み込めないため、データを移動できませんでした。";
+                return FALSE;
+            }
+        }
+        RenumberPaletteRefs(stage, nKind, FALSE, vNewIndex);
+        cPaletteScope moved(SRC_COMMON, newCommon.GetPaletteLists());
+        cPaletteScope own(stage);
+        ReapplyCommonKind(stage, nKind);
+        const std::string strTemp = strPath + g_lpRenumberTempSuffix;
+        Add(strTemp);
+        SetLastError(0);
+        if (!(bPalette ? stage.WritePaletteFile(strTemp.c_str()) : stage.Save(strTemp.c_str()))) {
+            strError = WithSystemMessage(strTemp + " の保存に失敗しました！", GetLastError());
+            return FALSE;
+        }
+        return TRUE;
+    }
     // Replaces the target of temp i; FALSE with the system's error code.
     BOOL Replace(size_t i, const std::string& strTarget, DWORD* lpError)
     {
@@ -107,27 +162,17 @@ private:
 
 std::vector<std::string> ListStageFiles(const char* lpFolder)
 {
-    std::vector<std::string> vFiles;
-    std::string strFolder = lpFolder ? lpFolder : "";
-    if (!strFolder.empty() && strFolder.back() != '\\' && strFolder.back() != '/') {
-        strFolder += '\\';
-    }
-    WIN32_FIND_DATAA fd;
-    cFindHandle hFind(FindFirstFileA((strFolder + "*.stg4_*").c_str(), &fd));
-    if (!hFind) {
-        return vFiles;
-    }
-    do {
-        if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsStageFileName(fd.cFileName)) {
-            vFiles.push_back(strFolder + fd.cFileName);
-        }
-    } while (FindNextFileA(hFind.Get(), &fd));
-    return vFiles;
+    return ListFilesOf(lpFolder, "*.stg4_*", IsStageFileName);
 }
 
-int RewriteFilesForCommonMove(const std::vector<std::string>& vStages, cEdCommonPalette& oldCommon,
-                              const char* lpCommonPath, int nKind, const std::vector<PALETTEPLACE>& vPlan,
-                              std::string& strError)
+std::vector<std::string> ListStagePaletteFiles(const char* lpFolder)
+{
+    return ListFilesOf(lpFolder, "*.plt4", IsPaletteFileName);
+}
+
+int RewriteFilesForCommonMove(const std::vector<std::string>& vStages, const std::vector<std::string>& vPaletteFiles,
+                              cEdCommonPalette& oldCommon, const char* lpCommonPath, int nKind,
+                              const std::vector<PALETTEPLACE>& vPlan, std::string& strError)
 {
     strError.clear();
     const int nCount = ListLength(oldCommon, nKind);
@@ -142,23 +187,13 @@ int RewriteFilesForCommonMove(const std::vector<std::string>& vStages, cEdCommon
     cTempFiles temps;
     std::vector<std::string> vTargets;
     for (const std::string& strPath : vStages) {
-        cEdStage stage;
-        {
-            cPaletteScope old(SRC_COMMON, oldCommon.GetPaletteLists());
-            if (!stage.Load(strPath.c_str())) {
-                strError = "ステージファイル " + strPath + " を読み込めないため、データを移動できませんでした。";
-                return PALETTE_FILES_UNCHANGED;
-            }
+        if (!temps.WriteRenumbered(strPath, FALSE, oldCommon, newCommon, nKind, vNewIndex, strError)) {
+            return PALETTE_FILES_UNCHANGED;
         }
-        RenumberPaletteRefs(stage, nKind, FALSE, vNewIndex);
-        cPaletteScope moved(SRC_COMMON, newCommon.GetPaletteLists());
-        cPaletteScope own(stage);
-        ReapplyCommonKind(stage, nKind);
-        const std::string strTemp = strPath + g_lpRenumberTempSuffix;
-        temps.Add(strTemp);
-        SetLastError(0);
-        if (!stage.Save(strTemp.c_str())) {
-            strError = WithSystemMessage(strTemp + " の保存に失敗しました！", GetLastError());
+        vTargets.push_back(strPath);
+    }
+    for (const std::string& strPath : vPaletteFiles) {
+        if (!temps.WriteRenumbered(strPath, TRUE, oldCommon, newCommon, nKind, vNewIndex, strError)) {
             return PALETTE_FILES_UNCHANGED;
         }
         vTargets.push_back(strPath);
@@ -186,7 +221,7 @@ int RewriteFilesForCommonMove(const std::vector<std::string>& vStages, cEdCommon
         }
     }
     if (nResult == PALETTE_FILES_PARTIAL) {
-        strError += "これらのステージファイルのパレット番号は移動前のままです。";
+        strError += "これらのファイルのパレット番号は移動前のままです。";
     }
     return nResult;
 }

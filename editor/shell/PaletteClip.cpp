@@ -73,8 +73,8 @@ void EmptyClip(cEditBuffer& buf)
     buf.m_bPaletteClipCut = 0;
 }
 
-// A move on the common palette reaches the stage files that are not open:
-// they and the common palette are rewritten before the step is taken here,
+// A move on the common palette reaches the stage files that are not open and
+// the stage palette files: they and the common palette are rewritten before the step is taken here,
 // the step refused when that fails. FALSE when the move must not go on.
 BOOL CarryCommonMoveIntoFiles(const cEditBuffer& buf, int nKind, int nOp, int nFirst, int nLast, int nDest)
 {
@@ -101,11 +101,13 @@ BOOL CarryCommonMoveIntoFiles(const cEditBuffer& buf, int nKind, int nOp, int nF
             vStages.push_back(strOpen);
         }
     }
-    if (vStages.empty()) {
+    // Where the stage editor offers to keep stage palette files.
+    const std::vector<std::string> vPaletteFiles = ListStagePaletteFiles("data\\plt4\\");
+    if (vStages.empty() && vPaletteFiles.empty()) {
         return TRUE;
     }
     std::string strError;
-    int nResult = RewriteFilesForCommonMove(vStages, g_EdCommonPalette, g_PathTable[PATH_COMMON_PALETTE], nKind,
+    int nResult = RewriteFilesForCommonMove(vStages, vPaletteFiles, g_EdCommonPalette, g_PathTable[PATH_COMMON_PALETTE], nKind,
                                             vPlan, strError);
     if (nResult != PALETTE_FILES_DONE) {
         WriteLog("データの移動 : %s", strError.c_str());

@@ -112,7 +112,7 @@ int main()
     PlanPaletteMove(10, PALETTE_OP_MOVE, 1, 3, 10, vPlan);
     std::string strError;
     double dMs = MedianMs([&] {
-        if (RewriteFilesForCommonMove(vStages, common, "Common.cplt4", 0, vPlan, strError) != PALETTE_FILES_DONE) {
+        if (RewriteFilesForCommonMove(vStages, {}, common, "Common.cplt4", 0, vPlan, strError) != PALETTE_FILES_DONE) {
             printf("%s\n", strError.c_str());
         }
     });

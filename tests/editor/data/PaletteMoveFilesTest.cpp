@@ -111,11 +111,12 @@ protected:
         return { entry.m_cSrcKind == SRC_COMMON ? entry.m_sSrcIndex : -1,
                  cell.m_cSrcKind == SRC_COMMON ? cell.m_sSrcIndex : -1, cmd.m_shot->m_nSummonNo };
     }
-    int Rewrite(int nOp, int nFirst, int nLast, int nDest, std::vector<std::string> vStages = { STAGE_A, STAGE_B })
+    int Rewrite(int nOp, int nFirst, int nLast, int nDest, std::vector<std::string> vStages = { STAGE_A, STAGE_B },
+                std::vector<std::string> vPalettes = {})
     {
         std::vector<PALETTEPLACE> vPlan;
         EXPECT_EQ(PALETTE_MOVE_DONE, PlanPaletteMove(6, nOp, nFirst, nLast, nDest, vPlan));
-        return RewriteFilesForCommonMove(vStages, m_Common, COMMON, PALETTE_TYPE_BLOCK, vPlan, m_strError);
+        return RewriteFilesForCommonMove(vStages, vPalettes, m_Common, COMMON, PALETTE_TYPE_BLOCK, vPlan, m_strError);
     }
 
     cEdCommonPalette m_Common;
@@ -130,9 +131,44 @@ TEST_F(cPaletteMoveFilesTest, TheStageFilesAreListedByTheirNumberedExtension)
     WriteTestFile("data\\stg4\\F.plt4", "x");
     ASSERT_TRUE(CreateDirectoryA("data\\stg4\\old_ver", nullptr));
     WriteTestFile("data\\stg4\\old_ver\\G.stg4_962", "x");
+    WriteTestFile("data\\stg4\\H.plt4x", "x");
     std::vector<std::string> v = ListStageFiles("data\\stg4\\");
     std::sort(v.begin(), v.end());
     EXPECT_EQ((std::vector<std::string>{ STAGE_A, STAGE_B, "data\\stg4\\C.stg4_900" }), v);
+    EXPECT_EQ((std::vector<std::string>{ "data\\stg4\\F.plt4" }), ListStagePaletteFiles("data\\stg4"));
+}
+
+TEST_F(cPaletteMoveFilesTest, AStagePaletteFileFollowsTheCommonBlocksOrStopsTheStep)
+{
+    const char* const lpPalette = "data\\P.plt4";
+    {
+        cEdStage holder;
+        holder.m_vBlockPalette.resize(3);
+        holder.m_vBlockPalette[2].m_sGraphic = 8;
+        InheritName(holder.m_vBlockPalette[2], 4);
+        cPaletteScope common(SRC_COMMON, m_Common.GetPaletteLists());
+        ASSERT_TRUE(holder.WritePaletteFile(lpPalette));
+    }
+    // Move 4..5 to 1: 4->1.
+    ASSERT_EQ(PALETTE_FILES_DONE, Rewrite(PALETTE_OP_MOVE, 4, 5, 1, { STAGE_A }, { lpPalette })) << m_strError;
+    {
+        cEdCommonPalette common;
+        ASSERT_TRUE(common.Load(COMMON));
+        cPaletteScope scope(SRC_COMMON, common.GetPaletteLists());
+        cEdStage holder;
+        ASSERT_TRUE(holder.ReadPaletteFile(lpPalette, FALSE));
+        EXPECT_EQ(1, holder.m_vBlockPalette[2].m_sSrcIndex);
+        EXPECT_EQ(cString("c4"), holder.m_vBlockPalette[2].m_strName);
+    }
+    EXPECT_EQ(1, ReadRefs(STAGE_A).nPalette);
+    EXPECT_EQ(1, ReadRefs(STAGE_B).nPalette);  // not given: as it was
+
+    // A damaged palette file stops the whole step.
+    WriteTestFile(lpPalette, "bad");
+    const std::map<std::string, std::string> before = ReadTree("data");
+    EXPECT_EQ(PALETTE_FILES_UNCHANGED, Rewrite(PALETTE_OP_MOVE, 4, 5, 1, { STAGE_A }, { lpPalette }));
+    EXPECT_NE(std::string::npos, m_strError.find("ステージパレットファイル data\\P.plt4 を読み込めない")) << m_strError;
+    EXPECT_EQ(before, ReadTree("data"));
 }
 
 TEST_F(cPaletteMoveFilesTest, EveryStageFileNamesTheSameCommonBlocksAfterTheStep)
