@@ -74,8 +74,9 @@ void EmptyClip(cEditBuffer& buf)
 }
 
 // A move on the common palette reaches the stage files that are not open and
-// the stage palette files: they and the common palette are rewritten before the step is taken here,
-// the step refused when that fails. FALSE when the move must not go on.
+// the stage palette files: they and the common palette are rewritten before
+// the step is taken here, the step refused when that fails. FALSE when the
+// move must not go on.
 BOOL CarryCommonMoveIntoFiles(const cEditBuffer& buf, int nKind, int nOp, int nFirst, int nLast, int nDest)
 {
     const int nCount = g_EdCommonPalette.GetPaletteLists().GetLength(nKind);
@@ -107,8 +108,8 @@ BOOL CarryCommonMoveIntoFiles(const cEditBuffer& buf, int nKind, int nOp, int nF
         return TRUE;
     }
     std::string strError;
-    int nResult = RewriteFilesForCommonMove(vStages, vPaletteFiles, g_EdCommonPalette, g_PathTable[PATH_COMMON_PALETTE], nKind,
-                                            vPlan, strError);
+    int nResult = RewriteFilesForCommonMove(vStages, vPaletteFiles, g_EdCommonPalette,
+                                            g_PathTable[PATH_COMMON_PALETTE], nKind, vPlan, strError);
     if (nResult != PALETTE_FILES_DONE) {
         WriteLog("データの移動 : %s", strError.c_str());
         ErrorBoxText(strError.c_str());
