@@ -276,3 +276,41 @@ TEST_F(cMoveDialogTest, TheStraightMovesRulesFollowTheShownChoices)
     // The first animation line stands for "no change".
     EXPECT_EQ(0, cmd.m_nAnime);
 }
+
+TEST_F(cMoveDialogTest, EachDialogLaysOutCleanlyAtItsSize)
+{
+    ExpectCleanDialogs({ { CMD_WAIT, "ウエイト", 171, 91 },
+                         { CMD_MOVE_LINE, "直線移動", 403, 321 },
+                         { CMD_MOVE_GROUND, "地上折り返し移動", 215, 351 },
+                         { CMD_MOVE_CIRCLE, "円移動", 351, 301 },
+                         { CMD_MOVE_CHARGE, "突撃移動", 411, 311 },
+                         { CMD_MOVE_HOMING, "誘導移動", 411, 311 },
+                         { CMD_MOVE_DODGE, "画面外回避移動", 285, 311 },
+                         { CMD_MOVE_CANCEL, "移動の無効化", 210, 125 } });
+}
+
+// The up-downs carry no buddy style of their own: each edit drives the one
+// beside it by its ID, so a click on either arrow steps the edit's value.
+TEST_F(cMoveDialogTest, EveryUpDownStepsTheEditBesideIt)
+{
+    const struct {
+        int nKind;
+        const char* lpCaption;
+    } cases[] = { { CMD_WAIT, "ウエイト" },         { CMD_MOVE_LINE, "直線移動" },
+                  { CMD_MOVE_GROUND, "地上折り返し移動" }, { CMD_MOVE_CIRCLE, "円移動" },
+                  { CMD_MOVE_CHARGE, "突撃移動" },     { CMD_MOVE_HOMING, "誘導移動" },
+                  { CMD_MOVE_DODGE, "画面外回避移動" }, { CMD_MOVE_CANCEL, "移動の無効化" } };
+    for (const auto& c : cases) {
+        std::vector<cUpDownClicks> v;
+        InsertNew(c.nKind, c.lpCaption, [&](HWND h) {
+            v = ClickEveryUpDown(h);
+            Press(h, IDC_DLG_CANCEL);
+        });
+        EXPECT_FALSE(v.empty()) << c.lpCaption;
+        for (const cUpDownClicks& u : v) {
+            EXPECT_EQ("Edit", u.strBuddyClass) << c.lpCaption << " " << u.nId;
+            EXPECT_TRUE(u.strAfterUp != u.strBefore || u.strAfterDown != u.strAfterUp)
+                << c.lpCaption << " " << u.nId << " " << u.strBefore;
+        }
+    }
+}
