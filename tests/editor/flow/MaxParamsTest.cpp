@@ -3,6 +3,7 @@
 // exactly (no range is narrower than the dialog's own, no list drops its last
 // record).
 #include "framework/Base.h"
+#include "editor/data/ArrangeCatalogue.h"
 #include "editor/data/Cond.h"
 #include "editor/data/Database.h"
 #include "editor/data/EdMove.h"
@@ -45,6 +46,10 @@ protected:
         Sized(m_Db.m_vPictures, 5);
         Sized(m_Db.m_vSounds, 4);
         Sized(m_Db.m_vBgms, 4);
+        // The editor builds the arrange catalogue on its start.
+        if (g_ArrangeCatalogue.empty()) {
+            BuildArrangeCatalogue();
+        }
         cCmdPageDbTest::SetUp();
     }
 };
@@ -297,6 +302,11 @@ TEST_F(cMaxParamsTest, EveryParameterAtItsMaximumIsShownAndStoredUnchanged)
               c.m_condList->m_cJudge = 1;
               c.m_condList->m_vCond.resize(99);
           } },
+        // The shot's last setting (of 32), the last operator, the last
+        // character variable; then the loop, the last kind, which has no
+        // settings and keeps its operator and variable.
+        { CMD_ARRANGE, "アレンジ", { 11, 31, 6, 2, 8 } },
+        { CMD_ARRANGE, "アレンジ", { 39, 0, 6, 2, 8 } },
         // A line of the longest length the code edit takes, which the checker
         // accepts.
         { CMD_CODE, "コードの実行", {}, {}, [](cEdFlowCmd& c) { c.m_strText = LongestCodeLine(); } },
