@@ -585,10 +585,6 @@ TEST_F(cCondEditorTest, TheNumericDialogsLayOutCleanlyAndTheirUpDownsStep)
         EXPECT_EQ(rcUnits.right, rcClient.right) << c.lpName;
         EXPECT_EQ(rcUnits.bottom, rcClient.bottom) << c.lpName;
         EXPECT_FALSE(v.empty()) << c.lpName;
-        for (const cUpDownClicks& u : v) {
-            EXPECT_EQ("Edit", u.strBuddyClass) << c.lpName << " " << u.nId;
-            EXPECT_TRUE(u.strAfterUp != u.strBefore || u.strAfterDown != u.strAfterUp)
-                << c.lpName << " " << u.nId << " " << u.strBefore;
-        }
+        ExpectEveryUpDownSteps(v, c.lpName);
     }
 }

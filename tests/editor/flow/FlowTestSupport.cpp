@@ -6,6 +6,8 @@
 #include "editor/flow/CmdListEdit.h"
 #include "tests/editor/flow/FlowTestIds.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 void CondRowText(cString& strText, int nIndex, cCond* lpCond)
@@ -127,4 +129,13 @@ std::vector<cUpDownClicks> ClickEveryUpDown(HWND hDlg)
         v.push_back(c);
     }
     return v;
+}
+
+void ExpectEveryUpDownSteps(const std::vector<cUpDownClicks>& v, const char* lpName)
+{
+    for (const cUpDownClicks& u : v) {
+        EXPECT_EQ("Edit", u.strBuddyClass) << lpName << " " << u.nId;
+        EXPECT_TRUE(u.strAfterUp != u.strBefore || u.strAfterDown != u.strAfterUp)
+            << lpName << " " << u.nId << " " << u.strBefore;
+    }
 }

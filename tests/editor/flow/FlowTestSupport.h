@@ -31,6 +31,9 @@ struct cUpDownClicks {
 };
 // Every visible, enabled up-down of the dialog, clicked so.
 std::vector<cUpDownClicks> ClickEveryUpDown(HWND hDlg);
+// Each clicked up-down sits after an edit and changed its text on one of the
+// two clicks (a value at one end of its range moves only one way).
+void ExpectEveryUpDownSteps(const std::vector<cUpDownClicks>& v, const char* lpName);
 
 // The caption and visibility of each kind button of a chooser, rows 1-45.
 void ReadKindButtons(HWND hChooser, std::vector<std::string>& vTexts, std::vector<BOOL>& vShown);

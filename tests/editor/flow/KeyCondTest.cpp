@@ -184,8 +184,5 @@ TEST_F(cKeyCondTest, TheDialogLaysOutCleanlyAndItsUpDownsStep)
     EXPECT_EQ(rcUnits.right, rcClient.right);
     EXPECT_EQ(rcUnits.bottom, rcClient.bottom);
     EXPECT_EQ(2u, v.size());
-    for (const cUpDownClicks& u : v) {
-        EXPECT_EQ("Edit", u.strBuddyClass) << u.nId;
-        EXPECT_TRUE(u.strAfterUp != u.strBefore || u.strAfterDown != u.strAfterUp) << u.nId << " " << u.strBefore;
-    }
+    ExpectEveryUpDownSteps(v, "key condition");
 }

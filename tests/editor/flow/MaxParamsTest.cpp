@@ -54,6 +54,22 @@ protected:
     }
 };
 
+// Target coordinates of the kind in dots, both axes on at their farthest,
+// both mirror flags set.
+void TargetAtMax(cEdMove& m, int nTargetType)
+{
+    m.m_nTargetType = (char)nTargetType;
+    m.m_nTargetUnit = 1;
+    m.m_bTargetX = 1;
+    m.m_nTargetX = 16383;
+    m.m_nTargetDotX = 640;
+    m.m_bMirrorX = 1;
+    m.m_bTargetY = 1;
+    m.m_nTargetY = 16383;
+    m.m_nTargetDotY = 640;
+    m.m_bMirrorY = 1;
+}
+
 // A warp to target coordinates with every field of its movement record at
 // the dialog's largest value, of the given coordinate kind.
 void WarpAtMax(cEdFlowCmd& cmd, int nTargetType)
@@ -64,17 +80,8 @@ void WarpAtMax(cEdFlowCmd& cmd, int nTargetType)
     m.m_nDirection = 12;
     m.m_nDistance = 64;
     m.m_nDistancePerClone = 40;
-    m.m_nTargetType = (char)nTargetType;
-    m.m_nTargetUnit = 1;
     m.m_nGiantRef = 2;
-    m.m_bTargetX = 1;
-    m.m_nTargetX = 16383;
-    m.m_nTargetDotX = 640;
-    m.m_bMirrorX = 1;
-    m.m_bTargetY = 1;
-    m.m_nTargetY = 16383;
-    m.m_nTargetDotY = 640;
-    m.m_bMirrorY = 1;
+    TargetAtMax(m, nTargetType);
 }
 
 // The header of a timed command at its largest values: the longest time, the
@@ -118,16 +125,7 @@ void LineMoveAtMax(cEdFlowCmd& c, int nTargetType)
     m.m_nDesignation = 1;
     m.m_nDirection = 12;
     m.m_bReverseOnTurn = 1;
-    m.m_nTargetType = (char)nTargetType;
-    m.m_nTargetUnit = 1;
-    m.m_bTargetX = 1;
-    m.m_nTargetX = 16383;
-    m.m_nTargetDotX = 640;
-    m.m_bMirrorX = 1;
-    m.m_bTargetY = 1;
-    m.m_nTargetY = 16383;
-    m.m_nTargetDotY = 640;
-    m.m_bMirrorY = 1;
+    TargetAtMax(m, nTargetType);
     m.m_bUntilTarget = 1;
     m.m_bNoJitter = 1;
     m.m_nAngle = 7200;

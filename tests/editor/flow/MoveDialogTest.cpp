@@ -293,24 +293,12 @@ TEST_F(cMoveDialogTest, EachDialogLaysOutCleanlyAtItsSize)
 // beside it by its ID, so a click on either arrow steps the edit's value.
 TEST_F(cMoveDialogTest, EveryUpDownStepsTheEditBesideIt)
 {
-    const struct {
-        int nKind;
-        const char* lpCaption;
-    } cases[] = { { CMD_WAIT, "ウエイト" },         { CMD_MOVE_LINE, "直線移動" },
-                  { CMD_MOVE_GROUND, "地上折り返し移動" }, { CMD_MOVE_CIRCLE, "円移動" },
-                  { CMD_MOVE_CHARGE, "突撃移動" },     { CMD_MOVE_HOMING, "誘導移動" },
-                  { CMD_MOVE_DODGE, "画面外回避移動" }, { CMD_MOVE_CANCEL, "移動の無効化" } };
-    for (const auto& c : cases) {
-        std::vector<cUpDownClicks> v;
-        InsertNew(c.nKind, c.lpCaption, [&](HWND h) {
-            v = ClickEveryUpDown(h);
-            Press(h, IDC_DLG_CANCEL);
-        });
-        EXPECT_FALSE(v.empty()) << c.lpCaption;
-        for (const cUpDownClicks& u : v) {
-            EXPECT_EQ("Edit", u.strBuddyClass) << c.lpCaption << " " << u.nId;
-            EXPECT_TRUE(u.strAfterUp != u.strBefore || u.strAfterDown != u.strAfterUp)
-                << c.lpCaption << " " << u.nId << " " << u.strBefore;
-        }
-    }
+    ExpectUpDownsStep({ { CMD_WAIT, "ウエイト", 1 },
+                        { CMD_MOVE_LINE, "直線移動", 1 },
+                        { CMD_MOVE_GROUND, "地上折り返し移動", 1 },
+                        { CMD_MOVE_CIRCLE, "円移動", 1 },
+                        { CMD_MOVE_CHARGE, "突撃移動", 1 },
+                        { CMD_MOVE_HOMING, "誘導移動", 1 },
+                        { CMD_MOVE_DODGE, "画面外回避移動", 1 },
+                        { CMD_MOVE_CANCEL, "移動の無効化", 1 } });
 }

@@ -506,19 +506,45 @@ cEdShot& HeaderAtMax(cEdFlowCmd& c)
     return *c.m_shot.Get();
 }
 
+// What the shot and the sword share at its largest: the last faction (kept
+// while the user's is taken), the largest size, power and impact, the last
+// effect, attacking with the last flow, the stage palette's last item,
+// transparent at the last Z order.
+void HitAndLookAtMax(cEdShot& s)
+{
+    s.m_nForce = 7;
+    s.m_bForceOfUser = 1;
+    s.m_nGiant = 10;
+    s.m_nPower = 999999;
+    s.m_nImpact = 20;
+    s.m_nEffect = 2;
+    s.m_bAttack = 1;
+    s.m_nValidFlow = 26;
+    s.m_nItemPalette = 2;
+    s.m_nItem = 3;
+    s.m_bTransparent = 1;
+    s.m_nZ = 7;
+}
+
+// The lightning formation, the one with three parameters, at its largest
+// parameters.
+void LightningAtMax(cEdShot& s)
+{
+    s.m_nFormation = 3;
+    s.m_anFormationParam[0] = 40;
+    s.m_anFormationParam[1] = 50;
+    s.m_anFormationParam[2] = 40;
+}
+
 // What the three summons share at its largest: the stage palette's last
-// entry, the lightning formation (the one with three parameters) at its
-// largest parameters, the most summons, the input direction, the last
-// subject and target, the farthest offsets, both mirror flags.
+// entry, the lightning formation, the most summons, the input direction,
+// the last subject and target, the farthest offsets, both mirror flags.
 cEdShot& SummonAtMax(cEdFlowCmd& c, int nLastEntry)
 {
     cEdShot& s = HeaderAtMax(c);
     s.m_nSummonPalette = 1;
     s.m_nSummonNo = (short)nLastEntry;
-    s.m_nFormation = 3;
-    s.m_anFormationParam[0] = 40;
-    s.m_anFormationParam[1] = 50;
-    s.m_anFormationParam[2] = 40;
+    LightningAtMax(s);
     s.m_nCount = 127;
     s.m_nDirection = 12;
     s.m_nDirRef = 2;
@@ -547,13 +573,9 @@ TEST_F(cShotDialogTest, EveryFieldAtItsMaximumIsShownAndStoredUnchanged)
         { CMD_SHOT, "ショット",
           [](cEdFlowCmd& c) {
               cEdShot& s = HeaderAtMax(c);
+              HitAndLookAtMax(s);
               s.m_nGraphic = 120;
-              s.m_bTransparent = 1;
-              s.m_nZ = 7;
-              s.m_nFormation = 3;
-              s.m_anFormationParam[0] = 40;
-              s.m_anFormationParam[1] = 50;
-              s.m_anFormationParam[2] = 40;
+              LightningAtMax(s);
               s.m_nDirRef = 2;
               s.m_nCount = 127;
               s.m_nClonesPerShot = 20;
@@ -571,9 +593,6 @@ TEST_F(cShotDialogTest, EveryFieldAtItsMaximumIsShownAndStoredUnchanged)
               s.m_nOffsetY = 640;
               s.m_nOffsetYPerClone = 640;
               s.m_bMirrorOffsetY = 1;
-              s.m_nForce = 7;
-              s.m_bForceOfUser = 1;
-              s.m_nGiant = 10;
               s.m_nAim = 8;
               s.m_anAimParam[0] = 100;
               s.m_anAimParam[1] = 100;
@@ -597,33 +616,14 @@ TEST_F(cShotDialogTest, EveryFieldAtItsMaximumIsShownAndStoredUnchanged)
               s.m_bThroughBlock = 1;
               s.m_bThroughChara = 1;
               s.m_bThroughBlockChara = 1;
-              s.m_nPower = 999999;
-              s.m_nImpact = 20;
-              s.m_nEffect = 2;
-              s.m_bAttack = 1;
-              s.m_nValidFlow = 26;
-              s.m_nItemPalette = 2;
-              s.m_nItem = 3;
           } },
         // The second sword type, whose positions last 9999 tenths in all:
         // the time the dialog shows and stores.
         { CMD_SWORD, "ソード",
           [](cEdFlowCmd& c) {
               cEdShot& s = HeaderAtMax(c);
-              c.m_nTimePerClone = 0;
-              s.m_nForce = 7;
-              s.m_bForceOfUser = 1;
+              HitAndLookAtMax(s);
               s.m_nAim = 1;
-              s.m_nGiant = 10;
-              s.m_nPower = 999999;
-              s.m_nImpact = 20;
-              s.m_nEffect = 2;
-              s.m_bAttack = 1;
-              s.m_nValidFlow = 26;
-              s.m_nItemPalette = 2;
-              s.m_nItem = 3;
-              s.m_bTransparent = 1;
-              s.m_nZ = 7;
           } },
         // Summon-or-remove, the last summon kind, fails on heroes and enemies.
         { CMD_SUMMON_BLOCK, "ブロック召喚",

@@ -227,29 +227,8 @@ TEST_F(cTurnJumpTest, EachDialogLaysOutCleanlyAtItsSize)
 // beside it by its ID, so a click on either arrow steps the edit's value.
 TEST_F(cTurnJumpTest, EveryUpDownStepsTheEditBesideIt)
 {
-    const struct {
-        int nKind;
-        const char* lpCaption;
-        size_t nAtLeast; // up-downs enabled
-        std::function<void(HWND)> fnFirst;
-    } cases[] = { { CMD_FACING, "向き変更", 1, nullptr },
-                  // The third jump type enables all four speed and height edits.
-                  { CMD_JUMP, "ジャンプ", 4, [](HWND h) { Pick(h, IDC_JUMP_TYPE, 2); } },
-                  { CMD_GAME_WAIT, "ゲームウエイト", 1, nullptr } };
-    for (const auto& c : cases) {
-        std::vector<cUpDownClicks> v;
-        InsertNew(c.nKind, c.lpCaption, [&](HWND h) {
-            if (c.fnFirst) {
-                c.fnFirst(h);
-            }
-            v = ClickEveryUpDown(h);
-            Press(h, IDC_DLG_CANCEL);
-        });
-        EXPECT_LE(c.nAtLeast, v.size()) << c.lpCaption;
-        for (const cUpDownClicks& u : v) {
-            EXPECT_EQ("Edit", u.strBuddyClass) << c.lpCaption << " " << u.nId;
-            EXPECT_TRUE(u.strAfterUp != u.strBefore || u.strAfterDown != u.strAfterUp)
-                << c.lpCaption << " " << u.nId << " " << u.strBefore;
-        }
-    }
+    ExpectUpDownsStep({ { CMD_FACING, "向き変更", 1 },
+                        // The third jump type enables all four speed and height edits.
+                        { CMD_JUMP, "ジャンプ", 4, [](HWND h) { Pick(h, IDC_JUMP_TYPE, 2); } },
+                        { CMD_GAME_WAIT, "ゲームウエイト", 1 } });
 }
