@@ -241,6 +241,8 @@ TEST_F(cMaxParamsTest, EveryParameterAtItsMaximumIsShownAndStoredUnchanged)
               m.m_bKeepFacing = 1;
           } },
         { CMD_STAGE_CLEAR, "ステージクリア", { 3, 99, 1, 999, 999, 1, 999, 999, 2, 1, 1 } },
+        // The longest game wait.
+        { CMD_GAME_WAIT, "ゲームウエイト", { 999 } },
         { CMD_MESSAGE, "メッセージ",
           { 10, 16383, 16383, 999, 999, 1, 2, 9999, 1, 1, 1, 1, 1, 999, 1, 1, 9999, 1, 1 } },
         { CMD_TARGET, "ターゲットの設定", { 3, 10, 7, 1, 2, 1, 1, 1, 1, 1, 99, 1, 8, 999999, 7, 1 } },
