@@ -178,11 +178,10 @@ void cCmdShotBaseDialog::ApplyFormationParams()
                      m_nFormation);
 }
 
-void cCmdShotBaseDialog::RefillEntries(WORD nCombo, int nSrcKind, int nType)
+BOOL cCmdShotBaseDialog::BuildEntries(int nSrcKind, int nType)
 {
-    cCtrlCombo<short>* lpCombo = FindCtrl(m_vShortCombo, nCombo);
-    if (!lpCombo || (nSrcKind == m_nEntrySrc && nType == m_nEntryType)) {
-        return;
+    if (nSrcKind == m_nEntrySrc && nType == m_nEntryType) {
+        return FALSE;
     }
     m_nEntrySrc = nSrcKind;
     m_nEntryType = nType;
@@ -195,7 +194,15 @@ void cCmdShotBaseDialog::RefillEntries(WORD nCombo, int nSrcKind, int nType)
         default: AppendEntryLines(m_vEntryLines, lists.m_lpItems); break;
         }
     }
-    lpCombo->SetStrVec(&m_vEntryLines);
+    return TRUE;
+}
+
+void cCmdShotBaseDialog::RefillEntries(WORD nCombo, int nSrcKind, int nType)
+{
+    cCtrlCombo<short>* lpCombo = FindCtrl(m_vShortCombo, nCombo);
+    if (lpCombo && BuildEntries(nSrcKind, nType)) {
+        lpCombo->SetStrVec(&m_vEntryLines);
+    }
 }
 
 void cCmdShotBaseDialog::ApplyForceAttackItem()
@@ -226,6 +233,8 @@ void cCmdShotBaseDialog::BindHitAndLook()
     AddByteCombo(IDC_SH_ITEM_PALETTE, &s.m_nItemPalette,
                  FlowEditContext().m_nEditKind == 2 ? g_ItemSourceCommonTable.GetRows() : g_ItemSourceTable.GetRows(),
                  0);
+    // The list of the stored palette, so the stored item shows as it opens.
+    BuildEntries(s.m_nItemPalette == 1 ? SRC_COMMON : s.m_nItemPalette == 2 ? SRC_STAGE : SRC_NONE, PALETTE_TYPE_ITEM);
     AddShortCombo(IDC_SH_ITEM, &s.m_nItem, &m_vEntryLines, 1);
 }
 

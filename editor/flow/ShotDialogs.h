@@ -45,8 +45,11 @@ protected:
                           int& nLast);
     // The formation's parameters on items 1151-1153 / 1041-1043.
     void ApplyFormationParams();
-    // Refills an entry combo from a palette list when the palette changed
-    // (nSrcKind SRC_COMMON or SRC_STAGE; anything else empties it).
+    // Fills the entry lines from a palette list (nSrcKind SRC_COMMON or
+    // SRC_STAGE; anything else empties them); FALSE when they already hold
+    // that list.
+    BOOL BuildEntries(int nSrcKind, int nType);
+    // Refills an entry combo from a palette list when the palette changed.
     void RefillEntries(WORD nCombo, int nSrcKind, int nType);
     // The rules the shot and the sword share: the faction edit while the
     // faction is not the user's, the valid flow while attacking, and the item

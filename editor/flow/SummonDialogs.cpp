@@ -27,6 +27,8 @@ cCmdSummonDialog::cCmdSummonDialog(WORD nId, cWindow* lpOwner, int nKind, const 
                  FlowEditContext().m_nEditKind == 2 ? g_SummonPaletteCommonTable.GetRows()
                                                     : g_SummonPaletteTable.GetRows(),
                  0);
+    // The list of the stored palette, so the stored entry shows as it opens.
+    BuildEntries(s.m_nSummonPalette == 0 ? SRC_COMMON : s.m_nSummonPalette == 1 ? SRC_STAGE : SRC_NONE, nPaletteType);
     AddShortCombo(IDC_SM_ENTRY, &s.m_nSummonNo, &m_vEntryLines, 1);
     AddByteCombo(IDC_SH_FORMATION, &s.m_nFormation, g_FormationTable.GetRows(), 0);
     AddShort(IDC_SH_FP1, &s.m_anFormationParam[0], 0, 999, IDC_SH_FP1_UD);

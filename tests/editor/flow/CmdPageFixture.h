@@ -104,6 +104,30 @@ protected:
         }
     }
 
+    struct cUpDownCase {
+        int nKind;
+        const char* lpCaption;
+        size_t nAtLeast; // up-downs enabled once fnFirst has run
+        std::function<void(HWND)> fnFirst;
+    };
+    // Each kind's dialog, opened new (fnFirst may change its choices first):
+    // every enabled up-down steps the edit beside it; Cancel ends it.
+    void ExpectUpDownsStep(std::initializer_list<cUpDownCase> cases)
+    {
+        for (const cUpDownCase& c : cases) {
+            std::vector<cUpDownClicks> v;
+            InsertNew(c.nKind, c.lpCaption, [&](HWND h) {
+                if (c.fnFirst) {
+                    c.fnFirst(h);
+                }
+                v = ClickEveryUpDown(h);
+                Press(h, IDC_DLG_CANCEL);
+            });
+            EXPECT_LE(c.nAtLeast, v.size()) << c.lpCaption;
+            ExpectEveryUpDownSteps(v, c.lpCaption);
+        }
+    }
+
     struct cCaptionCase {
         int nKind;
         const char* lpCaption;

@@ -7,6 +7,7 @@
 #include "editor/flow/FlowProject.h"
 #include "resources/editor/flow/FlowIds.h"
 #include "tests/editor/flow/FlowTestSupport.h"
+#include "tests/support/DialogLayout.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -550,4 +551,40 @@ TEST_F(cCondEditorTest, AStatusConditionListsTheVariablesEachSideCallsFor)
     EXPECT_EQ(0, c.m_cLeftScope);
     EXPECT_EQ(5, c.m_sVarNo);
     EXPECT_EQ(4, c.m_sRightVarNo);
+}
+
+// The condition dialogs with numeric edits, each opened on its kind's
+// record: clean at its size, and every up-down (no buddy style of its own)
+// steps the edit beside it.
+TEST_F(cCondEditorTest, TheNumericDialogsLayOutCleanlyAndTheirUpDownsStep)
+{
+    const struct {
+        int nKind;
+        const char* lpCaption;
+        const char* lpName;
+        int nWidth; // dialog units
+        int nHeight;
+    } cases[] = { { COND_COMMON_VAR, "コモン変数条件", "common variable", 281, 71 },
+                  { COND_STAGE_VAR, "ステージ変数条件", "stage variable", 281, 71 },
+                  { COND_CHARA_VAR, "キャラ変数条件", "character variable", 290, 71 },
+                  { COND_STATUS, "ステータス条件", "status", 451, 231 },
+                  { COND_DISTANCE, "距離条件", "distance", 290, 111 } };
+    for (const auto& c : cases) {
+        Only(Kind(c.nKind));
+        std::vector<cUpDownClicks> v;
+        RECT rcUnits = { 0, 0, c.nWidth, c.nHeight };
+        RECT rcClient = {};
+        EXPECT_EQ(0, Edit({ On(c.lpCaption, [&](HWND h) {
+                      MapDialogRect(h, &rcUnits);
+                      GetClientRect(h, &rcClient);
+                      ExpectCleanLayout(h, c.lpName);
+                      v = ClickEveryUpDown(h);
+                      Press(h, IDC_DLG_CANCEL);
+                  }) }))
+            << c.lpName;
+        EXPECT_EQ(rcUnits.right, rcClient.right) << c.lpName;
+        EXPECT_EQ(rcUnits.bottom, rcClient.bottom) << c.lpName;
+        EXPECT_FALSE(v.empty()) << c.lpName;
+        ExpectEveryUpDownSteps(v, c.lpName);
+    }
 }

@@ -6,6 +6,8 @@
 #include "editor/flow/CmdListEdit.h"
 #include "tests/editor/flow/FlowTestIds.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 void CondRowText(cString& strText, int nIndex, cCond* lpCond)
@@ -91,5 +93,49 @@ void ReadKindButtons(HWND hChooser, std::vector<std::string>& vTexts, std::vecto
         HWND hButton = GetDlgItem(hChooser, CmdKindButtonId(i));
         vTexts.push_back(WindowText(hButton));
         vShown.push_back(hButton && IsWindowVisible(hButton));
+    }
+}
+
+std::vector<cUpDownClicks> ClickEveryUpDown(HWND hDlg)
+{
+    std::vector<cUpDownClicks> v;
+    for (HWND h = GetWindow(hDlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        char szClass[64] = "";
+        GetClassNameA(h, szClass, sizeof(szClass));
+        if (_stricmp(szClass, "msctls_updown32") != 0 || !IsWindowVisible(h) || !IsWindowEnabled(h)) {
+            continue;
+        }
+        cUpDownClicks c;
+        c.nId = GetDlgCtrlID(h);
+        HWND hEdit = GetWindow(h, GW_HWNDPREV);
+        GetClassNameA(hEdit, szClass, sizeof(szClass));
+        c.strBuddyClass = szClass;
+        c.strBefore = WindowText(hEdit);
+        RECT rc;
+        GetWindowRect(h, &rc);
+        auto click = [&](BOOL bUp) {
+            SetForegroundWindow(hDlg);
+            SetCursorPos((rc.left + rc.right) / 2, bUp ? rc.top + 2 : rc.bottom - 3);
+            INPUT in[2] = {};
+            in[0].type = in[1].type = INPUT_MOUSE;
+            in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+            in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+            SendInput(2, in, sizeof(INPUT));
+            Pump(150);
+            return WindowText(hEdit);
+        };
+        c.strAfterUp = click(TRUE);
+        c.strAfterDown = click(FALSE);
+        v.push_back(c);
+    }
+    return v;
+}
+
+void ExpectEveryUpDownSteps(const std::vector<cUpDownClicks>& v, const char* lpName)
+{
+    for (const cUpDownClicks& u : v) {
+        EXPECT_EQ("Edit", u.strBuddyClass) << lpName << " " << u.nId;
+        EXPECT_TRUE(u.strAfterUp != u.strBefore || u.strAfterDown != u.strAfterUp)
+            << lpName << " " << u.nId << " " << u.strBefore;
     }
 }

@@ -19,6 +19,22 @@
 
 class cEdVarName;
 
+// One up-down of a dialog clicked by real mouse input, once on its upper
+// arrow and once on its lower: the class of the control before it (the edit
+// it serves) and that edit's text before and after each click.
+struct cUpDownClicks {
+    int nId;
+    std::string strBuddyClass;
+    std::string strBefore;
+    std::string strAfterUp;
+    std::string strAfterDown;
+};
+// Every visible, enabled up-down of the dialog, clicked so.
+std::vector<cUpDownClicks> ClickEveryUpDown(HWND hDlg);
+// Each clicked up-down sits after an edit and changed its text on one of the
+// two clicks (a value at one end of its range moves only one way).
+void ExpectEveryUpDownSteps(const std::vector<cUpDownClicks>& v, const char* lpName);
+
 // The caption and visibility of each kind button of a chooser, rows 1-45.
 void ReadKindButtons(HWND hChooser, std::vector<std::string>& vTexts, std::vector<BOOL>& vShown);
 

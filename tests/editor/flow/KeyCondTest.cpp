@@ -2,6 +2,7 @@
 #include "editor/flow/KeyCondDialog.h"
 #include "resources/editor/flow/FlowIds.h"
 #include "tests/editor/flow/FlowTestSupport.h"
+#include "tests/support/DialogLayout.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -155,4 +156,33 @@ TEST_F(cKeyCondTest, AShortKeyListIsCompletedBeforeItIsBound)
     keys[KEYCOND_LEFT] = KEYSTATE_PRESSED;
     const cKeyCond& k = Page().m_vKeys[0];
     EXPECT_EQ(keys, std::vector<BYTE>(k.m_vKeyState.begin(), k.m_vKeyState.end()));
+}
+
+// Opened on a condition with limited times: clean at its size, and both
+// time up-downs (no buddy style of their own) step the edits beside them.
+TEST_F(cKeyCondTest, TheDialogLaysOutCleanlyAndItsUpDownsStep)
+{
+    cKeyCond key;
+    key.m_sPressMin = 5;
+    key.m_sPressMax = 40;
+    key.m_cPressInfinite = 0;
+    Page().m_vKeys = { key };
+    Page().Keys().Refill();
+    Page().ChooseKey(0);
+    std::vector<cUpDownClicks> v;
+    RECT rcUnits = { 0, 0, 271, 271 };
+    RECT rcClient = {};
+    cDialogScript script({ On([&](HWND h) {
+        MapDialogRect(h, &rcUnits);
+        GetClientRect(h, &rcClient);
+        ExpectCleanLayout(h, "key condition");
+        v = ClickEveryUpDown(h);
+        Press(h, IDC_DLG_CANCEL);
+    }) });
+    EXPECT_EQ(0, EditKeyCond(Page().Keys(), &m_Windows));
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(rcUnits.right, rcClient.right);
+    EXPECT_EQ(rcUnits.bottom, rcClient.bottom);
+    EXPECT_EQ(2u, v.size());
+    ExpectEveryUpDownSteps(v, "key condition");
 }

@@ -3,6 +3,7 @@
 // exactly (no range is narrower than the dialog's own, no list drops its last
 // record).
 #include "framework/Base.h"
+#include "editor/data/ArrangeCatalogue.h"
 #include "editor/data/Cond.h"
 #include "editor/data/Database.h"
 #include "editor/data/EdMove.h"
@@ -45,9 +46,29 @@ protected:
         Sized(m_Db.m_vPictures, 5);
         Sized(m_Db.m_vSounds, 4);
         Sized(m_Db.m_vBgms, 4);
+        // The editor builds the arrange catalogue on its start.
+        if (g_ArrangeCatalogue.empty()) {
+            BuildArrangeCatalogue();
+        }
         cCmdPageDbTest::SetUp();
     }
 };
+
+// Target coordinates of the kind in dots, both axes on at their farthest,
+// both mirror flags set.
+void TargetAtMax(cEdMove& m, int nTargetType)
+{
+    m.m_nTargetType = (char)nTargetType;
+    m.m_nTargetUnit = 1;
+    m.m_bTargetX = 1;
+    m.m_nTargetX = 16383;
+    m.m_nTargetDotX = 640;
+    m.m_bMirrorX = 1;
+    m.m_bTargetY = 1;
+    m.m_nTargetY = 16383;
+    m.m_nTargetDotY = 640;
+    m.m_bMirrorY = 1;
+}
 
 // A warp to target coordinates with every field of its movement record at
 // the dialog's largest value, of the given coordinate kind.
@@ -59,17 +80,113 @@ void WarpAtMax(cEdFlowCmd& cmd, int nTargetType)
     m.m_nDirection = 12;
     m.m_nDistance = 64;
     m.m_nDistancePerClone = 40;
-    m.m_nTargetType = (char)nTargetType;
-    m.m_nTargetUnit = 1;
     m.m_nGiantRef = 2;
-    m.m_bTargetX = 1;
-    m.m_nTargetX = 16383;
+    TargetAtMax(m, nTargetType);
+}
+
+// The header of a timed command at its largest values: the longest time, the
+// largest clone factor, parallel.
+void HeaderAtMax(cEdFlowCmd& c)
+{
+    c.m_nTime = 9999;
+    c.m_nTimePerClone = 500;
+    c.m_bParallel = 1;
+}
+
+// A movement command's header and its three shared groups at their largest
+// values: speed and distance given (the last setting type), the fastest
+// speeds, the longest distance in dots (64 dots at speed 200 passes the
+// ratio check), inertia on at its largest speed and correction, the last
+// animation mode and animation.
+cEdMove& MoveAtMax(cEdFlowCmd& c)
+{
+    HeaderAtMax(c);
+    c.m_nAnime = 5;
+    c.m_move.Create();
+    cEdMove& m = *c.m_move.Get();
+    m.m_nTimeMode = 2;
+    m.m_nSpeed = 200;
+    m.m_nSpeedPerClone = 200;
+    m.m_nDistance = 64;
+    m.m_nDistancePerClone = 40;
+    m.m_nDistanceUnit = 1;
+    m.m_bInertia = 1;
+    m.m_nMaxSpeed = 200;
+    m.m_dTurnFactor = 9.9;
+    m.m_nAnimeKind = 2;
+    return m;
+}
+
+// The straight move toward target coordinates of the kind, every field of
+// its direction group at its largest value.
+void LineMoveAtMax(cEdFlowCmd& c, int nTargetType)
+{
+    cEdMove& m = MoveAtMax(c);
+    m.m_nDesignation = 1;
+    m.m_nDirection = 12;
+    m.m_bReverseOnTurn = 1;
+    TargetAtMax(m, nTargetType);
+    m.m_bUntilTarget = 1;
+    m.m_bNoJitter = 1;
+    m.m_nAngle = 7200;
+    m.m_nAnglePerClone = 7200;
+    m.m_bMirrorRotation = 1;
+    m.m_bNoMoveX = 1;
+    m.m_bNoMoveY = 1;
+    m.m_bKeepFacing = 1;
+}
+
+// The charge's direction group at its largest values; the homing move has
+// it without the angle and with its inaccuracy and anti-jitter flag.
+cEdMove& ChargeAtMax(cEdFlowCmd& c, BOOL bHoming)
+{
+    cEdMove& m = MoveAtMax(c);
+    m.m_nTargetSlot = 3;
+    m.m_nTargetX = 640;
     m.m_nTargetDotX = 640;
     m.m_bMirrorX = 1;
-    m.m_bTargetY = 1;
-    m.m_nTargetY = 16383;
+    m.m_nTargetY = 640;
     m.m_nTargetDotY = 640;
     m.m_bMirrorY = 1;
+    m.m_bNoMoveX = 1;
+    m.m_bNoMoveY = 1;
+    m.m_bKeepFacing = 1;
+    if (bHoming) {
+        m.m_nHoming = 10;
+        m.m_nHomingPerClone = 10;
+        m.m_bNoJitter = 1;
+    } else {
+        m.m_nAngle = 7200;
+        m.m_nAnglePerClone = 7200;
+        m.m_bMirrorRotation = 1;
+    }
+    return m;
+}
+
+// The circle: the last rotation, speed given, the largest angles and
+// radius.
+void CircleAtMax(cEdFlowCmd& c)
+{
+    HeaderAtMax(c);
+    c.m_nAnime = 5;
+    c.m_move.Create();
+    cEdMove& m = *c.m_move.Get();
+    m.m_nDirection = 3;
+    m.m_bMirrorX = 1;
+    m.m_bMirrorY = 1;
+    m.m_bNoMoveX = 1;
+    m.m_bNoMoveY = 1;
+    m.m_bKeepFacing = 1;
+    m.m_nTimeMode = 1;
+    m.m_nSpeed = 180;
+    m.m_nSpeedPerClone = 180;
+    m.m_nAngle = 7200;
+    m.m_nAnglePerClone = 7200;
+    m.m_nDistance = 7200;
+    m.m_nDistancePerClone = 7200;
+    m.m_nHoming = 20;
+    m.m_nHomingPerClone = 20;
+    m.m_nAnimeKind = 2;
 }
 
 // "C1 = 100 + 1 + ... + 1", 100 bytes.
@@ -96,7 +213,36 @@ TEST_F(cMaxParamsTest, EveryParameterAtItsMaximumIsShownAndStoredUnchanged)
         std::function<void(cEdFlowCmd&)> fnRecord;
         std::function<void(cEdFlowCmd&)> fnStoredRecord;
     } cases[] = {
+        // Wait and cancel-move: the header only (the cancel keeps the movement
+        // record it carries).
+        { CMD_WAIT, "ウエイト", {}, {}, HeaderAtMax },
+        { CMD_MOVE_CANCEL, "移動の無効化", {}, {},
+          [](cEdFlowCmd& c) {
+              HeaderAtMax(c);
+              c.m_move.Create();
+          } },
+        // The straight move toward relative coordinates keeps its mirror
+        // flags; toward screen coordinates, the last kind, it clears them.
+        { CMD_MOVE_LINE, "直線移動", {}, {}, [](cEdFlowCmd& c) { LineMoveAtMax(c, 1); } },
+        { CMD_MOVE_LINE, "直線移動", {}, {}, [](cEdFlowCmd& c) { LineMoveAtMax(c, 3); },
+          [](cEdFlowCmd& c) {
+              c.m_move->m_bMirrorX = 0;
+              c.m_move->m_bMirrorY = 0;
+          } },
+        { CMD_MOVE_GROUND, "地上折り返し移動", {}, {}, [](cEdFlowCmd& c) { MoveAtMax(c); } },
+        { CMD_MOVE_CIRCLE, "円移動", {}, {}, CircleAtMax },
+        { CMD_MOVE_CHARGE, "突撃移動", {}, {}, [](cEdFlowCmd& c) { ChargeAtMax(c, FALSE); } },
+        { CMD_MOVE_HOMING, "誘導移動", {}, {}, [](cEdFlowCmd& c) { ChargeAtMax(c, TRUE); } },
+        // The last direction, the input direction.
+        { CMD_MOVE_DODGE, "画面外回避移動", {}, {},
+          [](cEdFlowCmd& c) {
+              cEdMove& m = MoveAtMax(c);
+              m.m_nDirection = 12;
+              m.m_bKeepFacing = 1;
+          } },
         { CMD_STAGE_CLEAR, "ステージクリア", { 3, 99, 1, 999, 999, 1, 999, 999, 2, 1, 1 } },
+        // The longest game wait.
+        { CMD_GAME_WAIT, "ゲームウエイト", { 999 } },
         { CMD_MESSAGE, "メッセージ",
           { 10, 16383, 16383, 999, 999, 1, 2, 9999, 1, 1, 1, 1, 1, 999, 1, 1, 9999, 1, 1 } },
         { CMD_TARGET, "ターゲットの設定", { 3, 10, 7, 1, 2, 1, 1, 1, 1, 1, 99, 1, 8, 999999, 7, 1 } },
@@ -156,6 +302,11 @@ TEST_F(cMaxParamsTest, EveryParameterAtItsMaximumIsShownAndStoredUnchanged)
               c.m_condList->m_cJudge = 1;
               c.m_condList->m_vCond.resize(99);
           } },
+        // The shot's last setting (of 32), the last operator, the last
+        // character variable; then the loop, the last kind, which has no
+        // settings and keeps its operator and variable.
+        { CMD_ARRANGE, "アレンジ", { 11, 31, 6, 2, 8 } },
+        { CMD_ARRANGE, "アレンジ", { 39, 0, 6, 2, 8 } },
         // A line of the longest length the code edit takes, which the checker
         // accepts.
         { CMD_CODE, "コードの実行", {}, {}, [](cEdFlowCmd& c) { c.m_strText = LongestCodeLine(); } },

@@ -276,3 +276,29 @@ TEST_F(cMoveDialogTest, TheStraightMovesRulesFollowTheShownChoices)
     // The first animation line stands for "no change".
     EXPECT_EQ(0, cmd.m_nAnime);
 }
+
+TEST_F(cMoveDialogTest, EachDialogLaysOutCleanlyAtItsSize)
+{
+    ExpectCleanDialogs({ { CMD_WAIT, "ウエイト", 171, 91 },
+                         { CMD_MOVE_LINE, "直線移動", 403, 321 },
+                         { CMD_MOVE_GROUND, "地上折り返し移動", 215, 351 },
+                         { CMD_MOVE_CIRCLE, "円移動", 351, 301 },
+                         { CMD_MOVE_CHARGE, "突撃移動", 411, 311 },
+                         { CMD_MOVE_HOMING, "誘導移動", 411, 311 },
+                         { CMD_MOVE_DODGE, "画面外回避移動", 285, 311 },
+                         { CMD_MOVE_CANCEL, "移動の無効化", 210, 125 } });
+}
+
+// The up-downs carry no buddy style of their own: each edit drives the one
+// beside it by its ID, so a click on either arrow steps the edit's value.
+TEST_F(cMoveDialogTest, EveryUpDownStepsTheEditBesideIt)
+{
+    ExpectUpDownsStep({ { CMD_WAIT, "ウエイト", 1 },
+                        { CMD_MOVE_LINE, "直線移動", 1 },
+                        { CMD_MOVE_GROUND, "地上折り返し移動", 1 },
+                        { CMD_MOVE_CIRCLE, "円移動", 1 },
+                        { CMD_MOVE_CHARGE, "突撃移動", 1 },
+                        { CMD_MOVE_HOMING, "誘導移動", 1 },
+                        { CMD_MOVE_DODGE, "画面外回避移動", 1 },
+                        { CMD_MOVE_CANCEL, "移動の無効化", 1 } });
+}

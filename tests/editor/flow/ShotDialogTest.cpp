@@ -488,6 +488,236 @@ TEST_F(cShotDialogTest, CancelLeavesAnExistingCommandOfEachKindAsItWas)
     }
 }
 
+namespace {
+
+// The header every kind of this group shares, at its largest values: the
+// longest time, the largest clone factor, parallel, the last animation and
+// sound, muted off screen.
+cEdShot& HeaderAtMax(cEdFlowCmd& c)
+{
+    c.m_bParallel = 1;
+    c.m_nTime = 9999;
+    c.m_nTimePerClone = 500;
+    c.m_nAnime = 1;
+    c.m_nSound = 1;
+    c.m_bMuteOffScreen = 1;
+    c.m_shot.Create();
+    *c.m_shot.Get() = DefaultShot();
+    return *c.m_shot.Get();
+}
+
+// What the shot and the sword share at its largest: the last faction (kept
+// while the user's is taken), the largest size, power and impact, the last
+// effect, attacking with the last flow, the stage palette's last item,
+// transparent at the last Z order.
+void HitAndLookAtMax(cEdShot& s)
+{
+    s.m_nForce = 7;
+    s.m_bForceOfUser = 1;
+    s.m_nGiant = 10;
+    s.m_nPower = 999999;
+    s.m_nImpact = 20;
+    s.m_nEffect = 2;
+    s.m_bAttack = 1;
+    s.m_nValidFlow = 26;
+    s.m_nItemPalette = 2;
+    s.m_nItem = 3;
+    s.m_bTransparent = 1;
+    s.m_nZ = 7;
+}
+
+// The lightning formation, the one with three parameters, at its largest
+// parameters.
+void LightningAtMax(cEdShot& s)
+{
+    s.m_nFormation = 3;
+    s.m_anFormationParam[0] = 40;
+    s.m_anFormationParam[1] = 50;
+    s.m_anFormationParam[2] = 40;
+}
+
+// What the three summons share at its largest: the stage palette's last
+// entry, the lightning formation, the most summons, the input direction,
+// the last subject and target, the farthest offsets, both mirror flags.
+cEdShot& SummonAtMax(cEdFlowCmd& c, int nLastEntry)
+{
+    cEdShot& s = HeaderAtMax(c);
+    s.m_nSummonPalette = 1;
+    s.m_nSummonNo = (short)nLastEntry;
+    LightningAtMax(s);
+    s.m_nCount = 127;
+    s.m_nDirection = 12;
+    s.m_nDirRef = 2;
+    s.m_nAimSlot = 3;
+    s.m_nOffsetX = 640;
+    s.m_bMirrorOffsetX = 1;
+    s.m_nOffsetY = 640;
+    s.m_bMirrorOffsetY = 1;
+    return s;
+}
+
+} // namespace
+
+// Each kind opened on a command with every field at the largest value its
+// dialog allows (lists at their last line) and accepted: OK stores the
+// command unchanged.
+TEST_F(cShotDialogTest, EveryFieldAtItsMaximumIsShownAndStoredUnchanged)
+{
+    struct {
+        int nKind;
+        const char* lpCaption;
+        std::function<void(cEdFlowCmd&)> fnFill;
+    } cases[] = {
+        // The lightning formation and the wave movement have all three
+        // parameters; the stage palette's last item.
+        { CMD_SHOT, "ショット",
+          [](cEdFlowCmd& c) {
+              cEdShot& s = HeaderAtMax(c);
+              HitAndLookAtMax(s);
+              s.m_nGraphic = 120;
+              LightningAtMax(s);
+              s.m_nDirRef = 2;
+              s.m_nCount = 127;
+              s.m_nClonesPerShot = 20;
+              s.m_nDirection = 12;
+              s.m_bAimTarget = 1;
+              s.m_nAimSlot = 3;
+              s.m_nAngleOffset = 7200;
+              s.m_nAngleOffsetPerClone = 7200;
+              s.m_bMirrorRotation = 1;
+              s.m_nSpread = 180;
+              s.m_bPosByAngle = 1;
+              s.m_nOffsetX = 640;
+              s.m_nOffsetXPerClone = 640;
+              s.m_bMirrorOffsetX = 1;
+              s.m_nOffsetY = 640;
+              s.m_nOffsetYPerClone = 640;
+              s.m_bMirrorOffsetY = 1;
+              s.m_nAim = 8;
+              s.m_anAimParam[0] = 100;
+              s.m_anAimParam[1] = 100;
+              s.m_anAimParam[2] = 359;
+              s.m_nAimSlot2 = 3;
+              s.m_bSyncScroll = 1;
+              s.m_nSpeed = 200;
+              s.m_nSpeedPerClone = 200;
+              s.m_bAccel = 1;
+              s.m_nAccel = 200;
+              s.m_nAccelPerClone = 200;
+              s.m_bRange = 1;
+              s.m_nRange = 64;
+              s.m_nRangePerClone = 40;
+              s.m_bKeepAtEnd = 1;
+              s.m_bLifeTime = 1;
+              s.m_nLifeTime = 999;
+              s.m_nLifeTimePerClone = 99;
+              s.m_bDieOnShot = 1;
+              s.m_nVanish = 9;
+              s.m_bThroughBlock = 1;
+              s.m_bThroughChara = 1;
+              s.m_bThroughBlockChara = 1;
+          } },
+        // The second sword type, whose positions last 9999 tenths in all:
+        // the time the dialog shows and stores.
+        { CMD_SWORD, "ソード",
+          [](cEdFlowCmd& c) {
+              cEdShot& s = HeaderAtMax(c);
+              HitAndLookAtMax(s);
+              s.m_nAim = 1;
+          } },
+        // Summon-or-remove, the last summon kind, fails on heroes and enemies.
+        { CMD_SUMMON_BLOCK, "ブロック召喚",
+          [](cEdFlowCmd& c) {
+              cEdShot& s = SummonAtMax(c, 2);
+              s.m_nSummonType = 2;
+              s.m_bFailIfHero = 1;
+              s.m_bFailIfEnemy = 1;
+          } },
+        { CMD_SUMMON_CHARA, "キャラ召喚",
+          [](cEdFlowCmd& c) {
+              cEdShot& s = SummonAtMax(c, 2);
+              s.m_bRange = 1;
+              s.m_nRange = 9999;
+              s.m_nForceMode = 2;
+              s.m_nForce = 7;
+              s.m_bReverseFacing = 1;
+              s.m_bAttack = 1;
+              s.m_nValidFlow = 26;
+              s.m_bZeroScore = 1;
+          } },
+        { CMD_SUMMON_ITEM, "アイテム召喚",
+          [](cEdFlowCmd& c) {
+              cEdShot& s = SummonAtMax(c, 3);
+              s.m_bRange = 1;
+              s.m_nRange = 9999;
+          } },
+    };
+    for (const auto& c : cases) {
+        cEdFlowCmd cmd;
+        cmd.m_nKind = (char)c.nKind;
+        cmd.Validate();
+        c.fnFill(cmd);
+        EXPECT_EQ(1, EditExisting(cmd, c.lpCaption, [](HWND h) { Press(h, IDC_DLG_OK); })) << c.lpCaption;
+        EXPECT_TRUE(cmd == Row(0)) << c.lpCaption;
+    }
+}
+
+// An existing command naming an entry past the first of its palette shows
+// it as it opens, so OK keeps it (the entry lists were once filled only after
+// the controls showed the record, and OK then stored the first entry).
+TEST_F(cShotDialogTest, AnExistingCommandKeepsTheEntryOfItsPaletteOnOk)
+{
+    struct {
+        int nKind;
+        const char* lpCaption;
+        int nCombo;
+        const char* lpShown;
+        std::function<void(cEdShot&)> fnSet;
+    } cases[] = {
+        { CMD_SHOT, "ショット", IDC_SH_ITEM, "002 鍵",
+          [](cEdShot& s) {
+              s.m_nItemPalette = 1;
+              s.m_nItem = 2;
+          } },
+        { CMD_SWORD, "ソード", IDC_SH_ITEM, "002 剣",
+          [](cEdShot& s) {
+              s.m_nItemPalette = 2;
+              s.m_nItem = 2;
+          } },
+        { CMD_SUMMON_ITEM, "アイテム召喚", IDC_SM_ENTRY, "002 鍵",
+          [](cEdShot& s) {
+              s.m_nSummonPalette = 0;
+              s.m_nSummonNo = 2;
+          } },
+        { CMD_SUMMON_BLOCK, "ブロック召喚", IDC_SM_ENTRY, "002 砂",
+          [](cEdShot& s) {
+              s.m_nSummonPalette = 1;
+              s.m_nSummonNo = 2;
+          } },
+    };
+    for (const auto& c : cases) {
+        cEdFlowCmd cmd;
+        cmd.m_nKind = (char)c.nKind;
+        cmd.Validate();
+        cmd.m_nTime = 1;
+        cmd.m_shot.Create();
+        *cmd.m_shot.Get() = DefaultShot();
+        c.fnSet(*cmd.m_shot.Get());
+        std::string strShown;
+        EXPECT_EQ(1, EditExisting(cmd, c.lpCaption, [&](HWND h) {
+                      strShown = Shown(h, c.nCombo);
+                      Press(h, IDC_DLG_OK);
+                  }))
+            << c.lpCaption;
+        EXPECT_EQ(c.lpShown, strShown) << c.lpCaption;
+        const cEdShot& stored = *Row(0).m_shot.Get();
+        EXPECT_EQ(cmd.m_shot->m_nItemPalette, stored.m_nItemPalette) << c.lpCaption;
+        EXPECT_EQ(cmd.m_shot->m_nItem, stored.m_nItem) << c.lpCaption;
+        EXPECT_EQ(cmd.m_shot->m_nSummonPalette, stored.m_nSummonPalette) << c.lpCaption;
+        EXPECT_EQ(cmd.m_shot->m_nSummonNo, stored.m_nSummonNo) << c.lpCaption;
+    }
+}
+
 // Every dialog of this group, filled as it opens: nothing overlaps, leaves
 // its group box or cuts its text.
 TEST_F(cShotDialogTest, EachDialogLaysOutCleanly)

@@ -289,3 +289,40 @@ TEST_F(cStatusDialogTest, EachDialogLaysOutCleanlyAtItsSize)
                          { CMD_VANISH, "消滅", 155, 115 },
                          { CMD_GET_ITEM, "アイテムの取得", 255, 101 } });
 }
+
+// Each kind opened on a command with every parameter at the largest value
+// its dialog allows (lists at their last line) and accepted: OK stores the
+// parameters unchanged.
+TEST_F(cStatusDialogTest, EveryParameterAtItsMaximumIsShownAndStoredUnchanged)
+{
+    struct {
+        int nKind;
+        const char* lpCaption;
+        std::vector<int> vParams;
+    } cases[] = {
+        // A stage variable (the last kind and the last name) set from a
+        // variable, every other choice at its last line, the constant and the
+        // random range at the largest operand.
+        { CMD_STATUS, "ステータスの操作", { 1, 1, 2, 5, 4, 6, 3, 999999, 999999, 999999, 1, 2, 5, 4, 1, 2, 1, 1, 2, 2, 2, 2 } },
+        // The last target's mark number: the constant and the random range
+        // stop at that status's largest operand, 119.
+        { CMD_STATUS, "ステータスの操作", { 0, 1, 2, 4, 9, 6, 0, 119, 119, 119, 1, 2, 4, 16, 1, 2, 1, 1, 2, 2, 2, 2 } },
+        // The last target's last state; the size, the state with the largest
+        // value; the last system state.
+        { CMD_STATUS2, "ステータスの操作2", { 4, 6, 1, 1, 1 } },
+        { CMD_STATUS2, "ステータスの操作2", { 4, 5, 10, 1, 1 } },
+        { CMD_STATUS2, "ステータスの操作2", { 5, 1, 1, 1, 1 } },
+        // The stage palette's last item, and the common palette's.
+        { CMD_GET_ITEM, "アイテムの取得", { 1, 1 } },
+        { CMD_GET_ITEM, "アイテムの取得", { 0, 2 } },
+    };
+    for (const auto& c : cases) {
+        cEdFlowCmd cmd;
+        cmd.m_nKind = (char)c.nKind;
+        cmd.Validate();
+        cmd.m_bParallel = 1;
+        cmd.m_vecParam.assign(c.vParams.begin(), c.vParams.end());
+        EXPECT_EQ(1, EditExisting(cmd, c.lpCaption, [](HWND h) { Press(h, IDC_DLG_OK); })) << c.lpCaption;
+        EXPECT_EQ(c.vParams, Params(0)) << c.lpCaption;
+    }
+}

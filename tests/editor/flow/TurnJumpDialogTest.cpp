@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -211,4 +213,22 @@ TEST_F(cTurnJumpTest, AGameWaitAndASoundEffectStoreTheirParameters)
     EXPECT_EQ(1, Page().m_vCmds[2].m_bParallel);
     // The preview the pick started ended with the dialog.
     EXPECT_FALSE(IsSoundPreviewPlaying());
+}
+
+TEST_F(cTurnJumpTest, EachDialogLaysOutCleanlyAtItsSize)
+{
+    ExpectCleanDialogs({ { CMD_FACING, "向き変更", 177, 175 },
+                         { CMD_JUMP, "ジャンプ", 290, 195 },
+                         { CMD_GAME_WAIT, "ゲームウエイト", 125, 71 },
+                         { CMD_SOUND, "効果音の再生", 151, 85 } });
+}
+
+// The up-downs carry no buddy style of their own: each edit drives the one
+// beside it by its ID, so a click on either arrow steps the edit's value.
+TEST_F(cTurnJumpTest, EveryUpDownStepsTheEditBesideIt)
+{
+    ExpectUpDownsStep({ { CMD_FACING, "向き変更", 1 },
+                        // The third jump type enables all four speed and height edits.
+                        { CMD_JUMP, "ジャンプ", 4, [](HWND h) { Pick(h, IDC_JUMP_TYPE, 2); } },
+                        { CMD_GAME_WAIT, "ゲームウエイト", 1 } });
 }
