@@ -102,15 +102,6 @@ cByteBuilder StraightMoveFlowBytes()
     return b;
 }
 
-void SendKey(WORD wVk, bool bUp)
-{
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = wVk;
-    in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof(in));
-}
-
 void FrontWindow(HWND hWnd)
 {
     SetForegroundWindow(hWnd);
@@ -121,9 +112,9 @@ void FrontWindow(HWND hWnd)
 void TapKey(HWND hWnd, WORD wVk)
 {
     FrontWindow(hWnd);
-    SendKey(wVk, false);
+    SendKey(wVk, FALSE);
     Sleep(200);
-    SendKey(wVk, true);
+    SendKey(wVk, TRUE);
     Sleep(300);
 }
 
@@ -462,14 +453,14 @@ TEST_F(cFlowEndToEndTest, TheHeroWalksIntoACoinGivenAMessageAndTheGameShowsItsTe
         << "the hero moved before the right arrow";
     // The game reads the keys only while its window is in front.
     FrontWindow(game.hWnd);
-    SendKey(VK_RIGHT, false);
+    SendKey(VK_RIGHT, FALSE);
     const bool bShown = WaitUntil(
         [&] {
             game.AnswerBoxes();
             return HasLine(lpShown);
         },
         20000);
-    SendKey(VK_RIGHT, true);
+    SendKey(VK_RIGHT, TRUE);
     ASSERT_TRUE(bShown) << "no message shown; boxes: " << game.strBoxes;
     // The message holds the play until the decide key; then the play goes
     // on, and the hero's next place shows it walked right into the coin.
