@@ -29,6 +29,21 @@ void PublishAppearCondList(cCtrlList<cCond>& list, int nDataWindow)
     context.m_nEditKind = g_nEditKind;
 }
 
+void ReplaceAppearCondList(const cCtrlList<cCond>& old, cCtrlList<cCond>& replacement)
+{
+    cFlowEditContext& context = FlowEditContext();
+    if (context.m_lpAppearCondList == &old) {
+        context.m_lpAppearCondList = &replacement;
+    }
+}
+
+void WithdrawAppearCondList(const cCtrlList<cCond>& list)
+{
+    if (FlowEditContext().m_lpAppearCondList == &list) {
+        ResetFlowEditState();
+    }
+}
+
 BOOL RefusesDistancePaste(const cCtrlList<cCond>& list, WORD nId, HWND hPage)
 {
     if (!IsListPaste(list, nId) || !HoldsDistance(list.GetClipboard())) {

@@ -11,6 +11,12 @@ class cWindowList;
 // Makes the list the one the condition dialogs are placed beside, in the
 // data window of the kind (DATA_WINDOW_...).
 void PublishAppearCondList(cCtrlList<cCond>& list, int nDataWindow);
+// A rebuilt page's list replaces its old one: a context that named the old
+// list names the new one (the old one is about to go).
+void ReplaceAppearCondList(const cCtrlList<cCond>& old, cCtrlList<cCond>& replacement);
+// The list goes with its window: when the context names it, what the window
+// published is cleared (the editor's services stay).
+void WithdrawAppearCondList(const cCtrlList<cCond>& list);
 // TRUE when the command was the list's own (done).
 BOOL OnAppearCondCommand(cCtrlList<cCond>& list, WORD nId, WORD nCode, HWND hPage, cWindowList* lpWindows,
                          int nDataWindow);

@@ -3,30 +3,51 @@
 #include "editor/data/EdStage.h"
 #include "editor/database/BlockPage.h"
 #include "editor/database/DataContext.h"
-#include "editor/database/ObjectPage.h"
-#include "framework/Failure.h"
-#include "framework/WindowList.h"
 
 #include <new>
 
-namespace {
-
-cVector<cEdBlock>* BlockPaletteOf(int nKind)
+cObjectSheet<BLOCKPAGETRAITS>* BLOCKPAGETRAITS::Sheet()
 {
-    if (nKind == EDIT_KIND_STAGE) {
+    // The slot holds only block sheets.
+    return static_cast<cBlockDataSheet*>(g_lpBlockSheet);
+}
+
+void BLOCKPAGETRAITS::Prepare(cEdBlock& block)
+{
+    PrepareBlockRecord(block);
+}
+
+void BLOCKPAGETRAITS::OnClosed()
+{
+    const DATAEDITORHOOKS& hooks = GetDataEditorHooks();
+    if (hooks.lpfnOnBlockDataClosed) {
+        hooks.lpfnOnBlockDataClosed();
+    }
+}
+
+void BLOCKPAGETRAITS::Draw(cDib& dest, const cEdBlock& block)
+{
+    const DATAEDITORHOOKS& hooks = GetDataEditorHooks();
+    if (hooks.lpfnDrawBlock && block.m_sGraphic != 0) {
+        hooks.lpfnDrawBlock(dest, 0, 0, block);
+    }
+}
+
+cVector<cEdBlock>* BLOCKPAGETRAITS::PaletteList(int nEditKind)
+{
+    if (nEditKind == EDIT_KIND_STAGE) {
         const DATAEDITORPROJECT& project = GetDataEditorProject();
         return project.lpStage ? &project.lpStage->m_vBlockPalette : nullptr;
     }
-    return nKind == EDIT_KIND_COMMON ? GetPaletteLists(SRC_COMMON).m_lpBlocks : nullptr;
+    return nEditKind == EDIT_KIND_COMMON ? GetPaletteLists(SRC_COMMON).m_lpBlocks : nullptr;
 }
 
-} // namespace
-
 cBlockDataSheet::cBlockDataSheet(int nMode, cWindow* lpOwner, cWindowList* lpWindowList, cPropSheet** lplpSlot)
-    : cPropSheet(nMode, lpOwner, lpWindowList)
+    : cObjectSheet(nMode, lpOwner, lpWindowList, lplpSlot)
 {
-    if (lpWindowList) {
-        lpWindowList->AddSheet(this, lplpSlot);
+    // Every entry of the copy has its flags: the commit writes the whole copy.
+    for (cEdBlock& block : m_vPaletteCopy) {
+        PrepareBlockRecord(block);
     }
     g_lpBlockSheet = this;
     g_lpCharaSheet = nullptr;
@@ -36,7 +57,7 @@ cBlockDataSheet::cBlockDataSheet(int nMode, cWindow* lpOwner, cWindowList* lpWin
 cBlockDataSheet::~cBlockDataSheet()
 {
     Destroy();
-    m_lpPage.reset();
+    m_vObjectPages.clear();
     if (g_lpBlockSheet == this) {
         g_lpBlockSheet = nullptr;
     }
@@ -44,27 +65,24 @@ cBlockDataSheet::~cBlockDataSheet()
 
 BOOL cBlockDataSheet::Create()
 {
-    m_lpPage.reset(new (std::nothrow) cBlockPage(m_lpWindowList));
-    if (!m_lpPage) {
-        OutOfMemory();
-        return FALSE;
-    }
-    AddPage(m_lpPage.get());
-    if (!cPropSheet::Create()) {
-        return FALSE;
-    }
-    SendMessageA(m_hSheet, PSM_SETTITLEA, 0, (LPARAM)"ブロックデータ");
-    if (g_nBlockSheetPage != 0) {
-        // One page: the remembered index can only be the first.
-        g_nBlockSheetPage = 0;
-    }
-    SetPage(g_nBlockSheetPage);
-    return TRUE;
+    return CreateWith({ new (std::nothrow) cBlockPage(0, m_lpWindowList) }, "ブロックデータ");
+}
+
+void cBlockDataSheet::Commit(const cEdBlock& work)
+{
+    // Undo of the block layer for a placed block.
+    CommitObjectByKind(work, g_lpEditBlock, m_vPaletteCopy, BLOCKPAGETRAITS::PaletteList(g_nEditKind), 1,
+                       &cEdStage::ReapplyStageBlockInheritance, &cEdStage::ReapplyBlockInheritance);
+}
+
+cBlockPage* cBlockDataSheet::GetBlockPage() const
+{
+    return static_cast<cBlockPage*>(GetObjectPage(0));
 }
 
 BOOL OpenBlockDataWindow(int nKind, cEdBlock* lpRecord, int nIndex, cWindow* lpOwner, cPropSheet** lplpSlot,
                          cWindowList* lpWindowList)
 {
-    return OpenObjectWindow<cBlockDataSheet>(nKind, lpRecord, nIndex, g_lpEditBlock, BlockPaletteOf, lpOwner, lplpSlot,
-                                             lpWindowList);
+    return OpenObjectWindow<cBlockDataSheet>(nKind, lpRecord, nIndex, g_lpEditBlock, BLOCKPAGETRAITS::PaletteList,
+                                             lpOwner, lplpSlot, lpWindowList);
 }

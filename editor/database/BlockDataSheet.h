@@ -2,16 +2,28 @@
 // page that edits a block definition and commits it to where it came from.
 #pragma once
 #include "framework/Base.h"
-#include "framework/PropSheet.h"
 #include "editor/data/EdBlock.h"
+#include "editor/database/ObjectPage.h"
 
-#include <memory>
-
+class cBlockDataSheet;
 class cBlockPage;
 class cWindow;
 class cWindowList;
 
-class cBlockDataSheet : public cPropSheet {
+// What the block page and window are over.
+struct BLOCKPAGETRAITS {
+    typedef cEdBlock tRecord;
+    typedef cBlockDataSheet tSheet;
+    static cEdBlock*& EditRecord() { return g_lpEditBlock; }
+    static cObjectSheet<BLOCKPAGETRAITS>* Sheet();
+    static int& SheetPage() { return g_nBlockSheetPage; }
+    static void Prepare(cEdBlock& block);
+    static void OnClosed();
+    static void Draw(cDib& dest, const cEdBlock& block);
+    static cVector<cEdBlock>* PaletteList(int nEditKind);
+};
+
+class cBlockDataSheet : public cObjectSheet<BLOCKPAGETRAITS> {
 public:
     // Registers in the window list with the opener's slot and becomes the
     // open data window of the context.
@@ -21,10 +33,8 @@ public:
     // Makes the page and the sheet, titles it and shows the page current at
     // the last closing. FALSE when it could not be made (reported).
     BOOL Create();
-    cBlockPage* GetBlockPage() const { return m_lpPage.get(); }
-
-private:
-    std::unique_ptr<cBlockPage> m_lpPage;
+    void Commit(const cEdBlock& work) override;
+    cBlockPage* GetBlockPage() const;
 };
 
 // Opens the block window on a record: kind 0 a placed cell, 1 a stage palette

@@ -9,10 +9,12 @@
 #include "editor/data/EdObjectTables.h"
 #include "editor/data/EdStage.h"
 #include "editor/database/AppearCondList.h"
+#include "editor/database/BasicPageTables.h"
 #include "editor/database/DataContext.h"
 #include "editor/database/DatabaseNames.h"
 #include "editor/database/GraphicDialog.h"
 #include "editor/database/GraphicRules.h"
+#include "editor/database/ItemDataSheet.h"
 #include "editor/database/ListPopup.h"
 #include "editor/database/ObjectPage.h"
 #include "editor/database/PageControls.h"
@@ -24,30 +26,23 @@
 
 #include <prsht.h>
 
-cBlockPage* cBlockPage::s_lpInstance = nullptr;
-
 namespace {
 
-const int MAX_APPEAR_CONDS = 99;
 const int NAME_BYTES = 20;
 
-struct BLOCKGROUP {
-    WORD nCheckId;
-    std::vector<WORD> vCtrlIds;
-};
 // Group i is flag i of the inheritance flags.
-const std::vector<BLOCKGROUP> s_Groups = {
-    { IDC_INHERIT_1, { IDC_BK_NAME } },
-    { IDC_INHERIT_2, { IDC_BK_CONDS, IDC_BK_INSERT, IDC_BK_EDIT, IDC_BK_DELETE, IDC_BK_JUDGE, IDC_BK_ONCE } },
-    { IDC_INHERIT_3, { IDC_BK_SHEET, IDC_BK_GRAPHIC, IDC_BK_GRAPHIC_LIST, IDC_BK_FRAME } },
-    { IDC_INHERIT_4, { IDC_BK_FRONT } },
-    { IDC_INHERIT_5, { IDC_BK_TRANSPARENT } },
-    { IDC_INHERIT_6, { IDC_BK_MARK, IDC_BK_MARK_NO, IDC_BK_MARK_LIST } },
-    { IDC_INHERIT_7, { IDC_BK_TYPE } },
-    { IDC_INHERIT_8, { IDC_BK_FORCE } },
-    { IDC_INHERIT_9, { IDC_BK_ACTION, IDC_BK_ACTION_X } },
-    { IDC_INHERIT_10, { IDC_BK_ITEM_SOURCE, IDC_BK_ITEM_ENTRY } },
-    { IDC_INHERIT_11, { IDC_BK_SUMMON_LOCK } },
+const std::vector<INHERITGROUP> s_Groups = {
+    { IDC_INHERIT_1, 0, { IDC_BK_NAME } },
+    { IDC_INHERIT_2, 1, { IDC_BK_CONDS, IDC_BK_INSERT, IDC_BK_EDIT, IDC_BK_DELETE, IDC_BK_JUDGE, IDC_BK_ONCE } },
+    { IDC_INHERIT_3, 2, { IDC_BK_SHEET, IDC_BK_GRAPHIC, IDC_BK_GRAPHIC_LIST, IDC_BK_FRAME } },
+    { IDC_INHERIT_4, 3, { IDC_BK_FRONT } },
+    { IDC_INHERIT_5, 4, { IDC_BK_TRANSPARENT } },
+    { IDC_INHERIT_6, 5, { IDC_BK_MARK, IDC_BK_MARK_NO, IDC_BK_MARK_LIST } },
+    { IDC_INHERIT_7, 6, { IDC_BK_TYPE } },
+    { IDC_INHERIT_8, 7, { IDC_BK_FORCE } },
+    { IDC_INHERIT_9, 8, { IDC_BK_ACTION, IDC_BK_ACTION_X } },
+    { IDC_INHERIT_10, 9, { IDC_BK_ITEM_SOURCE, IDC_BK_ITEM_ENTRY } },
+    { IDC_INHERIT_11, 10, { IDC_BK_SUMMON_LOCK } },
 };
 
 // An action's range of X and the X it takes when it is chosen.
@@ -63,19 +58,9 @@ const ACTIONRANGE s_Actions[] = {
 cVector<cEdBlock>* BlockList(int nSrcKind)
 {
     if (nSrcKind == SRC_STAGE) {
-        const DATAEDITORPROJECT& project = GetDataEditorProject();
-        return project.lpStage ? &project.lpStage->m_vBlockPalette : nullptr;
+        return BLOCKPAGETRAITS::PaletteList(EDIT_KIND_STAGE);
     }
-    return nSrcKind == SRC_COMMON ? GetPaletteLists(SRC_COMMON).m_lpBlocks : nullptr;
-}
-
-cVector<cEdItem>* ItemList(int nSrcKind)
-{
-    if (nSrcKind == SRC_STAGE) {
-        const DATAEDITORPROJECT& project = GetDataEditorProject();
-        return project.lpStage ? &project.lpStage->m_vItemPalette : nullptr;
-    }
-    return nSrcKind == SRC_COMMON ? GetPaletteLists(SRC_COMMON).m_lpItems : nullptr;
+    return nSrcKind == SRC_COMMON ? BLOCKPAGETRAITS::PaletteList(EDIT_KIND_COMMON) : nullptr;
 }
 
 } // namespace
@@ -87,119 +72,42 @@ void PrepareBlockRecord(cEdBlock& block)
     }
 }
 
-class cBlockPage::cTables {
+// The basic tables with the lines of the carried item's entries.
+class cBlockPage::cTables : public cBasicPageTables {
 public:
-    void Attach(cDialog* lpDialog)
-    {
-        lpDialog->AttachCtrls(m_vInherit);
-        lpDialog->AttachCtrls(m_vButton);
-        lpDialog->AttachCtrls(m_vStatic);
-        lpDialog->AttachCtrls(m_vPreview);
-        lpDialog->AttachCtrls(m_vCombo);
-        lpDialog->AttachCtrls(m_vComboShort);
-        lpDialog->AttachCtrls(m_vEdit);
-        lpDialog->AttachCtrls(m_vShort);
-        lpDialog->AttachCtrls(m_vInt);
-        lpDialog->AttachCtrls(m_vCheck);
-        lpDialog->AttachCtrl(m_Conds);
-        BindListKeys(m_Conds.m_Ctrl, m_bKeysLoaded, g_FlowListKeys);
-    }
-    cCtrlCombo<char>& Combo(WORD nId) { return *FindCtrl(m_vCombo, nId); }
-
-    cVector<cCtrlEntry<cCtrlCheck<BYTE>>> m_vInherit;
-    cVector<cCtrlEntry<cCtrlButton>> m_vButton;
-    cVector<cCtrlEntry<cCtrlStatic>> m_vStatic;
-    cVector<cCtrlEntry<cCtrlBitmap>> m_vPreview;
-    cVector<cCtrlEntry<cCtrlCombo<char>>> m_vCombo;
-    cVector<cCtrlEntry<cCtrlCombo<short>>> m_vComboShort;
-    cVector<cCtrlEntry<cCtrlEdit>> m_vEdit;
-    cVector<cCtrlEntry<cCtrlEditVal<short>>> m_vShort;
-    cVector<cCtrlEntry<cCtrlEditVal<int>>> m_vInt;
-    cVector<cCtrlEntry<cCtrlCheck<char>>> m_vCheck;
-    cCtrlEntry<cCtrlList<cCond>> m_Conds;
-    cVector<cString> m_vEntryNames;
     cVector<cString> m_vItemNames;
-    BOOL m_bKeysLoaded = FALSE;
 };
 
-cBlockPage::cBlockPage(cWindowList* lpWindowList)
-    : cDialog(IDD_BLOCK_PAGE, nullptr, WINDOW_KIND_PAGE, lpWindowList), m_nLastAction(-1), m_nLastActionIndex(-1)
+cBlockPage::cBlockPage(int nPage, cWindowList* lpWindowList)
+    : cObjectPageOf(IDD_BLOCK_PAGE, nPage, s_Groups, lpWindowList), m_nLastAction(-1), m_nLastActionIndex(-1)
 {
-    s_lpInstance = this;
-    SetProcedure((WNDPROC)StaticWndProc);
-    if (g_lpEditBlock) {
-        PrepareBlockRecord(*g_lpEditBlock);
-    }
-    cVector<cEdBlock>* lpPalette = nullptr;
-    if (g_nEditKind == EDIT_KIND_STAGE) {
-        lpPalette = BlockList(SRC_STAGE);
-    } else if (g_nEditKind == EDIT_KIND_COMMON) {
-        lpPalette = BlockList(SRC_COMMON);
-    }
-    if (lpPalette) {
-        m_vPaletteCopy = *lpPalette;
-        for (cEdBlock& block : m_vPaletteCopy) {
-            PrepareBlockRecord(block);
-        }
-        if (g_nEditIndex >= 0 && g_nEditIndex < (int)m_vPaletteCopy.size()) {
-            // The window edits the entry of the copy from now on.
-            g_lpEditBlock = &m_vPaletteCopy.At(g_nEditIndex);
-        }
-    }
-    if (g_lpEditBlock) {
-        m_Work = *g_lpEditBlock;
-    }
-    PrepareBlockRecord(m_Work);
     m_lpTables = MakeTables();
 }
 
-cBlockPage::~cBlockPage()
-{
-    cFlowEditContext& context = FlowEditContext();
-    if (context.m_lpAppearCondList == GetCondList()) {
-        ResetFlowEditState();
-    }
-    CloseModeless();
-    if (s_lpInstance == this) {
-        s_lpInstance = nullptr;
-    }
-}
+// The tables withdraw what the window published.
+cBlockPage::~cBlockPage() = default;
 
-INT_PTR CALLBACK cBlockPage::StaticWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+cBlockPage::cTables& cBlockPage::Tables() const
 {
-    return s_lpInstance ? cDialog::PageProc(hWnd, uMsg, wParam, lParam) : FALSE;
+    return *static_cast<cTables*>(m_lpTables.get());
 }
 
 cCtrlList<cCond>* cBlockPage::GetCondList() const
 {
-    return m_lpTables ? &m_lpTables->m_Conds.m_Ctrl : nullptr;
+    return m_lpTables ? &Tables().Conds() : nullptr;
 }
 
-std::unique_ptr<cBlockPage::cTables> cBlockPage::MakeTables()
+std::unique_ptr<cObjectPageTables> cBlockPage::MakeTables()
 {
     std::unique_ptr<cTables> lpTables(new cTables);
     cTables& t = *lpTables;
-    t.m_vInherit.resize(s_Groups.size());
-    for (size_t i = 0; i < s_Groups.size(); i++) {
-        t.m_vInherit.At(i).m_Param.Set(s_Groups[i].nCheckId, &m_Work.m_bbInherit[i]);
-    }
-    const WORD anButtons[] = { IDC_NAV_PREV, IDC_NAV_NEXT, IDC_BK_INSERT, IDC_BK_EDIT, IDC_BK_DELETE,
-                               IDC_BK_GRAPHIC_LIST, IDC_BK_MARK_LIST };
-    t.m_vButton.resize(sizeof(anButtons) / sizeof(anButtons[0]));
-    for (size_t i = 0; i < t.m_vButton.size(); i++) {
-        t.m_vButton.At(i).m_Param.Set(anButtons[i]);
-    }
-    t.m_vStatic.resize(2);
-    t.m_vStatic.At(0).m_Param.Set(IDC_NAV_NUMBER);
-    t.m_vStatic.At(1).m_Param.Set(IDC_DLG_PICTURE);
-    t.m_vPreview.resize(2);
-    t.m_vPreview.At(0).m_Param.Set(IDC_PREVIEW, 32, 32, -1, -1);
-    t.m_vPreview.At(1).m_Param.Set(IDC_BK_PREVIEW_2, 32, 32, -1, -1);
+    FillBase(t, { IDC_PREVIEW, IDC_BK_PREVIEW_2 });
+    t.SetOwnButtons({ IDC_BK_INSERT, IDC_BK_EDIT, IDC_BK_DELETE, IDC_BK_GRAPHIC_LIST, IDC_BK_MARK_LIST });
     cVector<cEdBlock>* lpSource = BlockList(m_Work.m_cSrcKind);
     if (lpSource) {
         MakeNameLines(t.m_vEntryNames, *lpSource, 1, 3, 0, nullptr);
     }
-    cVector<cEdItem>* lpItems = ItemList(m_Work.m_cItemSrc);
+    cVector<cEdItem>* lpItems = GetItemSourceList(m_Work.m_cItemSrc);
     if (lpItems) {
         MakeNameLines(t.m_vItemNames, *lpItems, 1, 3, 0, nullptr);
     }
@@ -232,76 +140,22 @@ std::unique_ptr<cBlockPage::cTables> cBlockPage::MakeTables()
     t.m_vCheck.At(0).m_Param.Set(IDC_BK_ONCE, &m_Work.m_cOnce);
     t.m_vCheck.At(1).m_Param.Set(IDC_BK_FRONT, &m_Work.m_cFront);
     t.m_vCheck.At(2).m_Param.Set(IDC_BK_SUMMON_LOCK, &m_Work.m_cSummonLock);
-    t.m_Conds.m_Param.Set(IDC_BK_CONDS, nullptr, &m_Work.m_vCond, nullptr, TRUE, CondRowText, FALSE, 0,
-                          MAX_APPEAR_CONDS, 0, TRUE, FALSE);
-    if (m_lpTables) {
-        // A rebuilt list keeps the clipboard of the one it replaces.
-        t.m_Conds.m_Ctrl.SetClipboard(m_lpTables->m_Conds.m_Ctrl.GetClipboard());
-        t.m_bKeysLoaded = m_lpTables->m_bKeysLoaded || HasWindow();
-    }
+    t.BindConds(IDC_BK_CONDS, &m_Work.m_vCond);
+    t.TakeOver(m_lpTables ? &Tables() : nullptr, HasWindow());
     return lpTables;
-}
-
-void cBlockPage::SetRecord(const cEdBlock& record)
-{
-    m_Work = record;
-    PrepareBlockRecord(m_Work);
-    std::unique_ptr<cTables> lpTables = MakeTables();
-    if (HasWindow()) {
-        m_vControls.clear();
-        lpTables->Attach(this);
-    }
-    m_lpTables.swap(lpTables);
-    if (HasWindow()) {
-        UpdateControls();
-    }
 }
 
 void cBlockPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
-    cDialog::OnInitDialog(wParam, lParam);
-    m_lpTables->Attach(this);
-    m_lpTables->m_bKeysLoaded = TRUE;
-    m_lpTables->m_Conds.m_Ctrl.SetClipboard(g_vAppearCondClip);
-    ShowWindow(GetDlgItem(m_hWnd, IDC_DLG_PICTURE), SW_HIDE);
-    ShowNumber();
-    UpdateControls();
-    m_lpTables->m_Conds.m_Ctrl.SelectOnly(0, TRUE);
-    RefreshStates();
-    PublishAppearCondList(m_lpTables->m_Conds.m_Ctrl, DATA_WINDOW_BLOCK);
-    m_bInitialised = 1;
-}
-
-BOOL cBlockPage::IsInherited(int nGroup) const
-{
-    return HasWindow() && IsDlgButtonChecked(m_hWnd, s_Groups[(size_t)nGroup].nCheckId) == BST_CHECKED;
-}
-
-void cBlockPage::EnableGroups()
-{
-    for (size_t i = 0; i < s_Groups.size(); i++) {
-        BOOL bInherited = IsInherited((int)i);
-        for (WORD nId : s_Groups[i].vCtrlIds) {
-            EnablePageCtrl(*this, nId, !bInherited);
-        }
-    }
-}
-
-void cBlockPage::RefreshStates()
-{
-    if (!HasWindow()) {
-        return;
-    }
-    EnableGroups();
-    RunStatePass();
-    DrawPreviews();
+    cBlockPageBase::OnInitDialog(wParam, lParam);
+    Tables().OnPageCreated(DATA_WINDOW_BLOCK);
 }
 
 void cBlockPage::RunStatePass()
 {
     ApplySourceRule();
     ApplySheetRule();
-    ApplyMarkRule();
+    Tables().ApplyMarkRule(*this, IDC_BK_MARK, IDC_BK_MARK_NO, IDC_BK_MARK_LIST);
     ApplyActionRule();
     ApplyItemRule();
 }
@@ -309,47 +163,26 @@ void cBlockPage::RunStatePass()
 void cBlockPage::ApplySourceRule()
 {
     BOOL bCanInherit = g_nEditKind == EDIT_KIND_CELL || g_nEditKind == EDIT_KIND_STAGE;
-    BOOL bSource = m_Work.m_cSrcKind != SRC_NONE;
-    EnablePageCtrl(*this, IDC_BK_SOURCE, bCanInherit);
-    EnablePageCtrl(*this, IDC_BK_ENTRY, bCanInherit && bSource);
-    for (const BLOCKGROUP& group : s_Groups) {
-        EnablePageCtrl(*this, group.nCheckId, bSource);
-    }
+    EnableId(IDC_BK_SOURCE, bCanInherit);
+    EnableId(IDC_BK_ENTRY, bCanInherit && m_Work.m_cSrcKind != SRC_NONE);
 }
 
 void cBlockPage::ApplySheetRule()
 {
-    if (!IsPageCtrlEnabled(*this, IDC_BK_SHEET)) {
-        return;
-    }
-    cCtrlEditVal<short>* lpGraphic = FindCtrl(m_lpTables->m_vShort, IDC_BK_GRAPHIC);
-    cCtrlEditVal<short>* lpFrame = FindCtrl(m_lpTables->m_vShort, IDC_BK_FRAME);
-    if (!lpGraphic || !lpFrame) {
-        return;
-    }
-    ApplyGraphicKindRule(*this, *lpGraphic, *lpFrame, m_lpTables->Combo(IDC_BK_SHEET).GetCurData(),
-                         IDC_BK_GRAPHIC_LIST);
-}
-
-void cBlockPage::ApplyMarkRule()
-{
-    if (!IsPageCtrlEnabled(*this, IDC_BK_MARK)) {
-        return;
-    }
-    ApplyMarkShownRule(*this, m_lpTables->Combo(IDC_BK_MARK).GetCurData(), IDC_BK_MARK_NO, IDC_BK_MARK_LIST);
+    Tables().ApplySheetRule(*this, IDC_BK_SHEET, IDC_BK_GRAPHIC, IDC_BK_FRAME, IDC_BK_GRAPHIC_LIST);
 }
 
 void cBlockPage::ApplyActionRule()
 {
-    if (!IsPageCtrlEnabled(*this, IDC_BK_ACTION)) {
+    if (!IsIdEnabled(IDC_BK_ACTION)) {
         return;
     }
-    int nAction = m_lpTables->Combo(IDC_BK_ACTION).GetCurData();
+    int nAction = Tables().Combo(IDC_BK_ACTION).GetCurData();
     if (nAction < 0 || nAction >= (int)(sizeof(s_Actions) / sizeof(s_Actions[0]))) {
         return;
     }
     const ACTIONRANGE& range = s_Actions[nAction];
-    cCtrlEditVal<int>* lpX = FindCtrl(m_lpTables->m_vInt, IDC_BK_ACTION_X);
+    cCtrlEditVal<int>* lpX = FindCtrl(Tables().m_vInt, IDC_BK_ACTION_X);
     if (!lpX) {
         return;
     }
@@ -367,135 +200,31 @@ void cBlockPage::ApplyActionRule()
 
 void cBlockPage::ApplyItemRule()
 {
-    if (!IsPageCtrlEnabled(*this, IDC_BK_ITEM_SOURCE)) {
+    if (!IsIdEnabled(IDC_BK_ITEM_SOURCE)) {
         return;
     }
-    EnablePageCtrl(*this, IDC_BK_ITEM_ENTRY, m_lpTables->Combo(IDC_BK_ITEM_SOURCE).GetCurData() != 0);
-}
-
-void cBlockPage::ApplyInheritanceNow()
-{
-    ApplyControls();
-    m_Work.ApplyInheritance();
-    UpdateControls();
-}
-
-void cBlockPage::OnSourceChanged()
-{
-    ApplyControls();
-    ClearInheritIfNoSource(m_Work);
-    // The entry lines follow the source.
-    SetRecord(m_Work);
-    ApplyInheritanceNow();
-    RefreshStates();
-}
-
-void cBlockPage::OnInheritClicked(int nGroup)
-{
-    if (IsInherited(nGroup)) {
-        ApplyInheritanceNow();
-    }
-    RefreshStates();
+    EnableId(IDC_BK_ITEM_ENTRY, Tables().Combo(IDC_BK_ITEM_SOURCE).GetCurData() != 0);
 }
 
 void cBlockPage::Pick(WORD nEditId, int nSheet, BOOL bKind, WORD nButtonId)
 {
-    cCtrlEditVal<short>* lpEdit = FindCtrl(m_lpTables->m_vShort, nEditId);
-    if (!lpEdit) {
-        return;
-    }
-    if (PickIntoEdit(*this, *lpEdit, nSheet, bKind, nButtonId)) {
+    if (Tables().Pick(*this, nEditId, nSheet, bKind, nButtonId)) {
         DrawPreviews();
     }
 }
 
-void cBlockPage::ShowNumber()
+void cBlockPage::OnEntryShown()
 {
-    BOOL bPalette = g_nEditKind == EDIT_KIND_STAGE || g_nEditKind == EDIT_KIND_COMMON;
-    cControl* lpNumber = FindPageCtrl(*this, IDC_NAV_NUMBER);
-    if (bPalette && lpNumber) {
-        cString strText;
-        strText.Format("No.%d", g_nEditIndex);
-        lpNumber->SetText(strText.c_str());
-    }
-    for (WORD nId : { IDC_NAV_PREV, IDC_NAV_NEXT, IDC_NAV_NUMBER }) {
-        cControl* lpCtrl = FindPageCtrl(*this, nId);
-        if (lpCtrl) {
-            lpCtrl->Show(bPalette);
-        }
-    }
-}
-
-void cBlockPage::Navigate(int nStep)
-{
-    int nCount = (int)m_vPaletteCopy.size();
-    if ((g_nEditKind != EDIT_KIND_STAGE && g_nEditKind != EDIT_KIND_COMMON) || nCount < 2
-        || g_nEditIndex < 0 || g_nEditIndex >= nCount) {
-        return;
-    }
-    ApplyControls();
-    m_vPaletteCopy.At(g_nEditIndex) = m_Work;
-    // Entry 0, the palette's "none", is never shown.
-    g_nEditIndex += nStep;
-    if (g_nEditIndex < 1) {
-        g_nEditIndex = nCount - 1;
-    } else if (g_nEditIndex > nCount - 1) {
-        g_nEditIndex = 1;
-    }
-    g_lpEditBlock = &m_vPaletteCopy.At(g_nEditIndex);
-    m_nLastAction = -1;
-    SetRecord(*g_lpEditBlock);
-    ShowNumber();
-    m_lpTables->m_Conds.m_Ctrl.SelectOnly(0, TRUE);
-    RefreshStates();
-    InvalidateRect(m_hWnd, nullptr, FALSE);
-}
-
-void cBlockPage::DrawPreviews()
-{
-    if (!m_lpTables || !HasWindow()) {
-        return;
-    }
-    const DATAEDITORHOOKS& hooks = GetDataEditorHooks();
-    for (cCtrlEntry<cCtrlBitmap>& entry : m_lpTables->m_vPreview) {
-        cDib& back = entry.m_Ctrl.GetBackBuffer();
-        if (!back.GetDC()) {
-            continue;
-        }
-        back.Clear(RGB(0, 0, 0));
-        if (hooks.lpfnDrawBlock && m_Work.m_sGraphic != 0) {
-            hooks.lpfnDrawBlock(back, 0, 0, m_Work);
-        }
-        entry.m_Ctrl.Present();
-    }
-}
-
-void cBlockPage::OnPaint()
-{
-    DrawPreviews();
-}
-
-void cBlockPage::Commit()
-{
-    // Undo of the block layer for a placed block.
-    cVector<cEdBlock>* lpPalette = nullptr;
-    if (g_nEditKind == EDIT_KIND_STAGE || g_nEditKind == EDIT_KIND_COMMON) {
-        lpPalette = BlockList(g_nEditKind == EDIT_KIND_STAGE ? SRC_STAGE : SRC_COMMON);
-    }
-    CommitObjectByKind(m_Work, g_lpEditBlock, m_vPaletteCopy, lpPalette, 1, &cEdStage::ReapplyStageBlockInheritance,
-                       &cEdStage::ReapplyBlockInheritance);
+    Tables().Conds().SelectOnly(0, TRUE);
 }
 
 void cBlockPage::OnPageCommand(WORD nId, WORD nCode)
 {
-    if (nCode == BN_CLICKED && nId == IDC_NAV_PREV) {
-        Navigate(-1);
-    } else if (nCode == BN_CLICKED && nId == IDC_NAV_NEXT) {
-        Navigate(1);
-    } else if (nCode == BN_CLICKED && nId >= IDC_INHERIT_1 && nId < IDC_INHERIT_1 + s_Groups.size()) {
-        OnInheritClicked(nId - IDC_INHERIT_1);
-    } else if (nCode == CBN_SELCHANGE && nId == IDC_BK_SOURCE) {
-        OnSourceChanged();
+    if (OnAppearCondCommand(Tables().Conds(), nId, nCode, m_hWnd, m_lpWindowList, DATA_WINDOW_BLOCK)) {
+        return;
+    }
+    if (nCode == CBN_SELCHANGE && nId == IDC_BK_SOURCE) {
+        OnSourceChosen();
     } else if (nCode == CBN_SELCHANGE && nId == IDC_BK_ENTRY) {
         ApplyInheritanceNow();
         RefreshStates();
@@ -507,11 +236,11 @@ void cBlockPage::OnPageCommand(WORD nId, WORD nCode)
     } else if (nCode == CBN_SELCHANGE && nId == IDC_BK_SHEET) {
         ApplySheetRule();
     } else if (nCode == CBN_SELCHANGE && nId == IDC_BK_MARK) {
-        ApplyMarkRule();
+        Tables().ApplyMarkRule(*this, IDC_BK_MARK, IDC_BK_MARK_NO, IDC_BK_MARK_LIST);
     } else if (nCode == CBN_SELCHANGE && nId == IDC_BK_ACTION) {
         ApplyActionRule();
     } else if (nCode == BN_CLICKED && nId == IDC_BK_GRAPHIC_LIST) {
-        Pick(IDC_BK_GRAPHIC, m_lpTables->Combo(IDC_BK_SHEET).GetCurData(), TRUE, IDC_BK_GRAPHIC_LIST);
+        Pick(IDC_BK_GRAPHIC, Tables().Combo(IDC_BK_SHEET).GetCurData(), TRUE, IDC_BK_GRAPHIC_LIST);
     } else if (nCode == BN_CLICKED && nId == IDC_BK_MARK_LIST) {
         Pick(IDC_BK_MARK_NO, PICKER_SHEET_MARK, FALSE, IDC_BK_MARK_LIST);
     }
@@ -519,81 +248,29 @@ void cBlockPage::OnPageCommand(WORD nId, WORD nCode)
 
 void cBlockPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    cDialog::OnCommand(wParam, lParam);
-    WORD nId = LOWORD(wParam);
-    WORD nCode = HIWORD(wParam);
-    if (!m_bInitialised || !m_lpTables) {
+    // Before the page is bound nothing is the user's edit; a refused paste
+    // pasted nothing, so the sheet is not marked changed either.
+    if (!m_bInitialised || !m_lpTables || RefusesDistancePaste(Tables().Conds(), LOWORD(wParam), m_hWnd)) {
+        cDialog::OnCommand(wParam, lParam);
         return;
     }
-    cCtrlList<cCond>& conds = m_lpTables->m_Conds.m_Ctrl;
-    if (RefusesDistancePaste(conds, nId, m_hWnd)) {
-        // Nothing was pasted: the sheet is not marked changed either.
-        return;
-    }
-    if (!OnAppearCondCommand(conds, nId, nCode, m_hWnd, m_lpWindowList, DATA_WINDOW_BLOCK)) {
-        OnPageCommand(nId, nCode);
-    }
-    FinishPageCommand(this, wParam);
+    cBlockPageBase::OnCommand(wParam, lParam);
+    // Any edit may change what the previews show.
     DrawPreviews();
 }
 
 LRESULT cBlockPage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     cCtrlList<cCond>* lpConds = GetCondList();
-    if (uMsg == WM_CONTEXTMENU && m_bInitialised && lpConds && IsWindowEnabled(lpConds->GetHandle())
-        && ShowListPopup(*lpConds, hWnd, wParam, lParam)) {
+    if (uMsg == WM_CONTEXTMENU && m_bInitialised && lpConds && Tables().ShowCondPopup(hWnd, wParam, lParam)) {
         return TRUE;
     }
-    LRESULT nResult = BaseProc(hWnd, uMsg, wParam, lParam);
-    if (uMsg == WM_CLOSE) {
-        End(0);
-        return 1;
+    if (uMsg == WM_DESTROY && lpConds) {
+        Tables().OnPageDestroyed();
     }
-    if (uMsg == WM_DESTROY) {
-        if (lpConds) {
-            g_vAppearCondClip = lpConds->GetClipboard();
-        }
-        if (FlowEditContext().m_lpAppearCondList == lpConds) {
-            ResetFlowEditState();
-        }
-        const DATAEDITORHOOKS& hooks = GetDataEditorHooks();
-        if (hooks.lpfnOnBlockDataClosed) {
-            hooks.lpfnOnBlockDataClosed();
-        }
+    if (uMsg == WM_NOTIFY && m_bInitialised && ((const NMHDR*)lParam)->code == PSN_SETACTIVE && lpConds) {
+        lpConds->Refill();
+        PublishAppearCondList(*lpConds, DATA_WINDOW_BLOCK);
     }
-    if (uMsg != WM_NOTIFY || !m_bInitialised) {
-        return nResult;
-    }
-    cPropSheet* lpSheet = g_lpBlockSheet;
-    switch (((const NMHDR*)lParam)->code) {
-    case PSN_SETACTIVE:
-        UpdateControls();
-        if (lpConds) {
-            lpConds->Refill();
-            PublishAppearCondList(*lpConds, DATA_WINDOW_BLOCK);
-        }
-        RefreshStates();
-        ShowNumber();
-        SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, 0);
-        return 1;
-    case PSN_KILLACTIVE:
-        ApplyControls();
-        SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, FALSE);
-        return 1;
-    case PSN_APPLY:
-        if (lpSheet) {
-            g_nBlockSheetPage = lpSheet->GetPage();
-        }
-        ApplyControls();
-        Commit();
-        SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, PSNRET_NOERROR);
-        return 1;
-    case PSN_RESET:
-        if (lpSheet) {
-            g_nBlockSheetPage = lpSheet->GetPage();
-        }
-        return 1;
-    default:
-        return nResult;
-    }
+    return cBlockPageBase::WindowProc(hWnd, uMsg, wParam, lParam);
 }

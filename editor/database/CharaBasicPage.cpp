@@ -6,6 +6,7 @@
 #include "editor/database/CharaDataSheet.h"
 #include "editor/database/DataContext.h"
 #include "editor/database/AppearCondList.h"
+#include "editor/database/BasicPageTables.h"
 #include "editor/database/DatabaseNames.h"
 #include "editor/database/ListPopup.h"
 #include "editor/flow/CondLine.h"
@@ -16,7 +17,6 @@
 namespace {
 
 const cString s_PlayerNoNames[] = { "1", "" };
-const int MAX_APPEAR_CONDS = 99;
 const int NAME_BYTES = 20;
 
 const std::vector<INHERITGROUP> s_Groups = {
@@ -39,58 +39,29 @@ const std::vector<std::vector<WORD>> s_ComputerGroups = {
 
 } // namespace
 
-class cCharaBasicPage::cTables : public cCharaPageTables {
-public:
-    void Attach(cDialog* lpDialog) override
-    {
-        cCharaPageTables::Attach(lpDialog);
-        lpDialog->AttachCtrls(m_vCombo);
-        lpDialog->AttachCtrls(m_vComboShort);
-        lpDialog->AttachCtrls(m_vEdit);
-        lpDialog->AttachCtrls(m_vChar);
-        lpDialog->AttachCtrls(m_vShort);
-        lpDialog->AttachCtrls(m_vCheck);
-        lpDialog->AttachCtrls(m_vCondButtons);
-        lpDialog->AttachCtrl(m_Conds);
-        BindListKeys(m_Conds.m_Ctrl, m_bKeysLoaded, g_FlowListKeys);
-    }
-
-    cVector<cCtrlEntry<cCtrlCombo<char>>> m_vCombo;
-    cVector<cCtrlEntry<cCtrlCombo<short>>> m_vComboShort;
-    cVector<cCtrlEntry<cCtrlEdit>> m_vEdit;
-    cVector<cCtrlEntry<cCtrlEditVal<char>>> m_vChar;
-    cVector<cCtrlEntry<cCtrlEditVal<short>>> m_vShort;
-    cVector<cCtrlEntry<cCtrlCheck<char>>> m_vCheck;
-    cVector<cCtrlEntry<cCtrlButton>> m_vCondButtons;
-    cCtrlEntry<cCtrlList<cCond>> m_Conds;
-    cVector<cString> m_vEntryNames;
-    BOOL m_bKeysLoaded = FALSE;
-};
-
 cCharaBasicPage::cCharaBasicPage(int nPage, cWindowList* lpWindowList)
     : cCharaPageOf(IDD_CHARA_BASIC, nPage, s_Groups, lpWindowList)
 {
     m_lpTables = MakeTables();
 }
 
-cCharaBasicPage::~cCharaBasicPage()
+// The tables withdraw what the window published.
+cCharaBasicPage::~cCharaBasicPage() = default;
+
+cBasicPageTables* cCharaBasicPage::Tables() const
 {
-    cFlowEditContext& context = FlowEditContext();
-    if (context.m_lpAppearCondList == GetCondList()) {
-        context.m_lpAppearCondList = nullptr;
-    }
+    return static_cast<cBasicPageTables*>(m_lpTables.get());
 }
 
 cCtrlList<cCond>* cCharaBasicPage::GetCondList() const
 {
-    cTables* lpTables = static_cast<cTables*>(m_lpTables.get());
-    return lpTables ? &lpTables->m_Conds.m_Ctrl : nullptr;
+    return Tables() ? &Tables()->Conds() : nullptr;
 }
 
 std::unique_ptr<cCharaPageTables> cCharaBasicPage::MakeTables()
 {
-    std::unique_ptr<cTables> lpTables(new cTables);
-    cTables& t = *lpTables;
+    std::unique_ptr<cBasicPageTables> lpTables(new cBasicPageTables);
+    cBasicPageTables& t = *lpTables;
     FillBase(t, { IDC_PREVIEW });
     // The entry lines of the source the record names: common 1, stage 2.
     cVector<cEdChara>* lpSource = nullptr;
@@ -134,18 +105,9 @@ std::unique_ptr<cCharaPageTables> cCharaBasicPage::MakeTables()
     t.m_vCheck.At(1).m_Param.Set(IDC_CB_FACE_RIGHT, &m_Work.m_cFaceRight);
     t.m_vCheck.At(2).m_Param.Set(IDC_CB_INVERT_X, &m_Work.m_cInvertX);
     t.m_vCheck.At(3).m_Param.Set(IDC_CB_INVERT_Y, &m_Work.m_cInvertY);
-    t.m_vCondButtons.resize(3);
-    t.m_vCondButtons.At(0).m_Param.Set(IDC_CB_INSERT);
-    t.m_vCondButtons.At(1).m_Param.Set(IDC_CB_EDIT);
-    t.m_vCondButtons.At(2).m_Param.Set(IDC_CB_DELETE);
-    t.m_Conds.m_Param.Set(IDC_CB_CONDS, nullptr, &m_Work.m_vCond, nullptr, TRUE, CondRowText, FALSE, 0,
-                          MAX_APPEAR_CONDS, 0, TRUE, FALSE);
-    // A rebuilt list keeps the clipboard of the one it replaces.
-    cTables* lpOld = static_cast<cTables*>(m_lpTables.get());
-    if (lpOld) {
-        t.m_Conds.m_Ctrl.SetClipboard(lpOld->m_Conds.m_Ctrl.GetClipboard());
-        t.m_bKeysLoaded = lpOld->m_bKeysLoaded || HasWindow();
-    }
+    t.SetOwnButtons({ IDC_CB_INSERT, IDC_CB_EDIT, IDC_CB_DELETE });
+    t.BindConds(IDC_CB_CONDS, &m_Work.m_vCond);
+    t.TakeOver(Tables(), HasWindow());
     return lpTables;
 }
 
@@ -157,16 +119,12 @@ void cCharaBasicPage::PublishCondList()
 void cCharaBasicPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cCharaPage::OnInitDialog(wParam, lParam);
-    cTables* lpTables = static_cast<cTables*>(m_lpTables.get());
-    lpTables->m_bKeysLoaded = TRUE;
-    lpTables->m_Conds.m_Ctrl.SetClipboard(g_vAppearCondClip);
-    lpTables->m_Conds.m_Ctrl.SelectOnly(0, TRUE);
-    PublishCondList();
+    Tables()->OnPageCreated(DATA_WINDOW_CHARA);
 }
 
 void cCharaBasicPage::ApplyComputerRules()
 {
-    cCtrlCombo<char>& control = static_cast<cTables*>(m_lpTables.get())->m_vCombo.At(1).m_Ctrl;
+    cCtrlCombo<char>& control = Tables()->m_vCombo.At(1).m_Ctrl;
     EnableGroupsWhen(s_ComputerGroups, control.GetCurData() == CONTROL_COMPUTER);
 }
 
@@ -225,18 +183,11 @@ void cCharaBasicPage::OnPageCommand(WORD nId, WORD nCode)
 LRESULT cCharaBasicPage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     cCtrlList<cCond>* lpConds = GetCondList();
-    if (uMsg == WM_CONTEXTMENU && m_bInitialised && lpConds && IsWindowEnabled(lpConds->GetHandle())
-        && ShowListPopup(*lpConds, hWnd, wParam, lParam)) {
+    if (uMsg == WM_CONTEXTMENU && m_bInitialised && lpConds && Tables()->ShowCondPopup(hWnd, wParam, lParam)) {
         return TRUE;
     }
-    if (uMsg == WM_DESTROY) {
-        cCtrlList<cCond>* lpList = GetCondList();
-        if (lpList) {
-            g_vAppearCondClip = lpList->GetClipboard();
-        }
-        if (FlowEditContext().m_lpAppearCondList == lpList) {
-            ResetFlowEditState();
-        }
+    if (uMsg == WM_DESTROY && Tables()) {
+        Tables()->OnPageDestroyed();
     }
     if (uMsg == WM_NOTIFY && m_bInitialised && ((const NMHDR*)lParam)->code == PSN_SETACTIVE) {
         PublishCondList();

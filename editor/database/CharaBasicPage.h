@@ -7,6 +7,8 @@
 #include "editor/data/Cond.h"
 #include "editor/database/CharaPage.h"
 
+class cBasicPageTables;
+
 class cCharaBasicPage : public cCharaPageOf<cCharaBasicPage> {
 public:
     cCharaBasicPage(int nPage, cWindowList* lpWindowList);
@@ -26,7 +28,7 @@ protected:
     cEdChara MakePreview() override;
 
 private:
-    class cTables;
+    cBasicPageTables* Tables() const;
     void ApplyComputerRules();
     // TRUE when the command was one of the condition list's own.
     BOOL OnCondCommand(WORD nId, WORD nCode);

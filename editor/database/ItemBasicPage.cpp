@@ -4,6 +4,7 @@
 #include "editor/controls/CtrlEditVal.h"
 #include "editor/data/EdObjectTables.h"
 #include "editor/database/AppearCondList.h"
+#include "editor/database/BasicPageTables.h"
 #include "editor/database/DatabaseNames.h"
 #include "editor/database/GraphicDialog.h"
 #include "editor/database/GraphicRules.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const int MAX_APPEAR_CONDS = 99;
 const int NAME_BYTES = 20;
 
 // Flags 0..7; box 1032 is not bound.
@@ -32,52 +32,18 @@ const std::vector<INHERITGROUP> s_Groups = {
 
 } // namespace
 
-class cItemBasicPage::cTables : public cObjectPageTables {
-public:
-    void Attach(cDialog* lpDialog) override
-    {
-        cObjectPageTables::Attach(lpDialog);
-        lpDialog->AttachCtrls(m_vCombo);
-        lpDialog->AttachCtrls(m_vComboShort);
-        lpDialog->AttachCtrls(m_vEdit);
-        lpDialog->AttachCtrls(m_vChar);
-        lpDialog->AttachCtrls(m_vShort);
-        lpDialog->AttachCtrls(m_vCheck);
-        lpDialog->AttachCtrls(m_vOwnButtons);
-        lpDialog->AttachCtrl(m_Conds);
-        BindListKeys(m_Conds.m_Ctrl, m_bKeysLoaded, g_FlowListKeys);
-    }
-    cCtrlCombo<char>& Combo(WORD nId) { return *FindCtrl(m_vCombo, nId); }
-
-    cVector<cCtrlEntry<cCtrlCombo<char>>> m_vCombo;
-    cVector<cCtrlEntry<cCtrlCombo<short>>> m_vComboShort;
-    cVector<cCtrlEntry<cCtrlEdit>> m_vEdit;
-    cVector<cCtrlEntry<cCtrlEditVal<char>>> m_vChar;
-    cVector<cCtrlEntry<cCtrlEditVal<short>>> m_vShort;
-    cVector<cCtrlEntry<cCtrlCheck<char>>> m_vCheck;
-    cVector<cCtrlEntry<cCtrlButton>> m_vOwnButtons;
-    cCtrlEntry<cCtrlList<cCond>> m_Conds;
-    cVector<cString> m_vEntryNames;
-    BOOL m_bKeysLoaded = FALSE;
-};
-
 cItemBasicPage::cItemBasicPage(int nPage, cWindowList* lpWindowList)
     : cObjectPageOf(IDD_ITEM_BASIC, nPage, s_Groups, lpWindowList)
 {
     m_lpTables = MakeTables();
 }
 
-cItemBasicPage::~cItemBasicPage()
-{
-    cFlowEditContext& context = FlowEditContext();
-    if (context.m_lpAppearCondList == GetCondList()) {
-        ResetFlowEditState();
-    }
-}
+// The tables withdraw what the window published.
+cItemBasicPage::~cItemBasicPage() = default;
 
-cItemBasicPage::cTables& cItemBasicPage::Tables() const
+cBasicPageTables& cItemBasicPage::Tables() const
 {
-    return *static_cast<cTables*>(m_lpTables.get());
+    return *static_cast<cBasicPageTables*>(m_lpTables.get());
 }
 
 cCtrlList<cCond>* cItemBasicPage::GetCondList() const
@@ -87,8 +53,8 @@ cCtrlList<cCond>* cItemBasicPage::GetCondList() const
 
 std::unique_ptr<cObjectPageTables> cItemBasicPage::MakeTables()
 {
-    std::unique_ptr<cTables> lpTables(new cTables);
-    cTables& t = *lpTables;
+    std::unique_ptr<cBasicPageTables> lpTables(new cBasicPageTables);
+    cBasicPageTables& t = *lpTables;
     FillBase(t, { IDC_PREVIEW, IDC_PREVIEW_2 });
     cVector<cEdItem>* lpSource = GetItemSourceList(m_Work.m_cSrcKind);
     if (lpSource) {
@@ -114,35 +80,23 @@ std::unique_ptr<cObjectPageTables> cItemBasicPage::MakeTables()
     t.m_vShort.At(4).m_Param.Set(IDC_IT_MARK_NO, &m_Work.m_sMarkNo, 0, 119, IDC_IT_MARK_NO_SPIN, 1);
     t.m_vCheck.resize(1);
     t.m_vCheck.At(0).m_Param.Set(IDC_IT_ONCE, &m_Work.m_cOnce);
-    const WORD anButtons[] = { IDC_IT_INSERT, IDC_IT_EDIT, IDC_IT_DELETE, IDC_IT_GRAPHIC_LIST, IDC_IT_MARK_LIST };
-    t.m_vOwnButtons.resize(sizeof(anButtons) / sizeof(anButtons[0]));
-    for (size_t i = 0; i < t.m_vOwnButtons.size(); i++) {
-        t.m_vOwnButtons.At(i).m_Param.Set(anButtons[i]);
-    }
-    t.m_Conds.m_Param.Set(IDC_IT_CONDS, nullptr, &m_Work.m_vCond, nullptr, TRUE, CondRowText, FALSE, 0,
-                          MAX_APPEAR_CONDS, 0, TRUE, FALSE);
-    if (m_lpTables) {
-        // A rebuilt list keeps the clipboard of the one it replaces.
-        t.m_Conds.m_Ctrl.SetClipboard(Tables().m_Conds.m_Ctrl.GetClipboard());
-        t.m_bKeysLoaded = Tables().m_bKeysLoaded || HasWindow();
-    }
+    t.SetOwnButtons({ IDC_IT_INSERT, IDC_IT_EDIT, IDC_IT_DELETE, IDC_IT_GRAPHIC_LIST, IDC_IT_MARK_LIST });
+    t.BindConds(IDC_IT_CONDS, &m_Work.m_vCond);
+    t.TakeOver(m_lpTables ? &Tables() : nullptr, HasWindow());
     return lpTables;
 }
 
 void cItemBasicPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cItemPage::OnInitDialog(wParam, lParam);
-    Tables().m_bKeysLoaded = TRUE;
-    Tables().m_Conds.m_Ctrl.SetClipboard(g_vAppearCondClip);
-    Tables().m_Conds.m_Ctrl.SelectOnly(0, TRUE);
-    PublishAppearCondList(Tables().m_Conds.m_Ctrl, DATA_WINDOW_ITEM);
+    Tables().OnPageCreated(DATA_WINDOW_ITEM);
 }
 
 void cItemBasicPage::RunStatePass()
 {
     ApplySourceRule();
-    ApplySheetRule();
-    ApplyMarkRule();
+    Tables().ApplySheetRule(*this, IDC_IT_SHEET, IDC_IT_GRAPHIC, IDC_IT_FRAME, IDC_IT_GRAPHIC_LIST);
+    Tables().ApplyMarkRule(*this, IDC_IT_MARK, IDC_IT_MARK_NO, IDC_IT_MARK_LIST);
 }
 
 void cItemBasicPage::ApplySourceRule()
@@ -152,31 +106,9 @@ void cItemBasicPage::ApplySourceRule()
     EnableId(IDC_IT_ENTRY, bCanInherit && m_Work.m_cSrcKind != SRC_NONE);
 }
 
-void cItemBasicPage::ApplySheetRule()
-{
-    // An inherited graphic keeps its ranges.
-    if (!IsIdEnabled(IDC_IT_SHEET)) {
-        return;
-    }
-    cCtrlEditVal<short>* lpGraphic = FindCtrl(Tables().m_vShort, IDC_IT_GRAPHIC);
-    cCtrlEditVal<short>* lpFrame = FindCtrl(Tables().m_vShort, IDC_IT_FRAME);
-    if (lpGraphic && lpFrame) {
-        ApplyGraphicKindRule(*this, *lpGraphic, *lpFrame, Tables().Combo(IDC_IT_SHEET).GetCurData(),
-                             IDC_IT_GRAPHIC_LIST);
-    }
-}
-
-void cItemBasicPage::ApplyMarkRule()
-{
-    if (IsIdEnabled(IDC_IT_MARK)) {
-        ApplyMarkShownRule(*this, Tables().Combo(IDC_IT_MARK).GetCurData(), IDC_IT_MARK_NO, IDC_IT_MARK_LIST);
-    }
-}
-
 void cItemBasicPage::Pick(WORD nEditId, int nSheet, BOOL bKind, WORD nButtonId)
 {
-    cCtrlEditVal<short>* lpEdit = FindCtrl(Tables().m_vShort, nEditId);
-    if (lpEdit && PickIntoEdit(*this, *lpEdit, nSheet, bKind, nButtonId)) {
+    if (Tables().Pick(*this, nEditId, nSheet, bKind, nButtonId)) {
         DrawPreviews();
     }
 }
@@ -198,10 +130,10 @@ void cItemBasicPage::OnPageCommand(WORD nId, WORD nCode)
         ApplyInheritanceNow();
         RefreshStates();
     } else if (nCode == CBN_SELCHANGE && nId == IDC_IT_SHEET) {
-        ApplySheetRule();
+        Tables().ApplySheetRule(*this, IDC_IT_SHEET, IDC_IT_GRAPHIC, IDC_IT_FRAME, IDC_IT_GRAPHIC_LIST);
         DrawPreviews();
     } else if (nCode == CBN_SELCHANGE && nId == IDC_IT_MARK) {
-        ApplyMarkRule();
+        Tables().ApplyMarkRule(*this, IDC_IT_MARK, IDC_IT_MARK_NO, IDC_IT_MARK_LIST);
         DrawPreviews();
     } else if (nCode == EN_CHANGE && (nId == IDC_IT_GRAPHIC || nId == IDC_IT_FRAME || nId == IDC_IT_MARK_NO)) {
         DrawPreviews();
@@ -224,15 +156,11 @@ void cItemBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
 LRESULT cItemBasicPage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     cCtrlList<cCond>* lpConds = GetCondList();
-    if (uMsg == WM_CONTEXTMENU && m_bInitialised && lpConds && IsWindowEnabled(lpConds->GetHandle())
-        && ShowListPopup(*lpConds, hWnd, wParam, lParam)) {
+    if (uMsg == WM_CONTEXTMENU && m_bInitialised && lpConds && Tables().ShowCondPopup(hWnd, wParam, lParam)) {
         return TRUE;
     }
     if (uMsg == WM_DESTROY && lpConds) {
-        g_vAppearCondClip = lpConds->GetClipboard();
-        if (FlowEditContext().m_lpAppearCondList == lpConds) {
-            ResetFlowEditState();
-        }
+        Tables().OnPageDestroyed();
     }
     if (uMsg == WM_NOTIFY && m_bInitialised && ((const NMHDR*)lParam)->code == PSN_SETACTIVE && lpConds) {
         lpConds->Refill();

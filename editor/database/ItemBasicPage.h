@@ -7,6 +7,8 @@
 #include "editor/data/Cond.h"
 #include "editor/database/ItemDataSheet.h"
 
+class cBasicPageTables;
+
 class cItemBasicPage : public cObjectPageOf<cItemBasicPage, cItemPage> {
 public:
     cItemBasicPage(int nPage, cWindowList* lpWindowList);
@@ -26,10 +28,7 @@ protected:
     void OnEntryShown() override;
 
 private:
-    class cTables;
-    cTables& Tables() const;
+    cBasicPageTables& Tables() const;
     void ApplySourceRule();
-    void ApplySheetRule();
-    void ApplyMarkRule();
     void Pick(WORD nEditId, int nSheet, BOOL bKind, WORD nButtonId);
 };

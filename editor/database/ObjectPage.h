@@ -1,5 +1,5 @@
-// What the pages of a many-page data window (character, item) share, over
-// the record type: the working copy, the "継承→" check boxes and the groups
+// What the pages of a data window (block, character, item) share, over the
+// record type: the working copy, the "継承→" check boxes and the groups
 // they grey, record navigation through the sheet's palette copy, the tab
 // protocol (sync on leaving, refresh on entering, commit on OK or Apply by the
 // first page) and the preview pictures. The sheet owns its pages and the

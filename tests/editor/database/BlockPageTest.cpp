@@ -5,6 +5,7 @@
 #include "editor/database/BlockPage.h"
 #include "resources/editor/database/BlockDataIds.h"
 #include "tests/editor/database/CharaTestSupport.h"
+#include "tests/editor/database/DataWindowChecks.h"
 #include "tests/support/BoxAnswerer.h"
 
 #include <prsht.h>
@@ -82,7 +83,6 @@ protected:
         PumpFor(&m_Windows, 5);
     }
     int ComboAt(WORD nId) { return (int)SendDlgItemMessageA(BlockPage(), nId, CB_GETCURSEL, 0, 0); }
-    int ComboCount(WORD nId) { return (int)SendDlgItemMessageA(BlockPage(), nId, CB_GETCOUNT, 0, 0); }
     void Text(WORD nId, const char* lpText)
     {
         SetDlgItemTextA(BlockPage(), nId, lpText);
@@ -106,19 +106,7 @@ protected:
 
 TEST_F(cBlockWindow, OkWritesEachPlaceAndMarksWhatChangedCancelLeavesItByteIdentical)
 {
-    struct {
-        int nKind;
-        int nIndex;
-        BOOL bStage;
-        BOOL bCommon;
-        int nUndo;
-    } cases[] = {
-        { EDIT_KIND_CELL, 1, TRUE, FALSE, 1 },
-        { EDIT_KIND_STAGE, 2, TRUE, FALSE, 0 },
-        { EDIT_KIND_COMMON, 3, FALSE, TRUE, 0 },
-        { EDIT_KIND_DEFAULT, 0, FALSE, FALSE, 0 },
-    };
-    for (const auto& c : cases) {
+    for (const EDITPLACE& c : EditPlaces(1, 2, 3)) {
         const std::vector<BYTE> vBefore = RecordBytes(*BlockOf(c.nKind, c.nIndex));
         OpenBlock(c.nKind, c.nIndex);
         char szTitle[64] = "";
@@ -129,7 +117,7 @@ TEST_F(cBlockWindow, OkWritesEachPlaceAndMarksWhatChangedCancelLeavesItByteIdent
         PressBlock(PSBTN_CANCEL);
         EXPECT_FALSE(g_lpBlockSheet);
         EXPECT_EQ(vBefore, RecordBytes(*BlockOf(c.nKind, c.nIndex))) << c.nKind;
-        EXPECT_FALSE(g_bStageModified || g_bCommonModified);
+        ExpectNothingMarked(c.nKind);
         OpenBlock(c.nKind, c.nIndex);
         Text(IDC_BK_NAME, "renamed");
         Combo(IDC_BK_TYPE, 2);
@@ -137,14 +125,8 @@ TEST_F(cBlockWindow, OkWritesEachPlaceAndMarksWhatChangedCancelLeavesItByteIdent
         const cEdBlock& after = *BlockOf(c.nKind, c.nIndex);
         EXPECT_EQ("renamed", after.m_strName) << c.nKind;
         EXPECT_EQ(BLOCK_TYPE_DEADLY, after.m_cBlockType) << c.nKind;
-        EXPECT_EQ(c.bStage, g_bStageModified) << c.nKind;
-        EXPECT_EQ(c.bCommon, g_bCommonModified) << c.nKind;
-        EXPECT_EQ(c.nUndo, g_TestHooks.nUndo) << c.nKind;
-        if (c.nUndo) {
-            EXPECT_EQ(1, g_TestHooks.nUndoLayers);
-        }
-        g_bStageModified = g_bCommonModified = FALSE;
-        g_TestHooks.nUndo = 0;
+        // The block layer.
+        ExpectCommitMarks(c, 1);
     }
     // Nothing else was touched.
     EXPECT_EQ("block1", m_Stage.m_vBlockPalette[1].m_strName);
@@ -153,21 +135,9 @@ TEST_F(cBlockWindow, OkWritesEachPlaceAndMarksWhatChangedCancelLeavesItByteIdent
 
 TEST_F(cBlockWindow, TheSourcesFollowTheEditorKindAndNoSourceClearsEveryFlag)
 {
-    struct {
-        int nKind;
-        int nIndex;
-        int nSources;
-        BOOL bEnabled;
-    } cases[] = {
-        { EDIT_KIND_CELL, 1, 3, TRUE },
-        { EDIT_KIND_STAGE, 1, 2, TRUE },
-        { EDIT_KIND_COMMON, 1, 1, FALSE },
-        { EDIT_KIND_DEFAULT, 0, 1, FALSE },
-    };
-    for (const auto& c : cases) {
+    for (const EDITPLACE& c : EditPlaces(1, 1, 1)) {
         OpenBlock(c.nKind, c.nIndex);
-        EXPECT_EQ(c.nSources, ComboCount(IDC_BK_SOURCE)) << c.nKind;
-        EXPECT_EQ(c.bEnabled, Enabled(IDC_BK_SOURCE)) << c.nKind;
+        ExpectSources(BlockPage(), IDC_BK_SOURCE, c);
         // No source: no check box.
         EXPECT_FALSE(Enabled(IDC_INHERIT_1)) << c.nKind;
         PressBlock(PSBTN_CANCEL);

@@ -3,6 +3,7 @@
 #include "editor/database/CharaBasicPage.h"
 #include "resources/editor/database/CharaDataIds.h"
 #include "tests/editor/database/CharaTestSupport.h"
+#include "tests/editor/database/DataWindowChecks.h"
 
 #include <prsht.h>
 
@@ -75,22 +76,10 @@ TEST_F(cCharaBasic, TheWindowOpensOnTheBasicPageWhichShowsTheRecord)
 
 TEST_F(cCharaBasic, TheSourcesFollowTheEditorKind)
 {
-    struct {
-        int nKind;
-        int nIndex;
-        int nSources;
-        BOOL bEnabled;
-    } cases[] = {
-        { EDIT_KIND_CELL, 2, 3, TRUE },
-        { EDIT_KIND_STAGE, 1, 2, TRUE },
-        { EDIT_KIND_COMMON, 1, 1, FALSE },
-        { EDIT_KIND_DEFAULT, 0, 1, FALSE },
-    };
-    for (const auto& c : cases) {
+    for (const EDITPLACE& c : EditPlaces(2, 1, 1)) {
         g_nCharaSheetPage = BASIC;
         Open(c.nKind, RecordOf(c.nKind, c.nIndex), c.nIndex);
-        EXPECT_EQ(c.nSources, ComboCount(IDC_CB_SOURCE)) << c.nKind;
-        EXPECT_EQ(c.bEnabled, IsEnabledItem(BASIC, IDC_CB_SOURCE)) << c.nKind;
+        ExpectSources(Page(BASIC), IDC_CB_SOURCE, c);
         // No source chosen: no entry to choose.
         EXPECT_FALSE(IsEnabledItem(BASIC, IDC_CB_ENTRY)) << c.nKind;
         Press(PSBTN_CANCEL);

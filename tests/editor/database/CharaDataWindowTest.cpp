@@ -4,6 +4,7 @@
 // that enable, range and relabel the pages' controls.
 #include "framework/Base.h"
 #include "tests/editor/database/CharaTestSupport.h"
+#include "tests/editor/database/DataWindowChecks.h"
 #include "resources/editor/database/CharaDataIds.h"
 
 #include <commctrl.h>
@@ -20,19 +21,7 @@ class cCharaDataWindow : public cCharaWindowTest {};
 // Every place: Z on the graphic page and HP on the ability page edited, OK.
 TEST_F(cCharaDataWindow, OkCommitsBothPagesToTheRecordsPlaceAndMarksWhatChanged)
 {
-    struct {
-        int nKind;
-        int nIndex;
-        BOOL bStage;
-        BOOL bCommon;
-        int nUndo;
-    } cases[] = {
-        { EDIT_KIND_CELL, 2, TRUE, FALSE, 1 },
-        { EDIT_KIND_STAGE, 3, TRUE, FALSE, 0 },
-        { EDIT_KIND_COMMON, 2, FALSE, TRUE, 0 },
-        { EDIT_KIND_DEFAULT, 0, FALSE, FALSE, 0 },
-    };
-    for (const auto& c : cases) {
+    for (const EDITPLACE& c : EditPlaces(2, 3, 2)) {
         TearDown();
         SetUp();
         const std::vector<BYTE> vStage = ListBytes(m_Stage.m_vCharaPalette);
@@ -53,12 +42,8 @@ TEST_F(cCharaDataWindow, OkCommitsBothPagesToTheRecordsPlaceAndMarksWhatChanged)
         EXPECT_EQ("chara" + std::to_string(c.nKind == EDIT_KIND_CELL ? 40 : c.nKind == EDIT_KIND_STAGE ? 3
                                                                          : c.nKind == EDIT_KIND_COMMON ? 22 : 60),
                   rec.m_strName);
-        EXPECT_EQ(c.bStage, g_bStageModified) << c.nKind;
-        EXPECT_EQ(c.bCommon, g_bCommonModified) << c.nKind;
-        EXPECT_EQ(c.nUndo, g_TestHooks.nUndo) << c.nKind;
-        if (c.nUndo) {
-            EXPECT_EQ(2, g_TestHooks.nUndoLayers);
-        }
+        // The character layer.
+        ExpectCommitMarks(c, 2);
         EXPECT_EQ(1, g_TestHooks.nClosed) << c.nKind;
         // The other places are byte-identical.
         if (c.nKind != EDIT_KIND_STAGE) {
@@ -118,9 +103,7 @@ TEST_F(cCharaDataWindow, CancelLeavesEveryPlaceByteIdenticalAfterEditsOnBothPage
         EXPECT_EQ(vBefore, RecordBytes(*RecordOf(nKind, nIndex))) << nKind;
         EXPECT_EQ(vStage, ListBytes(m_Stage.m_vCharaPalette)) << nKind;
         EXPECT_EQ(vCommon, ListBytes(m_vCommon)) << nKind;
-        EXPECT_FALSE(g_bStageModified);
-        EXPECT_FALSE(g_bCommonModified);
-        EXPECT_EQ(0, g_TestHooks.nUndo);
+        ExpectNothingMarked(nKind);
     }
 }
 

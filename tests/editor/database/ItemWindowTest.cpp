@@ -10,6 +10,7 @@
 #include "resources/editor/database/ItemDataIds.h"
 #include "resources/editor/flow/FlowIds.h"
 #include "tests/editor/database/CharaTestSupport.h"
+#include "tests/editor/database/DataWindowChecks.h"
 
 #include <prsht.h>
 
@@ -208,19 +209,7 @@ protected:
 
 TEST_F(cItemWindow, OkWritesBothPagesToEachPlaceAndMarksWhatChangedCancelLeavesItByteIdentical)
 {
-    struct {
-        int nKind;
-        int nIndex;
-        BOOL bStage;
-        BOOL bCommon;
-        int nUndo;
-    } cases[] = {
-        { EDIT_KIND_CELL, 1, TRUE, FALSE, 1 },
-        { EDIT_KIND_STAGE, 2, TRUE, FALSE, 0 },
-        { EDIT_KIND_COMMON, 3, FALSE, TRUE, 0 },
-        { EDIT_KIND_DEFAULT, 0, FALSE, FALSE, 0 },
-    };
-    for (const auto& c : cases) {
+    for (const EDITPLACE& c : EditPlaces(1, 2, 3)) {
         const std::vector<BYTE> vBefore = RecordBytes(*ItemOf(c.nKind, c.nIndex));
         for (int nButton : { PSBTN_CANCEL, PSBTN_OK }) {
             OpenItem(c.nKind, c.nIndex);
@@ -239,22 +228,14 @@ TEST_F(cItemWindow, OkWritesBothPagesToEachPlaceAndMarksWhatChangedCancelLeavesI
             EXPECT_EQ(nClosed + 1, g_TestHooks.nClosed) << c.nKind;
             if (nButton == PSBTN_CANCEL) {
                 EXPECT_EQ(vBefore, RecordBytes(*ItemOf(c.nKind, c.nIndex))) << c.nKind;
-                EXPECT_FALSE(g_bStageModified || g_bCommonModified);
-                EXPECT_EQ(0, g_TestHooks.nUndo);
+                ExpectNothingMarked(c.nKind);
             }
         }
         const cEdItem& after = *ItemOf(c.nKind, c.nIndex);
         EXPECT_EQ("renamed", after.m_strName) << c.nKind;
         EXPECT_EQ(PICKUP_NEVER, after.m_cPickupType) << c.nKind;
-        EXPECT_EQ(c.bStage, g_bStageModified) << c.nKind;
-        EXPECT_EQ(c.bCommon, g_bCommonModified) << c.nKind;
-        EXPECT_EQ(c.nUndo, g_TestHooks.nUndo) << c.nKind;
-        if (c.nUndo) {
-            // The item layer.
-            EXPECT_EQ(4, g_TestHooks.nUndoLayers);
-        }
-        g_bStageModified = g_bCommonModified = FALSE;
-        g_TestHooks.nUndo = 0;
+        // The item layer.
+        ExpectCommitMarks(c, 4);
     }
     // Nothing else was touched.
     EXPECT_EQ("item1", m_Stage.m_vItemPalette[1].m_strName);
@@ -263,20 +244,10 @@ TEST_F(cItemWindow, OkWritesBothPagesToEachPlaceAndMarksWhatChangedCancelLeavesI
 
 TEST_F(cItemWindow, NoSourceClearsTheFlagsOfBothPagesAndThe2ndPagesBoxesGoWithTheSource)
 {
-    struct {
-        int nKind;
-        int nSources;
-        BOOL bEnabled;
-    } kinds[] = {
-        { EDIT_KIND_CELL, 3, TRUE },
-        { EDIT_KIND_STAGE, 2, TRUE },
-        { EDIT_KIND_COMMON, 1, FALSE },
-        { EDIT_KIND_DEFAULT, 1, FALSE },
-    };
-    for (const auto& k : kinds) {
+    // Every place on entry 1 (the default ignores it).
+    for (const EDITPLACE& k : EditPlaces(1, 1, 1)) {
         OpenItem(k.nKind, 1);
-        EXPECT_EQ(k.nSources, (int)ComboLines(BASIC, IDC_IT_SOURCE).size()) << k.nKind;
-        EXPECT_EQ(k.bEnabled, Enabled(BASIC, IDC_IT_SOURCE)) << k.nKind;
+        ExpectSources(ItemPage(BASIC), IDC_IT_SOURCE, k);
         EXPECT_FALSE(Enabled(BASIC, IDC_IT_ENTRY)) << k.nKind;
         EXPECT_FALSE(Enabled(BASIC, IDC_INHERIT_1)) << k.nKind;
         // Kinds 0 and 3 have no arrows.

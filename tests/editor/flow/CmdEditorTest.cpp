@@ -4,6 +4,7 @@
 #include "editor/flow/CmdListEdit.h"
 #include "editor/flow/FlowEditContext.h"
 #include "resources/editor/flow/FlowIds.h"
+#include "tests/editor/flow/CmdChooserFixture.h"
 #include "tests/editor/flow/FlowTestSupport.h"
 #include "tests/support/TestEnv.h"
 
@@ -24,48 +25,27 @@ cEdFlowCmd Wait(int nTime)
     return cmd;
 }
 
-class cCmdEditorTest : public ::testing::Test {
+// The character flow's chooser on a list of three waits.
+class cCmdEditorTest : public cCmdChooserTest {
 protected:
     void SetUp() override
     {
-        ResetFrameworkState();
-        m_lpPage.reset(new cFlowTestPage(&m_Windows));
-        m_lpPage->m_vCmds = { Wait(10), Wait(20), Wait(30) };
-        ASSERT_TRUE(m_lpPage->Create(0, TRUE));
-        FlowEditContext() = cFlowEditContext();
-        FlowEditContext().m_lpCmdList = &m_lpPage->Cmds();
+        cCmdChooserTest::SetUp();
+        Page().m_vCmds = { Wait(10), Wait(20), Wait(30) };
+        Page().Cmds().Refill();
         FlowEditContext().m_lpfnStopMusic = CountMusicStop;
         g_nMusicStops = 0;
-        Pump(50);
     }
-    void TearDown() override
-    {
-        FlowEditContext() = cFlowEditContext();
-        m_lpPage.reset();
-        Pump(20);
-    }
-    cFlowTestPage& Page() { return *m_lpPage; }
     std::vector<std::string> Rows() { return ListRows(Page().Cmds().GetHandle()); }
-
-    cWindowList m_Windows;
-    std::unique_ptr<cFlowTestPage> m_lpPage;
 };
 
 } // namespace
 
 TEST_F(cCmdEditorTest, TheChooserNamesTheKindsAndItsCloseBoxRemovesTheInsertedCommand)
 {
-    const cVector<cEdFlowCmd> before = Page().m_vCmds;
     std::vector<std::string> vTexts;
     std::vector<BOOL> vShown;
-    Page().Choose(1);
-    cDialogScript script({ On("コマンド", [&](HWND h) {
-        ReadKindButtons(h, vTexts, vShown);
-        PostMessageA(h, WM_CLOSE, 0, 0);
-    }) });
-    EXPECT_FALSE(InsertCommand(Page().Cmds(), &m_Windows));
-    EXPECT_TRUE(script.Finished());
-    ASSERT_EQ(45u, vTexts.size());
+    ASSERT_NO_FATAL_FAILURE(ReadChooserAndClose(vTexts, vShown));
     for (int i = 1; i < CMD_KIND_BUTTON_ROWS; i++) {
         if (i < CMD_KIND_COUNT) {
             EXPECT_EQ(std::string(g_CmdKindTable[i].m_strName), vTexts[i - 1]) << i;
@@ -76,7 +56,6 @@ TEST_F(cCmdEditorTest, TheChooserNamesTheKindsAndItsCloseBoxRemovesTheInsertedCo
     }
     EXPECT_EQ(1299 + 1, CmdKindButtonId(33));
     EXPECT_EQ(1312, CmdKindButtonId(45));
-    EXPECT_TRUE(before == Page().m_vCmds);
     EXPECT_EQ(4u, Rows().size());
     EXPECT_GT(Page().m_nRedraws, 0);
 }

@@ -5,7 +5,7 @@
 #include "editor/flow/FlowEditContext.h"
 #include "resources/editor/flow/FlowChangeIds.h"
 #include "resources/editor/flow/FlowIds.h"
-#include "tests/editor/flow/CmdPageFixture.h"
+#include "tests/editor/flow/CmdChooserFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -93,11 +93,11 @@ int RunStandInPage(cWindow* lpOwner, cWindowList*)
     return 1;
 }
 
-class cFlowCmdPickerTest : public cCmdPageTest {
+class cFlowCmdPickerTest : public cCmdChooserTest {
 protected:
     void SetUp() override
     {
-        cCmdPageTest::SetUp();
+        cCmdChooserTest::SetUp();
         m_lpfnEdit = EditEffectCommand;
         m_lpfnInsert = InsertEffectCommand;
         Page().m_vCmds = { Effect(3, { 5 }) };
@@ -111,7 +111,7 @@ protected:
     void TearDown() override
     {
         g_lpfnRunNestedFlowPage = nullptr;
-        cCmdPageTest::TearDown();
+        cCmdChooserTest::TearDown();
     }
 };
 
@@ -119,17 +119,9 @@ protected:
 
 TEST_F(cFlowCmdPickerTest, ThePickerCaptionsTheTwentyFourKindsAndItsCloseBoxRemovesTheNewCommand)
 {
-    const cVector<cEdFlowCmd> before = Page().m_vCmds;
     std::vector<std::string> vTexts;
     std::vector<BOOL> vShown;
-    Page().Choose(1);
-    cDialogScript script({ On("コマンド", [&](HWND h) {
-        ReadKindButtons(h, vTexts, vShown);
-        PostMessageA(h, WM_CLOSE, 0, 0);
-    }) });
-    EXPECT_FALSE(InsertEffectCommand(Page().Cmds(), &m_Windows));
-    EXPECT_TRUE(script.Finished());
-    ASSERT_EQ(45u, vTexts.size());
+    ASSERT_NO_FATAL_FAILURE(ReadChooserAndClose(vTexts, vShown));
     for (const cFamilyRow& row : s_Family) {
         EXPECT_EQ(row.lpName, vTexts[row.nKind - 1]) << row.nKind;
         EXPECT_TRUE(vShown[row.nKind - 1]) << row.nKind;
@@ -139,7 +131,6 @@ TEST_F(cFlowCmdPickerTest, ThePickerCaptionsTheTwentyFourKindsAndItsCloseBoxRemo
     }
     EXPECT_EQ(1267, CmdKindButtonId(1));
     EXPECT_EQ(1290, CmdKindButtonId(24));
-    EXPECT_TRUE(before == Page().m_vCmds);
     // The picker does not ask its owner to redraw its lists.
     EXPECT_EQ(0, Page().m_nRedraws);
 }
