@@ -15,7 +15,14 @@ std::atomic<BOOL> g_bStripCR(FALSE);
 
 namespace {
 
-thread_local int t_nFileVersion = 0;
+// The thread's file version in a system thread slot: the run-time's own
+// thread storage costs a lock and a table search at each of the millions of
+// records a large stage holds.
+DWORD FileVersionSlot()
+{
+    static const DWORD s_nSlot = TlsAlloc();
+    return s_nSlot;
+}
 std::atomic<int> s_nReadRules(0);
 
 // Writes are gathered and handed to the file in blocks of this size.
@@ -60,12 +67,20 @@ std::map<FILE*, DATAFILE> s_Files;
 static_assert(sizeof(void*) == 4, "the last file is kept as two 32-bit halves");
 std::atomic<unsigned long long> s_LastFile(0);
 
-DATAFILE* Find(FILE* fp)
+DATAFILE* FindLocked(FILE* fp);
+
+inline DATAFILE* Find(FILE* fp)
 {
     unsigned long long nLast = s_LastFile.load(std::memory_order_acquire);
     if (fp && (FILE*)(uintptr_t)(unsigned int)nLast == fp) {
         return (DATAFILE*)(uintptr_t)(unsigned int)(nLast >> 32);
     }
+    return FindLocked(fp);
+}
+
+// Find when the file is not the one looked up last.
+DATAFILE* FindLocked(FILE* fp)
+{
     std::lock_guard<std::mutex> lock(s_Lock);
     auto it = s_Files.find(fp);
     if (it == s_Files.end()) {
@@ -76,29 +91,28 @@ DATAFILE* Find(FILE* fp)
     return &it->second;
 }
 
-// A copy of the few bytes of a field, without a call for the usual sizes.
+// A copy of the few bytes of a field or a run of fields, without a call of
+// the run-time's copy (a call each under Wine): a short length is copied as
+// two pieces of a fixed size that overlap in the middle.
 inline void CopyBytes(void* lpTo, const void* lpFrom, size_t nBytes)
 {
-    switch (nBytes) {
-    case 1: memcpy(lpTo, lpFrom, 1); break;
-    case 2: memcpy(lpTo, lpFrom, 2); break;
-    case 4: memcpy(lpTo, lpFrom, 4); break;
-    case 8: memcpy(lpTo, lpFrom, 8); break;
-    default:
-        if (nBytes < 64) {
-            // Joined fields are short: a call of the run-time's copy costs more.
-            char* p = (char*)lpTo;
-            const char* q = (const char*)lpFrom;
-            for (; nBytes >= 4; p += 4, q += 4, nBytes -= 4) {
-                memcpy(p, q, 4);
-            }
-            for (; nBytes > 0; p++, q++, nBytes--) {
-                *p = *q;
-            }
-        } else {
-            memcpy(lpTo, lpFrom, nBytes);
+    char* p = (char*)lpTo;
+    const char* q = (const char*)lpFrom;
+    if (nBytes >= 64) {
+        memcpy(p, q, nBytes);
+    } else if (nBytes >= 8) {
+        for (size_t i = 0; i + 8 < nBytes; i += 8) {
+            memcpy(p + i, q + i, 8);
         }
-        break;
+        memcpy(p + nBytes - 8, q + nBytes - 8, 8);
+    } else if (nBytes >= 4) {
+        memcpy(p, q, 4);
+        memcpy(p + nBytes - 4, q + nBytes - 4, 4);
+    } else if (nBytes >= 2) {
+        memcpy(p, q, 2);
+        memcpy(p + nBytes - 2, q + nBytes - 2, 2);
+    } else if (nBytes == 1) {
+        *p = *q;
     }
 }
 
@@ -223,14 +237,22 @@ long BytesLeft(const DATAFILE* lpFile)
     return lpFile->nPos < lpFile->nSize ? lpFile->nSize - lpFile->nPos : 0;
 }
 
+const char* MoveWindow(DATAFILE* lpFile, long nBytes);
+
 // The next nBytes of a file being read (no more than are left), in memory:
 // the window is moved on, and grown for a longer run, when they lie past it.
 // Null, the file marked failed, when they cannot be read.
-const char* Window(DATAFILE* lpFile, long nBytes)
+inline const char* Window(DATAFILE* lpFile, long nBytes)
 {
     if (lpFile->nPos + nBytes <= lpFile->nWinEnd) {
         return lpFile->spData.get() + (lpFile->nPos - lpFile->nWinStart);
     }
+    return MoveWindow(lpFile, nBytes);
+}
+
+// Window when the bytes lie past the window.
+const char* MoveWindow(DATAFILE* lpFile, long nBytes)
+{
     const long nKeep = lpFile->nWinEnd - lpFile->nPos;
     const char* lpKeep = lpFile->spData.get() + (lpFile->nPos - lpFile->nWinStart);
     if (nBytes > lpFile->nCapacity) {
@@ -261,12 +283,12 @@ const char* Window(DATAFILE* lpFile, long nBytes)
 
 cFileVersionMirror::operator int() const
 {
-    return t_nFileVersion;
+    return (int)(intptr_t)TlsGetValue(FileVersionSlot());
 }
 
 cFileVersionMirror& cFileVersionMirror::operator=(int nVersion)
 {
-    t_nFileVersion = nVersion;
+    TlsSetValue(FileVersionSlot(), (void*)(intptr_t)nVersion);
     return *this;
 }
 
@@ -685,12 +707,32 @@ BOOL DataWriteRecordBody(FILE* fp, const void* lpBase, const DATAFIELD* lpFields
     if (!lpFile->bWrite) {
         return MarkFailed(lpFile, "write error");
     }
-    if (!Gather(lpFile, &nFields, 4)) {
-        return FALSE;
-    }
     // The joined runs give the same bytes in the same order.
     const DATAFIELD* lpWrite = lpRuns ? lpRuns : lpFields;
     const int nWrite = lpRuns ? nRuns : nFields;
+    const unsigned long long nBody = 8 + RunBytes(lpWrite, nWrite);
+    if (lpFile->nPending + nBody <= WRITE_BLOCK) {
+        // The counts and the fields fit in what is gathered: copied there
+        // without a check each.
+        char* lpTo = lpFile->spPending.get() + lpFile->nPending;
+        memcpy(lpTo, &nFields, 4);
+        lpTo += 4;
+        for (int i = 0; i < nWrite; i++) {
+            CopyBytes(lpTo, (const char*)lpBase + lpWrite[i].nOffset, lpWrite[i].nBytes);
+            lpTo += lpWrite[i].nBytes;
+        }
+        memcpy(lpTo, &nStrings, 4);
+        lpFile->nPending += (size_t)nBody;
+        for (int i = 0; i < nStrings; i++) {
+            if (!WriteString(lpFile, *(const std::string*)((const char*)lpBase + lpStrings[i]))) {
+                return FALSE;
+            }
+        }
+        return TRUE;
+    }
+    if (!Gather(lpFile, &nFields, 4)) {
+        return FALSE;
+    }
     for (int i = 0; i < nWrite; i++) {
         if (!Gather(lpFile, (const char*)lpBase + lpWrite[i].nOffset, lpWrite[i].nBytes)) {
             return FALSE;

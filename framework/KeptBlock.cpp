@@ -66,3 +66,10 @@ void FreeKeptBlocks()
     }
     ::operator delete(lpBlock);
 }
+
+size_t GetKeptBlockBytes()
+{
+    cKept& kept = Kept();
+    std::lock_guard<std::mutex> guard(kept.lock);
+    return kept.lpBlock ? kept.nBytes : 0;
+}

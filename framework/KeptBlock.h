@@ -15,3 +15,5 @@ void* AllocKeptBlock(size_t nBytes, size_t* lpGot);
 // is kept when it is larger than the one kept, which is freed instead.
 void FreeKeptBlock(void* lpBlock, size_t nBytes);
 void FreeKeptBlocks();
+// The size of the block kept now (0 when none is).
+size_t GetKeptBlockBytes();

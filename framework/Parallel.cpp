@@ -1,6 +1,7 @@
 #include "framework/Base.h"
 #include "framework/Parallel.h"
 
+#include <algorithm>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -15,25 +16,24 @@ const unsigned int TOUCH_THREADS = 4;
 
 } // namespace
 
-void RunAtOnce(std::initializer_list<std::function<void()>> calls)
+namespace {
+
+void RunCalls(const std::function<void()>* lpCalls, size_t nCalls)
 {
     // What a call threw comes back to the caller once every call has ended,
     // as if the calls had run one after another.
-    std::vector<std::exception_ptr> vThrown(calls.size());
+    std::vector<std::exception_ptr> vThrown(nCalls);
     std::vector<std::thread> vThreads;
-    size_t i = 0;
-    for (const std::function<void()>& f : calls) {
-        std::exception_ptr* lpThrown = &vThrown[i++];
-        auto run = [&f, lpThrown] {
+    for (size_t i = 1; i < nCalls; i++) {
+        const std::function<void()>* lpCall = &lpCalls[i];
+        std::exception_ptr* lpThrown = &vThrown[i];
+        auto run = [lpCall, lpThrown] {
             try {
-                f();
+                (*lpCall)();
             } catch (...) {
                 *lpThrown = std::current_exception();
             }
         };
-        if (lpThrown == &vThrown[0]) {
-            continue;
-        }
         try {
             vThreads.emplace_back(run);
         } catch (const std::system_error&) {
@@ -41,9 +41,9 @@ void RunAtOnce(std::initializer_list<std::function<void()>> calls)
             run();
         }
     }
-    if (calls.size() > 0) {
+    if (nCalls > 0) {
         try {
-            (*calls.begin())();
+            lpCalls[0]();
         } catch (...) {
             vThrown[0] = std::current_exception();
         }
@@ -56,6 +56,32 @@ void RunAtOnce(std::initializer_list<std::function<void()>> calls)
             std::rethrow_exception(e);
         }
     }
+}
+
+} // namespace
+
+void RunAtOnce(std::initializer_list<std::function<void()>> calls)
+{
+    RunCalls(calls.begin(), calls.size());
+}
+
+void RunInParts(size_t nCount, size_t nParts, const std::function<void(size_t, size_t)>& f)
+{
+    nParts = std::max<size_t>(1, std::min(nParts, nCount));
+    std::vector<std::function<void()>> vCalls;
+    for (size_t k = 0; k < nParts; k++) {
+        const size_t nFrom = nCount * k / nParts;
+        const size_t nTo = nCount * (k + 1) / nParts;
+        vCalls.push_back([&f, nFrom, nTo] { f(nFrom, nTo); });
+    }
+    RunCalls(vCalls.data(), vCalls.size());
+}
+
+size_t LayerParts()
+{
+    // Three layers at once, and the calling threads' own work beside them.
+    static const size_t s_nParts = std::max<size_t>(1, std::min<size_t>(4, std::thread::hardware_concurrency() / 3));
+    return s_nParts;
 }
 
 void TouchPages(void* lpStorage, size_t nBytes)

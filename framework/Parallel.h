@@ -11,6 +11,14 @@
 // Runs the calls at once, one thread each beside the calling thread's own.
 void RunAtOnce(std::initializer_list<std::function<void()>> calls);
 
+// Runs f(from, to) over [0, nCount) cut into nParts ranges of about one
+// size, at once as RunAtOnce does; fewer parts when there are fewer items.
+void RunInParts(size_t nCount, size_t nParts, const std::function<void(size_t, size_t)>& f);
+
+// The parts a large job on the cells of one stage layer is cut into, when
+// the three layers run at once: the machine's cores shared, 1 at the least.
+size_t LayerParts();
+
 // Touches each page of fresh, not yet constructed storage (zero bytes), a
 // few threads sharing the pages, so that filling it afterwards finds every
 // page already given. Small blocks are left alone.

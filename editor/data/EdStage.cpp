@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "editor/data/EdStage.h"
+#include "framework/KeptBlock.h"
 #include "framework/Parallel.h"
 #include "editor/data/StageFile.h"
 
@@ -223,10 +224,6 @@ void cEdStage::SetHitLevel(int nLevel)
 
 namespace {
 
-// Making or freeing a layer of this many cells is mostly the system giving or
-// taking back fresh pages: the three layers then go at once.
-const size_t LAYER_AT_ONCE_CELLS = 1 << 16;
-
 // The storage of the largest layer of each kind freed last, kept for the next
 // large layer: fresh pages cost more than the cells' own work (the heap gives
 // large blocks back to the system when they are freed). A layer takes it only
@@ -249,12 +246,12 @@ cVector<cEdBlock>& SpareOf(cSpareLayers& s, const cEdBlock*) { return s.vBlock; 
 cVector<cEdChara>& SpareOf(cSpareLayers& s, const cEdChara*) { return s.vChara; }
 cVector<cEdItem>& SpareOf(cSpareLayers& s, const cEdItem*) { return s.vItem; }
 
-// Frees a layer; a large one's storage is kept as the spare of its kind when
-// it is larger than the one kept (which is freed instead).
+// A large layer's storage becomes the spare of its kind when it is larger
+// than the one kept; the layer then holds the one kept before, to be freed.
 template <class T>
-void FreeLayer(cVector<T>& v)
+void OfferAsSpare(cVector<T>& v)
 {
-    if (v.capacity() >= LAYER_AT_ONCE_CELLS) {
+    if (v.capacity() >= LARGE_LAYER_CELLS) {
         cSpareLayers& spare = Spare();
         std::lock_guard<std::mutex> guard(spare.lock);
         cVector<T>& vSpare = SpareOf(spare, (const T*)nullptr);
@@ -262,6 +259,14 @@ void FreeLayer(cVector<T>& v)
             vSpare.swap(v);
         }
     }
+}
+
+// Frees a layer; a large one's storage is kept as the spare of its kind when
+// it is larger than the one kept (which is freed instead).
+template <class T>
+void FreeLayer(cVector<T>& v)
+{
+    OfferAsSpare(v);
     v.Free();
 }
 
@@ -271,7 +276,7 @@ template <class T>
 void MakeLayerCells(cVector<T>& v, size_t nCells)
 {
     FreeLayer(v);
-    if (nCells >= LAYER_AT_ONCE_CELLS) {
+    if (nCells >= LARGE_LAYER_CELLS) {
         cSpareLayers& spare = Spare();
         std::lock_guard<std::mutex> guard(spare.lock);
         cVector<T>& vSpare = SpareOf(spare, (const T*)nullptr);
@@ -283,7 +288,16 @@ void MakeLayerCells(cVector<T>& v, size_t nCells)
         ReserveTouched(v, nCells);
     }
     // Copies of one default cell cost less than as many constructions.
-    v.assign(nCells, T());
+    const T proto;
+    if (nCells < LARGE_LAYER_CELLS) {
+        v.assign(nCells, proto);
+        return;
+    }
+    // The cells kept from the spare are set over in parts at once; those
+    // past them are made, or those past the new size freed, after.
+    const size_t nKept = std::min(v.size(), nCells);
+    RunInParts(nKept, LayerParts(), [&](size_t nFrom, size_t nTo) { std::fill(v.begin() + nFrom, v.begin() + nTo, proto); });
+    v.resize(nCells, proto);
 }
 
 template void MakeLayerCells(cVector<cEdBlock>& v, size_t nCells);
@@ -304,6 +318,44 @@ void FreeSpareLayers()
     }
 }
 
+namespace {
+
+template <class T>
+void ReleaseSpareUnfit(cVector<T>& vSpare, size_t nCells, cVector<T>& vFreed)
+{
+    const size_t nRoom = vSpare.capacity();
+    if (nRoom > 0 && (nCells > nRoom || nRoom / 2 > nCells)) {
+        vFreed.swap(vSpare);
+    }
+}
+
+} // namespace
+
+void ReleaseKeptStorageFor(const cEdStage& stage)
+{
+    // Freed outside the lock, as FreeSpareLayers does.
+    cVector<cEdBlock> vBlock;
+    cVector<cEdChara> vChara;
+    cVector<cEdItem> vItem;
+    cSpareLayers& spare = Spare();
+    {
+        std::lock_guard<std::mutex> guard(spare.lock);
+        ReleaseSpareUnfit(spare.vBlock, stage.m_vBlockCell.size(), vBlock);
+        ReleaseSpareUnfit(spare.vChara, stage.m_vCharaCell.size(), vChara);
+        ReleaseSpareUnfit(spare.vItem, stage.m_vItemCell.size(), vItem);
+    }
+    if (!stage.HasLargeLayer()) {
+        FreeKeptBlocks();
+    }
+}
+
+size_t GetSpareLayerCells()
+{
+    cSpareLayers& spare = Spare();
+    std::lock_guard<std::mutex> guard(spare.lock);
+    return spare.vBlock.capacity() + spare.vChara.capacity() + spare.vItem.capacity();
+}
+
 cEdStage::~cEdStage()
 {
     FreeLayers();
@@ -311,15 +363,11 @@ cEdStage::~cEdStage()
 
 void cEdStage::FreeLayers()
 {
-    size_t nLargest = std::max(m_vBlockCell.size(), std::max(m_vCharaCell.size(), m_vItemCell.size()));
-    if (nLargest >= LAYER_AT_ONCE_CELLS) {
-        RunAtOnce({ [this] { FreeLayer(m_vBlockCell); }, [this] { FreeLayer(m_vCharaCell); },
-                    [this] { FreeLayer(m_vItemCell); } });
-    } else {
-        FreeLayer(m_vBlockCell);
-        FreeLayer(m_vCharaCell);
-        FreeLayer(m_vItemCell);
-    }
+    // Kept layers cost a swap; only what is left to free needs the threads.
+    OfferAsSpare(m_vBlockCell);
+    OfferAsSpare(m_vCharaCell);
+    OfferAsSpare(m_vItemCell);
+    ForEachLayer(HasLargeLayer(), [](auto& v) { FreeLayer(v); });
 }
 
 BOOL cEdStage::RebuildLayers(int nWidth, int nHeight)
@@ -334,14 +382,7 @@ BOOL cEdStage::RebuildLayers(int nWidth, int nHeight)
     ComputePitch(nWidth, &m_nPitch, &m_nPitchShift);
     int nCells = m_nPitch * nHeight;
     FreeLayers();
-    if ((size_t)nCells >= LAYER_AT_ONCE_CELLS) {
-        RunAtOnce({ [&] { MakeLayerCells(m_vBlockCell, nCells); }, [&] { MakeLayerCells(m_vCharaCell, nCells); },
-                    [&] { MakeLayerCells(m_vItemCell, nCells); } });
-    } else {
-        MakeLayerCells(m_vBlockCell, nCells);
-        MakeLayerCells(m_vCharaCell, nCells);
-        MakeLayerCells(m_vItemCell, nCells);
-    }
+    ForEachLayer((size_t)nCells >= LARGE_LAYER_CELLS, [nCells](auto& v) { MakeLayerCells(v, nCells); });
     return TRUE;
 }
 

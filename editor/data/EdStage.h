@@ -4,6 +4,7 @@
 #pragma once
 #include "framework/Base.h"
 #include "framework/Containers.h"
+#include "framework/Parallel.h"
 #include "framework/Record.h"
 #include "editor/data/EdBlock.h"
 #include "editor/data/EdChara.h"
@@ -56,7 +57,20 @@ cRecord* NewStageCopyWithoutLayers(const T& stage)
 // layer of each kind at most) stays held until FreeSpareLayers.
 template <class T>
 void MakeLayerCells(cVector<T>& v, size_t nCells);
+// A layer of this many cells or more is made, freed and checked by several
+// threads at once: its cost is mostly the system's pages and the cells' own work.
+const size_t LARGE_LAYER_CELLS = 1 << 16;
 void FreeSpareLayers();
+// After a stage has taken the place of the one open (a load): the storage
+// kept for large layers goes back to the system where this stage could not
+// take it again when reloaded, so that closing a large stage for a smaller
+// one gives its memory back. A kind's spare stays while this stage's layer of
+// that kind needs between half of it and all of it; the kept block
+// (FreeKeptBlocks) stays while one of its layers is large.
+class cEdStage;
+void ReleaseKeptStorageFor(const cEdStage& stage);
+// The cells the spare layers hold room for, the three kinds together.
+size_t GetSpareLayerCells();
 
 class cEdStage : public cRecord {
 public:
@@ -204,6 +218,24 @@ public:
     // Empties the three layers (a large stage's by three threads at once),
     // before the stage is replaced whole.
     void FreeLayers();
+    // Whether a layer holds LARGE_LAYER_CELLS cells or more.
+    bool HasLargeLayer() const
+    {
+        return std::max(m_vBlockCell.size(), std::max(m_vCharaCell.size(), m_vItemCell.size())) >= LARGE_LAYER_CELLS;
+    }
+    // f(layer) for the block, character and item layers, one thread each
+    // at once when bAtOnce, else in turn.
+    template <class F>
+    void ForEachLayer(bool bAtOnce, F f)
+    {
+        if (bAtOnce) {
+            RunAtOnce({ [&] { f(m_vBlockCell); }, [&] { f(m_vCharaCell); }, [&] { f(m_vItemCell); } });
+        } else {
+            f(m_vBlockCell);
+            f(m_vCharaCell);
+            f(m_vItemCell);
+        }
+    }
 
 private:
     void ReadGridLayers(FILE* fp);

@@ -76,7 +76,8 @@ void ReadLayer(cEdStage& stage, cVector<T>& vCells, FILE* fp)
     if (!DataReadCount(fp, &nUsed, sizeof(int) + RECORD_MIN_BYTES, FALSE)) {
         return;
     }
-    for (int i = 0; i < nUsed && !DataIsFailed(fp); i++) {
+    // A cell that fails fails the file: the next index is then not read.
+    for (int i = 0; i < nUsed; i++) {
         int nIndex = 0;
         if (!DataReadInt(fp, &nIndex)) {
             return;
@@ -101,9 +102,11 @@ void ReadPlacedList(cVector<T>& v, FILE* fp)
         return;
     }
     MakeLayerCells(v, (size_t)n);
-    for (int i = 0; i < n && !DataIsFailed(fp); i++) {
+    for (int i = 0; i < n; i++) {
         int nCell = 0;
-        DataReadInt(fp, &nCell);
+        if (!DataReadInt(fp, &nCell)) {
+            return;
+        }
         v[i].Read(fp);
     }
 }

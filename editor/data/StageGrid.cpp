@@ -5,6 +5,7 @@
 #include "editor/data/PaletteDefaults.h"
 #include "editor/data/StageFile.h"
 #include "framework/MessageBox.h"
+#include "framework/Parallel.h"
 
 namespace {
 
@@ -101,6 +102,24 @@ void EnsureStageSecondEntry(cVector<T>& v, int nType, void (*setInherit)(T&, int
     if (EnsureSecondEntry(v)) {
         setInherit(v[1], nType, GetDefaultStageSource(nType), 1, GetDefaultStageFlags(nType));
     }
+}
+
+// Validate and CheckPaletteRefs on each cell of a layer. A cell's checks
+// read the palettes and the database and change that cell alone, so a large
+// layer's cells are checked in parts at once.
+template <class T>
+void ValidateAndCheckLayer(cVector<T>& v)
+{
+    if (v.size() < LARGE_LAYER_CELLS) {
+        ValidateAndCheckEach(v);
+        return;
+    }
+    RunInParts(v.size(), LayerParts(), [&](size_t nFrom, size_t nTo) {
+        for (size_t i = nFrom; i < nTo; i++) {
+            v[i].Validate();
+            v[i].CheckPaletteRefs();
+        }
+    });
 }
 
 // The palettes before the layers, blocks before characters before items.
@@ -261,7 +280,12 @@ void cEdStage::Normalize()
     EnsureStageSecondEntry(m_vBlockPalette, PALETTE_TYPE_BLOCK, SetInheritBlock);
     EnsureStageSecondEntry(m_vCharaPalette, PALETTE_TYPE_CHARA, SetInheritChara);
     EnsureStageSecondEntry(m_vItemPalette, PALETTE_TYPE_ITEM, SetInheritItem);
-    ForEachDefinitionList(*this, [](auto& v) { ValidateAndCheckEach(v); });
+    ValidateAndCheckEach(m_vBlockPalette);
+    ValidateAndCheckEach(m_vCharaPalette);
+    ValidateAndCheckEach(m_vItemPalette);
+    // The palettes are checked: the cells of the three layers, which each
+    // read only the palettes, then go at once when any layer is large.
+    ForEachLayer(HasLargeLayer(), [](auto& v) { ValidateAndCheckLayer(v); });
 }
 
 void cEdStage::ValidateAll(BOOL bDeep)

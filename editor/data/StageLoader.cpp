@@ -145,5 +145,6 @@ BOOL LoadStage(cEdStage& stage, const char* lpPath, BOOL bSearch)
     stage.FreeLayers();
     stage = std::move(*spLoading);
     stage.m_nLoaded = 1;
+    ReleaseKeptStorageFor(stage);
     return TRUE;
 }

@@ -85,7 +85,12 @@ BOOL PaintCells(cStageEdit& edit, const cEdStage& stage, const cPattern<T>& pen,
         edit.SetSameCells<T>(std::move(vIndex), before, pen.At(0, 0), TRUE);
         return TRUE;
     }
-    // The shapes' cells are each there once.
+    // The shapes' cells are each there once; a one-cell pen gives each the same.
+    if (pen.m_nW == 1 && pen.m_nH == 1) {
+        const T& value = pen.At(0, 0);
+        edit.SetCells<T>(vIndex, [&](size_t) -> const T& { return value; }, TRUE);
+        return TRUE;
+    }
     edit.SetCells<T>(vIndex, [&](size_t k) -> const T& { return pen.At(vCells[k].x - ax, vCells[k].y - ay); }, TRUE);
     return TRUE;
 }
@@ -152,10 +157,9 @@ bool IsLikeSeed(const T& cell, const T& seed)
     return cell.m_sGraphic == seed.m_sGraphic && cell.m_cSheet == seed.m_cSheet && cell == seed;
 }
 
-// Names each cell of the region with emit(cell index), once, in the order
-// found; a cell named is never looked at again, so emit may change it.
-template <class T, class E>
-void WalkFillRegion(const cEdStage& stage, const cVector<T>& layer, int x, int y, E emit)
+// The region's cell indices, each once, in the order found.
+template <class T>
+void FillRegionOf(const cEdStage& stage, const cVector<T>& layer, int x, int y, std::vector<int>& vOut)
 {
     int w = stage.m_nWidth, h = stage.m_nHeight;
     int nSeed = stage.GetCellIndex(x, y);
@@ -171,13 +175,47 @@ void WalkFillRegion(const cEdStage& stage, const cVector<T>& layer, int x, int y
     static std::vector<BYTE> s_vState;
     std::vector<BYTE>& vState = s_vState;
     vState.assign((size_t)w * (size_t)h, UNKNOWN);
+    BYTE* lpState = vState.data();
+    auto Look = [&](const T& like, int cx, int cy) -> BYTE {
+        int i = stage.GetCellIndex(cx, cy);
+        return i >= 0 && i < (int)layer.size() && IsLikeSeed(layer[i], like) ? LIKE : UNLIKE;
+    };
     auto Open = [&](int cx, int cy) {
-        BYTE& n = vState[(size_t)cy * w + cx];
+        BYTE& n = lpState[(size_t)cy * w + cx];
         if (n == UNKNOWN) {
-            int i = stage.GetCellIndex(cx, cy);
-            n = i >= 0 && i < (int)layer.size() && IsLikeSeed(layer[i], seed) ? LIKE : UNLIKE;
+            n = Look(seed, cx, cy);
         }
         return n == LIKE;
+    };
+    // Once the region is large, the cells not looked at yet are looked at
+    // by a few threads at once, row-major (the compares are most of a large
+    // fill's time). Nothing is written to the layer meanwhile; each part
+    // compares against its own copy of the seed, as a compare may note a
+    // record's layout in it.
+    size_t nTaken = 0;
+    BOOL bAllLooked = FALSE;
+    // The cells found like the seed bound the rest of the region: the list
+    // gets room for them at once.
+    auto LookAtTheRest = [&] {
+        size_t anLike[4] = { 0, 0, 0, 0 };
+        SplitCellWork(vState.size(), [&](size_t nFrom, size_t nTo, size_t nPart) {
+            const T like = seed;
+            int cx = (int)(nFrom % w), cy = (int)(nFrom / w);
+            size_t nLike = 0;
+            for (size_t c = nFrom; c < nTo; c++) {
+                if (vState[c] == UNKNOWN) {
+                    vState[c] = Look(like, cx, cy);
+                }
+                nLike += vState[c] == LIKE;
+                if (++cx == w) {
+                    cx = 0;
+                    cy++;
+                }
+            }
+            anLike[nPart] = nLike;
+        });
+        bAllLooked = TRUE;
+        vOut.reserve(vOut.size() + anLike[0] + anLike[1] + anLike[2] + anLike[3]);
     };
     // Spans: each popped cell is widened to its whole run in the row, and the
     // rows above and below are scanned for runs to visit.
@@ -196,9 +234,20 @@ void WalkFillRegion(const cEdStage& stage, const cVector<T>& layer, int x, int y
         while (r < w - 1 && Open(r + 1, c.y)) {
             r++;
         }
+        // Cells taken are like the seed, so inside the layer: their indices
+        // run on from the row's first.
+        BYTE* lpRow = lpState + (size_t)c.y * w;
+        int nRow = stage.GetCellIndex(0, c.y);
+        size_t nAt = vOut.size();
+        vOut.resize(nAt + (size_t)(r - l + 1));
+        int* lpOut = vOut.data() + nAt;
         for (int i = l; i <= r; i++) {
-            vState[(size_t)c.y * w + i] = TAKEN;
-            emit(stage.GetCellIndex(i, c.y));
+            lpRow[i] = TAKEN;
+            *lpOut++ = nRow + i;
+        }
+        nTaken += (size_t)(r - l + 1);
+        if (!bAllLooked && nTaken >= CELL_WORK_SPLIT) {
+            LookAtTheRest();
         }
         for (int ny = c.y - 1; ny <= c.y + 1; ny += 2) {
             if (ny < 0 || ny >= h) {
@@ -214,12 +263,6 @@ void WalkFillRegion(const cEdStage& stage, const cVector<T>& layer, int x, int y
             }
         }
     }
-}
-
-template <class T>
-void FillRegionOf(const cEdStage& stage, const cVector<T>& layer, int x, int y, std::vector<int>& vOut)
-{
-    WalkFillRegion(stage, layer, x, y, [&](int nIndex) { vOut.push_back(nIndex); });
 }
 
 } // namespace
@@ -299,23 +342,15 @@ BOOL ToolFill(cStageEdit& edit, const cEditBuffer& buf, int x, int y)
         if (pen.m_nW == 1 && pen.m_nH == 1 && pen.At(0, 0) == layer[nSeed]) {
             return;
         }
-        if (pen.m_nW == 1 && pen.m_nH == 1) {
-            // Every cell of the region is like the start cell: the step keeps
-            // the two values, and the cells are written as they are found.
-            const T before = layer[nSeed];
-            const T& after = pen.At(0, 0);
-            size_t nChanged = edit.GetChangedCells();
-            if (edit.SetSameWalk<T>(before, after, [&](auto emit) { WalkFillRegion(stage, layer, x, y, emit); })) {
-                bDone = (size_t)edit.GetChangedCells() > nChanged;
-                return;
-            }
-        }
         std::vector<int> vIndex;
         FillRegionOf(stage, layer, x, y, vIndex);
         if (vIndex.empty()) {
             return;
         }
         if (pen.m_nW == 1 && pen.m_nH == 1) {
+            // Every cell of the region is like the start cell: the step keeps
+            // the two values. The cells are written once the region is known,
+            // by a few threads for a large one.
             const T before = layer[nSeed];
             edit.SetSameCells<T>(std::move(vIndex), before, pen.At(0, 0), TRUE);
         } else {

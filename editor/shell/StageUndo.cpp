@@ -18,25 +18,14 @@ void ApplySameCells(cLayerCells<T>& cells, cVector<T>& layer)
     const std::vector<int>& vIndex = cells.vSameIndex;
     const T& before = *cells.spSameBefore;
     const T& after = *cells.spSameAfter;
-    std::vector<BYTE> vDone(vIndex.size(), 0);
-    try {
-        SplitCellWork(vIndex.size(), [&](size_t nFrom, size_t nTo, size_t) {
-            for (size_t k = nFrom; k < nTo; k++) {
-                int nIndex = vIndex[k];
-                if (nIndex >= 0 && nIndex < (int)layer.size()) {
-                    layer[nIndex] = before;
-                    vDone[k] = 1;
-                }
-            }
-        });
-    } catch (...) {
-        for (size_t k = 0; k < vIndex.size(); k++) {
-            if (vDone[k]) {
-                layer[vIndex[k]] = after;
-            }
+    auto Set = [&](size_t k, const T& value) {
+        int nIndex = vIndex[k];
+        if (nIndex >= 0 && nIndex < (int)layer.size()) {
+            layer[nIndex] = value;
         }
-        throw;
-    }
+    };
+    SplitUndoable(
+        vIndex.size(), [&](size_t k) { Set(k, before); }, [&](size_t k) { Set(k, after); });
     std::swap(cells.spSameBefore, cells.spSameAfter);
 }
 

@@ -34,6 +34,38 @@ struct cLayerCells {
     size_t Count() const { return vIndex.size() + vSameIndex.size(); }
 };
 
+// Runs make(k) for each k of [0, n), split over threads for many. When any
+// fails, unmake(k) is run for every k made and the failure thrown again.
+template <class M, class U>
+void SplitUndoable(size_t n, M make, U unmake)
+{
+    size_t anFrom[4] = { 0, 0, 0, 0 }, anDone[4] = { 0, 0, 0, 0 };
+    try {
+        SplitCellWork(n, [&](size_t nFrom, size_t nTo, size_t nPart) {
+            anFrom[nPart] = nFrom;
+            // Counted here and written once: a shared count written a cell
+            // at a time would send its cache line from core to core.
+            size_t k = nFrom;
+            try {
+                for (; k < nTo; k++) {
+                    make(k);
+                }
+            } catch (...) {
+                anDone[nPart] = k - nFrom;
+                throw;
+            }
+            anDone[nPart] = k - nFrom;
+        });
+    } catch (...) {
+        for (int p = 0; p < 4; p++) {
+            for (size_t k = anFrom[p]; k < anFrom[p] + anDone[p]; k++) {
+                unmake(k);
+            }
+        }
+        throw;
+    }
+}
+
 // Builds n cells in the array's room (reserved by the caller) with
 // make(slot, k), split over threads for many cells. When any fails, unmake(
 // slot, k) is run for every cell made, the array is left as it was and the
@@ -42,23 +74,8 @@ template <class T, class M, class U>
 void BuildCells(cCellArray<T>& cells, size_t n, M make, U unmake)
 {
     T* lpRoom = cells.room();
-    size_t anFrom[4] = { 0, 0, 0, 0 }, anDone[4] = { 0, 0, 0, 0 };
-    try {
-        SplitCellWork(n, [&](size_t nFrom, size_t nTo, size_t nPart) {
-            anFrom[nPart] = nFrom;
-            for (size_t k = nFrom; k < nTo; k++) {
-                make(lpRoom + k, k);
-                anDone[nPart]++;
-            }
-        });
-    } catch (...) {
-        for (int p = 0; p < 4; p++) {
-            for (size_t k = anFrom[p]; k < anFrom[p] + anDone[p]; k++) {
-                unmake(lpRoom + k, k);
-            }
-        }
-        throw;
-    }
+    SplitUndoable(
+        n, [&](size_t k) { make(lpRoom + k, k); }, [&](size_t k) { unmake(lpRoom + k, k); });
     cells.grow(n);
 }
 
@@ -112,12 +129,6 @@ public:
     // as SetCells when any was set before in this edit.
     template <class T>
     void SetSameCells(std::vector<int>&& vIndex, const T& before, const T& after, BOOL bUnique = FALSE);
-    // The same, the cells set one by one as walk(emit) names them (emit(cell
-    // index), each cell once; a fill that writes as it finds its cells, while
-    // they are in the cache). FALSE, with nothing done, when the layer was
-    // edited before in this edit: then the caller sets the cells otherwise.
-    template <class T, class W>
-    BOOL SetSameWalk(const T& before, const T& after, W walk);
     // Keeps every cell of the flagged layers (an edit made outside this object follows).
     void KeepLayers(int nFlags);
     void Rollback();
@@ -264,23 +275,8 @@ void cStageEdit::SetSameCells(std::vector<int>&& vIndex, const T& before, const 
     CheckMemory(vIndex.size() * sizeof(int) + 2 * sizeof(T));
     std::unique_ptr<T> spBefore(new T(before)), spAfter(new T(after));
     // A copy that fails part way puts back the cells it changed.
-    size_t anFrom[4] = { 0, 0, 0, 0 }, anDone[4] = { 0, 0, 0, 0 };
-    try {
-        SplitCellWork(vIndex.size(), [&](size_t nFrom, size_t nTo, size_t nPart) {
-            anFrom[nPart] = nFrom;
-            for (size_t k = nFrom; k < nTo; k++) {
-                layer[vIndex[k]] = after;
-                anDone[nPart]++;
-            }
-        });
-    } catch (...) {
-        for (int p = 0; p < 4; p++) {
-            for (size_t k = anFrom[p]; k < anFrom[p] + anDone[p]; k++) {
-                layer[vIndex[k]] = before;
-            }
-        }
-        throw;
-    }
+    SplitUndoable(
+        vIndex.size(), [&](size_t k) { layer[vIndex[k]] = after; }, [&](size_t k) { layer[vIndex[k]] = before; });
     cells.vSameIndex = std::move(vIndex);
     cells.spSameBefore = std::move(spBefore);
     cells.spSameAfter = std::move(spAfter);
@@ -305,50 +301,4 @@ void cStageEdit::SplitSameCells(cLayerCells<T>& cells, std::vector<BYTE>& marks)
     std::vector<int>().swap(cells.vSameIndex);
     cells.spSameBefore.reset();
     cells.spSameAfter.reset();
-}
-
-template <class T, class W>
-BOOL cStageEdit::SetSameWalk(const T& before, const T& after, W walk)
-{
-    const T* lpKind = nullptr;
-    cVector<T>& layer = StageLayer(m_Stage, lpKind);
-    cLayerCells<T>& cells = StepCells(m_Step, lpKind);
-    if (cells.spSameBefore || m_nMarked[LayerNumber(lpKind)] != 0) {
-        return FALSE;
-    }
-    std::unique_ptr<T> spBefore(new T(before)), spAfter(new T(after));
-    size_t nLimit = GetUndoStepLimit();
-    size_t nRoom = nLimit ? (nLimit > m_nBytes + 2 * sizeof(T) ? (nLimit - m_nBytes - 2 * sizeof(T)) / sizeof(int) : 0)
-                          : (size_t)-1;
-    std::vector<int> vIndex;
-    try {
-        walk([&](int nIndex) {
-            if (nIndex < 0 || nIndex >= (int)layer.size()) {
-                return;
-            }
-            if (vIndex.size() >= nRoom) {
-                throw std::bad_alloc();
-            }
-            vIndex.push_back(nIndex);
-            try {
-                layer[nIndex] = after;
-            } catch (...) {
-                vIndex.pop_back();
-                throw;
-            }
-        });
-    } catch (...) {
-        for (int nIndex : vIndex) {
-            layer[nIndex] = before;
-        }
-        throw;
-    }
-    if (vIndex.empty()) {
-        return TRUE;
-    }
-    m_nBytes += vIndex.size() * sizeof(int) + 2 * sizeof(T);
-    cells.vSameIndex = std::move(vIndex);
-    cells.spSameBefore = std::move(spBefore);
-    cells.spSameAfter = std::move(spAfter);
-    return TRUE;
 }

@@ -57,6 +57,7 @@ int LoadStageForPlay(const char* lpName, BOOL bSearch, cPlayStage* lpTarget, cEd
         GameErrorBox("ステージファイル %s の読み込みに失敗しました！", g_strStagePath.GetStr());
         return 0;
     }
+    ReleaseKeptStorageFor(g_PlayStage);
     int nPlayer = g_PlayStage.FindPlayer();
     if (nPlayer < 0) {
         GameErrorBox("主人公が配置されていないのでプレイできません！");

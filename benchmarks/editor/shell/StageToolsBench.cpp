@@ -1,7 +1,8 @@
 // The stage editor's edits on the largest stage (512 x 512 cells) as an
 // author waits on them: a flood fill of a whole layer and the undo and redo of
-// it, rectangles over the whole layer and a smaller one, each against one
-// frame (16.7 ms). Median of the runs; each run starts from the same stage.
+// it, rectangles over the whole layer and a smaller one, each against the
+// target of 16 ms (under one frame). Median of the runs; each run starts
+// from the same stage.
 #include "framework/Base.h"
 #include "framework/DataFile.h"
 #include "framework/Log.h"
@@ -17,7 +18,7 @@
 namespace {
 
 const int RUNS = 7;
-const double FRAME_MS = 1000.0 / 60;
+const double TARGET_MS = 16.0;
 
 double Now()
 {
@@ -48,7 +49,7 @@ double MedianMs(const std::function<void()>& before, const std::function<void()>
 
 void Report(const char* lpName, double dMs, double dFloor)
 {
-    printf("%-44s %9.2f ms  floor %8.2f ms  ratio %.3f\n", lpName, dMs, dFloor, dMs / dFloor);
+    printf("%-44s %9.2f ms  target %7.2f ms  ratio %.3f\n", lpName, dMs, dFloor, dMs / dFloor);
 }
 
 size_t PlentyOfMemory()
@@ -94,25 +95,34 @@ int main()
     auto UndoIt = [] { g_EditBuffer.Undo(g_EdStage); };
 
     SetPen(1);
-    Report("fill a whole empty 512x512 layer", MedianMs(Nothing, [] { Fill(100, 100); }, UndoIt), FRAME_MS);
-    Report("undo that fill", MedianMs([] { Fill(100, 100); }, UndoIt, Nothing), FRAME_MS);
+    Report("fill a whole empty 512x512 layer", MedianMs(Nothing, [] { Fill(100, 100); }, UndoIt), TARGET_MS);
+    Report("undo that fill", MedianMs([] { Fill(100, 100); }, UndoIt, Nothing), TARGET_MS);
     Report("redo that fill", MedianMs([] {
                Fill(100, 100);
                g_EditBuffer.Undo(g_EdStage);
            },
            [] { g_EditBuffer.Redo(g_EdStage); }, UndoIt),
-           FRAME_MS);
+           TARGET_MS);
     // A filled layer filled again with another block: every cell compared
     // against a placed block, not an empty one.
     Fill(0, 0);
     SetPen(2);
-    Report("fill a whole filled 512x512 layer", MedianMs(Nothing, [] { Fill(7, 7); }, UndoIt), FRAME_MS);
-    Report("rectangle over the whole layer", MedianMs(Nothing, [] { Rect(0, 0, 511, 511); }, UndoIt), FRAME_MS);
-    Report("undo that rectangle", MedianMs([] { Rect(0, 0, 511, 511); }, UndoIt, Nothing), FRAME_MS);
+    Report("fill a whole filled 512x512 layer", MedianMs(Nothing, [] { Fill(7, 7); }, UndoIt), TARGET_MS);
+    Report("rectangle over the whole layer", MedianMs(Nothing, [] { Rect(0, 0, 511, 511); }, UndoIt), TARGET_MS);
+    Report("undo that rectangle", MedianMs([] { Rect(0, 0, 511, 511); }, UndoIt, Nothing), TARGET_MS);
     g_EdStage.RebuildLayers(512, 512);
     g_EditBuffer.InitUndo(3, 512, 512);
-    Report("rectangle over a whole empty layer", MedianMs(Nothing, [] { Rect(0, 0, 511, 511); }, UndoIt), FRAME_MS);
+    Report("rectangle over a whole empty layer", MedianMs(Nothing, [] { Rect(0, 0, 511, 511); }, UndoIt), TARGET_MS);
     Fill(0, 0);
-    Report("rectangle of 64x64 cells", MedianMs(Nothing, [] { Rect(200, 200, 263, 263); }, UndoIt), FRAME_MS);
+    Report("rectangle of 64x64 cells", MedianMs(Nothing, [] { Rect(200, 200, 263, 263); }, UndoIt), TARGET_MS);
+    // A layer of many different cells: each one is kept for the undo.
+    for (int y = 0; y < 512; y++) {
+        for (int x = 0; x < 512; x++) {
+            g_EdStage.m_vBlockCell[g_EdStage.GetCellIndex(x, y)].m_sGraphic = (short)(1 + (x + 3 * y) % 7);
+        }
+    }
+    Report("rectangle over a whole layer of mixed cells", MedianMs(Nothing, [] { Rect(0, 0, 511, 511); }, UndoIt),
+           TARGET_MS);
+    Report("undo that rectangle", MedianMs([] { Rect(0, 0, 511, 511); }, UndoIt, Nothing), TARGET_MS);
     return 0;
 }

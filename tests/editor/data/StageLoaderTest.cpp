@@ -2,6 +2,7 @@
 #include "editor/data/EdStage.h"
 #include "editor/data/StageLoader.h"
 #include "framework/DataFile.h"
+#include "framework/KeptBlock.h"
 #include "tests/editor/data/StageFixture.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/ByteBuilder.h"
@@ -232,6 +233,46 @@ TEST_F(cStageLoaderTest, RepairLeavesMissingTooShortAndNewerFilesAlone)
     ASSERT_TRUE(cByteBuilder().I32(962).WriteTo(STAGE_PATH));
     EXPECT_TRUE(RepairStageFile(STAGE_PATH));
     EXPECT_EQ(StageFile(962, 66).Data(), ReadWholeFile(STAGE_PATH));
+}
+
+// Opening a stage gives back the storage kept for large layers and undo
+// steps when the stage now open could not take it on its next load: a large
+// stage reopened keeps it, one of 512 x 300 (153,600 cells a layer, more than
+// half of 262,144) keeps it too, a 20 x 15 one (480 cells) gives it all back.
+TEST_F(cStageLoaderTest, OpeningASmallStageAfterALargeOneGivesTheKeptStorageBack)
+{
+    FreeSpareLayers();
+    FreeKeptBlocks();
+    const struct {
+        const char* lpPath;
+        int nWidth, nHeight;
+    } files[] = { { "big.stg4_962", 512, 512 }, { "wide.stg4_962", 512, 300 }, { "small.stg4_962", 20, 15 } };
+    for (const auto& file : files) {
+        cEdStage made;
+        ASSERT_TRUE(made.SetSize(file.nWidth, file.nHeight, 0, 0));
+        ASSERT_TRUE(made.Save(file.lpPath));
+    }
+    FreeSpareLayers();
+    size_t nGot = 0;
+    FreeKeptBlock(AllocKeptBlock((size_t)8 << 20, &nGot), (size_t)8 << 20);
+    ASSERT_EQ((size_t)8 << 20, GetKeptBlockBytes());
+
+    cBoxAnswerer boxes;
+    cEdStage s;
+    ASSERT_TRUE(LoadStage(s, "big.stg4_962", FALSE));
+    ASSERT_TRUE(LoadStage(s, "big.stg4_962", FALSE));
+    // The first large stage's layers wait for the next load.
+    EXPECT_EQ(3u * 262144u, GetSpareLayerCells());
+    EXPECT_EQ((size_t)8 << 20, GetKeptBlockBytes());
+    ASSERT_TRUE(LoadStage(s, "wide.stg4_962", FALSE));
+    EXPECT_EQ(3u * 262144u, GetSpareLayerCells());
+    EXPECT_EQ((size_t)8 << 20, GetKeptBlockBytes());
+    ASSERT_TRUE(LoadStage(s, "small.stg4_962", FALSE));
+    EXPECT_EQ(0u, GetSpareLayerCells());
+    EXPECT_EQ(0u, GetKeptBlockBytes());
+    EXPECT_EQ(20, s.m_nWidth);
+    EXPECT_EQ(480u, s.m_vBlockCell.size());
+    EXPECT_EQ(0u, boxes.Count());
 }
 
 } // namespace

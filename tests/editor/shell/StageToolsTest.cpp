@@ -373,6 +373,123 @@ TEST_F(cStageToolsTest, AFullLargeLayerFillsAndUndoesWhole)
     EXPECT_EQ(512 * 512, CountBlocks(0));
 }
 
+// Cells that hold the seed's graphic yet differ from it in one other field:
+// a fill goes round them. The region is large enough for the cells past its
+// first part to be compared by several threads at once.
+TEST_F(cStageToolsTest, ALargeFillLeavesCellsThatDifferInAnyField)
+{
+    const int W = 256, H = 128, WALL = 150;
+    ASSERT_TRUE(g_EdStage.RebuildLayers(W, H));
+    g_EditBuffer.InitUndo(3, W, H);
+    for (int y = 0; y < H; y++) {
+        for (int x = 0; x < W; x++) {
+            g_EdStage.m_vBlockCell[g_EdStage.GetCellIndex(x, y)] = Block(x == WALL ? 'b' : 'a');
+        }
+    }
+    struct ODDCELL {
+        int x, y;
+        void (*change)(cEdBlock&);
+    };
+    const ODDCELL odd[] = {
+        { 3, 5, [](cEdBlock& b) { b.m_strName = "gate"; } },
+        { 20, 120, [](cEdBlock& b) { b.m_strName = "gate"; } },
+        { 75, 124, [](cEdBlock& b) { b.m_cSheet = 1; } },
+        { 0, 127, [](cEdBlock& b) { b.m_sFrame = 3; } },
+        { 149, 126, [](cEdBlock& b) { b.m_nActionValue = -1; } },
+        { 140, 127, [](cEdBlock& b) { b.m_vCond.push_back(cCond()); } },
+    };
+    std::vector<cEdBlock> vOdd;
+    for (const ODDCELL& c : odd) {
+        cEdBlock b = Block('a');
+        c.change(b);
+        vOdd.push_back(b);
+        g_EdStage.m_vBlockCell[g_EdStage.GetCellIndex(c.x, c.y)] = b;
+    }
+    const cVector<cEdBlock> before = g_EdStage.m_vBlockCell;
+    auto IsOdd = [&](int x, int y) {
+        for (const ODDCELL& c : odd) {
+            if (c.x == x && c.y == y) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // Left of the wall: the pen, but for the odd cells; the wall and the
+    // right side (like the seed, not joined to it) as they were.
+    auto ExpectFilled = [&] {
+        int nWrong = 0;
+        for (int y = 0; y < H; y++) {
+            for (int x = 0; x < W; x++) {
+                int i = g_EdStage.GetCellIndex(x, y);
+                const cEdBlock& cell = g_EdStage.m_vBlockCell[i];
+                bool bPen = x < WALL && !IsOdd(x, y);
+                bool bOk = bPen ? cell == Block('c') && cell.m_strName.empty()
+                                : cell == before[i] && cell.m_strName == before[i].m_strName;
+                if (!bOk && nWrong++ < 5) {
+                    ADD_FAILURE() << "cell " << x << "," << y << " holds " << Letter(cell);
+                }
+            }
+        }
+        EXPECT_EQ(0, nWrong);
+    };
+    SetPen({ "c" });
+    EXPECT_TRUE(Edit([](cStageEdit& e, const cEditBuffer& b) { ToolFill(e, b, 0, 0); }));
+    ExpectFilled();
+    EXPECT_EQ(WALL * H - 6, CountBlocks(3));
+    for (size_t k = 0; k < vOdd.size(); k++) {
+        EXPECT_TRUE(g_EdStage.m_vBlockCell[g_EdStage.GetCellIndex(odd[k].x, odd[k].y)] == vOdd[k]) << k;
+    }
+    EXPECT_TRUE(g_EditBuffer.Undo(g_EdStage));
+    EXPECT_EQ(before.size(), g_EdStage.m_vBlockCell.size());
+    for (size_t i = 0; i < before.size(); i++) {
+        ASSERT_TRUE(g_EdStage.m_vBlockCell[i] == before[i] && g_EdStage.m_vBlockCell[i].m_strName == before[i].m_strName)
+            << "cell " << i;
+    }
+    EXPECT_TRUE(g_EditBuffer.Redo(g_EdStage));
+    ExpectFilled();
+}
+
+// A rectangle over a whole layer of many different cells keeps each of them
+// for the undo, which gives every one back.
+TEST_F(cStageToolsTest, UndoOfAWholeLayerRectangleRestoresEveryCell)
+{
+    const int W = 256, H = 128;
+    ASSERT_TRUE(g_EdStage.RebuildLayers(W, H));
+    g_EditBuffer.InitUndo(3, W, H);
+    auto Original = [](int x, int y) {
+        cEdBlock b = Block((char)('a' + (x + 3 * y) % 7));
+        if (x % 13 == 0) {
+            b.m_strName = "row " + std::to_string(y);
+        }
+        return b;
+    };
+    for (int y = 0; y < H; y++) {
+        for (int x = 0; x < W; x++) {
+            g_EdStage.m_vBlockCell[g_EdStage.GetCellIndex(x, y)] = Original(x, y);
+        }
+    }
+    auto CountWrong = [&](bool bPen) {
+        int nWrong = 0;
+        for (int y = 0; y < H; y++) {
+            for (int x = 0; x < W; x++) {
+                const cEdBlock& cell = g_EdStage.m_vBlockCell[g_EdStage.GetCellIndex(x, y)];
+                cEdBlock want = bPen ? Block('e') : Original(x, y);
+                nWrong += !(cell == want && cell.m_strName == want.m_strName);
+            }
+        }
+        return nWrong;
+    };
+    SetPen({ "e" });
+    EXPECT_TRUE(Edit([](cStageEdit& e, const cEditBuffer& b) { ToolRect(e, b, -4, -4, 300, 200); }));
+    EXPECT_EQ(0, CountWrong(true));
+    EXPECT_TRUE(g_EditBuffer.Undo(g_EdStage));
+    EXPECT_EQ(0, CountWrong(false));
+    EXPECT_TRUE(g_EditBuffer.Redo(g_EdStage));
+    EXPECT_EQ(0, CountWrong(true));
+    EXPECT_TRUE(g_EditBuffer.Undo(g_EdStage));
+    EXPECT_EQ(0, CountWrong(false));
+}
+
 TEST_F(cStageToolsTest, EachLayerKeepsItsOwnCells)
 {
     SetMap(EMPTY);
