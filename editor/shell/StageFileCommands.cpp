@@ -6,6 +6,7 @@
 #include "framework/PathUtil.h"
 #include "framework/ScopedHandle.h"
 #include "editor/controls/Progress.h"
+#include "editor/data/EdStage.h"
 #include "editor/data/EditConfig.h"
 #include "editor/data/EdPaletteLists.h"
 #include "editor/data/PrjOption.h"
@@ -73,6 +74,8 @@ BOOL MakeFolderFor(const char* lpFolder)
 // After a new stage's palette lists replaced the old ones.
 void TakeNewStage()
 {
+    // A large stage's kept layers are given back when a small one replaces it.
+    ReleaseKeptStorageFor(g_EdStage);
     RegisterStagePalette();
     g_EdStage.Normalize();
     g_EditBuffer.InitUndo(g_EdStage.m_nUndoSteps, g_EdStage.m_nWidth, g_EdStage.m_nHeight);

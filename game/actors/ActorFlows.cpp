@@ -415,6 +415,7 @@ void cActor::BeginFlowUpdate(BOOL bFollowScroll)
 {
     cStageServices& stage = Stage();
     stage.m_pCurActor = this;
+    stage.ClearDeathCheck();
     const cScroll& sx = stage.ScrollX();
     const cScroll& sy = stage.ScrollY();
     m_dSpeedX = bFollowScroll && !sx.m_bAtLimit ? sx.m_dAutoSpeed : 0;

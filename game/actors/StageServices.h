@@ -295,6 +295,8 @@ public:
     // overrides them (the defaults do nothing).
     // A character other than the running one may have died: check deaths.
     virtual void RequestDeathCheck() {}
+    // An actor's flows start: the deaths its commands cause are asked anew.
+    virtual void ClearDeathCheck() {}
     // The player's sight range changed: rebuild the darkness overlay.
     virtual void RebuildSightMask() {}
     // The automatic-scroll speed of an axis (0 x, 1 y) in Status() changed.

@@ -121,8 +121,12 @@ bool Font::CreateRenderers(char* lpFace)
         ReleaseRenderers();
         hFont.Reset(CreateFontA(nFontHeight, nFontWidth, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, lpFace));
+        // GDI draws the glyphs into Work in system memory: on a video-memory
+        // surface each text's clear, device context and keyed copy cost a
+        // round trip of the whole surface under Wine (about 1 ms a text).
         if (!Work.lpDD || !Work.lpDD->lpSurface) {
-            bWork = DDCreateSurface(&Work, BackBuffer.nWidth, BackBuffer.nHeight, 1, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0);
+            bWork = DDCreateSurface(&Work, BackBuffer.nWidth, BackBuffer.nHeight, 1, 1, DTMEMORYTYPE_VIDEO_RT, 0, 0)
+                 || DDCreateSurface(&Work, BackBuffer.nWidth, BackBuffer.nHeight, 1, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0);
         }
     }
     return bWork;

@@ -2,6 +2,7 @@
 #include "game/shell/MenuScene.h"
 
 #include "framework/Dbcs.h"
+#include "framework/Log.h"
 #include "framework/MessageBox.h"
 #include "framework/PosStack.h"
 #include "game/data/GameSystem.h"
@@ -62,6 +63,15 @@ void DrawMenuImage(const MENUIMAGE& image, int x, int y)
 cInputState& cMenuScene::Input()
 {
     return g_vInputStates.At(0);
+}
+
+void cMenuScene::LogCursorRow(const char* lpMenu, int nRow)
+{
+    if (lpMenu != m_lpLoggedMenu || nRow != m_nLoggedMenuRow) {
+        m_lpLoggedMenu = lpMenu;
+        m_nLoggedMenuRow = nRow;
+        WriteLog("%s on row %d", lpMenu, nRow);
+    }
 }
 
 int cMenuScene::Update()

@@ -54,10 +54,19 @@ protected:
     void Leave(int nSceneId);
     // Player 1's input after the menu repeat and the one-shot filter.
     static cInputState& Input();
+    // Logs "<lpMenu> on row <n>" when the menu or its cursor row differs from
+    // the last logged (the trace a test follows); ForgetLoggedRow makes the
+    // next call log again (a menu opened anew).
+    void LogCursorRow(const char* lpMenu, int nRow);
+    void ForgetLoggedRow() { m_lpLoggedMenu = nullptr; }
 
     int m_nSubStep;
     int m_nSceneId;
     int m_nButtonMask;
+
+private:
+    const char* m_lpLoggedMenu = nullptr;
+    int m_nLoggedMenuRow = -1;
 };
 
 // Text n of the system text table; empty outside it.

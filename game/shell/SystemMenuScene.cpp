@@ -70,6 +70,7 @@ void cSystemMenuScene::Enter()
     g_PosStack.Reset();
     Cursor() = POSENTRY{ { 0, 0, COMMANDS_X, COMMANDS_Y } };
     m_nSubStep = 0;
+    ForgetLoggedRow();
 }
 
 void cSystemMenuScene::DrawScreen()
@@ -142,6 +143,7 @@ int cSystemMenuScene::CommandStep(cScene* lpScene)
     cInputState& input = Input();
     g_PosStack.MoveGrid(input.m_wDirection, COMMANDS_X, COMMANDS_Y, 0, 16, 1, p->m_nShownCount);
     PlayCursorSound(&input, 2, 0);
+    p->LogCursorRow("system menu: commands", Cursor().n[CURSOR_ROW]);
     if (input.m_wButtons & MENU_DECIDE) {
         PlaySystemSe(1);
         int nRow = std::max(0, std::min(Cursor().n[CURSOR_ROW], p->m_nShownCount - 1));
@@ -188,6 +190,7 @@ int cSystemMenuScene::SaveStep(cScene* lpScene)
         g_PosStack.MoveList(input.m_wDirection, TRUE, p->m_nSlotTop, SLOTS_Y, 16, SLOTS_X, p->m_nSlotRows, nCount,
                             TRUE, FALSE);
         PlayCursorSound(&input, 3, 0);
+        p->LogCursorRow("system menu: slots", Cursor().n[CURSOR_ROW]);
         if (input.m_wButtons & MENU_DECIDE) {
             PlaySystemSe(1);
             g_PosStack.Push(0);
@@ -208,6 +211,7 @@ int cSystemMenuScene::SaveStep(cScene* lpScene)
     int x = GetMenuLeftX(320, 12, 2, 1);
     g_PosStack.MoveGrid(input.m_wDirection, x, CONFIRM_Y, 0, 16, 1, 2);
     PlayCursorSound(&input, 2, 0);
+    p->LogCursorRow("system menu: save confirmation", Cursor().n[CURSOR_ROW]);
     if (input.m_wButtons & (MENU_DECIDE | MENU_CANCEL)) {
         if (!(input.m_wButtons & MENU_DECIDE)) {
             PlaySystemSe(2);
@@ -257,6 +261,7 @@ int cSystemMenuScene::AutoSaveStep(cScene* lpScene)
     int x = GetMenuLeftX(320, 14, 2, 1);
     g_PosStack.MoveGrid(input.m_wDirection, x, AUTO_SAVE_Y, 0, 16, 1, 2);
     PlayCursorSound(&input, 2, 0);
+    p->LogCursorRow("system menu: automatic save", Cursor().n[CURSOR_ROW]);
     if (input.m_wButtons & MENU_DECIDE) {
         PlaySystemSe(1);
         if (Cursor().n[CURSOR_ROW] == 0) {
@@ -294,6 +299,7 @@ int cSystemMenuScene::ToTitleStep(cScene* lpScene)
     int x = GetMenuLeftX(320, 17, 2, 1);
     g_PosStack.MoveGrid(input.m_wDirection, x, TO_TITLE_Y, 0, 16, 1, 2);
     PlayCursorSound(&input, 2, 0);
+    p->LogCursorRow("system menu: back to the title", Cursor().n[CURSOR_ROW]);
     if (input.m_wButtons & MENU_DECIDE) {
         PlaySystemSe(1);
         if (Cursor().n[CURSOR_ROW] == 0) {

@@ -105,7 +105,7 @@ void cTitleScene::Enter()
         }
     }
     Cursor() = POSENTRY{ { 0, nRow, g_nTitleMenuX, g_nTitleMenuY + 32 * nRow } };
-    m_nLoggedRow = -1;
+    ForgetLoggedRow();
     if (g_SystemData.m_bTitleImage) {
         g_nTitleMenuX = 288 - g_BuiltinSurfaces[GAME_MODE_SURFACE].nWidth / 2;
     }
@@ -178,10 +178,7 @@ int cTitleScene::MenuStep(cScene* lpScene)
     cInputState& input = Input();
     g_PosStack.MoveGrid(input.m_wDirection, g_nTitleMenuX, g_nTitleMenuY, 0, 32, 1, p->m_nShownCount);
     PlayCursorSound(&input, 2, 0);
-    if (Cursor().n[1] != p->m_nLoggedRow) {
-        p->m_nLoggedRow = Cursor().n[1];
-        WriteLog("title: cursor on row %d", p->m_nLoggedRow);
-    }
+    p->LogCursorRow("title: cursor", Cursor().n[1]);
     if (!(input.m_wButtons & MENU_DECIDE)) {
         p->DrawScreen();
         DrawMenuImage(g_LargeCursor, Cursor().n[2], Cursor().n[3]);
@@ -254,6 +251,7 @@ void cTitleScene::OpenSlotList(bool bNewGame)
     Cursor() = POSENTRY();
     m_nSlotTop = 0;
     m_nSubStep = 1;
+    ForgetLoggedRow();
 }
 
 int cTitleScene::SlotStep(bool bNewGame)
@@ -273,6 +271,7 @@ int cTitleScene::SlotStep(bool bNewGame)
                         FALSE);
     PlayCursorSound(&input, 3, 0);
     int nSlot = Cursor().n[1];
+    LogCursorRow("title: slot list", nSlot);
     if ((input.m_wButtons & MENU_DECIDE) && nSlot >= 0 && nSlot < nCount) {
         bool bUsed = g_vSaveSlots[nSlot].m_bUsed != 0;
         if (bUsed == bNewGame) {

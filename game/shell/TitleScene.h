@@ -17,8 +17,6 @@ public:
     unsigned int m_nShown[7];
     int m_nSlotTop;
     int m_nSlotRows;
-    // The menu's cursor row as last logged (the trace a test follows).
-    int m_nLoggedRow = -1;
 
 protected:
     void DrawScreen() override;

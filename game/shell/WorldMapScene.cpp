@@ -374,6 +374,9 @@ void cWorldMapScene::MoveCursor(int nDirection)
             m_nViewX = nColumn - 9;
             m_nViewY = nRow - 7;
             g_Progress.m_nMapDir = m_nFacing;
+            if (nColumn != m_SavedCursor.n[CURSOR_COLUMN] || nRow != m_SavedCursor.n[CURSOR_ROW]) {
+                WriteLog("world map: walker steps to (%d, %d)", nColumn, nRow);
+            }
             if (m_nViewX != m_nRenderedViewX || m_nViewY != m_nRenderedViewY) {
                 RenderMap();
             }
@@ -391,6 +394,7 @@ void cWorldMapScene::OpenStageMenu()
     g_PosStack.Push(0);
     m_nSubStep = 0;
     m_nState = STEP_STAGE_MENU;
+    ForgetLoggedRow();
 }
 
 void cWorldMapScene::LeaveStageMenu()
@@ -501,6 +505,7 @@ int cWorldMapScene::StageMenuStep(cScene* lpScene)
     int x = GetMenuLeftX(304, 10, 2, 1);
     g_PosStack.MoveGrid(input.m_wDirection, x, STAGE_MENU_Y, 0, 16, 1, 2);
     PlayCursorSound(&input, 2, 0);
+    p->LogCursorRow("world map: stage menu", Cursor().n[CURSOR_ROW]);
     if (input.m_wButtons & MENU_DECIDE) {
         PlaySystemSe(1);
         if (Cursor().n[CURSOR_ROW] == 0 && p->m_bStageLoaded) {

@@ -26,11 +26,75 @@ int cStagePlay::CharaDeath(cChara& c, int& nEnd)
     if (nEnd != PLAY_MISS) {
         return nEnd;
     }
-    PlaySystemSe(SE_HERO_DEATH);
-    if (!m_Players.empty() && !m_Players.front().m_nDead && m_Players.front().Die() == 1) {
+    if (m_Players.empty() || m_Players.front().m_nDead) {
+        PlaySystemSe(SE_HERO_DEATH);
+    } else if (HeroDies() == PLAY_CLEAR) {
         nEnd = PLAY_CLEAR;
     }
     return PLAY_MISS;
+}
+
+// The first player's miss: the hero's death sound, then its death; PLAY_CLEAR
+// when that death cleared the stage, else PLAY_MISS.
+int cStagePlay::HeroDies()
+{
+    PlaySystemSe(SE_HERO_DEATH);
+    return m_Players.front().Die() == 1 ? PLAY_CLEAR : PLAY_MISS;
+}
+
+// The death of a character that its HP or a command took: the death
+// handling, then, with the system's death-effect setting, the defeat sound
+// and it stays for its death display (unless its death cleared the stage);
+// without the setting it is removed at once. Returns what ends the frame, or
+// PLAY_GO_ON; it moves on past the character, and *lpRemoved tells whether
+// it was removed.
+int cStagePlay::CommandDeath(std::list<cChara>::iterator& it, BOOL* lpRemoved)
+{
+    int nEnd = PLAY_GO_ON;
+    const int r = CharaDeath(*it, nEnd);
+    if (r != PLAY_CLEAR && g_SystemData.m_bDeathEffectOnKill) {
+        PlaySystemSe(SE_ENEMY_DEATH);
+        ++it;
+        *lpRemoved = FALSE;
+    } else {
+        it = RemoveChara(it);
+        *lpRemoved = TRUE;
+    }
+    return nEnd;
+}
+
+int cStagePlay::CheckHpZero(std::list<cChara>::iterator* lpCur, BOOL* lpCurGone)
+{
+    if (m_Players.empty()) {
+        return PLAY_GO_ON;
+    }
+    cPlayer& player = m_Players.front();
+    if (!player.m_nDead && player.m_nHp <= 0) {
+        return HeroDies();
+    }
+    for (auto it = m_Charas.begin(); it != m_Charas.end();) {
+        const BOOL bCur = lpCur && it == *lpCur;
+        BOOL bRemoved = FALSE;
+        int nEnd = PLAY_GO_ON;
+        if (it->m_nRemoved) {
+            it = RemoveChara(it);
+            bRemoved = TRUE;
+        } else if (it->m_nHp <= 0 && !it->m_nDead) {
+            // One already dead shows its death display: its death was handled.
+            nEnd = CommandDeath(it, &bRemoved);
+        } else {
+            ++it;
+            continue;
+        }
+        if (bCur && bRemoved) {
+            *lpCur = it;
+            *lpCurGone = TRUE;
+        }
+        if (nEnd != PLAY_GO_ON) {
+            return nEnd;
+        }
+    }
+    return PLAY_GO_ON;
 }
 
 // The moves and block passes of a character; 1 crushed or failed (it dies),
@@ -133,13 +197,7 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
     m_Input.Update(wDir, wButtons);
     m_Overlays.TakeButtons(wButtons);
 
-    auto miss = [&]() {
-        PlaySystemSe(SE_HERO_DEATH);
-        if (player.Die() == 1) {
-            return PLAY_CLEAR;
-        }
-        return PLAY_MISS;
-    };
+    auto miss = [&]() { return HeroDies(); };
 
     // The status operation and the code command change the play values;
     // the scene's own counters follow them, or the change would be undone.
@@ -222,6 +280,12 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
                 if (m_nEndCode == 2) {
                     return miss();
                 }
+                if (m_bHpCheck) {
+                    const int nCheck = CheckHpZero();
+                    if (nCheck != PLAY_GO_ON) {
+                        return nCheck;
+                    }
+                }
                 const int nBlock = ApplyBlockAction(player);
                 if (nBlock == PLAY_CLEAR) {
                     return PLAY_CLEAR;
@@ -249,23 +313,27 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
                 }
                 c.RaiseEvent(TRIGGER_ALWAYS);
                 if (c.UpdateFlows(0) != 0 || c.m_nRemoved) {
-                    int nEnd = PLAY_GO_ON;
-                    const int r = c.m_nRemoved ? PLAY_GO_ON : CharaDeath(c, nEnd);
-                    // Killed by a command: with the system's death-effect
-                    // setting it stays for its death display, with its sound.
-                    if (!c.m_nRemoved && r != PLAY_CLEAR && g_SystemData.m_bDeathEffectOnKill) {
-                        PlaySystemSe(SE_ENEMY_DEATH);
-                        ++it;
-                        if (nEnd != PLAY_GO_ON) {
-                            return nEnd;
-                        }
+                    if (c.m_nRemoved) {
+                        it = RemoveChara(it);
                         continue;
                     }
-                    it = RemoveChara(it);
+                    BOOL bRemoved = FALSE;
+                    const int nEnd = CommandDeath(it, &bRemoved);
                     if (nEnd != PLAY_GO_ON) {
                         return nEnd;
                     }
                     continue;
+                }
+                // Deaths the flows' commands caused elsewhere come first.
+                if (m_bHpCheck) {
+                    BOOL bGone = FALSE;
+                    const int nCheck = CheckHpZero(&it, &bGone);
+                    if (nCheck != PLAY_GO_ON) {
+                        return nCheck;
+                    }
+                    if (bGone) {
+                        continue;
+                    }
                 }
                 const int nMove = MoveChara(c, !bBlocks);
                 if (nMove == 1) {
@@ -273,14 +341,17 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
                     // then the death with its flows.
                     PlaySystemSe(SE_ENEMY_DEATH);
                     int nEnd = PLAY_GO_ON;
-                    if (CharaDeath(c, nEnd) == PLAY_MISS) {
+                    if (CharaDeath(c, nEnd) == PLAY_CLEAR) {
+                        it = RemoveChara(it);
+                        return PLAY_CLEAR;
+                    }
+                    if (nEnd != PLAY_GO_ON) {
                         // A player-controlled one stays where it is.
                         return nEnd;
                     }
-                    it = RemoveChara(it);
-                    if (nEnd != PLAY_GO_ON) {
-                        return nEnd;
-                    }
+                    // Dead, it stays for its death display; the drawing
+                    // removes it when that has finished.
+                    ++it;
                     continue;
                 }
                 if (nMove == 4) {

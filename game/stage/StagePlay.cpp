@@ -44,6 +44,13 @@ cPlayConstants PlayConstantsFor(const cEdStage& st)
     return k;
 }
 
+// The common variables are the progress's: its stage-start save and restore,
+// the saved games and the replays' saved progress hold them.
+cVector<int>& cStagePlay::CommonVars()
+{
+    return g_Progress.m_vnCommonVar;
+}
+
 cStagePlay::cStagePlay()
 {
     m_ErasedBlock.m_sGraphic = 0;
@@ -396,9 +403,20 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
     for (cChara& c : m_Charas) {
         c.InitLinks(nullptr);
     }
+    RunStartFlows();
+    UpdateActivity();
+    NoteSolidCharas();
+    return TRUE;
+}
+
+// The flows that run before the stage starts (event 25), then the removals
+// and deaths they caused.
+void cStagePlay::RunStartFlows()
+{
     if (!Compat(COMPAT_START_FLOWS_696)) {
         UpdateActivity();
     }
+    cPlayer& player = m_Players.front();
     player.TriggerFlows(TRIGGER_BEFORE_START, nullptr, 0);
     for (auto it = m_Charas.begin(); it != m_Charas.end();) {
         if (Compat(COMPAT_START_FLOWS_696) || it->m_nAppeared) {
@@ -406,16 +424,22 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
         }
         if (it->m_nRemoved || it->m_nHp < 1) {
             if (!it->m_nRemoved) {
-                it->Die();
+                // The death handling of the play: a player-controlled one
+                // takes the first player with it. A clear it brings is kept
+                // as the stage's end request and taken by the first play
+                // frame, so the clear step does not run before the stage
+                // has started.
+                int nEnd = PLAY_GO_ON;
+                CharaDeath(*it, nEnd);
+                if (nEnd == PLAY_CLEAR) {
+                    m_nEndCode = 1;
+                }
             }
             it = RemoveChara(it);
         } else {
             ++it;
         }
     }
-    UpdateActivity();
-    NoteSolidCharas();
-    return TRUE;
 }
 
 std::list<cChara>::iterator cStagePlay::RemoveChara(std::list<cChara>::iterator it)

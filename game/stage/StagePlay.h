@@ -93,7 +93,7 @@ public:
     const cActorInput& Input(int nPlayer) override;
     int AnimeLength(int) override { return 0; }
     const cAnimPatternTable* AnimePatterns(int) override { return nullptr; }
-    cVector<int>& CommonVars() override { return m_CommonVars; }
+    cVector<int>& CommonVars() override;
     cVector<int>& StageVars() override { return m_StageVars; }
     cPlayStatus& Status() override { return m_Status; }
     const cEdStage* PlayedStage() override { return m_lpStage; }
@@ -208,6 +208,18 @@ public:
     // The player's sight range changed: the darkness overlay is built again
     // into the scene's two sight-mask surfaces (none: nothing is built).
     void RebuildSightMask() override;
+    // The HP-check request: a command took a character other than the one
+    // running it to no HP, or removed it; cleared when an actor's flows start.
+    void RequestDeathCheck() override { m_bHpCheck = 1; }
+    void ClearDeathCheck() override { m_bHpCheck = 0; }
+    int m_bHpCheck = 0;
+    // The deaths the request asks for, run before an actor's move: the first
+    // player without HP dies (a miss); then each character marked removed
+    // leaves and each live one without HP dies, as a command's death does.
+    // PLAY_GO_ON, or what ends the frame (PLAY_CLEAR or PLAY_MISS). When it
+    // removes the character *lpCur points at, *lpCur moves on to the next
+    // and *lpCurGone is set.
+    int CheckHpZero(std::list<cChara>::iterator* lpCur = nullptr, BOOL* lpCurGone = nullptr);
     DDSURFACEDATA* m_lpSightMask = nullptr;
     DDSURFACEDATA* m_lpSightCircle = nullptr;
     // While set (the pause menu of a game that hides the play field while
@@ -262,6 +274,9 @@ public:
     int SummonLife(const cEdShot& summon) const;
     // Clears a character's links, takes it out of its faction list and erases it.
     std::list<cChara>::iterator RemoveChara(std::list<cChara>::iterator it);
+    // The start flows of the set-up (event 25) and the removals and deaths
+    // they leave.
+    void RunStartFlows();
 
     // --- attacks and hits ---
     // One sub-step of every attack: its step, gravity, moves, and its end
@@ -369,7 +384,6 @@ public:
     cVector<cActor*> m_NoActors;
     cActorInput m_Input;
     cActorInput m_IdleInput;
-    cVector<int> m_CommonVars = cVector<int>(1001, 0);
     cVector<int> m_StageVars = cVector<int>(1000, 0);
     cPlayStatus m_Status;
     cHitRanges m_HitRanges;
@@ -413,6 +427,8 @@ public:
 private:
     void ClearLists();
     int CharaDeath(cChara& c, int& nEnd);
+    int HeroDies();
+    int CommandDeath(std::list<cChara>::iterator& it, BOOL* lpRemoved);
     int ResolveFlierContacts(cActor& a);
     void PutUnderUpperSolid(cActor& a, BOOL bTouch);
     void ClearFirstPlayerNoJump();

@@ -60,7 +60,8 @@ void ReleaseAll()
     DDReleaseAll();
 }
 
-bool StartMode(HWND hWnd, bool bDirect3D, const cEdStage& stage)
+// nDDCache: the DirectDraw fonts' cache mode ("DD_FontCache"), 1 by default.
+bool StartMode(HWND hWnd, bool bDirect3D, const cEdStage& stage, int nDDCache = 1)
 {
     if (!DDInit(bDirect3D ? 1 : 0, hWnd, 640, 480, 32, 0, 1, 1, 60, 0, g_BuiltinSurfaces, g_BuiltinSurfaceTable,
                 BUILTIN_SURFACE_COUNT)) {
@@ -78,7 +79,7 @@ bool StartMode(HWND hWnd, bool bDirect3D, const cEdStage& stage)
     for (int i = 0; i < BUILTIN_FONT_COUNT; i++) {
         g_FontInfoTable[i] = s_Original[i];
         if (g_FontInfoTable[i].nCacheMode == 2) {
-            g_FontInfoTable[i].nCacheMode = bDirect3D ? 0 : 1;
+            g_FontInfoTable[i].nCacheMode = bDirect3D ? 0 : nDDCache;
         }
     }
     SetBackgroundFiles(stage);
@@ -90,7 +91,7 @@ bool StartMode(HWND hWnd, bool bDirect3D, const cEdStage& stage)
     return true;
 }
 
-void Run(HWND hWnd, bool bDirect3D, int nCharas, const cPlayScreenSurfaces& s)
+void Run(HWND hWnd, bool bDirect3D, int nCharas, const cPlayScreenSurfaces& s, const char* lpNote = "")
 {
     cEdStage st = bench::MakeStage(nCharas, 10);
     AddSky(st);
@@ -128,8 +129,8 @@ void Run(HWND hWnd, bool bDirect3D, int nCharas, const cPlayScreenSurfaces& s)
         nOnScreen += !c.m_nDead && c.IsOnScreen() ? 1 : 0;
     }
     char szName[96];
-    snprintf(szName, sizeof(szName), "whole frame, %s, %4d characters", bDirect3D ? "Direct3D 9" : "DirectDraw 7",
-             nCharas);
+    snprintf(szName, sizeof(szName), "whole frame, %s, %4d characters%s", bDirect3D ? "Direct3D 9" : "DirectDraw 7",
+             nCharas, lpNote);
     printf("%-48s logic %.3f + drawing %.3f + present %.3f ms (medians; %d on screen)\n", szName, Median(vLogic),
            Median(vDraw), Median(vPresent), nOnScreen);
     ReportFrames(szName, vFrame);
@@ -166,6 +167,17 @@ int main()
         }
         ReleaseAll();
     }
+    // A player who turns the DirectDraw glyph caches off ("DD_FontCache" 0):
+    // every glyph goes through GDI.
+    if (StartMode(hWnd, false, sky, 0)) {
+        cPlayScreenSurfaces s;
+        FillPlayScreenSurfaces(s);
+        Run(hWnd, false, 500, s, ", no glyph caches");
+    } else {
+        printf("DirectDraw 7 without glyph caches: start-up failed\n");
+        bOk = false;
+    }
+    ReleaseAll();
     DestroyWindow(hWnd);
     return bOk ? 0 : 1;
 }

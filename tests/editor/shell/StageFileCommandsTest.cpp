@@ -1,4 +1,6 @@
 #include "framework/Failure.h"
+#include "framework/KeptBlock.h"
+#include "editor/data/EdStage.h"
 #include "editor/data/EditConfig.h"
 #include "editor/data/PrjOption.h"
 #include "editor/shell/EditBuffer.h"
@@ -169,6 +171,21 @@ TEST_F(cStageFileTest, NewStageMakesThePalettesOfEachMode)
     ASSERT_TRUE(NewStage(nullptr, NEWSTAGE_PALETTE_FILE, "", "data\\plt4\\Mine.plt4"));
     EXPECT_EQ(nSampleBlocks, g_EdStage.m_vBlockPalette.size());
     EXPECT_EQ(0u, MessageBoxes(boxes).size());
+}
+
+TEST_F(cStageFileTest, ANewStageAfterALargeOneGivesTheKeptLayersBack)
+{
+    cBoxAnswerer boxes;
+    cEdStage big;
+    ASSERT_TRUE(big.SetSize(512, 512, 0, 0));
+    ASSERT_TRUE(big.Save("data\\stg4\\Big.stg4_962"));
+    // The second open leaves the first one's layers kept for reuse.
+    ASSERT_TRUE(OpenStageFile(nullptr, "data\\stg4\\Big.stg4_962"));
+    ASSERT_TRUE(OpenStageFile(nullptr, "data\\stg4\\Big.stg4_962"));
+    ASSERT_GT(GetSpareLayerCells(), 0u);
+    ASSERT_TRUE(NewStage(nullptr, NEWSTAGE_PALETTE_EMPTY, "", ""));
+    EXPECT_EQ(0u, GetSpareLayerCells());
+    EXPECT_EQ(0u, GetKeptBlockBytes());
 }
 
 TEST_F(cStageFileTest, NewStageThatCannotBeMadeKeepsTheOpenStage)

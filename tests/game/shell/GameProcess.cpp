@@ -5,13 +5,19 @@
 #include "framework/FileUtil.h"
 #include "framework/ScopedHandle.h"
 #include "editor/data/CommonPalette.h"
+#include "editor/data/EdStage.h"
 #include "editor/data/EdSystem.h"
 #include "editor/data/ProjectPaths.h"
+#include "editor/data/StageGrid.h"
 #include "editor/data/FlowCmdKinds.h"
 #include "game/data/GameRules.h"
 #include "game/data/UserOptions.h"
+#include "tests/game/shell/RandomFlow.h"
 #include "tests/support/ProcessBoxes.h"
 #include "tests/support/TestEnv.h"
+
+#include <cstdlib>
+#include <cstring>
 
 HWND cGameProcess::FindBox() const { return FindProcessBox(m_nProcessId); }
 
@@ -23,6 +29,33 @@ bool LogHas(const std::string& strLog, const char* lpText)
         }
     }
     return false;
+}
+
+int CountLogLines(const std::string& strLog, const char* lpText)
+{
+    int n = 0;
+    for (const std::string& l : ReadLines(strLog.c_str())) {
+        n += l.find(lpText) != std::string::npos ? 1 : 0;
+    }
+    return n;
+}
+
+std::string LastLogAfter(const std::string& strLog, const char* lpText)
+{
+    std::string strFound;
+    for (const std::string& l : ReadLines(strLog.c_str())) {
+        const size_t n = l.find(lpText);
+        if (n != std::string::npos) {
+            strFound = l.substr(n + strlen(lpText));
+        }
+    }
+    return strFound;
+}
+
+int LoggedRow(const std::string& strLog, const std::string& strMenu)
+{
+    const std::string s = LastLogAfter(strLog, (strMenu + " on row ").c_str());
+    return s.empty() ? -1 : atoi(s.c_str());
 }
 
 GAMEBOX ReadBox(HWND hBox)
@@ -122,6 +155,25 @@ void SendKey(WORD wVk, bool bUp)
     SendInput(1, &in, sizeof(in));
 }
 
+bool TapUntil(const cGameProcess& game, HWND hWnd, WORD wVk, const std::function<bool()>& done, DWORD nMs)
+{
+    const DWORD dwStart = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - dwStart >= nMs || game.HasEnded()) {
+            return false;
+        }
+        // Another test program's window in front would keep the key from the game.
+        SetForegroundWindow(hWnd);
+        PumpUntil([&] { return GetForegroundWindow() == hWnd; }, 3000);
+        PumpUntil([] { return false; }, 50);
+        SendKey(wVk, false);
+        PumpUntil([] { return false; }, 200);
+        SendKey(wVk, true);
+        PumpUntil(done, 300);
+    }
+    return true;
+}
+
 
 int CountDifferent(const IMAGE32& screen, int x0, int y0, const IMAGE32& picture, int nPicX, int nPicY, int nWidth,
                    int nHeight)
@@ -182,6 +234,19 @@ bool ChangeCommonPalette(const std::string& strFolder, const std::function<bool(
     });
 }
 
+bool ChangeStage(const std::string& strFolder, const char* lpPath, const std::function<bool(cEdStage&)>& fn)
+{
+    return InFolder(strFolder, [&] {
+        cEdCommonPalette palette;
+        if (!palette.Load(g_lpCommonPalettePath)) {
+            return false;
+        }
+        cPaletteScope common(SRC_COMMON, palette.GetPaletteLists());
+        cEdStage stage;
+        return stage.Load(lpPath) && fn(stage) && stage.Save(lpPath);
+    });
+}
+
 bool ChangeSystemData(const std::string& strFolder, const std::function<bool(cEdSystem&)>& fn)
 {
     return InFolder(strFolder, [&] {
@@ -190,9 +255,9 @@ bool ChangeSystemData(const std::string& strFolder, const std::function<bool(cEd
     });
 }
 
-bool GiveTheHeroAPausingMessage(const std::string& strFolder)
+bool GiveTheHeroAPausingMessage(const std::string& strFolder, int nWaitAfter)
 {
-    return ChangeCommonPalette(strFolder, [](cEdCommonPalette& palette) {
+    return ChangeCommonPalette(strFolder, [nWaitAfter](cEdCommonPalette& palette) {
         cEdChara* lpHero = nullptr;
         for (cEdChara& c : palette.m_vChara) {
             if (!lpHero && c.m_cControl == CONTROL_PLAYER) {
@@ -217,6 +282,9 @@ bool GiveTheHeroAPausingMessage(const std::string& strFolder)
         flow.m_strMemo = "止まるメッセージ";
         flow.m_nTrigger = 0; // "常時"
         flow.m_vecCmd.push_back(cmd);
+        if (nWaitAfter > 0) {
+            flow.m_vecCmd.push_back(MakeCodeCommand("S2 = S2 + 1", nWaitAfter));
+        }
         flow.Validate();
         lpHero->m_vFlow.push_back(flow);
         return true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 class cEdCommonPalette;
+class cEdStage;
 class cEdSystem;
 
 // The game process, started with a show command and a command line in a folder.
@@ -93,6 +94,14 @@ bool PumpUntil(F done, DWORD nMs)
 
 // Whether some line of the log file contains the text.
 bool LogHas(const std::string& strLog, const char* lpText);
+// Lines of the log that contain the text.
+int CountLogLines(const std::string& strLog, const char* lpText);
+// What follows the text on the last line of the log that holds it; empty
+// when none does.
+std::string LastLogAfter(const std::string& strLog, const char* lpText);
+// The row that the last "<lpMenu> on row <n>" line of the log names; -1
+// before any.
+int LoggedRow(const std::string& strLog, const std::string& strMenu);
 
 // A box the game shows: its caption and the text of its static items.
 struct GAMEBOX {
@@ -116,11 +125,17 @@ bool WriteWindowedSystemIni(const std::string& strFolder, bool bDirect3D);
 // saved when fn returns true; false when it cannot be loaded, changed or saved.
 bool ChangeCommonPalette(const std::string& strFolder, const std::function<bool(cEdCommonPalette&)>& fn);
 bool ChangeSystemData(const std::string& strFolder, const std::function<bool(cEdSystem&)>& fn);
+// The copy's stage file (lpPath, relative to the folder) changed by fn as the
+// editor reads it (its placed entries inheriting from the copy's common
+// palette), and saved when fn returns true.
+bool ChangeStage(const std::string& strFolder, const char* lpPath, const std::function<bool(cEdStage&)>& fn);
 
 // The copy's player character (its common palette's entry: placed characters
 // take their flows from it) opens a pausing message, shown until the decide
-// key, at once and again after each.
-bool GiveTheHeroAPausingMessage(const std::string& strFolder);
+// key, at once and again after each; with nWaitAfter, each message is
+// followed by a code command of that time (on a stage variable), so that play
+// goes on in between.
+bool GiveTheHeroAPausingMessage(const std::string& strFolder, int nWaitAfter = 0);
 
 // Writes the player's options file "user_data\\Option.dat" of the project
 // folder with the music switch on or off (the other options at their defaults).
@@ -148,3 +163,10 @@ inline int CountDifferent(const IMAGE32& screen, const IMAGE32& picture, int x0,
 }
 // A key pressed or let go through SendInput.
 void SendKey(WORD wVk, bool bUp);
+// The key tapped until done() (the game's log shows what the tap did): the
+// game's window brought to the front, the key held 200 ms (several frames
+// even on a loaded machine, fewer than the menus' 18-frame repeat delay at
+// full speed), then let go for up to 300 ms. A tap that came before its menu
+// took keys is given again. False when the time is up or the game ended.
+bool TapUntil(const cGameProcess& game, HWND hWnd, WORD wVk, const std::function<bool()>& done,
+              DWORD nMs = 20000);

@@ -9,7 +9,6 @@
 #include "game/shell/SceneManager.h"
 #include "game/shell/StagePlayReplay.h"
 #include "game/stage/StagePlay.h"
-#include "editor/data/Cond.h"
 #include "editor/data/FlowCmdKinds.h"
 #include "game/actors/Attack.h"
 #include "game/actors/CodeRun.h"
@@ -17,6 +16,7 @@
 #include "game/actors/LogicRandom.h"
 #include "game/actors/PlayCommands.h"
 #include "game/stage/PauseLoop.h"
+#include "tests/game/shell/RandomFlow.h"
 #include "tests/game/stage/StageTestSupport.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/TestEnv.h"
@@ -182,23 +182,7 @@ cEdStage DeterminismStage()
     // Characters whose flow runs when a random draw passes, draws again by
     // code and shoots a spread volley: the play's random numbers are taken in
     // the flows and the shots too.
-    cEdFlow flow;
-    flow.m_nTrigger = TRIGGER_ALWAYS;
-    cCond random;
-    random.m_cKind = COND_STATUS;
-    random.m_cLeftType = 1;   // common variable 1
-    random.m_cLeftScope = 0;
-    random.m_sVarNo = 1;
-    random.m_cRightType = 1;  // a random value of 0..100
-    random.m_nRandMin = 0;
-    random.m_nRandMax = 100;
-    random.m_cCompare = 3;    // C1 <= the draw
-    flow.m_vecCond.push_back(random);
-    cEdFlowCmd code;
-    code.m_nFamily = CMD_FAMILY_FLOW;
-    code.m_nKind = CMD_CODE;
-    code.m_strText = "C1 = rand(0, 100) + rand(0, 3)";
-    flow.m_vecCmd.push_back(code);
+    cEdFlow flow = MakeRandomDrawFlow('C');
     // Spread shots: three a volley, each turned by a random part of 40 degrees.
     cEdFlowCmd shot;
     shot.m_nFamily = CMD_FAMILY_FLOW;
@@ -224,10 +208,7 @@ cEdStage DeterminismStage()
     message.m_vecParam[8] = 1; // until the key
     message.m_strText = "wait";
     talking.m_vecCmd.push_back(message);
-    cEdFlowCmd pause = code;
-    pause.m_strText = "C2 = C2 + 1";
-    pause.m_nTime = 50;
-    talking.m_vecCmd.push_back(pause);
+    talking.m_vecCmd.push_back(MakeCodeCommand("C2 = C2 + 1", 50));
     st.m_vCharaCell[0].m_vFlow.push_back(talking);
     for (int x : { 10, 30, 50 }) {
         cEdChara chara = MakeChara(x, 10, CONTROL_COMPUTER);

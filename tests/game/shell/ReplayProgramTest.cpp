@@ -1,10 +1,13 @@
 #include "framework/Base.h"
 
+#include "editor/data/CommonPalette.h"
+#include "editor/data/EdStage.h"
 #include "editor/data/EdSystem.h"
 #include "editor/data/ProjectPaths.h"
 #include "framework/FileUtil.h"
 #include "resources/game/shell/GameIds.h"
 #include "tests/game/shell/GameProcess.h"
+#include "tests/game/shell/RandomFlow.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +25,8 @@
 // The game writes the state of every frame of play to the file that
 // ZT_STATE_TRACE names.
 namespace {
+
+const char* const PAUSE_LINE = "stage play: pause of kind 1";
 
 void Wait(DWORD nMs)
 {
@@ -84,6 +89,86 @@ std::vector<TRACEPLAY> ReadTrace(const std::string& strPath)
     return v;
 }
 
+// The file's size in bytes; 0 when it does not exist.
+unsigned long long FileSize(const std::string& strPath)
+{
+    WIN32_FILE_ATTRIBUTE_DATA fad;
+    if (!GetFileAttributesExA(strPath.c_str(), GetFileExInfoStandard, &fad)) {
+        return 0;
+    }
+    return ((unsigned long long)fad.nFileSizeHigh << 32) | fad.nFileSizeLow;
+}
+
+bool IsReadOnly(const std::string& strPath)
+{
+    const DWORD nAttr = GetFileAttributesA(strPath.c_str());
+    return nAttr != INVALID_FILE_ATTRIBUTES && (nAttr & FILE_ATTRIBUTE_READONLY);
+}
+
+// The copy's sample stage made into a long, varied play with pausing
+// messages: no time limit and no gem (nothing ends it), a hero and walkers
+// that random keys and shots do not kill, the walkers' flow run when a
+// random draw passes, drawing again by code and shooting a spread volley of
+// three, and the hero's pausing message again after a command of time nWait.
+bool MakeALongVariedPlay(const std::string& strFolder, int nWait)
+{
+    const bool bPalette = ChangeCommonPalette(strFolder, [](cEdCommonPalette& palette) {
+        const cEdFlowCmd* lpShot = nullptr;
+        for (const cEdChara& c : palette.m_vChara) {
+            for (const cEdFlow& flow : c.m_vFlow) {
+                for (const cEdFlowCmd& cmd : flow.m_vecCmd) {
+                    lpShot = !lpShot && cmd.m_shot.Get() ? &cmd : lpShot;
+                }
+            }
+        }
+        if (!lpShot) {
+            return false;
+        }
+        // Stage variables: the game keeps its common variables from one play
+        // to the next, so a replay played again would start from the values
+        // the last pass left.
+        cEdFlow flow = MakeRandomDrawFlow('S');
+        flow.m_strMemo = "乱数で撃つ";
+        // The sample's own shot (its picture and sound), three a volley, each
+        // turned by a random part of 40 degrees.
+        cEdFlowCmd volley = *lpShot;
+        volley.m_shot->m_nCount = 3;
+        volley.m_shot->m_nSpread = 40;
+        volley.m_nTime = 30;
+        volley.m_nAnime = 0; // the walkers have no shot pose
+        flow.m_vecCmd.push_back(volley);
+        flow.Validate();
+        int nWalkers = 0;
+        for (cEdChara& c : palette.m_vChara) {
+            if (c.m_cControl == CONTROL_PLAYER || c.m_cControl == CONTROL_COMPUTER) {
+                c.m_nHp = 1000000;
+            }
+            if (c.m_cControl == CONTROL_COMPUTER) {
+                c.m_vFlow.push_back(flow);
+                nWalkers++;
+            }
+        }
+        return nWalkers > 0;
+    });
+    if (!bPalette || !GiveTheHeroAPausingMessage(strFolder, nWait)) {
+        ADD_FAILURE() << "the common palette could not be changed";
+        return false;
+    }
+    // The stage changed as the editor changes it, its placed entries still
+    // inheriting from the palette.
+    const bool bOk = ChangeStage(strFolder, "data\\stg4\\Sample.stg4_962", [](cEdStage& stage) {
+        cEdItem& gem = stage.m_vItemCell.At(stage.GetCellIndex(36, 12));
+        if (gem.IsEmpty()) {
+            return false;
+        }
+        gem = cEdItem();
+        stage.m_nTimeLimitOn = 0;
+        return true;
+    });
+    EXPECT_TRUE(bOk) << "the sample stage could not be changed";
+    return bOk;
+}
+
 std::string FindReplayFile(const std::string& strFolder)
 {
     WIN32_FIND_DATAA fd;
@@ -91,10 +176,11 @@ std::string FindReplayFile(const std::string& strFolder)
     return h ? std::string(fd.cFileName) : std::string();
 }
 
-// How long the recorded play lasts (the full check records 10,000 frames;
-// here about 1,800 keep the test within a few minutes).
-const DWORD RECORD_MS = 30000;
-const size_t MIN_FRAMES = 600;
+// The recorded play's length in frames (about three minutes at 60 frames a
+// second), and the time of the hero's command after each pausing message
+// (about 300 frames of play at the sample's speed: some 30 messages).
+const size_t RECORD_FRAMES = 10000;
+const int MESSAGE_WAIT = 50;
 
 class cReplayProgramTest : public testing::Test {
 protected:
@@ -179,6 +265,20 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return !(*lpName = FindReplayFile(m_strFolder)).empty(); }, 10000))
             << "no replay file was saved";
     }
+    // A pausing message shown since the last one answered (lpAnswered counts
+    // them) is answered with the decide key, tapped until the play's frames go
+    // on (the trace, which stands still while a message waits, grows again).
+    bool AnswerMessage(const std::string& strLog, const std::string& strTrace, int* lpAnswered)
+    {
+        const int nShown = CountLogLines(strLog, PAUSE_LINE);
+        if (nShown <= *lpAnswered) {
+            return true;
+        }
+        const unsigned long long nSize = FileSize(strTrace);
+        const bool bOn = TapUntil(*m_spGame, m_hWnd, 'Z', [&] { return FileSize(strTrace) > nSize; }, 30000);
+        *lpAnswered = nShown;
+        return bOn;
+    }
     // Starts the game in the folder, plays the replay file back from the
     // title and compares nPasses playbacks with the recorded play.
     void PlayBack(const char* lpExe, const char* lpTrace, int nPasses, const TRACEPLAY& recorded,
@@ -210,16 +310,27 @@ protected:
         }
         PostMessageA(hOpen, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(hOpen, IDOK));
 
-        // The set-up after the last pass shows that pass ended.
+        // The set-up after the last pass shows that pass ended. The pausing
+        // messages are answered at the pace of this program's polling, not the
+        // recording's.
         const std::string strPlayTrace = m_strFolder + "\\" + lpTrace;
         const DWORD nPlayMs = (DWORD)(recorded.vFrames.size() * nPasses * 1000 / 30) + 30000;
-        bool bDone = PumpUntil(
-            [&] {
-                std::vector<TRACEPLAY> v = ReadTrace(strPlayTrace);
-                return (int)v.size() > nPasses || m_spGame->HasEnded();
-            },
-            nPlayMs);
+        const int nMessagesBefore = CountLogLines(strLog, PAUSE_LINE);
+        int nAnswered = nMessagesBefore;
+        bool bDone = false;
+        DWORD nChecked = 0;
+        for (const DWORD nStart = GetTickCount(); !bDone && GetTickCount() - nStart < nPlayMs;) {
+            ASSERT_TRUE(AnswerMessage(strLog, strPlayTrace, &nAnswered)) << lpExe << ": a message stayed";
+            if (GetTickCount() - nChecked >= 1000) {
+                nChecked = GetTickCount();
+                bDone = (int)ReadTrace(strPlayTrace).size() > nPasses || m_spGame->HasEnded();
+            }
+            Wait(100);
+        }
         Close();
+        // (The pass after the last may have shown its first by then.)
+        EXPECT_GE(CountLogLines(strLog, PAUSE_LINE) - nMessagesBefore, m_nRecordedMessages * nPasses)
+            << lpExe << ": the playbacks showed the recorded play's messages";
         std::vector<TRACEPLAY> vPlay = ReadTrace(strPlayTrace);
         ASSERT_TRUE(bDone && (int)vPlay.size() > nPasses)
             << lpExe << ": the playbacks did not finish; set-ups seen: " << vPlay.size();
@@ -227,7 +338,7 @@ protected:
             const TRACEPLAY& played = vPlay[pass];
             EXPECT_TRUE(played.bPlayback);
             EXPECT_EQ(recorded.strSeed, played.strSeed) << "pass " << pass;
-            ASSERT_GE(played.vFrames.size(), MIN_FRAMES) << "pass " << pass;
+            ASSERT_GE(played.vFrames.size(), RECORD_FRAMES) << "pass " << pass;
             ASSERT_LE(played.vFrames.size(), recorded.vFrames.size());
             size_t nFirstDiff = played.vFrames.size();
             for (size_t i = 0; i < played.vFrames.size(); i++) {
@@ -245,22 +356,43 @@ protected:
     std::string m_strFolder;
     std::unique_ptr<cGameProcess> m_spGame;
     HWND m_hWnd = nullptr;
+    // The pausing messages of the saved replay's play.
+    int m_nRecordedMessages = 0;
 };
 
 
 TEST_F(cReplayProgramTest, ARecordedPlayPlaysBackWithTheSameStateEveryFrameThreeTimesAndInAnotherBuild)
 {
+    ASSERT_TRUE(MakeALongVariedPlay(m_strFolder, MESSAGE_WAIT));
     const std::string strLog = m_strFolder + "\\Report_Game.txt";
+    const std::string strTrace = m_strFolder + "\\record_trace.txt";
     ASSERT_TRUE(Start("record_trace.txt", SW_SHOW, "data\\stg4\\Sample.stg4_962"));
     ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: state 1 -> 2") || m_spGame->HasEnded(); }, 30000))
         << "the stage never reached the play";
 
-    // Random keys held and let go, as a player plays.
+    // Random keys held and let go, as a player plays, until the play has
+    // lasted its frames; each pausing message answered as it comes.
     const WORD KEYS[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, 'Z', 'X'};
     bool bDown[6] = {};
     std::mt19937 rng(12345);
-    const DWORD nStart = GetTickCount();
-    while (GetTickCount() - nStart < RECORD_MS && !m_spGame->HasEnded()) {
+    int nAnswered = 0;
+    size_t nFrames = 0;
+    DWORD nChecked = GetTickCount();
+    const DWORD nLimitMs = (DWORD)(RECORD_FRAMES * 1000 / 20);
+    for (const DWORD nStart = GetTickCount(); nFrames < RECORD_FRAMES && !m_spGame->HasEnded();) {
+        ASSERT_LT(GetTickCount() - nStart, nLimitMs) << "the play reached only " << nFrames << " frames";
+        if (CountLogLines(strLog, PAUSE_LINE) > nAnswered) {
+            // As a player would: every key let go first (while any button is
+            // held, the message's one-shot filter lets no new press through).
+            for (int k = 0; k < 6; k++) {
+                if (bDown[k]) {
+                    SendKey(KEYS[k], true);
+                    bDown[k] = false;
+                }
+            }
+            ASSERT_TRUE(AnswerMessage(strLog, strTrace, &nAnswered)) << "a message was never answered";
+            continue;
+        }
         if (GetForegroundWindow() != m_hWnd) {
             SetForegroundWindow(m_hWnd);
         }
@@ -268,29 +400,40 @@ TEST_F(cReplayProgramTest, ARecordedPlayPlaysBackWithTheSameStateEveryFrameThree
         bDown[k] = !bDown[k];
         SendKey(KEYS[k], !bDown[k]);
         Wait(50 + rng() % 250);
+        if (GetTickCount() - nChecked >= 1000) {
+            nChecked = GetTickCount();
+            std::vector<TRACEPLAY> v = ReadTrace(strTrace);
+            ASSERT_EQ(1u, v.size()) << "the play was restarted (a miss)";
+            nFrames = v.back().vFrames.size();
+        }
     }
     for (int k = 0; k < 6; k++) {
         if (bDown[k]) {
             SendKey(KEYS[k], true);
         }
     }
-    Wait(200);
+    // Saved between two messages, so that none waits in the saved play.
+    ASSERT_TRUE(PumpUntil([&] { return CountLogLines(strLog, PAUSE_LINE) > nAnswered; }, 30000));
+    ASSERT_TRUE(AnswerMessage(strLog, strTrace, &nAnswered));
+    Wait(500);
+    m_nRecordedMessages = nAnswered;
+    EXPECT_GE(m_nRecordedMessages, 10) << "pausing messages all along the play";
 
     // F1: the play is saved through the save dialog under its proposed name.
     std::string strReplay;
     SaveWithF1(&strReplay);
     ASSERT_FALSE(strReplay.empty());
     EXPECT_NE(std::string::npos, strReplay.find("_Sample.rpl4_962")) << strReplay;
-    const DWORD nAttr = GetFileAttributesA((m_strFolder + "\\user_data\\rpl4\\" + strReplay).c_str());
-    EXPECT_TRUE(nAttr != INVALID_FILE_ATTRIBUTES && (nAttr & FILE_ATTRIBUTE_READONLY)) << "a saved replay is read-only";
-    Wait(500);
+    // The file is made read-only right after it is in place.
+    const std::string strReplayPath = m_strFolder + "\\user_data\\rpl4\\" + strReplay;
+    EXPECT_TRUE(PumpUntil([&] { return IsReadOnly(strReplayPath); }, 10000)) << "a saved replay is read-only";
     Close();
 
     std::vector<TRACEPLAY> vRecord = ReadTrace(m_strFolder + "\\record_trace.txt");
     ASSERT_FALSE(vRecord.empty());
     const TRACEPLAY& recorded = vRecord.back();
     ASSERT_FALSE(recorded.bPlayback);
-    ASSERT_GE(recorded.vFrames.size(), MIN_FRAMES) << "a long play was recorded";
+    ASSERT_GE(recorded.vFrames.size(), RECORD_FRAMES) << "a long play was recorded";
 
     // Played back from the title's replay command and the open dialog, by
     // this build three times and by the build with other optimisation flags.
@@ -350,28 +493,6 @@ TEST_F(cReplayProgramTest, F1AsksTheSaveQuestionWhileNoFrameRunsAndSavesTheChose
 
 namespace {
 
-int CountLines(const std::string& strLog, const char* lpText)
-{
-    int n = 0;
-    for (const std::string& l : ReadLines(strLog.c_str())) {
-        n += l.find(lpText) != std::string::npos ? 1 : 0;
-    }
-    return n;
-}
-
-// The last line of the log that holds the text, from the text's end on.
-std::string LastAfter(const std::string& strLog, const char* lpText)
-{
-    std::string strFound;
-    for (const std::string& l : ReadLines(strLog.c_str())) {
-        const size_t n = l.find(lpText);
-        if (n != std::string::npos) {
-            strFound = l.substr(n + strlen(lpText));
-        }
-    }
-    return strFound;
-}
-
 // A copy of the replay whose file date is nMinutes after a fixed hour, so the
 // list (sorted by date) shows the copies in that order.
 bool CopyReplayDated(const std::string& strFrom, const std::string& strTo, int nMinutes)
@@ -428,40 +549,22 @@ TEST_F(cReplayProgramTest, ThePauseMenuWalksTheReplayListAndGoesBackToIt)
     ASSERT_TRUE(Start("walk_play_trace.txt", SW_SHOWNORMAL, ""));
     // A tap given again until the log shows what it does: another test
     // program's window in front keeps the game from seeing a key.
-    auto tapUntil = [&](WORD wVk, std::function<bool()> done) {
-        const DWORD dwStart = GetTickCount();
-        while (GetTickCount() - dwStart < 20000 && !m_spGame->HasEnded()) {
-            if (done()) {
-                return true;
-            }
-            SetForegroundWindow(m_hWnd);
-            PumpUntil([&] { return GetForegroundWindow() == m_hWnd; }, 3000);
-            Wait(50);
-            SendKey(wVk, false);
-            Wait(200);
-            SendKey(wVk, true);
-            Wait(300);
-        }
-        return done();
-    };
-    auto pauseRow = [&] {
-        const std::string s = LastAfter(strLog, "stage play: pause menu on row ");
-        return s.empty() ? -1 : atoi(s.c_str());
-    };
+    auto tapUntil = [&](WORD wVk, std::function<bool()> done) { return TapUntil(*m_spGame, m_hWnd, wVk, done); };
+    auto pauseRow = [&] { return LoggedRow(strLog, "stage play: pause menu"); };
     ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 0 starts"); }, 30000));
     Wait(2500);
     // The title's リプレイ (row 4), then the list's first replay.
-    ASSERT_TRUE(tapUntil(VK_DOWN, [&] { return atoi(LastAfter(strLog, "title: cursor on row ").c_str()) == 4; }));
+    ASSERT_TRUE(tapUntil(VK_DOWN, [&] { return LoggedRow(strLog, "title: cursor") == 4; }));
     ASSERT_TRUE(tapUntil('Z', [&] { return LogHas(strLog, "Scene 5 starts"); })) << "no replay list";
     Wait(1500);
     ASSERT_TRUE(tapUntil('Z', [&] { return LogHas(strLog, "Replay to play: "); })) << "no replay chosen";
-    EXPECT_NE(std::string::npos, LastAfter(strLog, "Replay to play: ").find(NAMES[0]));
+    EXPECT_NE(std::string::npos, LastLogAfter(strLog, "Replay to play: ").find(NAMES[0]));
 
     // Pause, the cursor to a row (しゅうりょう, つづける, リトライ, 次のリプレイへ,
     // 前のリプレイへ, リプレイの選択へ), and decide.
     auto choose = [&](int nRow, const char* lpWhat, std::function<bool()> done) {
-        const int nPauses = CountLines(strLog, "stage play: state 2 -> 3");
-        EXPECT_TRUE(tapUntil(VK_SPACE, [&] { return CountLines(strLog, "stage play: state 2 -> 3") > nPauses; }))
+        const int nPauses = CountLogLines(strLog, "stage play: state 2 -> 3");
+        EXPECT_TRUE(tapUntil(VK_SPACE, [&] { return CountLogLines(strLog, "stage play: state 2 -> 3") > nPauses; }))
             << lpWhat << ": no pause menu";
         Wait(300);
         EXPECT_TRUE(tapUntil(VK_DOWN, [&] { return pauseRow() == nRow; })) << lpWhat << ": the cursor";
@@ -470,22 +573,22 @@ TEST_F(cReplayProgramTest, ThePauseMenuWalksTheReplayListAndGoesBackToIt)
     };
     // The playback of a loaded replay has begun (after its banner).
     auto playing = [&](int nTimes) {
-        return PumpUntil([&] { return CountLines(strLog, "stage play: state 1 -> 2") >= nTimes; }, 20000);
+        return PumpUntil([&] { return CountLogLines(strLog, "stage play: state 1 -> 2") >= nTimes; }, 20000);
     };
-    const int nLoads = CountLines(strLog, "Replay to play: ");
+    const int nLoads = CountLogLines(strLog, "Replay to play: ");
     ASSERT_TRUE(playing(1));
-    ASSERT_TRUE(choose(3, "次のリプレイへ", [&] { return CountLines(strLog, "Replay to play: ") > nLoads; }));
-    EXPECT_NE(std::string::npos, LastAfter(strLog, "Replay to play: ").find(NAMES[1]));
+    ASSERT_TRUE(choose(3, "次のリプレイへ", [&] { return CountLogLines(strLog, "Replay to play: ") > nLoads; }));
+    EXPECT_NE(std::string::npos, LastLogAfter(strLog, "Replay to play: ").find(NAMES[1]));
     ASSERT_TRUE(playing(2));
-    ASSERT_TRUE(choose(4, "前のリプレイへ", [&] { return CountLines(strLog, "Replay to play: ") > nLoads + 1; }));
-    EXPECT_NE(std::string::npos, LastAfter(strLog, "Replay to play: ").find(NAMES[0]));
+    ASSERT_TRUE(choose(4, "前のリプレイへ", [&] { return CountLogLines(strLog, "Replay to play: ") > nLoads + 1; }));
+    EXPECT_NE(std::string::npos, LastLogAfter(strLog, "Replay to play: ").find(NAMES[0]));
     ASSERT_TRUE(playing(3));
     ASSERT_TRUE(choose(4, "前のリプレイへ past the first",
-                       [&] { return CountLines(strLog, "Replay to play: ") > nLoads + 2; }));
-    EXPECT_NE(std::string::npos, LastAfter(strLog, "Replay to play: ").find(NAMES[2]));
+                       [&] { return CountLogLines(strLog, "Replay to play: ") > nLoads + 2; }));
+    EXPECT_NE(std::string::npos, LastLogAfter(strLog, "Replay to play: ").find(NAMES[2]));
     ASSERT_TRUE(playing(4));
-    const int nLists = CountLines(strLog, "Scene 5 starts");
-    ASSERT_TRUE(choose(5, "リプレイの選択へ", [&] { return CountLines(strLog, "Scene 5 starts") > nLists; }));
+    const int nLists = CountLogLines(strLog, "Scene 5 starts");
+    ASSERT_TRUE(choose(5, "リプレイの選択へ", [&] { return CountLogLines(strLog, "Scene 5 starts") > nLists; }));
     EXPECT_FALSE(m_spGame->HasEnded());
 }
 

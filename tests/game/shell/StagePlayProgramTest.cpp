@@ -62,16 +62,6 @@ int CountCellDifferences(const IMAGE32& screen, int x, int y, const IMAGE32& she
     return n;
 }
 
-// Lines of the log that contain the text.
-int CountLogLines(const std::string& strLog, const char* lpText)
-{
-    int n = 0;
-    for (const std::string& l : ReadLines(strLog.c_str())) {
-        n += l.find(lpText) != std::string::npos ? 1 : 0;
-    }
-    return n;
-}
-
 class cStagePlayProgramTest : public testing::Test {
 protected:
     void SetUp() override
@@ -113,24 +103,14 @@ protected:
     // between the brick of cell 32 and the gem of cell 36.
     void MoveHeroNextToTheGem()
     {
-        char szOld[MAX_PATH];
-        GetCurrentDirectoryA(MAX_PATH, szOld);
-        ASSERT_TRUE(SetCurrentDirectoryA(m_strFolder.c_str()));
-        UseSharedDataRules();
-        cEdCommonPalette palette;
-        bool bOk = palette.Load(g_lpCommonPalettePath) != FALSE;
-        if (bOk) {
-            cPaletteScope common(SRC_COMMON, palette.GetPaletteLists());
-            cEdStage stage;
-            const char* lpPath = "data\\stg4\\Sample.stg4_962";
-            bOk = stage.Load(lpPath) && stage.FindPlayer().x == 2 && stage.FindPlayer().y == 12;
-            if (bOk) {
-                cEdChara hero = stage.m_vCharaCell.At(stage.GetCellIndex(2, 12));
-                stage.PutCharaAt(stage.GetCellIndex(34, 12), hero);
-                bOk = stage.FindPlayer().x == 34 && stage.Save(lpPath);
+        const bool bOk = ChangeStage(m_strFolder, "data\\stg4\\Sample.stg4_962", [](cEdStage& stage) {
+            if (stage.FindPlayer().x != 2 || stage.FindPlayer().y != 12) {
+                return false;
             }
-        }
-        SetCurrentDirectoryA(szOld);
+            cEdChara hero = stage.m_vCharaCell.At(stage.GetCellIndex(2, 12));
+            stage.PutCharaAt(stage.GetCellIndex(34, 12), hero);
+            return stage.FindPlayer().x == 34;
+        });
         ASSERT_TRUE(bOk) << "the sample stage could not be changed";
     }
     // The right arrow held until the hero (next to the gem) clears the stage.

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,25 +129,31 @@ protected:
         SendKey(VK_RIGHT, true);
         return bOpened;
     }
+    // The key tapped until the log shows what it did (a tap that came before
+    // its menu took keys is given again).
+    bool TapUntil(WORD wVk, const std::function<bool()>& done, DWORD nMs = 20000)
+    {
+        return ::TapUntil(m_Game, m_hWnd, wVk, done, nMs);
+    }
     // From the title, a new story game on slot 1, the walker along the road
     // to the stage at (12, 7) and into it, up to the stage-play scene.
     void StartTheStoryStage(const std::string& strLog, const std::string& strSlot)
     {
-        // Waits for the screen's fade in (frames may be slow on a loaded machine).
-        auto settle = [] { PumpUntil([] { return false; }, 1500); };
-        Tap(m_hWnd, 'Z');  // "はじめから": the slot list
-        settle();
-        Tap(m_hWnd, 'Z');  // slot 1 is free: a new game on it
+        // The title takes keys once it has logged its cursor.
+        ASSERT_TRUE(PumpUntil([&] { return LoggedRow(strLog, "title: cursor") == 0; }, 30000));
+        const int nMaps = CountLogLines(strLog, "Scene 1 starts");
+        ASSERT_TRUE(TapUntil('Z', [&] { return LogHas(strLog, "title: slot list on row 0"); }))
+            << "\"はじめから\": the slot list";
+        ASSERT_TRUE(TapUntil('Z', [&] { return CountLogLines(strLog, "Scene 1 starts") > nMaps; }))
+            << "slot 1 is free: a new game on it";
         ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (4, 7)"); }, 10000));
-        settle();
         // Along the road to the stage at (12, 7): its menu opens by itself, on
         // "やっぱりやめる".
         ASSERT_TRUE(WalkRightToTheStage(strLog));
-        settle();
         EXPECT_FALSE(FileExists(strSlot.c_str()));
-        Tap(m_hWnd, VK_UP);
-        Tap(m_hWnd, 'Z');  // "ステージに挑む"
-        ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 6 starts"); }, 10000));
+        ASSERT_TRUE(PumpUntil([&] { return LoggedRow(strLog, "world map: stage menu") == 1; }, 10000));
+        ASSERT_TRUE(TapUntil(VK_UP, [&] { return LoggedRow(strLog, "world map: stage menu") == 0; }));
+        ASSERT_TRUE(TapUntil('Z', [&] { return LogHas(strLog, "Scene 6 starts"); })) << "\"ステージに挑む\"";
     }
     // Whether the screen shows the small cursor of "bmp\\Accessory.bmp"
     // (16 x 16 from (64, 0)) at (x, y), its coloured pixels all in place.
@@ -281,15 +288,6 @@ TEST_F(cTitleProgramTest, AStoryGameSavedFromTheSystemMenuContinuesWhereItWasSav
     std::string strSlot = m_strFolder + "\\user_data\\story\\Story01.dat";
     ASSERT_TRUE(Start());
     ASSERT_EQ(CursorRow(title, 0), 0);
-    auto logCount = [&](const char* lpText) {
-        int n = 0;
-        for (const std::string& strLine : ReadLines(strLog.c_str())) {
-            n += strLine.find(lpText) != std::string::npos;
-        }
-        return n;
-    };
-    // Waits for the screen's fade in (frames may be slow on a loaded machine).
-    auto settle = [] { PumpUntil([] { return false; }, 1500); };
     StartTheStoryStage(strLog, strSlot);
     if (HasFatalFailure()) {
         return;
@@ -299,44 +297,48 @@ TEST_F(cTitleProgramTest, AStoryGameSavedFromTheSystemMenuContinuesWhereItWasSav
     bool bCleared = PumpUntil([&] { return LogHas(strLog, "stage play: cleared"); }, 30000);
     SendKey(VK_RIGHT, true);
     ASSERT_TRUE(bCleared) << "the hero reaches the gem";
-    // The clear screen waits for the decide key.
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            Tap(m_hWnd, 'Z');
-            return LogHas(strLog, "world map: walker at (12, 7)");
-        },
-        15000));
+    // Each key below is tapped until the log shows the row or scene it leads
+    // to. The clear screen waits for the decide key.
+    ASSERT_TRUE(TapUntil('Z', [&] { return LogHas(strLog, "world map: walker at (12, 7)"); }));
     EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: saved to slot 1 after the stage"); }, 5000));
     EXPECT_TRUE(FileExists(strSlot.c_str())) << "the automatic save after the stage";
-    settle();
-    Tap(m_hWnd, VK_DOWN);  // the walker steps down off the cleared stage
-    Tap(m_hWnd, 'X');      // the system menu
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 2 starts"); }, 5000));
-    settle();
-    Tap(m_hWnd, 'Z');  // "セーブ": the slot list on the current slot
-    settle();
-    Tap(m_hWnd, 'Z');  // the confirmation, on "やっぱりやめる"
-    Tap(m_hWnd, 'Z');
-    PumpUntil([] { return false; }, 300);
-    EXPECT_EQ(logCount("system menu: saved to slot 1"), 0) << "the confirmation starts on the cancel row";
-    Tap(m_hWnd, 'Z');
-    Tap(m_hWnd, VK_UP);  // "セーブする"
-    Tap(m_hWnd, 'Z');
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "system menu: saved to slot 1"); }, 5000));
+    ASSERT_TRUE(TapUntil(VK_DOWN, [&] { return LogHas(strLog, "world map: walker steps to (12, 8)"); }))
+        << "the walker steps down off the cleared stage";
+    ASSERT_TRUE(TapUntil('X', [&] { return LogHas(strLog, "Scene 2 starts"); })) << "the system menu";
+    const std::string strCommands = "system menu: commands";
+    const std::string strSlots = "system menu: slots";
+    const std::string strConfirm = "system menu: save confirmation";
+    ASSERT_TRUE(PumpUntil([&] { return LoggedRow(strLog, strCommands) == 0; }, 10000));
+    // "セーブ": the slot list on the current slot.
+    ASSERT_TRUE(TapUntil('Z', [&] { return LoggedRow(strLog, strSlots) == 0; }));
+    // The confirmation starts on "やっぱりやめる"; deciding it saves nothing
+    // and goes back to the slots.
+    ASSERT_TRUE(TapUntil('Z', [&] { return CountLogLines(strLog, strConfirm.c_str()) == 1; }));
+    EXPECT_EQ(1, LoggedRow(strLog, strConfirm)) << "the confirmation starts on the cancel row";
+    ASSERT_TRUE(TapUntil('Z', [&] { return CountLogLines(strLog, strSlots.c_str()) == 2; }));
+    EXPECT_EQ(0, CountLogLines(strLog, "system menu: saved to slot 1"));
+    // Again, and "セーブする".
+    ASSERT_TRUE(TapUntil('Z', [&] { return CountLogLines(strLog, strConfirm.c_str()) == 2; }));
+    ASSERT_TRUE(TapUntil(VK_UP, [&] { return LoggedRow(strLog, strConfirm) == 0; }));
+    ASSERT_TRUE(TapUntil('Z', [&] { return LogHas(strLog, "system menu: saved to slot 1"); }));
     EXPECT_TRUE(FileExists(strSlot.c_str()));
-    Tap(m_hWnd, 'X');  // from the slot list back to the commands
-    for (int i = 0; i < 3; i++) {
-        Tap(m_hWnd, VK_DOWN);  // "タイトルへ"
-    }
-    Tap(m_hWnd, 'Z');
-    Tap(m_hWnd, VK_UP);  // "タイトルへ戻る"
-    Tap(m_hWnd, 'Z');
+    // From the slot list back to the commands, down to "タイトルへ" and
+    // "タイトルへ戻る".
+    ASSERT_TRUE(TapUntil('X', [&] { return CountLogLines(strLog, strCommands.c_str()) >= 2; }));
+    ASSERT_TRUE(TapUntil(VK_DOWN, [&] { return LoggedRow(strLog, strCommands) == 3; }));
+    ASSERT_TRUE(TapUntil('Z', [&] { return LoggedRow(strLog, "system menu: back to the title") == 1; }));
+    ASSERT_TRUE(TapUntil(VK_UP, [&] { return LoggedRow(strLog, "system menu: back to the title") == 0; }));
+    const int nTitleRows = CountLogLines(strLog, "title: cursor on row ");
+    ASSERT_TRUE(TapUntil('Z', [&] { return CountLogLines(strLog, "Scene 0 starts") == 2; })) << "the title";
+    ASSERT_TRUE(PumpUntil([&] { return CountLogLines(strLog, "title: cursor on row ") > nTitleRows; }, 10000));
+    EXPECT_EQ(0, LoggedRow(strLog, "title: cursor")) << "the title, on the command last decided";
     ASSERT_EQ(CursorRow(title, 0), 0) << "the title, on the command last decided";
-    Tap(m_hWnd, VK_DOWN);
+    ASSERT_TRUE(TapUntil(VK_DOWN, [&] { return LoggedRow(strLog, "title: cursor") == 1; }));
     ASSERT_EQ(CursorRow(title, 1), 1);
-    Tap(m_hWnd, 'Z');  // "つづきから"
-    settle();
-    Tap(m_hWnd, 'Z');  // slot 1, in use
+    // "つづきから", then slot 1, in use.
+    const int nMaps = CountLogLines(strLog, "Scene 1 starts");
+    ASSERT_TRUE(TapUntil('Z', [&] { return CountLogLines(strLog, "title: slot list on row 0") == 2; }));
+    ASSERT_TRUE(TapUntil('Z', [&] { return CountLogLines(strLog, "Scene 1 starts") > nMaps; }));
     EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (12, 8)"); }, 10000))
         << "the continued game stands where it was saved";
     EXPECT_FALSE(m_Game.FindBox());
@@ -438,20 +440,13 @@ TEST_F(cTitleProgramTest, AStoryCloseDuringAPausingMessageAsksOnceAndEnds)
     ASSERT_TRUE(GiveTheHeroAPausingMessage(m_strFolder));
     std::string strLog = m_strFolder + "\\Report_Game.txt";
     ASSERT_TRUE(Start());
-    auto settle = [] { PumpUntil([] { return false; }, 1500); };
-    settle();
-    Tap(m_hWnd, 'Z'); // "はじめから"
-    settle();
-    Tap(m_hWnd, 'Z'); // a new game on slot 1
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (4, 7)"); }, 10000));
-    settle();
-    ASSERT_TRUE(WalkRightToTheStage(strLog));
-    settle();
-    Tap(m_hWnd, VK_UP);
-    Tap(m_hWnd, 'Z'); // "ステージに挑む"
+    StartTheStoryStage(strLog, m_strFolder + "\\user_data\\story\\Story01.dat");
+    if (HasFatalFailure()) {
+        return;
+    }
     ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: pause of kind 1"); }, 20000))
         << "the hero's message never paused the play";
-    settle();
+    PumpUntil([] { return false; }, 1500);
     const DWORD dwStart = GetTickCount();
     PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
     int nQuestions = 0;
@@ -568,9 +563,8 @@ TEST_F(cTitleProgramTest, AStorySavedOnTheWayIntoTheSeriesNextStageContinuesInIt
     ASSERT_TRUE(Start());
     ASSERT_EQ(CursorRow(title, 0), 0);
     ASSERT_EQ(Move(VK_DOWN, 1), 1);
-    Tap(m_hWnd, 'Z'); // "つづきから"
-    PumpUntil([] { return false; }, 1500);
-    Tap(m_hWnd, 'Z'); // slot 1
+    ASSERT_TRUE(TapUntil('Z', [&] { return LogHas(strLog, "title: slot list on row 0"); })) << "\"つづきから\"";
+    ASSERT_TRUE(TapUntil('Z', [&] { return LogHas(strLog, "stage play: the saved story goes on in "); })) << "slot 1";
     EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: the saved story goes on in "); }, 15000))
         << "the continued story did not resume in the stage";
     EXPECT_TRUE(LogHas(strLog, "World1-2.stg4_962"));

@@ -477,15 +477,8 @@ TEST_F(cPlayScreenDrawTest, SwordSwingsShowTheirPictureForTheFacingUnderDirect3D
 TEST_F(cPlayScreenDrawTest, ADefeatedCharacterLeavesWhenItsDeathDisplayEnds)
 {
     Prepare(false);
-    g_Database.m_vCharaEffects.assign(2, cEdCharaEffect());
-    cEdCharaEffect& grow = g_Database.m_vCharaEffects[1];
-    grow.m_nKind = 11; // "拡大" 32 to 38 by 1 a frame: seven draws
-    grow.m_anParam[0] = 1;
-    grow.m_anParam[1] = 32;
-    grow.m_anParam[2] = 38;
-    g_vCharaEffectsWork = g_Database.m_vCharaEffects;
-    BuildCharaEffectRunTables(g_vCharaEffectRuns, g_vCharaEffectWorkRuns);
-    s.m_pCharaEffects = &g_vCharaEffectsWork;
+    const cGrowDeathEffect grow; // seven draws
+    grow.Attach(s);
     st.m_nZOn = 0;
     cEdChara enemy = MakeChara(8, 5, CONTROL_COMPUTER);
     enemy.m_sDeathEffect = 1;
@@ -508,10 +501,6 @@ TEST_F(cPlayScreenDrawTest, ADefeatedCharacterLeavesWhenItsDeathDisplayEnds)
     EXPECT_EQ(1u, play.m_Charas.size());
     play.DrawScreen(m_lpTarget, s, FALSE, FALSE, FALSE);
     EXPECT_TRUE(play.m_Charas.empty());
-    g_Database.m_vCharaEffects.clear();
-    g_vCharaEffectsWork.clear();
-    g_vCharaEffectRuns.clear();
-    g_vCharaEffectWorkRuns.clear();
 }
 
 // The database's object pictures: a sword type's picture for each facing (one

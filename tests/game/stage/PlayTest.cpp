@@ -1,4 +1,7 @@
 #include "StageTestSupport.h"
+#include "game/actors/FlowRun.h"
+#include "game/actors/PlayCommands.h"
+#include "game/actors/StatusCommands.h"
 #include "game/data/GameDatabase.h"
 #include "game/data/GameSystem.h"
 #include "game/stage/PlayScreenDraw.h"
@@ -342,9 +345,10 @@ std::ostream& operator<<(std::ostream& os, const cSoundMoment& m)
 }
 
 // A stage with the hero (score 7) at (3, y) and one computer character (score
-// 50) at (14, y), without floor under column nGap and the next when nGap is
-// not -1; the play started, in play, with the character watched.
-void StartWithOneCharacter(PlayFixture& f, int y, int nGap)
+// 50, with a flow when given) at (14, y), without floor under column nGap and
+// the next when nGap is not -1; the play started, in play, with the character
+// watched.
+void StartWithOneCharacter(PlayFixture& f, int y, int nGap, const cEdFlow* lpFlow = nullptr)
 {
     f.st = MakeStage(30, 15, 2, 3, y, 12);
     f.st.m_nShowStage = f.st.m_nShowReady = 0;
@@ -355,6 +359,9 @@ void StartWithOneCharacter(PlayFixture& f, int y, int nGap)
     cEdChara other = MakeChara(14, y, CONTROL_COMPUTER);
     other.m_cActionJudge = 1;
     other.m_nScore = 50;
+    if (lpFlow) {
+        other.m_vFlow.push_back(*lpFlow);
+    }
     f.st.m_vCharaCell.push_back(other);
     f.play.m_nRestarts = 0;
     f.Start(3);
@@ -365,11 +372,26 @@ void StartWithOneCharacter(PlayFixture& f, int y, int nGap)
     g_vMoments.clear();
 }
 
+// The sounds asked for, the score, whether the watched character is in the
+// list and alive, and whether the first player is dead.
+void ExpectDeaths(const cStagePlay& play, const std::vector<cSoundMoment>& moments, int nScore, bool bInList,
+                  bool bAlive, bool bHeroDead)
+{
+    EXPECT_EQ(moments, g_vMoments);
+    EXPECT_EQ(nScore, play.m_Status.m_nScore);
+    const cChara* lpChara = FindChara(play, g_nWatchedId);
+    EXPECT_EQ(bInList, lpChara != nullptr);
+    EXPECT_EQ(bAlive, lpChara && !lpChara->m_nDead);
+    EXPECT_EQ(bHeroDead, play.m_Players.front().m_nDead != 0);
+}
+
 } // namespace
 
 // A computer character crushed or whose move failed in a play frame: sound 9
 // "敵死亡" is asked for first, while it is still alive and its score not yet
-// given, then it dies (its score) and is removed. One pressed against a wall
+// given, then it dies (its score). Dead, it stays in the list for its death
+// display; without a death effect that ends at its first draw, which removes
+// it. One pressed against a wall
 // by a moving solid character is crushed; one that falls out of the stage's
 // bottom (also one that acts as a block), or a flier that dies on blocks
 // flying into one, failed its move. One that only walks against a wall lives.
@@ -427,7 +449,11 @@ TEST_F(PlayFixture, ACrushedCharacterOrOneWhoseMoveFailedPlaysTheDefeatSoundThen
         if (c.bDies) {
             EXPECT_EQ((std::vector<cSoundMoment>{ { 9, 0, true } }), g_vMoments);
             EXPECT_EQ(50, play.m_Status.m_nScore) << "the death gives its score";
-            EXPECT_FALSE(FindChara(play, g_nWatchedId)) << "removed";
+            const cChara* lpVictim = FindChara(play, g_nWatchedId);
+            ASSERT_TRUE(lpVictim) << "kept for its death display";
+            EXPECT_EQ(1, lpVictim->m_nDead);
+            PlayAndDraw(play);
+            EXPECT_FALSE(FindChara(play, g_nWatchedId)) << "removed when its display has been drawn";
         } else {
             EXPECT_TRUE(g_vMoments.empty());
             EXPECT_TRUE(FindChara(play, g_nWatchedId));
@@ -471,12 +497,7 @@ TEST_F(PlayFixture, APlayerControlledCharacterWhoseMoveFailedTakesTheFirstPlayer
             PlayAndDraw(play);
         }
         play.m_pfnPlaySystemSound = nullptr;
-        EXPECT_EQ(c.moments, g_vMoments);
-        EXPECT_EQ(c.nScore, play.m_Status.m_nScore);
-        const cChara* lpChara = FindChara(play, g_nWatchedId);
-        EXPECT_EQ(c.bInList, lpChara != nullptr);
-        EXPECT_EQ(c.bAlive, lpChara && !lpChara->m_nDead);
-        EXPECT_EQ(c.bHeroDead, play.m_Players.front().m_nDead != 0);
+        ExpectDeaths(play, c.moments, c.nScore, c.bInList, c.bAlive, c.bHeroDead);
         EXPECT_EQ(c.nFrameResult, play.m_nFrameResult) << "the frame ends only with the first player";
         EXPECT_EQ(STAGE_STATE_PLAY, play.m_nState);
         for (int i = 0; i < 300 && play.m_nRestarts == 0; i++) {
@@ -552,16 +573,9 @@ int FramesFromTheMissToTheRestart(cStagePlay& play, const cPlayScreenSurfaces& s
 // the frame after); with one, the effect first. Frozen draws count for nothing.
 TEST_F(PlayFixture, TheMissWaitsForTheEndOfTheHerosDeathDisplay)
 {
-    g_Database.m_vCharaEffects.assign(2, cEdCharaEffect());
-    cEdCharaEffect& grow = g_Database.m_vCharaEffects[1];
-    grow.m_nKind = 11; // "拡大" from 32 to 38 over a tenth: seven draws
-    grow.m_anParam[0] = 1;
-    grow.m_anParam[1] = 32;
-    grow.m_anParam[2] = 38;
-    g_vCharaEffectsWork = g_Database.m_vCharaEffects;
-    BuildCharaEffectRunTables(g_vCharaEffectRuns, g_vCharaEffectWorkRuns);
+    const cGrowDeathEffect grow;
     cPlayScreenSurfaces s;
-    s.m_pCharaEffects = &g_vCharaEffectsWork;
+    grow.Attach(s);
     struct {
         int nDeathEffect, nFrozenDraws, nFrames;
     } cases[] = { { 0, 0, 62 }, { 0, 2, 62 }, { 1, 0, 7 + 62 }, { 1, 3, 7 + 62 } };
@@ -578,8 +592,218 @@ TEST_F(PlayFixture, TheMissWaitsForTheEndOfTheHerosDeathDisplay)
         EXPECT_EQ(STAGE_STATE_BANNER, play.m_nState);
         EXPECT_EQ(1, play.m_nRestarts);
     }
-    g_Database.m_vCharaEffects.clear();
-    g_vCharaEffectsWork.clear();
-    g_vCharaEffectRuns.clear();
-    g_vCharaEffectWorkRuns.clear();
+}
+
+// A computer character that falls out of the stage's bottom (its move failed)
+// dies in that frame and stays in the list, dead, for its death display; the
+// frame goes on and draws it. Without a death effect that first draw ends the
+// display and removes it; with the seven-draw effect it stays after that
+// frame and the next five and leaves at the seventh draw. The death-effect
+// setting, which is about deaths by commands, changes nothing here.
+TEST_F(PlayFixture, ACharacterWhoseMoveFailedStaysForItsDeathDisplay)
+{
+    const cGrowDeathEffect grow;
+    cPlayScreenSurfaces s;
+    grow.Attach(s);
+    const int nOld = g_SystemData.m_bDeathEffectOnKill;
+    struct {
+        int nDeathEffect, bSetting, nFramesKept;
+    } cases[] = { { 0, 0, 0 }, { 0, 1, 0 }, { 1, 0, 6 }, { 1, 1, 6 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nDeathEffect * 10 + c.bSetting);
+        g_SystemData.m_bDeathEffectOnKill = c.bSetting;
+        ASSERT_NO_FATAL_FAILURE(StartWithOneCharacter(*this, 5, 14));
+        play.m_Charas.front().m_Def.m_sDeathEffect = (short)c.nDeathEffect;
+        play.m_pfnPlaySystemSound = RecordMoment;
+        for (int i = 0; i < 120 && g_vMoments.empty(); i++) {
+            PlayAndDraw(play, &s);
+        }
+        play.m_pfnPlaySystemSound = nullptr;
+        EXPECT_EQ((std::vector<cSoundMoment>{ { 9, 0, true } }), g_vMoments);
+        EXPECT_EQ(50, play.m_Status.m_nScore);
+        EXPECT_EQ(PLAY_GO_ON, play.m_nFrameResult);
+        int nKept = 0;
+        for (const cChara* lpChara; nKept < 100 && (lpChara = FindChara(play, g_nWatchedId)) != nullptr; nKept++) {
+            EXPECT_EQ(1, lpChara->m_nDead);
+            PlayAndDraw(play, &s);
+        }
+        EXPECT_EQ(c.nFramesKept, nKept);
+        EXPECT_EQ(0, play.m_Players.front().m_nDead);
+    }
+    g_SystemData.m_bDeathEffectOnKill = nOld;
+}
+
+// The HP check a command asks for when it takes another character's HP or
+// removes it. The first player without HP: sound 8 and its miss. Else each
+// character: one marked removed leaves; one without HP dies as a command's
+// death does (without the death-effect setting removed at once; with it sound
+// 9 after its death and it stays for its display; a player-controlled one
+// takes the first player in its place). One that is already dead, showing its
+// display, was handled: no second sound, and it is not cut short.
+TEST_F(PlayFixture, TheHpCheckHandlesTheDeathsACommandLeft)
+{
+    const int nOld = g_SystemData.m_bDeathEffectOnKill;
+    struct {
+        const char* lpName;
+        int bHeroNoHp, nControl, nHp, bRemoved, bDead, bSetting;
+        std::vector<cSoundMoment> moments;
+        int nScore;
+        bool bInList, bAlive, bHeroDead;
+        int nResult;
+    } cases[] = {
+        { "the first player without HP", 1, CONTROL_COMPUTER, 10, 0, 0, 0, { { 8, 0, true } }, 7, true, true, true,
+          PLAY_MISS },
+        { "a character marked removed", 0, CONTROL_COMPUTER, 10, 1, 0, 0, {}, 0, false, false, false, PLAY_GO_ON },
+        { "a character without HP", 0, CONTROL_COMPUTER, 0, 0, 0, 0, {}, 50, false, false, false, PLAY_GO_ON },
+        { "a character without HP, with the setting", 0, CONTROL_COMPUTER, 0, 0, 0, 1, { { 9, 50, false } }, 50, true,
+          false, false, PLAY_GO_ON },
+        { "a player-controlled character without HP", 0, CONTROL_PLAYER, 0, 0, 0, 0, { { 8, 0, true } }, 7, false,
+          false, true, PLAY_MISS },
+        { "a player-controlled character without HP, with the setting", 0, CONTROL_PLAYER, 0, 0, 0, 1,
+          { { 8, 0, true }, { 9, 7, true } }, 7, true, true, true, PLAY_MISS },
+        { "a dead character showing its display", 0, CONTROL_COMPUTER, 0, 0, 1, 0, {}, 0, true, false, false,
+          PLAY_GO_ON },
+        { "a dead character showing its display, with the setting", 0, CONTROL_COMPUTER, 0, 0, 1, 1, {}, 0, true,
+          false, false, PLAY_GO_ON },
+        { "a character with HP", 0, CONTROL_COMPUTER, 10, 0, 0, 1, {}, 0, true, true, false, PLAY_GO_ON },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpName);
+        g_SystemData.m_bDeathEffectOnKill = c.bSetting;
+        ASSERT_NO_FATAL_FAILURE(StartWithOneCharacter(*this, 11, -1));
+        cChara& other = play.m_Charas.front();
+        other.m_nControl = c.nControl;
+        other.m_nHp = c.nHp;
+        other.m_nRemoved = c.bRemoved;
+        other.m_nDead = c.bDead;
+        if (c.bHeroNoHp) {
+            play.m_Players.front().m_nHp = 0;
+        }
+        play.m_pfnPlaySystemSound = RecordMoment;
+        EXPECT_EQ(c.nResult, play.CheckHpZero());
+        play.m_pfnPlaySystemSound = nullptr;
+        ExpectDeaths(play, c.moments, c.nScore, c.bInList, c.bAlive, c.bHeroDead);
+    }
+    g_SystemData.m_bDeathEffectOnKill = nOld;
+}
+
+namespace {
+
+// The frame, the sub-step and the watched character's X when a system sound
+// was asked for.
+struct cWhen {
+    int nSound, nFrame, nSubStep;
+    double dX;
+};
+std::vector<cWhen> g_vWhen;
+
+void RecordWhen(int n)
+{
+    const cChara* lpChara = FindChara(*g_lpWatchedPlay, g_nWatchedId);
+    g_vWhen.push_back({ n, g_lpWatchedPlay->m_nPlayFrames, g_lpWatchedPlay->m_nSubStep, lpChara ? lpChara->m_dX : -1 });
+}
+
+} // namespace
+
+// A character's flow that removes the first player (消滅 of its first
+// target, which is the first player) takes its HP and asks for the HP check.
+// The check runs right after that character's flows, before its move: the
+// hero's death sound comes in the first frame's first sub-step with the
+// character where it stood, and the frame ends in the miss. (Without the
+// check the hero would die only at its own next flows.)
+TEST_F(PlayFixture, AFlowThatRemovesTheFirstPlayerEndsTheFrameBeforeItsOwnMove)
+{
+    InstallStatusCommands();
+    cEdFlowCmd vanish;
+    vanish.m_nFamily = CMD_FAMILY_FLOW;
+    vanish.m_nKind = 23; // the second status operation: object, item, value
+    vanish.m_vecParam.assign(5, 0);
+    vanish.m_vecParam[0] = 1; // the first target slot: the first player
+    vanish.m_nTime = 0;
+    cEdFlow f;
+    f.m_nTrigger = TRIGGER_ALWAYS;
+    f.m_vecCmd.push_back(vanish);
+    ASSERT_NO_FATAL_FAILURE(StartWithOneCharacter(*this, 11, -1, &f));
+    cChara& other = play.m_Charas.front();
+    const double x0 = other.m_dX;
+    other.m_dMoveX = 1.0;
+    const int nFrames = play.m_nPlayFrames;
+    g_vWhen.clear();
+    play.m_pfnPlaySystemSound = RecordWhen;
+    play.Update(0, 0);
+    play.m_pfnPlaySystemSound = nullptr;
+    ASSERT_EQ(1u, g_vWhen.size());
+    EXPECT_EQ(8, g_vWhen[0].nSound);
+    EXPECT_EQ(nFrames + 1, g_vWhen[0].nFrame);
+    EXPECT_EQ(1, g_vWhen[0].nSubStep);
+    EXPECT_EQ(x0, g_vWhen[0].dX) << "before the character's move";
+    EXPECT_EQ(PLAY_MISS, play.m_nFrameResult);
+    EXPECT_EQ(1, play.m_Players.front().m_nDead);
+    EXPECT_EQ(0, play.m_bHpCheck) << "the hero's death flows started and cleared the request";
+    ResetCmdTables();
+}
+
+// A character left without HP by the flows before the stage starts goes
+// through the play's death handling and is removed, without the defeat sound.
+// A computer one dies (its score); a player-controlled one (a start flow's
+// summon) takes the first player in its place, sound 8, and the miss follows
+// in play as any miss does, to the restart. A death that clears the stage
+// (its death flow's stage clear) is taken by the first play frame, the clear
+// with its sound 14.
+TEST_F(PlayFixture, ACharacterWithoutHpAtTheStartGoesThroughTheDeathHandling)
+{
+    InstallPlayCommands();
+    cEdFlowCmd clear;
+    clear.m_nFamily = CMD_FAMILY_FLOW;
+    clear.m_nKind = 17; // stage clear, on to the next sub-stage
+    clear.m_vecParam.assign(12, 0);
+    clear.m_nTime = 0;
+    cEdFlow onDeath;
+    onDeath.m_nTrigger = TRIGGER_DEATH;
+    onDeath.m_vecCmd.push_back(clear);
+    struct {
+        const char* lpName;
+        int nControl, bRemoved, bClears;
+        std::vector<cSoundMoment> moments;
+        int nScore;
+        bool bHeroDead;
+        int nEndCode;
+    } cases[] = {
+        { "a computer character", CONTROL_COMPUTER, 0, 0, {}, 50, false, 0 },
+        { "a computer character marked removed", CONTROL_COMPUTER, 1, 0, {}, 0, false, 0 },
+        { "a player-controlled character", CONTROL_PLAYER, 0, 0, { { 8, 0, true } }, 7, true, 0 },
+        { "a computer character whose death clears the stage", CONTROL_COMPUTER, 0, 1, {}, 50, false, 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpName);
+        ASSERT_NO_FATAL_FAILURE(StartWithOneCharacter(*this, 11, -1, c.bClears ? &onDeath : nullptr));
+        cChara& other = play.m_Charas.front();
+        other.m_nControl = c.nControl;
+        other.m_nHp = c.bRemoved ? 10 : 0;
+        other.m_nRemoved = c.bRemoved;
+        play.m_pfnPlaySystemSound = RecordMoment;
+        play.RunStartFlows();
+        play.m_pfnPlaySystemSound = nullptr;
+        EXPECT_EQ(c.moments, g_vMoments);
+        EXPECT_EQ(c.nScore, play.m_Status.m_nScore);
+        EXPECT_FALSE(FindChara(play, g_nWatchedId)) << "removed";
+        EXPECT_EQ(c.bHeroDead, play.m_Players.front().m_nDead != 0);
+        EXPECT_EQ(c.nEndCode, play.m_nEndCode);
+        EXPECT_EQ(STAGE_STATE_PLAY, play.m_nState) << "the set-up sets no state";
+        g_vMoments.clear();
+        play.m_pfnPlaySystemSound = RecordMoment;
+        for (int i = 0; i < 300 && play.m_nRestarts == 0 && play.m_nState == STAGE_STATE_PLAY; i++) {
+            PlayAndDraw(play);
+        }
+        play.m_pfnPlaySystemSound = nullptr;
+        if (c.bHeroDead) {
+            EXPECT_EQ(1, play.m_nRestarts) << "the miss runs to its restart";
+        } else if (c.nEndCode == 1) {
+            EXPECT_EQ(STAGE_STATE_CLEAR, play.m_nState);
+            ASSERT_FALSE(g_vMoments.empty());
+            EXPECT_EQ(14, g_vMoments.front().nSound);
+            EXPECT_EQ(0, play.m_nRestarts);
+        }
+    }
+    ResetCmdTables();
 }

@@ -293,6 +293,32 @@ TEST_F(EndFixture, TheMissOutcomeOfEachPlayKind)
     play.m_fnNextReplay = nullptr;
 }
 
+// A common variable the play changes is the progress's (saved with the game);
+// a miss brings back its stage-start value when the play mode's reset setting
+// says so, and keeps the changed value otherwise.
+TEST_F(EndFixture, CommonVariablesAreTheProgressesAndAMissResetsThemByTheModesSetting)
+{
+    const int bOldReset = g_SystemData.m_bStoryResetVars;
+    for (int bReset = 0; bReset <= 1; bReset++) {
+        SCOPED_TRACE(bReset ? "reset after a miss" : "kept after a miss");
+        g_SystemData.m_bStoryResetVars = bReset;
+        g_Progress = cProgress();
+        g_Progress.m_vnCommonVar[3] = 5;
+        g_Progress.SaveStageStart();
+        Start(TRUE, 1);
+        play.m_nPlayMode = 0;
+        play.m_nLives = play.m_Status.m_nLives = 3;
+        ASSERT_EQ(5, play.CommonVars()[3]) << "the play starts from the progress's values";
+        play.CommonVars()[3] = 9;
+        EXPECT_EQ(9, g_Progress.m_vnCommonVar[3]);
+        PlayToTheMissOutcome(play);
+        EXPECT_EQ(bReset ? 5 : 9, g_Progress.m_vnCommonVar[3]);
+        EXPECT_EQ(bReset ? 5 : 9, play.CommonVars()[3]);
+    }
+    g_SystemData.m_bStoryResetVars = bOldReset;
+    g_Progress = cProgress();
+}
+
 // A miss on a stage that takes its status from the stock drops the stock's
 // entries that the system resets after a death, and only those.
 TEST_F(EndFixture, AMissDropsTheStockEntriesADeathResets)

@@ -1,4 +1,5 @@
 #include "StageTestSupport.h"
+#include "game/data/GameDatabase.h"
 #include "game/stage/PlayScreenDraw.h"
 
 cEdBlock MakeBlock(int x, int y, int nType)
@@ -52,3 +53,25 @@ void PlayAndDraw(cStagePlay& play, const cPlayScreenSurfaces* lpSurfaces)
         play.DrawScreen(nullptr, lpSurfaces ? *lpSurfaces : s_None, FALSE, TRUE, TRUE);
     }
 }
+
+cGrowDeathEffect::cGrowDeathEffect()
+{
+    g_Database.m_vCharaEffects.assign(2, cEdCharaEffect());
+    cEdCharaEffect& grow = g_Database.m_vCharaEffects[1];
+    grow.m_nKind = 11;
+    grow.m_anParam[0] = 1;
+    grow.m_anParam[1] = 32;
+    grow.m_anParam[2] = 38;
+    g_vCharaEffectsWork = g_Database.m_vCharaEffects;
+    BuildCharaEffectRunTables(g_vCharaEffectRuns, g_vCharaEffectWorkRuns);
+}
+
+cGrowDeathEffect::~cGrowDeathEffect()
+{
+    g_Database.m_vCharaEffects.clear();
+    g_vCharaEffectsWork.clear();
+    g_vCharaEffectRuns.clear();
+    g_vCharaEffectWorkRuns.clear();
+}
+
+void cGrowDeathEffect::Attach(cPlayScreenSurfaces& s) const { s.m_pCharaEffects = &g_vCharaEffectsWork; }

@@ -13,3 +13,13 @@ cEdChara MakeChara(int x, int y, int nControl);
 // clear. Nothing is drawn without a target, but the death display runs as on
 // the screen (with the effect list of lpSurfaces when given).
 void PlayAndDraw(cStagePlay& play, const cPlayScreenSurfaces* lpSurfaces = nullptr);
+
+// Death effect 1 of the database, for the holder's life: "拡大" from 32 to 38
+// over a tenth, one step a draw at 60 frames a second, so its display takes
+// seven draws. Attach gives a play screen's surfaces the effect list.
+class cGrowDeathEffect {
+public:
+    cGrowDeathEffect();
+    ~cGrowDeathEffect();
+    void Attach(cPlayScreenSurfaces& s) const;
+};
