@@ -34,3 +34,15 @@ inline void BenchPercentiles(std::vector<double>& v, double* lpMedian, double* l
     *lpMedian = v[v.size() / 2];
     *lpP99 = v[(v.size() * 99 + 99) / 100 - 1];
 }
+
+// The performance counter in milliseconds.
+inline double BenchNowMs()
+{
+    static LARGE_INTEGER s_Freq = {};
+    if (!s_Freq.QuadPart) {
+        QueryPerformanceFrequency(&s_Freq);
+    }
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return 1000.0 * (double)t.QuadPart / (double)s_Freq.QuadPart;
+}

@@ -29,6 +29,7 @@ enum ePaletteMoveResult {
     PALETTE_MOVE_DONE = 0,      // the plan holds the new order (it may equal the old)
     PALETTE_MOVE_BAD_RANGE = 1, // a position outside the list
     PALETTE_MOVE_TOO_FEW = 2,   // a deletion would leave fewer than PALETTE_MIN_ENTRIES
+    PALETTE_MOVE_FILES_FAILED = 3, // the project's files could not follow (already said)
 };
 
 // The new order of a list of nCount entries for the operation on entries
@@ -52,8 +53,17 @@ void ApplyPalettePlan(cVector<T>& vList, const std::vector<PALETTEPLACE>& vPlan)
 
 // Renumbers the stage's references to entries of one list: nKind 0 block,
 // 1 character, 2 item; bStage the stage palette (else the common palette).
-// References to deleted entries lose their inheritance.
+// The references are the inheritance sources, a block's item and the
+// commands that name an entry (summons, acquired items). Inheritance from a
+// deleted entry is lost; a command naming one is treated as its palette check
+// treats an entry past the end.
 void RenumberPaletteRefs(cEdStage& stage, int nKind, BOOL bStage, const std::vector<int>& vNewIndex);
+// The same for the common palette's own entries, after its list nKind moved
+// (they name common entries only as far as the move is concerned: what they
+// say of a stage palette holds for whichever stage plays them).
+void RenumberCommonPaletteRefs(cEdCommonPalette& common, int nKind, const std::vector<int>& vNewIndex);
+// Whether a renumbering leaves every entry where it was.
+BOOL IsIdentityRenumbering(const std::vector<int>& vNewIndex);
 
 // The whole step on the stage's palette list (bStage) or the common one,
 // with the references renumbered and the inheritance re-applied. The result

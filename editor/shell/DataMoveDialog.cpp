@@ -69,6 +69,9 @@ void cDataMoveDialog::OnOk()
         MesBox(m_hWnd, "パレットには1つ以上のデータを残してください。", "エラー", MB_OK | MB_ICONERROR);
         return;
     }
+    if (nResult == PALETTE_MOVE_FILES_FAILED) {
+        return; // the box said why; nothing changed
+    }
     if (nResult != PALETTE_MOVE_DONE) {
         MesBox(m_hWnd, "範囲の指定が正しくありません。", "エラー", MB_OK | MB_ICONERROR);
         return;

@@ -3,8 +3,12 @@
 #include "editor/data/CommonPalette.h"
 #include "editor/data/PaletteDefaults.h"
 #include "editor/data/PaletteMove.h"
+#include "editor/data/PaletteMoveFiles.h"
+#include "editor/data/ProjectPaths.h"
 #include "editor/data/StageGrid.h"
 #include "editor/shell/EditorData.h"
+#include "framework/Log.h"
+#include "framework/MessageBox.h"
 
 namespace {
 
@@ -69,6 +73,50 @@ void EmptyClip(cEditBuffer& buf)
     buf.m_bPaletteClipCut = 0;
 }
 
+// A move on the common palette reaches the stage files that are not open and
+// the stage palette files: they and the common palette are rewritten before
+// the step is taken here, the step refused when that fails. FALSE when the
+// move must not go on.
+BOOL CarryCommonMoveIntoFiles(const cEditBuffer& buf, int nKind, int nOp, int nFirst, int nLast, int nDest)
+{
+    const int nCount = g_EdCommonPalette.GetPaletteLists().GetLength(nKind);
+    std::vector<PALETTEPLACE> vPlan;
+    if (nCount < 0 || PlanPaletteMove(nCount, nOp, nFirst, nLast, nDest, vPlan) != PALETTE_MOVE_DONE
+        || IsIdentityRenumbering(PaletteRenumbering(nCount, vPlan))) {
+        return TRUE; // the step itself refuses, or nothing is renumbered
+    }
+    std::vector<std::string> vStages = ListStageFiles(g_PathTable[PATH_STAGE]);
+    // The open stage's file too (it may lie elsewhere): unsaved, it must
+    // still agree with the common palette written now.
+    const std::string strOpen = buf.m_strStagePath;
+    if (!strOpen.empty() && GetFileAttributesA(strOpen.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        char szOpen[MAX_PATH] = "";
+        bool bListed = false;
+        GetFullPathNameA(strOpen.c_str(), MAX_PATH, szOpen, nullptr);
+        for (const std::string& str : vStages) {
+            char szFull[MAX_PATH] = "";
+            GetFullPathNameA(str.c_str(), MAX_PATH, szFull, nullptr);
+            bListed = bListed || lstrcmpiA(szFull, szOpen) == 0;
+        }
+        if (!bListed) {
+            vStages.push_back(strOpen);
+        }
+    }
+    // Where the stage editor offers to keep stage palette files.
+    const std::vector<std::string> vPaletteFiles = ListStagePaletteFiles("data\\plt4\\");
+    if (vStages.empty() && vPaletteFiles.empty()) {
+        return TRUE;
+    }
+    std::string strError;
+    int nResult = RewriteFilesForCommonMove(vStages, vPaletteFiles, g_EdCommonPalette,
+                                            g_PathTable[PATH_COMMON_PALETTE], nKind, vPlan, strError);
+    if (nResult != PALETTE_FILES_DONE) {
+        WriteLog("データの移動 : %s", strError.c_str());
+        ErrorBoxText(strError.c_str());
+    }
+    return nResult != PALETTE_FILES_UNCHANGED;
+}
+
 } // namespace
 
 BOOL CopyPaletteEntry(cEditBuffer& buf, const cEdStage& stage, int nKind, BOOL bStage, int nEntry)
@@ -103,6 +151,9 @@ BOOL CutPaletteEntry(cEditBuffer& buf, const cEdStage& stage, int nKind, BOOL bS
 int MovePaletteRange(cEditBuffer& buf, cEdStage& stage, int nKind, BOOL bStage, int nOp, int nFirst, int nLast,
                      int nDest)
 {
+    if (!bStage && !CarryCommonMoveIntoFiles(buf, nKind, nOp, nFirst, nLast, nDest)) {
+        return PALETTE_MOVE_FILES_FAILED;
+    }
     std::vector<int> vNewIndex;
     int nResult = MovePaletteEntries(stage, g_EdCommonPalette, nKind, bStage, nOp, nFirst, nLast, nDest, &vNewIndex);
     if (nResult != PALETTE_MOVE_DONE) {

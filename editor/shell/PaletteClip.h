@@ -17,7 +17,10 @@ BOOL CutPaletteEntry(cEditBuffer& buf, const cEdStage& stage, int nKind, BOOL bS
 // Moves, copies or deletes a range of a palette list (the data-move step):
 // the stage's references follow, inheritance is re-applied, the clipboard's
 // entry is renumbered, the undo history cleared and the palette marked
-// changed. The step's result (PALETTE_MOVE_...).
+// changed. A step on the common palette first carries the renumbering into
+// the project's stage and stage palette files and writes the common palette
+// with them; when that fails a box says why and nothing changes
+// (PALETTE_MOVE_FILES_FAILED). The step's result (PALETTE_MOVE_...).
 int MovePaletteRange(cEditBuffer& buf, cEdStage& stage, int nKind, BOOL bStage, int nOp, int nFirst, int nLast,
                      int nDest);
 // The most definitions "データ数の変更" gives a palette list.

@@ -256,7 +256,8 @@ unsigned long long StagePlayStateHash(const cStagePlay& play)
         add(&a.m_dX, sizeof(a.m_dX));
         add(&a.m_dY, sizeof(a.m_dY));
     }
-    add(play.m_CommonVars.data(), play.m_CommonVars.size() * sizeof(int));
+    // The play's common variables are the progress's.
+    add(g_Progress.m_vnCommonVar.data(), g_Progress.m_vnCommonVar.size() * sizeof(int));
     add(play.m_StageVars.data(), play.m_StageVars.size() * sizeof(int));
     return h;
 }

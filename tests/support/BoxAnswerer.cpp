@@ -236,6 +236,13 @@ void cBoxAnswerer::Answer(HWND hWnd)
     if (!IsDialog(hWnd)) {
         return;
     }
+    // Read before the lock is taken: reading sends messages to the box's
+    // thread, whose hooks may be waiting for the lock (Created, Forget).
+    BOXSEEN seen;
+    char szCaption[1024] = "";
+    GetWindowTextA(hWnd, szCaption, sizeof(szCaption));
+    seen.strCaption = szCaption;
+    EnumChildWindows(hWnd, CollectStatics, (LPARAM)&seen.strText);
     std::string strFileName;
     {
         std::lock_guard<std::mutex> lock(m_Lock);
@@ -249,11 +256,6 @@ void cBoxAnswerer::Answer(HWND hWnd)
             m_vHandled.erase(std::remove_if(m_vHandled.begin(), m_vHandled.end(),
                                             [hWnd](const HANDLED& h) { return h.hWnd == hWnd; }),
                              m_vHandled.end());
-            BOXSEEN seen;
-            char szCaption[1024] = "";
-            GetWindowTextA(hWnd, szCaption, sizeof(szCaption));
-            seen.strCaption = szCaption;
-            EnumChildWindows(hWnd, CollectStatics, (LPARAM)&seen.strText);
             m_vSeen.push_back(seen);
             m_vHandled.push_back(HANDLED{ hWnd, GetTickCount(), false });
         }

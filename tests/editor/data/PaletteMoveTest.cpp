@@ -1,5 +1,7 @@
 #include "framework/Base.h"
 #include "editor/data/CommonPalette.h"
+#include "editor/data/EdFlow.h"
+#include "editor/data/EdFlowCmd.h"
 #include "editor/data/EdStage.h"
 #include "editor/data/PaletteMove.h"
 #include "tests/support/TestEnv.h"
@@ -78,15 +80,34 @@ TEST(cPaletteMoveTest, TheRenumberingFollowsTheOriginalsAndDropsTheDeleted)
     EXPECT_EQ((std::vector<int>{ 0, 1, -1, -1, 2, 3 }), PaletteRenumbering(6, vPlan));
 }
 
-// A stage whose palettes name each entry and whose cells inherit names.
-class cPaletteMoveStageTest : public testing::Test {
+// A fresh stage of 4 x 3 cells and a fresh common palette, both registered
+// by the fixture's set-up and unregistered when it ends.
+class cPaletteStageFixture : public testing::Test {
 protected:
-    void SetUp() override
+    void Begin()
     {
         ResetFrameworkState();
         m_Stage = cEdStage();
         m_Common = cEdCommonPalette();
         m_Stage.RebuildLayers(4, 3);
+    }
+    void TearDown() override
+    {
+        SetStagePaletteLists({});
+        SetCommonPaletteLists({});
+        ResetFrameworkState();
+    }
+
+    cEdCommonPalette m_Common;
+    cEdStage m_Stage;
+};
+
+// A stage whose palettes name each entry and whose cells inherit names.
+class cPaletteMoveStageTest : public cPaletteStageFixture {
+protected:
+    void SetUp() override
+    {
+        Begin();
         m_Common.m_vBlock.resize(6);
         m_Stage.m_vBlockPalette.resize(6);
         for (int i = 1; i < 6; i++) {
@@ -106,12 +127,6 @@ protected:
         PlaceCell(2, SRC_STAGE, 2);
         PlaceCell(3, SRC_STAGE, 5);
         m_Stage.ReapplyBlockInheritance();
-    }
-    void TearDown() override
-    {
-        SetStagePaletteLists({});
-        SetCommonPaletteLists({});
-        ResetFrameworkState();
     }
     static void Inherit(cEdBlock& block, int nKind, int nIndex)
     {
@@ -135,9 +150,6 @@ protected:
         }
         return list[(size_t)block.m_sSrcIndex].m_sGraphic;
     }
-
-    cEdCommonPalette m_Common;
-    cEdStage m_Stage;
 };
 
 TEST_F(cPaletteMoveStageTest, EveryReferenceNamesTheSameDefinitionAfterAMoveOrCopy)
@@ -194,6 +206,109 @@ TEST_F(cPaletteMoveStageTest, ARefusedStepChangesNothing)
     ASSERT_EQ(common.size(), m_Common.m_vBlock.size());
     for (size_t i = 0; i < common.size(); i++) {
         EXPECT_TRUE(cRecord::IsEqual(common[i], m_Common.m_vBlock[i]));
+    }
+}
+
+// The commands and blocks of a stage and a common palette that name item
+// entries by number: what each names after a step on an item list.
+class cPaletteMoveNamedTest : public cPaletteStageFixture {
+protected:
+    void SetUp() override
+    {
+        Begin();
+        m_Common.m_vItem.resize(6);
+        m_Stage.m_vItemPalette.resize(6);
+        // Stage character 1: a summon of common item 4, the acquisition of
+        // common item 5, a shot that leaves common item 2, and nested in the
+        // summon a flow acquiring stage item 3.
+        m_Stage.m_vCharaPalette.resize(2);
+        cVector<cEdFlow>& flows = m_Stage.m_vCharaPalette[1].m_vFlow;
+        flows.resize(1);
+        cEdFlowCmd summon = Cmd(CMD_FAMILY_FLOW, CMD_SUMMON_ITEM);
+        summon.m_shot->m_nSummonPalette = 0;
+        summon.m_shot->m_nSummonNo = 4;
+        summon.m_vecFlow.resize(1);
+        summon.m_vecFlow[0].m_vecCmd.push_back(Get(CMD_FAMILY_FLOW, CMD_GET_ITEM, 1, 3));
+        flows[0].m_vecCmd.push_back(summon);
+        flows[0].m_vecCmd.push_back(Get(CMD_FAMILY_FLOW, CMD_GET_ITEM, 0, 5));
+        cEdFlowCmd shot = Cmd(CMD_FAMILY_FLOW, CMD_SHOT);
+        shot.m_shot->m_nItemPalette = 1;
+        shot.m_shot->m_nItem = 2;
+        flows[0].m_vecCmd.push_back(shot);
+        // The placed block at (0, 0) holds common item 3; the placed item at
+        // (1, 0) acquires common item 2 (an item's effect, family 1).
+        cEdBlock& block = m_Stage.m_vBlockCell.At(m_Stage.GetCellIndex(0, 0));
+        block.m_sGraphic = 1;
+        block.m_cItemSrc = SRC_COMMON;
+        block.m_sItemIndex = 3;
+        cEdItem& item = m_Stage.m_vItemCell.At(m_Stage.GetCellIndex(1, 0));
+        item.m_sGraphic = 1;
+        item.m_vEffect.push_back(Get(CMD_FAMILY_ITEM, 10, 0, 2));
+        // Common character 1 summons common item 4.
+        m_Common.m_vChara.resize(2);
+        m_Common.m_vChara[1].m_vFlow.resize(1);
+        cEdFlowCmd common = Cmd(CMD_FAMILY_FLOW, CMD_SUMMON_ITEM);
+        common.m_shot->m_nSummonPalette = 0;
+        common.m_shot->m_nSummonNo = 4;
+        m_Common.m_vChara[1].m_vFlow[0].m_vecCmd.push_back(common);
+        m_Common.RegisterAsCommon();
+        SetStagePaletteLists(m_Stage.GetPaletteLists());
+    }
+    static cEdFlowCmd Cmd(int nFamily, int nKind)
+    {
+        cEdFlowCmd cmd;
+        cmd.m_nFamily = (char)nFamily;
+        cmd.m_nKind = (char)nKind;
+        cmd.m_shot.Create();
+        return cmd;
+    }
+    static cEdFlowCmd Get(int nFamily, int nKind, int nPalette, int nItem)
+    {
+        cEdFlowCmd cmd;
+        cmd.m_nFamily = (char)nFamily;
+        cmd.m_nKind = (char)nKind;
+        cmd.m_vecParam = { nPalette, nItem };
+        return cmd;
+    }
+    // Summon, nested acquisition, acquisition, shot palette and item, block
+    // source and item, item effect, the common character's summon.
+    std::vector<int> Named()
+    {
+        const cVector<cEdFlowCmd>& cmds = m_Stage.m_vCharaPalette[1].m_vFlow[0].m_vecCmd;
+        const cEdBlock& block = m_Stage.m_vBlockCell.At(m_Stage.GetCellIndex(0, 0));
+        const cEdItem& item = m_Stage.m_vItemCell.At(m_Stage.GetCellIndex(1, 0));
+        return { cmds[0].m_shot->m_nSummonNo, cmds[0].m_vecFlow[0].m_vecCmd[0].m_vecParam[1],
+                 cmds[1].m_vecParam[1], cmds[2].m_shot->m_nItemPalette, cmds[2].m_shot->m_nItem,
+                 block.m_cItemSrc, block.m_sItemIndex, item.m_vEffect[0].m_vecParam[1],
+                 m_Common.m_vChara[1].m_vFlow[0].m_vecCmd[0].m_shot->m_nSummonNo };
+    }
+};
+
+TEST_F(cPaletteMoveNamedTest, CommandsAndBlocksNamingMovedItemsFollowThem)
+{
+    // Before: summon c4, nested get s3, get c5, shot item c2, block item c3,
+    // effect c2, common summon c4.
+    struct {
+        const char* lpName;
+        BOOL bStage;
+        int nOp, nFirst, nLast, nDest;
+        std::vector<int> vNamed;
+    } cases[] = {
+        // 0 4 5 1 2 3: 1->3 2->4 3->5 4->1 5->2.
+        { "common: move 4..5 to 1", FALSE, PALETTE_OP_MOVE, 4, 5, 1, { 1, 3, 2, 1, 4, 1, 5, 4, 1 } },
+        // 0 1 4 5: 4->2 5->3, 2 and 3 gone: a summon or an acquisition of a
+        // gone entry names entry 1, a shot's item and a block's item go.
+        { "common: delete 2..3", FALSE, PALETTE_OP_DELETE, 2, 3, 1, { 2, 3, 3, 0, 0, 0, 0, 1, 2 } },
+        // Stage 0 3 4 5 1 2: 3->1; no common reference moves.
+        { "stage: move 1..2 to the end", TRUE, PALETTE_OP_MOVE, 1, 2, 6, { 4, 1, 5, 1, 2, 1, 3, 2, 4 } },
+        { "common: move onto itself", FALSE, PALETTE_OP_MOVE, 2, 3, 3, { 4, 3, 5, 1, 2, 1, 3, 2, 4 } },
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ASSERT_EQ(PALETTE_MOVE_DONE,
+                  MovePaletteEntries(m_Stage, m_Common, 2, c.bStage, c.nOp, c.nFirst, c.nLast, c.nDest));
+        EXPECT_EQ(c.vNamed, Named()) << c.lpName;
+        TearDown();
     }
 }
 

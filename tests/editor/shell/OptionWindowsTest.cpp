@@ -4,6 +4,7 @@
 // real palette windows.
 #include "tests/editor/shell/OptionWindowsFixture.h"
 #include "framework/Base.h"
+#include "editor/data/CommonPalette.h"
 #include "editor/data/PaletteMove.h"
 #include "editor/data/PrjOption.h"
 #include "editor/database/BlockDataSheet.h"
@@ -26,10 +27,12 @@
 #include "resources/editor/shell/ShellIds.h"
 #include "tests/editor/shell/ShellTestEnv.h"
 #include "tests/support/BoxAnswerer.h"
+#include "tests/support/FolderTree.h"
 
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -597,6 +600,77 @@ TEST_F(cDataMoveTest, TheDataCountGrowsWithTheDefaultAndShrinksLikeADeletion)
         EXPECT_EQ(0, cell.m_cSrcKind) << i;
         EXPECT_EQ(100 + i, cell.m_sGraphic) << i;
     }
+}
+
+// A move on the common palette reaches a stage file that is not open: its
+// placed block follows the common entry it inherits from; when a file cannot
+// be written a box says so and nothing moves, in memory or on disk.
+TEST_F(cDataMoveTest, ACommonMoveRenumbersTheOtherStageFilesOrNothingMoves)
+{
+    const char* const lpOther = "data\\stg4\\Other.stg4_962";
+    g_EdCommonPalette.m_vBlock.resize(6);
+    for (int i = 1; i < 6; i++) {
+        g_EdCommonPalette.m_vBlock[i] = cEdBlock();
+        g_EdCommonPalette.m_vBlock[i].m_sGraphic = (short)(200 + i);
+    }
+    {
+        cEdStage other;
+        ASSERT_TRUE(other.RebuildLayers(3, 3));
+        cEdBlock& cell = other.m_vBlockCell.At(other.GetCellIndex(0, 0));
+        cell.m_sGraphic = 1;
+        cell.m_cSrcKind = SRC_COMMON;
+        cell.m_sSrcIndex = 4;
+        cell.m_bbInherit.At(2) = 1;  // the graphic
+        ASSERT_TRUE(other.Save(lpOther));
+    }
+    auto otherCell = [&]() {
+        cEdStage other;
+        EXPECT_TRUE(other.Load(lpOther));
+        const cEdBlock& cell = other.m_vBlockCell.At(other.GetCellIndex(0, 0));
+        return std::make_pair((int)cell.m_sSrcIndex, (int)cell.m_sGraphic);
+    };
+    auto commonGraphics = [&]() {
+        std::vector<int> v;
+        for (size_t i = 1; i < g_EdCommonPalette.m_vBlock.size(); i++) {
+            v.push_back(g_EdCommonPalette.m_vBlock[i].m_sGraphic);
+        }
+        return v;
+    };
+    m_lpPalette = m_lpEditor->GetPalette(PaletteWindowIndex(0, FALSE));
+    ASSERT_TRUE(m_lpPalette);
+
+    // Move 4..5 to 1: the order becomes 4 5 1 2 3, so entry 4 is now 1.
+    RunMove(4, 5, 1, PALETTE_OP_MOVE);
+    EXPECT_EQ((std::vector<int>{ 204, 205, 201, 202, 203 }), commonGraphics());
+    EXPECT_EQ(std::make_pair(1, 204), otherCell());
+    cEdCommonPalette saved;
+    ASSERT_TRUE(saved.Load(g_lpCommonPalettePath));
+    ASSERT_EQ(6u, saved.m_vBlock.size());
+    EXPECT_EQ(204, saved.m_vBlock[1].m_sGraphic);
+    EXPECT_EQ(1, g_EditBuffer.m_bCommonPaletteChanged);
+
+    // Other's new file cannot be written: a folder stands where it goes.
+    std::string strBlocker = std::string(lpOther) + ".renumber.temp";
+    ASSERT_TRUE(CreateDirectoryA(strBlocker.c_str(), nullptr));
+    std::map<std::string, std::string> before = ReadTree("data");
+    cDialogDriver box("エラー", [](HWND h) { PostMessageA(h, WM_COMMAND, IDOK, 0); });
+    cDialogDriver refused("データの移動", [&](HWND h) {
+        SetText(h, IDC_MOVE_FIRST, "1");
+        SetText(h, IDC_MOVE_LAST, "1");
+        SetText(h, IDC_MOVE_DEST, "6");
+        // The box runs inside this click; the dialog stays open.
+        Click(h, IDC_OPTION_OK);
+        PostClick(h, IDC_OPTION_CANCEL);
+    });
+    SendMessageA(m_lpPalette->GetHandle(), WM_COMMAND, IDM_PALETTE_MOVE, 0);
+    refused.Join();
+    box.Join();
+    EXPECT_TRUE(box.Done());
+    EXPECT_NE(std::string::npos, box.Text().find("Other.stg4_962.renumber の保存に失敗しました！")) << box.Text();
+    EXPECT_EQ((std::vector<int>{ 204, 205, 201, 202, 203 }), commonGraphics());
+    EXPECT_EQ(before, ReadTree("data"));
+    ASSERT_TRUE(RemoveDirectoryA(strBlocker.c_str()));
+    EXPECT_EQ(std::make_pair(1, 204), otherCell());
 }
 
 } // namespace
