@@ -14,6 +14,7 @@
 #include "game/data/GameSystem.h"
 #include "game/data/GameWorldMap.h"
 #include "game/data/Progress.h"
+#include "framework/Log.h"
 #include "framework/PathUtil.h"
 
 #include <algorithm>
@@ -401,6 +402,10 @@ void DoMessage(cActor& actor, const cEdFlowCmd& cmd, BOOL bFollows)
     }
     lpWin->Init(s, lpFont);
     lpWin->m_nSerial = ++s_nMessageSerial;
+    // A window renewed in place by its ID (a flow may do so every frame) is not logged again.
+    if (found == list.end()) {
+        WriteLog("message: shown %s", lpWin->m_strShown.c_str());
+    }
     if (!P(cmd, 8)) {
         return;
     }

@@ -37,6 +37,13 @@ const int COIN_X = 13, COIN_Y = 7;
 const int ITEM_GET_PAGE = 1;
 // The picker's button of the family-1 kind "メッセージ".
 const int MESSAGE_BUTTON = 1270;
+// The common item palette's window, its coin entry and the pitch of its
+// entries; an empty cell on the ground between the hero and the first brick,
+// where the test puts a coin the hero walks into.
+const int ITEM_PALETTE = 2;
+const int PALETTE_COIN = 2;
+const int PALETTE_PITCH = CELL + 2;
+const int GROUND_COIN_X = 5, GROUND_COIN_Y = 12;
 
 bool WaitUntil(const std::function<bool()>& done, DWORD nMs = 15000)
 {
@@ -93,6 +100,22 @@ cByteBuilder StraightMoveFlowBytes()
     b.I32(1).Raw(move.Data().data(), move.Size());
     b.I32(0).I32(0).I32(0).I32(0); // no shot, no condition set, no nested flows, no parameters
     return b;
+}
+
+void FrontWindow(HWND hWnd)
+{
+    SetForegroundWindow(hWnd);
+    WaitUntil([&] { return GetForegroundWindow() == hWnd; }, 3000);
+}
+
+// A key tapped for the game: held for several frames of a loaded machine.
+void TapKey(HWND hWnd, WORD wVk)
+{
+    FrontWindow(hWnd);
+    SendKey(wVk, FALSE);
+    Sleep(200);
+    SendKey(wVk, TRUE);
+    Sleep(300);
 }
 
 bool Contains(const std::string& strHay, const std::vector<unsigned char>& vNeedle)
@@ -220,6 +243,25 @@ protected:
             },
             40000);
     }
+    // The pen takes entry nEntry of the common item palette and puts it in
+    // the cell; false when the palette did not show.
+    bool PenItem(HWND hEditor, int nEntry, int x, int y)
+    {
+        PostMessageA(hEditor, WM_COMMAND, IDM_WINDOW_PALETTE_FIRST + ITEM_PALETTE, 0);
+        HWND hPalette = m_spEditor->WaitWindow("Zantomir_Palette", 10000, "[コモン]アイテムパレット");
+        if (!hPalette) {
+            return false;
+        }
+        const int nPick = PALETTE_PITCH / 2;
+        PostMessageA(hPalette, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(nEntry * PALETTE_PITCH + nPick, nPick));
+        PostMessageA(hEditor, WM_COMMAND, IDM_TOOL_PEN, 0);
+        const LPARAM lpCell = MAKELPARAM(x * CELL + CELL / 2, y * CELL + CELL / 2);
+        PostMessageA(hEditor, WM_LBUTTONDOWN, MK_LBUTTON, lpCell);
+        PostMessageA(hEditor, WM_LBUTTONUP, 0, lpCell);
+        // The editor handles the posted messages in order: whatever is
+        // posted next sees the item in its cell.
+        return true;
+    }
     void CloseGame(cGameWindow& game)
     {
         PostMessageA(game.hWnd, WM_CLOSE, 0, 0);
@@ -239,6 +281,34 @@ protected:
         }
         Press(*phChooser, nButton);
         return m_spEditor->WaitWindow("#32770", 10000, lpDialog);
+    }
+    // The item window's effect list gains a "メッセージ" with the text
+    // "coin コイン" through the picker, after the item's own effects.
+    void GiveCoinMessage(HWND hPage)
+    {
+        // The placed coin inherits its effects: its own from here on.
+        if (SendDlgItemMessageA(hPage, IDC_INHERIT_5, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+            SendDlgItemMessageA(hPage, IDC_INHERIT_5, BM_SETCHECK, BST_UNCHECKED, 0);
+            SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(IDC_INHERIT_5, BN_CLICKED), (LPARAM)GetDlgItem(hPage, IDC_INHERIT_5));
+        }
+        ASSERT_TRUE(IsWindowEnabled(GetDlgItem(hPage, IDC_IT_EFFECT_INSERT)));
+        // The new command before the append row, after the coin's score.
+        const int nRows = RowCount(hPage, IDC_IT_EFFECTS);
+        HWND hPicker = nullptr;
+        HWND hMessage = ChooseKind(hPage, IDC_IT_EFFECTS, nRows - 1, IDC_IT_EFFECT_INSERT, "コマンド", MESSAGE_BUTTON,
+                                   "メッセージ", &hPicker);
+        ASSERT_TRUE(hMessage);
+        SetDlgItemTextW(hMessage, IDC_MS_TEXT, L"coin \u30B3\u30A4\u30F3");
+        Press(hMessage, IDC_DLG_OK);
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hPicker); }));
+        ASSERT_TRUE(WaitUntil([&] { return RowCount(hPage, IDC_IT_EFFECTS) == nRows + 1; }));
+        EXPECT_NE(std::string::npos, RowText(hPage, IDC_IT_EFFECTS, nRows - 1).find("coin コイン"))
+            << RowText(hPage, IDC_IT_EFFECTS, nRows - 1);
+    }
+    bool HasLine(const char* lpLine)
+    {
+        std::vector<std::string> vLog = ReadLines("Report_Game.txt");
+        return std::find(vLog.begin(), vLog.end(), lpLine) != vLog.end();
     }
     std::unique_ptr<cEditorProcess> m_spEditor;
 };
@@ -341,25 +411,7 @@ TEST_F(cFlowEndToEndTest, AMessageGivenToAPlacedCoinThroughThePickerIsSavedAndTh
     HWND hSheet = nullptr;
     HWND hPage = OpenCellPage(hEditor, COIN_X, COIN_Y, "アイテムデータ", ITEM_GET_PAGE, &hSheet);
     ASSERT_TRUE(hPage);
-
-    // The placed coin inherits its effects: its own from here on.
-    if (SendDlgItemMessageA(hPage, IDC_INHERIT_5, BM_GETCHECK, 0, 0) == BST_CHECKED) {
-        SendDlgItemMessageA(hPage, IDC_INHERIT_5, BM_SETCHECK, BST_UNCHECKED, 0);
-        SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(IDC_INHERIT_5, BN_CLICKED), (LPARAM)GetDlgItem(hPage, IDC_INHERIT_5));
-    }
-    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(hPage, IDC_IT_EFFECT_INSERT)));
-    // The new command before the append row, after the coin's score.
-    const int nRows = RowCount(hPage, IDC_IT_EFFECTS);
-    HWND hPicker = nullptr;
-    HWND hMessage = ChooseKind(hPage, IDC_IT_EFFECTS, nRows - 1, IDC_IT_EFFECT_INSERT, "コマンド", MESSAGE_BUTTON,
-                               "メッセージ", &hPicker);
-    ASSERT_TRUE(hMessage);
-    SetDlgItemTextW(hMessage, IDC_MS_TEXT, L"coin \u30B3\u30A4\u30F3");
-    Press(hMessage, IDC_DLG_OK);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hPicker); }));
-    ASSERT_TRUE(WaitUntil([&] { return RowCount(hPage, IDC_IT_EFFECTS) == nRows + 1; }));
-    EXPECT_NE(std::string::npos, RowText(hPage, IDC_IT_EFFECTS, nRows - 1).find("coin コイン"))
-        << RowText(hPage, IDC_IT_EFFECTS, nRows - 1);
+    ASSERT_NO_FATAL_FAILURE(GiveCoinMessage(hPage));
 
     // OK, then the stage saved with the coin's new command.
     ASSERT_TRUE(OkAndSave(hEditor, hSheet, vCmd)) << "the saved stage lacks the message";
@@ -369,6 +421,62 @@ TEST_F(cFlowEndToEndTest, AMessageGivenToAPlacedCoinThroughThePickerIsSavedAndTh
     cGameWindow game;
     EXPECT_TRUE(TestPlay(hEditor, game, [](const std::vector<int>& vXs) { return !vXs.empty(); }))
         << "the stage never played; boxes: " << game.strBoxes;
+    EXPECT_EQ("oggの初期化に失敗！\n", game.strBoxes);
+    CloseGame(game);
+    PostMessageA(hEditor, WM_CLOSE, 0, 0);
+    m_spEditor->WaitExit(10000);
+}
+
+// The whole run: a coin put with the pen on the ground in front of the hero
+// gets the message, the stage is saved and test-played, the hero walks right
+// into the coin (the right arrow held, as a player does) and the game shows
+// the message window with the text.
+TEST_F(cFlowEndToEndTest, TheHeroWalksIntoACoinGivenAMessageAndTheGameShowsItsText)
+{
+    const std::vector<unsigned char> vCmd = CoinMessageBytes().Data();
+    HWND hEditor = StartEditor();
+    ASSERT_TRUE(hEditor);
+    ASSERT_TRUE(PenItem(hEditor, PALETTE_COIN, GROUND_COIN_X, GROUND_COIN_Y)) << "no item palette";
+    HWND hSheet = nullptr;
+    HWND hPage = OpenCellPage(hEditor, GROUND_COIN_X, GROUND_COIN_Y, "アイテムデータ", ITEM_GET_PAGE, &hSheet);
+    ASSERT_TRUE(hPage) << "the pen put no item in the cell";
+    ASSERT_NO_FATAL_FAILURE(GiveCoinMessage(hPage));
+    ASSERT_TRUE(OkAndSave(hEditor, hSheet, vCmd)) << "the saved stage lacks the message";
+
+    cGameWindow game;
+    ASSERT_TRUE(TestPlay(hEditor, game, [](const std::vector<int>& vXs) { return !vXs.empty(); }))
+        << "the stage never played; boxes: " << game.strBoxes;
+    const char* lpShown = "message: shown coin コイン";
+    ASSERT_FALSE(HasLine(lpShown)) << "shown before the hero touched the coin";
+    const std::vector<int> vStart = HeroPlayXs(ReadLines("Report_Game.txt"));
+    ASSERT_TRUE(std::all_of(vStart.begin(), vStart.end(), [&](int x) { return x == vStart[0]; }))
+        << "the hero moved before the right arrow";
+    // The game reads the keys only while its window is in front.
+    FrontWindow(game.hWnd);
+    SendKey(VK_RIGHT, FALSE);
+    const bool bShown = WaitUntil(
+        [&] {
+            game.AnswerBoxes();
+            return HasLine(lpShown);
+        },
+        20000);
+    SendKey(VK_RIGHT, TRUE);
+    ASSERT_TRUE(bShown) << "no message shown; boxes: " << game.strBoxes;
+    // The message holds the play until the decide key; then the play goes
+    // on, and the hero's next place shows it walked right into the coin.
+    const size_t nShownLines = HeroPlayXs(ReadLines("Report_Game.txt")).size();
+    EXPECT_TRUE(WaitUntil([&] { return HasLine("stage play: pause of kind 1"); }, 5000));
+    const bool bResumed = WaitUntil(
+        [&] {
+            if (HeroPlayXs(ReadLines("Report_Game.txt")).size() > nShownLines) {
+                return true;
+            }
+            TapKey(game.hWnd, 'Z');
+            return false;
+        },
+        20000);
+    ASSERT_TRUE(bResumed) << "the play did not go on after the decide key";
+    EXPECT_GT(HeroPlayXs(ReadLines("Report_Game.txt")).back(), vStart[0]);
     EXPECT_EQ("oggの初期化に失敗！\n", game.strBoxes);
     CloseGame(game);
     PostMessageA(hEditor, WM_CLOSE, 0, 0);

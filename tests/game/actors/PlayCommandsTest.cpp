@@ -1,4 +1,5 @@
 #include "FakeStage.h"
+#include "framework/Log.h"
 #include "editor/data/Cond.h"
 #include "editor/data/EdFlowCmd.h"
 #include "editor/data/EdMove.h"
@@ -7,6 +8,7 @@
 #include "game/actors/PlayCommands.h"
 #include "game/data/GameWorldMap.h"
 #include "game/data/Progress.h"
+#include "tests/support/TestEnv.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -255,6 +257,20 @@ TEST_F(PlayFixture, MessagesWithAnIdAreReplacedOrErased)
     DoMessage(a, Message("", { { 12, 1 }, { 13, 5 }, { 15, 1 } }), FALSE);
     ASSERT_EQ(2u, stage.m_Messages.size());
     EXPECT_EQ("last", stage.m_Messages.back().m_strShown);
+}
+
+// A new window's text goes to the log, once: a window renewed in place by
+// its ID is not logged again, nor is an erase.
+TEST_F(PlayFixture, ANewMessageWindowLogsItsTextOnce)
+{
+    const size_t nBefore = ReadLines(GetLogFile()).size();
+    DoMessage(a, Message("one", { { 6, 1 }, { 12, 1 }, { 13, 5 } }), FALSE);
+    DoMessage(a, Message("two", { { 6, 1 }, { 12, 1 }, { 13, 5 } }), FALSE);
+    DoMessage(a, Message("", { { 12, 1 }, { 13, 5 }, { 15, 1 } }), FALSE);
+    const std::vector<std::string> vLog = ReadLines(GetLogFile());
+    ASSERT_LE(nBefore, vLog.size());
+    EXPECT_EQ(std::vector<std::string>{ "message: shown one" },
+              std::vector<std::string>(vLog.begin() + nBefore, vLog.end()));
 }
 
 // パスで指定 keeps the current number and stores the name without its
