@@ -4,8 +4,10 @@
 #include "game/data/ShellState.h"
 #include "game/media/DDContext.h"
 #include "game/media/DDSurface.h"
+#include "game/shell/GameMusic.h"
 #include "game/shell/InputState.h"
 #include "game/shell/PendingParts.h"
+#include "game/shell/ReplayPlay.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/ShellStandIns.h"
 #include "game/stage/PlayScreenDraw.h"
@@ -85,6 +87,11 @@ void cStagePauseHost::RestoreInput()
     if (cInputState* lpInput = FirstInput()) {
         lpInput->RestoreFrom(s_SavedInput);
     }
+}
+
+int cStagePauseHost::AutoProgress()
+{
+    return IsReplayPlayback() ? g_Option.m_nReplayMsgSeconds : -1;
 }
 
 int cStagePauseHost::FrameRate()

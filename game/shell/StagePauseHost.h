@@ -20,6 +20,9 @@ public:
     void UpdateInput(BOOL* lpDecideNow, BOOL* lpDecideBefore) override;
     void SaveInput() override;
     void RestoreInput() override;
+    // A replay's playback ends a message waiting for the key by itself after
+    // the player's option time (21 never); other plays answer -1.
+    int AutoProgress() override;
     int FrameRate() override;
     void DrawFrozen() override;
     void Present() override;

@@ -17,6 +17,7 @@
 #include "game/shell/ReplayListScene.h"
 #include "game/stage/PlayScreenDraw.h"
 #include "game/shell/SceneManager.h"
+#include "game/shell/StagePlayScene.h"
 #include "game/stage/StagePlay.h"
 
 #include <atomic>
@@ -186,7 +187,7 @@ BOOL PlayNextReplay(cStagePlay& play, BOOL bExplicit, int nStep)
     }
     cString strWhy;
     const cEdStage* lpStage = nNext > 0 ? &g_PlayStage : play.m_lpStage;
-    if (lpStage && play.SetupStage(*lpStage, &strWhy)) {
+    if (lpStage && SetUpStagePlay(play, *lpStage, &strWhy)) {
         play.SetState(STAGE_STATE_BANNER);
     } else {
         WriteLog("replay: the stage cannot be set up again: %s", strWhy.c_str());

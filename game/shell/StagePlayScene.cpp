@@ -99,6 +99,15 @@ cInputState* MenuInput()
 
 } // namespace
 
+BOOL SetUpStagePlay(cStagePlay& play, const cEdStage& stage, cString* lpWhy)
+{
+    if (!play.SetupStage(stage, lpWhy)) {
+        return FALSE;
+    }
+    g_SceneManager.m_nFrameRate = play.m_nFrameRate;
+    return TRUE;
+}
+
 cStagePlayScene::cStagePlayScene() {}
 
 cStagePlayScene::~cStagePlayScene()
@@ -193,7 +202,7 @@ void cStagePlayScene::Enter()
         play.CheckLives();
     }
     cString strWhy;
-    if (!play.SetupStage(g_PlayStage, &strWhy)) {
+    if (!SetUpStagePlay(play, g_PlayStage, &strWhy)) {
         WriteLog("stage play: the stage cannot be played: %s", strWhy.c_str());
         ErrorBox("%s", strWhy.c_str());
         m_lpPlay.reset();
@@ -575,7 +584,7 @@ void cStagePlayScene::StageClear()
 void cStagePlayScene::SetUpAgain()
 {
     cString strWhy;
-    if (!m_lpPlay->SetupStage(g_PlayStage, &strWhy)) {
+    if (!SetUpStagePlay(*m_lpPlay, g_PlayStage, &strWhy)) {
         ErrorBox("%s", strWhy.c_str());
         FailAndPostClose();
         return;

@@ -13,6 +13,12 @@
 #include <memory>
 
 class cStagePlay;
+class cEdStage;
+
+// Sets the play up from the stage; on success the stage's frame rate becomes
+// the scene manager's, so the frame timer runs at it (leaving the scene puts
+// 60 back). FALSE with lpWhy when the stage cannot be played.
+BOOL SetUpStagePlay(cStagePlay& play, const cEdStage& stage, cString* lpWhy);
 
 class cStagePlayScene : public cScene {
 public:

@@ -298,6 +298,9 @@ TEST_F(cReplayPlayTest, ALongPlayPlaysBackWithTheSameStateEveryFrame)
     const int FRAMES = 10000;
     int nVar1 = -1;
     size_t nMostShots = 0;
+    // The progress the play starts from; a replay's playback starts from the
+    // progress saved in it (its common variables too), as loading its file does.
+    const cProgress start = g_Progress;
     cAnsweringHost recordingHost(5);
     std::vector<unsigned long long> vRecorded = RunPlay(st, FRAMES, 7, &recordingHost, &nVar1, &nMostShots);
     ASSERT_GT(vRecorded.size(), 5000u) << "a long play";
@@ -315,6 +318,7 @@ TEST_F(cReplayPlayTest, ALongPlayPlaysBackWithTheSameStateEveryFrame)
     g_SceneManager.m_nPlayType = PLAYTYPE_REPLAY;
     for (int pass = 0; pass < 3; pass++) {
         g_Replays.current.Assign(recorded);
+        g_Progress = start;
         // Other input from the devices: playback must not read it.
         // The messages are answered at another pace: no frame of play runs
         // while one is shown, so the play's state does not follow it.

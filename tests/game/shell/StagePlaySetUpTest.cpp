@@ -1,0 +1,106 @@
+#include "framework/Base.h"
+#include "game/data/GameRules.h"
+#include "game/data/Progress.h"
+#include "game/shell/GameMusic.h"
+#include "game/shell/ReplayListScene.h"
+#include "game/shell/SceneManager.h"
+#include "game/shell/StagePauseHost.h"
+#include "game/shell/StagePlayReplay.h"
+#include "game/stage/PauseLoop.h"
+#include "game/stage/StagePlay.h"
+#include "tests/game/shell/ShellTestSupport.h"
+#include "tests/game/stage/StageTestSupport.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+// What the stage-play set-up hands the scene manager (the stage's frame
+// rate), and the replay option that ends a message by itself in playback.
+namespace {
+
+class cStagePlaySetUpTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetFrameworkState();
+        ResetShellState();
+        UseGameDataRules();
+        g_Option = cOption();
+        g_Progress.Reset(1);
+        g_vReplays.clear();
+    }
+    void TearDown() override
+    {
+        g_Option = cOption();
+        g_SceneManager.m_nPlayType = PLAYTYPE_FREE;
+        ResetShellState();
+        UseSharedDataRules();
+        ResetFrameworkState();
+    }
+};
+
+// Setting the stage up again (a replay's playback going on from its start,
+// with no list) makes the stage's frame rate the frame timer's, whatever the
+// manager ran at before.
+TEST_F(cStagePlaySetUpTest, TheStagesFrameRateBecomesTheSceneManagersAtTheSetUp)
+{
+    g_SceneManager.m_nPlayType = PLAYTYPE_REPLAY;
+    for (int nRate : { 30, 75, 120 }) {
+        cEdStage st = MakeStage(20, 15, 3, 3, 5, 12);
+        st.m_nFrameRate = nRate;
+        cStagePlay play;
+        play.m_nLives = 99;
+        ASSERT_TRUE(play.SetupStage(st, nullptr));
+        g_SceneManager.m_nFrameRate = 45;
+        ASSERT_TRUE(PlayNextReplay(play, TRUE, 0));
+        EXPECT_EQ(nRate, g_SceneManager.m_nFrameRate) << nRate;
+        EXPECT_EQ(nRate, StagePauseHost().FrameRate()) << nRate;
+    }
+}
+
+// The option is the message's automatic progress in a replay's playback
+// only; every other play waits for the key (-1).
+TEST_F(cStagePlaySetUpTest, ThePauseHostAnswersTheReplayMessageOptionOnlyInPlayback)
+{
+    struct {
+        int nPlayType, nOption, nExpected;
+    } const cases[] = {
+        { PLAYTYPE_REPLAY, 0, 0 },          { PLAYTYPE_REPLAY, 7, 7 },
+        { PLAYTYPE_REPLAY, 20, 20 },        { PLAYTYPE_REPLAY, 21, 21 },
+        { PLAYTYPE_NEW_STORY, 7, -1 },      { PLAYTYPE_CONTINUE, 0, -1 },
+        { PLAYTYPE_CHALLENGE, 7, -1 },      { PLAYTYPE_FREE, 4, -1 },
+    };
+    for (const auto& c : cases) {
+        g_SceneManager.m_nPlayType = c.nPlayType;
+        g_Option.m_nReplayMsgSeconds = c.nOption;
+        EXPECT_EQ(c.nExpected, StagePauseHost().AutoProgress()) << c.nPlayType << " " << c.nOption;
+    }
+}
+
+// In playback with the option at 4 (2 seconds) and a stage of 120 frames a
+// second, a message waiting for the key ends by itself after 2 x 120 counted
+// frames; the same message in free play still waits.
+TEST_F(cStagePlaySetUpTest, APlaybackMessageEndsByItselfAfterTheOptionsSecondsAtTheStagesRate)
+{
+    g_Option.m_nReplayMsgSeconds = 4;
+    g_SceneManager.m_nFrameRate = 120;
+    for (int nPlayType : { PLAYTYPE_REPLAY, PLAYTYPE_FREE }) {
+        g_SceneManager.m_nPlayType = nPlayType;
+        cStagePauseHost& host = StagePauseHost();
+        cMessageWait wait;
+        wait.Set(1, TRUE, 0, TRUE);
+        int nCount = 0, nSteps = 0, nEnd = WAIT_GOES_ON;
+        while (nEnd == WAIT_GOES_ON && nSteps < 1000) {
+            nEnd = StepMessageWait(wait, FALSE, FALSE, host.AutoProgress(), &nCount, host.FrameRate());
+            nSteps++;
+        }
+        if (nPlayType == PLAYTYPE_REPLAY) {
+            EXPECT_EQ(WAIT_ENDED_BY_KEY, nEnd);
+            EXPECT_EQ(241, nSteps);
+        } else {
+            EXPECT_EQ(WAIT_GOES_ON, nEnd);
+        }
+    }
+}
+
+} // namespace
