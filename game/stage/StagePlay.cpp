@@ -394,7 +394,8 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
     m_bShowStage = st.m_nShowStage;
     m_bShowReady = st.m_nShowReady;
     m_bShowGameOver = st.m_nShowGameOver;
-    m_nFrameRate = st.m_nFrameRate > 0 ? st.m_nFrameRate : 60;
+    // The stage's 30..120; a damaged file's value plays at the default.
+    m_nFrameRate = st.m_nFrameRate >= 30 && st.m_nFrameRate <= 120 ? st.m_nFrameRate : 60;
     m_Input.Update(0, 0);
     m_bDecideHeld = 0;
 

@@ -45,16 +45,20 @@ protected:
 TEST_F(cStagePlaySetUpTest, TheStagesFrameRateBecomesTheSceneManagersAtTheSetUp)
 {
     g_SceneManager.m_nPlayType = PLAYTYPE_REPLAY;
-    for (int nRate : { 30, 75, 120 }) {
+    // A rate outside the stage's 30..120 (a damaged file) plays at the default 60.
+    const struct {
+        int nRate, nPlayed;
+    } cases[] = { { 30, 30 }, { 75, 75 }, { 120, 120 }, { 29, 60 }, { 121, 60 }, { 0, 60 }, { -5, 60 }, { 100000, 60 } };
+    for (const auto& c : cases) {
         cEdStage st = MakeStage(20, 15, 3, 3, 5, 12);
-        st.m_nFrameRate = nRate;
+        st.m_nFrameRate = c.nRate;
         cStagePlay play;
         play.m_nLives = 99;
         ASSERT_TRUE(play.SetupStage(st, nullptr));
         g_SceneManager.m_nFrameRate = 45;
         ASSERT_TRUE(PlayNextReplay(play, TRUE, 0));
-        EXPECT_EQ(nRate, g_SceneManager.m_nFrameRate) << nRate;
-        EXPECT_EQ(nRate, StagePauseHost().FrameRate()) << nRate;
+        EXPECT_EQ(c.nPlayed, g_SceneManager.m_nFrameRate) << c.nRate;
+        EXPECT_EQ(c.nPlayed, StagePauseHost().FrameRate()) << c.nRate;
     }
 }
 
