@@ -4,6 +4,7 @@
 // target of 16 ms (under one frame). Median of the runs; each run starts
 // from the same stage.
 #include "framework/Base.h"
+#include "benchmarks/BenchFlows.h"
 #include "framework/DataFile.h"
 #include "framework/Log.h"
 #include "editor/shell/EditBuffer.h"
@@ -20,17 +21,6 @@ namespace {
 const int RUNS = 7;
 const double TARGET_MS = 16.0;
 
-double Now()
-{
-    static LARGE_INTEGER s_Freq = {};
-    if (!s_Freq.QuadPart) {
-        QueryPerformanceFrequency(&s_Freq);
-    }
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return 1000.0 * (double)t.QuadPart / (double)s_Freq.QuadPart;
-}
-
 // The median time of op, with before and after run outside the timing.
 double MedianMs(const std::function<void()>& before, const std::function<void()>& op,
                 const std::function<void()>& after)
@@ -38,9 +28,9 @@ double MedianMs(const std::function<void()>& before, const std::function<void()>
     std::vector<double> v;
     for (int i = 0; i < RUNS; i++) {
         before();
-        double t0 = Now();
+        double t0 = BenchNowMs();
         op();
-        v.push_back(Now() - t0);
+        v.push_back(BenchNowMs() - t0);
         after();
     }
     std::sort(v.begin(), v.end());
