@@ -77,6 +77,8 @@ unsigned int BeginReplayPlay()
 {
     g_Replays.bAutoSaved = FALSE;
     if (IsReplayPlayback()) {
+        // Every pass starts from the progress the play was recorded from.
+        g_Progress = g_Replays.currentStart;
         g_Replays.current.Rewind();
         return (unsigned int)g_Replays.current.m_nSeed;
     }

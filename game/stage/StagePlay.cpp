@@ -391,6 +391,14 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
     m_Switches.assign(60, 0);
     m_nSubStep = m_nSubStepCount = 0;
     m_Status.m_nScore = 0;
+    // The progress's values at the stage start, which a retry gives back;
+    // a replay's playback and a single stage's test play count from nothing.
+    g_Progress.m_nScore = 0;
+    if (m_bReplayPlayback || (m_bTestPlay && m_bSingleStage)) {
+        g_Progress.ClearStageTotals();
+    }
+    g_Progress.m_nLives = m_nLives;
+    g_Progress.SaveStageStart();
     m_bShowStage = st.m_nShowStage;
     m_bShowReady = st.m_nShowReady;
     m_bShowGameOver = st.m_nShowGameOver;

@@ -338,4 +338,28 @@ TEST_F(cReplayPlayTest, ALongPlayPlaysBackWithTheSameStateEveryFrame)
     }
 }
 
+// A replay played again, as its end or the pause menu's "same replay" asks,
+// starts from the progress it was recorded from, not from what the pass
+// before left nor from a stage-start copy that no set-up made.
+TEST_F(cReplayPlayTest, EachPlaybackStartsFromTheProgressTheReplayWasRecordedFrom)
+{
+    g_SystemData.m_bOldFileDialog = 1; // no list: the same replay again
+    struct cDialogBack {
+        ~cDialogBack() { g_SystemData.m_bOldFileDialog = 0; }
+    } back_dialog;
+    g_Progress.m_vnCommonVar[1] = 7;
+    g_Progress.m_vnCommonVarStart[1] = 3;
+    BeginReplayPlay();
+    WORD wDir = 4, wButtons = 1;
+    TakeReplayFrame(&wDir, &wButtons);
+    g_SceneManager.m_nPlayType = PLAYTYPE_REPLAY;
+    for (int pass = 0; pass < 3; pass++) {
+        BeginReplayPlay();
+        EXPECT_EQ(7, g_Progress.m_vnCommonVar[1]) << "pass " << pass;
+        // The pass changes them; its end plays the replay again.
+        g_Progress.m_vnCommonVar[1] = 99 + pass;
+        ASSERT_EQ(0, NextReplay(FALSE, 0));
+    }
+}
+
 } // namespace

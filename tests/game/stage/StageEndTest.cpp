@@ -319,6 +319,55 @@ TEST_F(EndFixture, CommonVariablesAreTheProgressesAndAMissResetsThemByTheModesSe
     g_Progress = cProgress();
 }
 
+// Every set-up saves the progress's stage-start values (common variables,
+// lives, world score), so a miss gives back those of this stage's start; a
+// replay's playback and a single stage's test play start the world score and
+// the result totals from 0.
+TEST_F(EndFixture, TheSetUpSavesTheStageStartValuesThatAMissGivesBack)
+{
+    const int bOldReset = g_SystemData.m_bStoryResetVars;
+    g_SystemData.m_bStoryResetVars = 1;
+    const struct {
+        const char* lpName;
+        int bPlayback, bTest, bSingle;
+        int nScoreAtStart;
+    } cases[] = {
+        { "story", 0, 0, 0, 500 },
+        { "test play of a series", 0, 1, 0, 500 },
+        { "test play of a single stage", 0, 1, 1, 0 },
+        { "replay playback", 1, 0, 0, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpName);
+        g_Progress = cProgress();
+        g_Progress.m_nTotalScore = 500;
+        g_Progress.m_nTotalClearTime = 40;
+        g_Progress.m_vnCommonVar[3] = 5;
+        g_Progress.m_nScore = 12;
+        play.m_bReplayPlayback = c.bPlayback;
+        play.m_bTestPlay = c.bTest;
+        play.m_bSingleStage = c.bSingle;
+        play.m_nPlayMode = 0;
+        Start(TRUE, 1);
+        EXPECT_EQ(0, g_Progress.m_nScore);
+        EXPECT_EQ(c.nScoreAtStart, g_Progress.m_nTotalScore);
+        EXPECT_EQ(c.nScoreAtStart ? 40 : 0, g_Progress.m_nTotalClearTime);
+        EXPECT_EQ(3, g_Progress.m_nLives) << "the play's lives";
+        if (c.bPlayback) {
+            continue; // a miss in playback goes on with the next replay
+        }
+        play.m_nLives = play.m_Status.m_nLives = 3;
+        g_Progress.m_nTotalScore = 900;
+        g_Progress.m_vnCommonVar[3] = 9;
+        PlayToTheMissOutcome(play);
+        EXPECT_EQ(c.nScoreAtStart, g_Progress.m_nTotalScore) << "the world score of this stage's start";
+        EXPECT_EQ(5, g_Progress.m_vnCommonVar[3]) << "the common variables of this stage's start";
+    }
+    play.m_bReplayPlayback = play.m_bTestPlay = play.m_bSingleStage = 0;
+    g_SystemData.m_bStoryResetVars = bOldReset;
+    g_Progress = cProgress();
+}
+
 // A miss on a stage that takes its status from the stock drops the stock's
 // entries that the system resets after a death, and only those.
 TEST_F(EndFixture, AMissDropsTheStockEntriesADeathResets)
