@@ -15,6 +15,10 @@ void RunAtOnce(std::initializer_list<std::function<void()>> calls);
 // size, at once as RunAtOnce does; fewer parts when there are fewer items.
 void RunInParts(size_t nCount, size_t nParts, const std::function<void(size_t, size_t)>& f);
 
+// RunInParts, f(k, from, to) also told the number k of its part: part 0
+// runs on the calling thread, and the parts hold rising ranges in turn.
+void RunInNumberedParts(size_t nCount, size_t nParts, const std::function<void(size_t, size_t, size_t)>& f);
+
 // The parts a large job on the cells of one stage layer is cut into, when
 // the three layers run at once: the machine's cores shared, 1 at the least.
 size_t LayerParts();
