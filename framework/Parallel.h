@@ -1,6 +1,8 @@
 // Work split over a few threads, for the rare large jobs whose cost is
 // mostly the system's: giving a process fresh pages, or taking them back.
-// Every call returns only when all of its work is done.
+// Every call returns only when all of its work is done. The helper threads
+// are kept a few seconds after a job for the next one (a thread costs more to
+// start than most parts take); each call handed over gets a thread at once.
 #pragma once
 #include "framework/Base.h"
 
