@@ -14,17 +14,12 @@
 
 namespace {
 
-const char* const STAGE_FILE = "data\\stg4\\parts.stg4_962";
+const char* const STAGE_FILE = "parts.stg4_962";
 
 class cStageWritePartsTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetFrameworkState();
-        CreateDirectoryA("data", nullptr);
-        CreateDirectoryA("data\\stg4", nullptr);
-        DeleteFileA(STAGE_FILE);
-    }
+    void SetUp() override { ResetFrameworkState(); }
+    // The large layers' storage is not kept for the tests that follow.
     void TearDown() override
     {
         FreeSpareLayers();
