@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -89,9 +90,14 @@ void RunCalls(const std::function<void()>* lpCalls, size_t nCalls)
     // What a call threw comes back to the caller once every call has ended,
     // as if the calls had run one after another.
     std::vector<std::exception_ptr> vThrown(nCalls);
-    std::mutex doneLock;
-    std::condition_variable done;
-    size_t nRunning = 0;
+    // The count of calls still running, shared with the helpers: a helper
+    // may still be leaving its lock when the caller goes.
+    struct cLatch {
+        std::mutex lock;
+        std::condition_variable done;
+        size_t nRunning = 0;
+    };
+    std::shared_ptr<cLatch> spLatch = std::make_shared<cLatch>();
     for (size_t i = 1; i < nCalls; i++) {
         const std::function<void()>* lpCall = &lpCalls[i];
         std::exception_ptr* lpThrown = &vThrown[i];
@@ -103,23 +109,22 @@ void RunCalls(const std::function<void()>* lpCalls, size_t nCalls)
             }
         };
         {
-            std::lock_guard<std::mutex> lock(doneLock);
-            nRunning++;
+            std::lock_guard<std::mutex> lock(spLatch->lock);
+            spLatch->nRunning++;
         }
         try {
-            cHelpers::Get().Hand([&, run] {
+            cHelpers::Get().Hand([spLatch, run] {
                 run();
-                // The caller may go once the count is 0: nothing of it is used after.
-                std::lock_guard<std::mutex> lock(doneLock);
-                if (--nRunning == 0) {
-                    done.notify_one();
+                std::lock_guard<std::mutex> lock(spLatch->lock);
+                if (--spLatch->nRunning == 0) {
+                    spLatch->done.notify_one();
                 }
             });
         } catch (...) {
             // No thread to be had: the call runs here.
             {
-                std::lock_guard<std::mutex> lock(doneLock);
-                nRunning--;
+                std::lock_guard<std::mutex> lock(spLatch->lock);
+                spLatch->nRunning--;
             }
             run();
         }
@@ -132,8 +137,8 @@ void RunCalls(const std::function<void()>* lpCalls, size_t nCalls)
         }
     }
     {
-        std::unique_lock<std::mutex> lock(doneLock);
-        done.wait(lock, [&] { return nRunning == 0; });
+        std::unique_lock<std::mutex> lock(spLatch->lock);
+        spLatch->done.wait(lock, [&] { return spLatch->nRunning == 0; });
     }
     for (const std::exception_ptr& e : vThrown) {
         if (e) {
