@@ -48,7 +48,7 @@ BOOL cBlockMap::SetUp(int w, int h, cString* lpWhy)
     }
     try {
         m_Cells.resize((size_t)m_nRows << m_nShift);
-        m_Collide.resize(m_Cells.size());
+        m_Collide.assign(m_Cells.size(), CollideByte(cBlockCell()));
     } catch (const std::bad_alloc&) {
         m_Cells.clear();
         m_Collide.clear();
@@ -62,8 +62,11 @@ BOOL cBlockMap::SetUp(int w, int h, cString* lpWhy)
 
 int cBlockMap::Build(const cVector<cEdBlock>& placed)
 {
-    for (cBlockCell& c : m_Cells) {
-        ClearCell(c);
+    // Each byte is set while its cell is at hand: one pass over the cells.
+    m_Collide.resize(m_Cells.size());
+    for (size_t i = 0; i < m_Cells.size(); i++) {
+        ClearCell(m_Cells[i]);
+        m_Collide[i] = CollideByte(m_Cells[i]);
     }
     int nOutside = 0;
     for (const cEdBlock& b : placed) {
@@ -75,10 +78,7 @@ int cBlockMap::Build(const cVector<cEdBlock>& placed)
         cBlockCell& cell = m_Cells[(size_t)IndexOf(x, y)];
         static_cast<cEdBlock&>(cell) = b;
         cell.m_bLatched = 0;
-    }
-    m_Collide.resize(m_Cells.size());
-    for (size_t i = 0; i < m_Cells.size(); i++) {
-        m_Collide[i] = CollideByte(m_Cells[i]);
+        m_Collide[(size_t)IndexOf(x, y)] = CollideByte(cell);
     }
     return nOutside;
 }

@@ -280,6 +280,12 @@ TEST(BlockMap, EveryWriterOfACellKeepsItsCollisionByteRight)
         std::string strFirst;
         EXPECT_EQ(0, CollisionMismatches(play, &strFirst)) << k.lpWriter << ": " << strFirst;
     }
+    // A map only set up (not yet built) already agrees with its cells.
+    cBlockMap map;
+    ASSERT_TRUE(map.SetUp(20, 15, nullptr));
+    for (int i = 0; i < map.Size(); i++) {
+        ASSERT_EQ(GetCollision(map.m_Cells[(size_t)i], 0), map.CollisionAt(i, 0)) << i;
+    }
     // Outside the map: nothing, as for a missing cell.
     EXPECT_EQ(0, play.m_Map.CollisionAt(-1, 0));
     EXPECT_EQ(0, play.m_Map.CollisionAt(play.m_Map.Size(), 0));
