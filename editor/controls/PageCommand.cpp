@@ -5,7 +5,40 @@
 
 #include <prsht.h>
 
-void FinishPageCommand(cDialog* lpPage, WPARAM wParam, cCtrlListBase* lpCurrentList)
+namespace {
+
+// A bound control's notice of focus or of its drop list opening or closing:
+// it changes nothing the page shows.
+BOOL IsFocusNotice(const cDialog& page, WPARAM wParam)
+{
+    WORD nId = LOWORD(wParam);
+    WORD nCode = HIWORD(wParam);
+    for (const cControl* lpControl : page.GetControls()) {
+        if (lpControl->GetId() != nId) {
+            continue;
+        }
+        switch (lpControl->GetKind()) {
+        case CTRL_EDIT:
+        case CTRL_EDITVAL:
+            return nCode == EN_SETFOCUS || nCode == EN_KILLFOCUS;
+        case CTRL_COMBO:
+            return nCode == CBN_SETFOCUS || nCode == CBN_KILLFOCUS || nCode == CBN_DROPDOWN ||
+                   nCode == CBN_CLOSEUP || nCode == CBN_SELENDOK || nCode == CBN_SELENDCANCEL;
+        case CTRL_LIST:
+            return nCode == LBN_SETFOCUS || nCode == LBN_KILLFOCUS;
+        case CTRL_BUTTON:
+        case CTRL_CHECK:
+            return nCode == BN_SETFOCUS || nCode == BN_KILLFOCUS;
+        default:
+            return FALSE;
+        }
+    }
+    return FALSE;
+}
+
+} // namespace
+
+void FinishPageCommand(cDialog* lpPage, WPARAM wParam, cCtrlListBase* lpCurrentList, BOOL bNotice)
 {
     const std::vector<cControl*>& vControls = lpPage->GetControls();
     if (lpPage->IsInitialised() && lpPage->GetNotifyControl(wParam)) {
@@ -24,7 +57,7 @@ void FinishPageCommand(cDialog* lpPage, WPARAM wParam, cCtrlListBase* lpCurrentL
         }
     }
     HWND hPage = lpPage->GetHandle();
-    if (hPage) {
+    if (hPage && bNotice && lpPage->IsInitialised() && !lpPage->IsUpdating() && !IsFocusNotice(*lpPage, wParam)) {
         SendMessageA(GetParent(hPage), PSM_CHANGED, (WPARAM)hPage, 0);
     }
 }

@@ -9,5 +9,7 @@ class cCtrlListBase;
 // When the command changed bound data (cDialog::GetNotifyControl), every
 // control but the record lists stores its window's content and the page's
 // record list (when given) writes its current-record copy back; then every
-// record list syncs its count; then PSM_CHANGED goes to the page's parent.
-void FinishPageCommand(cDialog* lpPage, WPARAM wParam, cCtrlListBase* lpCurrentList = nullptr);
+// record list syncs its count; then PSM_CHANGED goes to the page's parent,
+// unless bNotice is FALSE or the command is no edit: one that comes before the
+// page is set up or while it fills its controls, or a control's focus notice.
+void FinishPageCommand(cDialog* lpPage, WPARAM wParam, cCtrlListBase* lpCurrentList = nullptr, BOOL bNotice = TRUE);

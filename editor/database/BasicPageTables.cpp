@@ -18,7 +18,7 @@ cBasicPageTables::~cBasicPageTables()
     WithdrawAppearCondList(m_Conds.m_Ctrl);
 }
 
-void cBasicPageTables::Attach(cDialog* lpDialog)
+void cPageFieldTables::Attach(cDialog* lpDialog)
 {
     cObjectPageTables::Attach(lpDialog);
     lpDialog->AttachCtrls(m_vCombo);
@@ -29,6 +29,20 @@ void cBasicPageTables::Attach(cDialog* lpDialog)
     lpDialog->AttachCtrls(m_vInt);
     lpDialog->AttachCtrls(m_vCheck);
     lpDialog->AttachCtrls(m_vOwnButtons);
+}
+
+void cPageFieldTables::SetOwnButtons(std::initializer_list<WORD> ids)
+{
+    m_vOwnButtons.resize(ids.size());
+    size_t i = 0;
+    for (WORD nId : ids) {
+        m_vOwnButtons.At(i++).m_Param.Set(nId);
+    }
+}
+
+void cBasicPageTables::Attach(cDialog* lpDialog)
+{
+    cPageFieldTables::Attach(lpDialog);
     lpDialog->AttachCtrl(m_Conds);
     BindListKeys(m_Conds.m_Ctrl, m_bKeysLoaded, g_FlowListKeys);
 }
@@ -41,15 +55,6 @@ void cBasicPageTables::TakeOver(const cBasicPageTables* lpOld, BOOL bHasWindow)
     m_Conds.m_Ctrl.SetClipboard(lpOld->m_Conds.m_Ctrl.GetClipboard());
     m_bKeysLoaded = lpOld->m_bKeysLoaded || bHasWindow;
     ReplaceAppearCondList(lpOld->m_Conds.m_Ctrl, m_Conds.m_Ctrl);
-}
-
-void cBasicPageTables::SetOwnButtons(std::initializer_list<WORD> ids)
-{
-    m_vOwnButtons.resize(ids.size());
-    size_t i = 0;
-    for (WORD nId : ids) {
-        m_vOwnButtons.At(i++).m_Param.Set(nId);
-    }
 }
 
 void cBasicPageTables::BindConds(WORD nListId, cVector<cCond>* lpConds)

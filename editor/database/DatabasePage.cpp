@@ -141,6 +141,11 @@ void cDatabasePage::OnCommand(WPARAM wParam, LPARAM lParam)
     WORD nId = LOWORD(wParam);
     WORD nCode = HIWORD(wParam);
     BOOL bRefresh = FALSE;
+    // Choosing a record only shows it: the sheet is not marked changed.
+    const BOOL bWasShowing = m_bShowingRecord;
+    if (nId == list.GetId() && nCode == LBN_SELCHANGE) {
+        m_bShowingRecord = TRUE;
+    }
     if (nId == list.GetId()) {
         if (nCode == LBN_SELCHANGE) {
             OnListSelChange();
@@ -173,7 +178,8 @@ void cDatabasePage::OnCommand(WPARAM wParam, LPARAM lParam)
     if (m_bInitialised) {
         UpdatePageState();
     }
-    FinishPageCommand(this, wParam, &list);
+    FinishPageCommand(this, wParam, &list, !m_bShowingRecord);
+    m_bShowingRecord = bWasShowing;
 }
 
 LRESULT cDatabasePage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
@@ -200,7 +206,9 @@ LRESULT cDatabasePage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lP
         }
         const NMHDR* lpHdr = (const NMHDR*)lParam;
         if (lpHdr->code == PSN_SETACTIVE) {
+            m_bShowingRecord = TRUE;
             MainList().LoadCurrent();
+            m_bShowingRecord = FALSE;
             SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, 0);
             return 1;
         }

@@ -89,6 +89,9 @@ protected:
     cVector<cCtrlEntry<cCtrlEdit>> m_vEdit;
     cVector<cCtrlEntry<cCtrlCheck<BOOL>>> m_vCheck;
     cVector<cCtrlEntry<cCtrlButton>> m_vButton;
+    // Within the page's own showing of a record (as the page is shown or a
+    // record chosen): what it stores is no edit of the user's.
+    BOOL m_bShowingRecord = FALSE;
 };
 
 // A page over a list of records of class T.
@@ -132,7 +135,9 @@ public:
         UpdateControls();
         UpdatePageState();
         m_bInitialised = 1;
+        m_bShowingRecord = TRUE;
         AfterInit();
+        m_bShowingRecord = FALSE;
     }
 
     static void NameText(cString& strText, int nIndex, T* lpRecord) { strText = lpRecord->m_strName; }

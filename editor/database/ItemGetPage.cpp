@@ -2,6 +2,7 @@
 #include "editor/database/ItemGetPage.h"
 #include "editor/controls/CtrlCombo.h"
 #include "editor/data/EdObjectTables.h"
+#include "editor/database/BasicPageTables.h"
 #include "editor/database/ListCommands.h"
 #include "editor/database/ListPopup.h"
 #include "editor/flow/CmdListEdit.h"
@@ -27,23 +28,16 @@ const LISTBUTTONS s_EffectButtons = { IDC_IT_EFFECTS, IDC_IT_EFFECT_INSERT, IDC_
 
 } // namespace
 
-class cItemGetPage::cTables : public cObjectPageTables {
+// The page's fields, then its effect list with its keys.
+class cItemGetPage::cTables : public cPageFieldTables {
 public:
     void Attach(cDialog* lpDialog) override
     {
-        cObjectPageTables::Attach(lpDialog);
-        lpDialog->AttachCtrls(m_vCombo);
-        lpDialog->AttachCtrls(m_vComboShort);
-        lpDialog->AttachCtrls(m_vCheck);
-        lpDialog->AttachCtrls(m_vOwnButtons);
+        cPageFieldTables::Attach(lpDialog);
         lpDialog->AttachCtrl(m_Effects);
         BindListKeys(m_Effects.m_Ctrl, m_bKeysLoaded, g_FlowListKeys);
     }
 
-    cVector<cCtrlEntry<cCtrlCombo<char>>> m_vCombo;
-    cVector<cCtrlEntry<cCtrlCombo<short>>> m_vComboShort;
-    cVector<cCtrlEntry<cCtrlCheck<char>>> m_vCheck;
-    cVector<cCtrlEntry<cCtrlButton>> m_vOwnButtons;
     cCtrlEntry<cCtrlList<cEdFlowCmd>> m_Effects;
     cVector<cString> m_vSoundNames;
     BOOL m_bKeysLoaded = FALSE;
@@ -87,11 +81,7 @@ std::unique_ptr<cObjectPageTables> cItemGetPage::MakeTables()
     t.m_vComboShort.At(0).m_Param.SetVec(IDC_IT_SOUND, &m_Work.m_sSound, &t.m_vSoundNames, 0);
     t.m_vCheck.resize(1);
     t.m_vCheck.At(0).m_Param.Set(IDC_IT_HEAD, &m_Work.m_cHeadDisplay);
-    const WORD anButtons[] = { IDC_IT_EFFECT_INSERT, IDC_IT_EFFECT_EDIT, IDC_IT_EFFECT_DELETE };
-    t.m_vOwnButtons.resize(sizeof(anButtons) / sizeof(anButtons[0]));
-    for (size_t i = 0; i < t.m_vOwnButtons.size(); i++) {
-        t.m_vOwnButtons.At(i).m_Param.Set(anButtons[i]);
-    }
+    t.SetOwnButtons({ IDC_IT_EFFECT_INSERT, IDC_IT_EFFECT_EDIT, IDC_IT_EFFECT_DELETE });
     t.m_Effects.m_Param.Set(IDC_IT_EFFECTS, nullptr, &m_Work.m_vEffect, nullptr, TRUE, CmdRowText, FALSE, 0,
                             ITEM_EFFECT_MAX, 0, TRUE, FALSE);
     if (m_lpTables) {

@@ -129,6 +129,7 @@ public:
         m_Work = record;
         TRAITS::Prepare(m_Work);
         std::unique_ptr<cObjectPageTables> lpTables = MakeTables();
+        m_bRefreshing = TRUE;
         if (HasWindow()) {
             m_vControls.clear();
             lpTables->Attach(this);
@@ -137,6 +138,7 @@ public:
         if (HasWindow()) {
             UpdateControls();
         }
+        m_bRefreshing = FALSE;
     }
     // The whole state refresh: groups, the page's rules, the state pass.
     void RefreshStates()
@@ -320,6 +322,8 @@ private:
 
     int m_nPage;
     const std::vector<INHERITGROUP>& m_vGroups;
+    // Within the page's own refresh: as it is shown or bound to a record.
+    BOOL m_bRefreshing = FALSE;
 };
 
 // A page class with its one live instance, which its static window

@@ -106,7 +106,9 @@ void cObjectPage<TRAITS>::OnCommand(WPARAM wParam, LPARAM lParam)
             }
         }
     }
-    FinishPageCommand(this, wParam, GetCurrentList());
+    // The page's own refresh (as it is shown or bound to a record) stores
+    // what its rules changed but is no edit of the user's.
+    FinishPageCommand(this, wParam, GetCurrentList(), !m_bRefreshing);
 }
 
 template <class TRAITS>
@@ -127,9 +129,11 @@ LRESULT cObjectPage<TRAITS>::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPA
     cObjectSheet<TRAITS>* lpSheet = GetSheet();
     switch (lpHdr->code) {
     case PSN_SETACTIVE:
+        m_bRefreshing = TRUE;
         Refresh(-1);
         RefreshStates();
         ShowNumber();
+        m_bRefreshing = FALSE;
         SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, 0);
         return 1;
     case PSN_KILLACTIVE:

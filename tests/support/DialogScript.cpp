@@ -1,14 +1,19 @@
 #include "framework/Base.h"
 #include "tests/support/DialogScript.h"
 
+#include <cstring>
+
 std::vector<std::string> ListRows(HWND hList)
 {
     std::vector<std::string> v;
     int n = (int)SendMessageA(hList, LB_GETCOUNT, 0, 0);
     for (int i = 0; i < n; i++) {
-        char sz[1024] = "";
-        SendMessageA(hList, LB_GETTEXT, i, (LPARAM)sz);
-        v.push_back(sz);
+        // Sized by the row's length: a long row never overruns the buffer.
+        int nLength = (int)SendMessageA(hList, LB_GETTEXTLEN, i, 0);
+        std::string s((size_t)(nLength > 0 ? nLength : 0) + 1, '\0');
+        SendMessageA(hList, LB_GETTEXT, i, (LPARAM)&s[0]);
+        s.resize(strlen(s.c_str()));
+        v.push_back(s);
     }
     return v;
 }
@@ -112,6 +117,20 @@ void Pump(DWORD nMs)
         }
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     } while (GetTickCount() - nStart < nMs);
+}
+
+void ClickUpDownArrow(HWND hWindow, HWND hUpDown, BOOL bUp, DWORD nPumpMs)
+{
+    RECT rc;
+    GetWindowRect(hUpDown, &rc);
+    SetForegroundWindow(hWindow);
+    SetCursorPos((rc.left + rc.right) / 2, bUp ? rc.top + 2 : rc.bottom - 3);
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, in, sizeof(INPUT));
+    Pump(nPumpMs);
 }
 
 cDialogScript::tStep On(const char* lpCaption, std::function<void(HWND)> fn)

@@ -62,3 +62,7 @@ std::vector<BOOL> Enables(HWND hDlg, std::initializer_list<int> ids);
 BOOL Checked(HWND hDlg, int nId);
 // Dispatches this thread's messages for nMs.
 void Pump(DWORD nMs);
+// A real mouse click (SendInput) on the upper or lower arrow of an up-down
+// control, hWindow brought to the front first; then nPumpMs of this thread's
+// messages, so the click has reached the control and its buddy.
+void ClickUpDownArrow(HWND hWindow, HWND hUpDown, BOOL bUp, DWORD nPumpMs);

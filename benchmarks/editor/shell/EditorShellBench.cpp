@@ -2,6 +2,7 @@
 // saving a large stage, and drawing the stage editor's window, each against
 // its floor. Runs in a copy of the sample project (build/project).
 #include "framework/Base.h"
+#include "benchmarks/BenchFlows.h"
 #include "framework/DataFile.h"
 #include "framework/FileUtil.h"
 #include "framework/Log.h"
@@ -24,14 +25,11 @@ const char BIG_STAGE[] = "data\\stg4\\Big.stg4_962";
 
 double MedianMs(const std::function<void()>& f)
 {
-    LARGE_INTEGER freq, t0, t1;
-    QueryPerformanceFrequency(&freq);
     std::vector<double> v;
     for (int i = 0; i < RUNS; i++) {
-        QueryPerformanceCounter(&t0);
+        double t0 = BenchNowMs();
         f();
-        QueryPerformanceCounter(&t1);
-        v.push_back(1000.0 * (double)(t1.QuadPart - t0.QuadPart) / (double)freq.QuadPart);
+        v.push_back(BenchNowMs() - t0);
     }
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];

@@ -12,6 +12,7 @@
 #include "framework/FrameWindow.h"
 #include "framework/WindowList.h"
 #include "tests/editor/controls/ControlsTestIds.h"
+#include "tests/support/DialogScript.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -246,25 +247,7 @@ TEST_F(cBoundControlsTest, UpDownClicksStepAndStopAtTheRangeEnds)
     cCtrlEditVal<short>& edit = m_lpDlg->m_vShort.At(0).m_Ctrl;
     HWND hUd = m_lpDlg->Item(IDC_T_SHORT_UD);
     EXPECT_FALSE(GetWindowLongA(hUd, GWL_STYLE) & UDS_SETBUDDYINT);
-    RECT rc;
-    GetWindowRect(hUd, &rc);
-    auto Click = [&](BOOL bUp) {
-        SetForegroundWindow(m_lpDlg->GetHandle());
-        SetCursorPos((rc.left + rc.right) / 2, bUp ? rc.top + 2 : rc.bottom - 3);
-        INPUT in[2] = {};
-        in[0].type = in[1].type = INPUT_MOUSE;
-        in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        SendInput(2, in, sizeof(INPUT));
-        DWORD nStart = GetTickCount();
-        MSG msg;
-        while (GetTickCount() - nStart < 300) {
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                DispatchMessageA(&msg);
-            }
-            Sleep(10);
-        }
-    };
+    auto Click = [&](BOOL bUp) { ClickUpDownArrow(m_lpDlg->GetHandle(), hUd, bUp, 300); };
     Click(TRUE);
     EXPECT_EQ("-10", Text(m_lpDlg->Item(IDC_T_SHORT)));
     Click(FALSE);

@@ -42,20 +42,6 @@ void PumpFor(cWindowList* lpList, DWORD nMs)
     } while (GetTickCount() - nStart < nMs);
 }
 
-std::vector<std::string> ListRows(HWND hList)
-{
-    std::vector<std::string> v;
-    int n = (int)SendMessageA(hList, LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < n; i++) {
-        int nLength = (int)SendMessageA(hList, LB_GETTEXTLEN, i, 0);
-        std::string s((size_t)(nLength > 0 ? nLength : 0) + 1, '\0');
-        SendMessageA(hList, LB_GETTEXT, i, (LPARAM)&s[0]);
-        s.resize(strlen(s.c_str()));
-        v.push_back(s);
-    }
-    return v;
-}
-
 std::vector<int> ListSelection(HWND hList)
 {
     std::vector<int> v;

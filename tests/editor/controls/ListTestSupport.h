@@ -14,6 +14,7 @@
 #include "framework/WindowList.h"
 #include "resources/editor/controls/ListCommandIds.h"
 #include "tests/editor/controls/ControlsTestIds.h"
+#include "tests/support/DialogScript.h"
 
 #include <functional>
 #include <string>
@@ -37,8 +38,7 @@ int VarRowHeight(int nRow);
 // accelerators and dialog keys as the editor's loop does.
 void PumpFor(cWindowList* lpList, DWORD nMs);
 
-// The list box's rows and selected rows.
-std::vector<std::string> ListRows(HWND hList);
+// The list box's selected rows (its rows: ListRows).
 std::vector<int> ListSelection(HWND hList);
 
 // The item sub-dialog of a frame list: two numeric edits on the list's

@@ -133,6 +133,22 @@ TEST_F(cBlockWindow, OkWritesEachPlaceAndMarksWhatChangedCancelLeavesItByteIdent
     EXPECT_EQ("block11", m_vCommonBlocks[1].m_strName);
 }
 
+// Opening the window on each place is no edit: the sheet is not marked
+// changed (Apply stays off, as the page fills its controls), until a field is
+// edited.
+TEST_F(cBlockWindow, OpeningTheWindowLeavesApplyOffUntilAnEdit)
+{
+    for (const EDITPLACE& c : EditPlaces(1, 2, 3)) {
+        OpenBlock(c.nKind, c.nIndex);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(BlockSheet(), 0x3021))) << c.nKind;
+        Combo(IDC_BK_TYPE, 2);
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(BlockSheet(), 0x3021))) << c.nKind;
+        PressBlock(PSBTN_CANCEL);
+        EXPECT_FALSE(g_lpBlockSheet);
+        ExpectNothingMarked(c.nKind);
+    }
+}
+
 TEST_F(cBlockWindow, TheSourcesFollowTheEditorKindAndNoSourceClearsEveryFlag)
 {
     for (const EDITPLACE& c : EditPlaces(1, 1, 1)) {

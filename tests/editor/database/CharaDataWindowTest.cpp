@@ -107,6 +107,31 @@ TEST_F(cCharaDataWindow, CancelLeavesEveryPlaceByteIdenticalAfterEditsOnBothPage
     }
 }
 
+// Opening the window on each place and showing each of its pages is no
+// edit: the sheet is not marked changed (Apply stays off, as the pages fill
+// their controls), until a field is edited.
+TEST_F(cCharaDataWindow, OpeningTheWindowAndShowingEachPageLeavesApplyOffUntilAnEdit)
+{
+    for (const EDITPLACE& c : EditPlaces(2, 3, 2)) {
+        TearDown();
+        SetUp();
+        Open(c.nKind, RecordOf(c.nKind, c.nIndex), c.nIndex);
+        ASSERT_TRUE(Sheet());
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Sheet(), 0x3021))) << c.nKind;
+        const int nPages = g_lpCharaSheet->GetObjectPageCount();
+        EXPECT_LE(3, nPages);
+        for (int i = nPages - 1; i >= 0; i--) {
+            SelectTab(i);
+            ASSERT_TRUE(Page(i)) << c.nKind << " " << i;
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Sheet(), 0x3021))) << c.nKind << " " << i;
+        }
+        SetEdit(GRAPHIC, IDC_CG_Z, "5");
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(Sheet(), 0x3021))) << c.nKind;
+        Press(PSBTN_CANCEL);
+        ExpectNothingMarked(c.nKind);
+    }
+}
+
 TEST_F(cCharaDataWindow, ACharacterWithoutFlowsGetsOneDefaultFlowOnOpeningAndKeepsItOnCancel)
 {
     cEdChara& rec = m_Stage.m_vCharaCell[2];

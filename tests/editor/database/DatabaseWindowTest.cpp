@@ -404,6 +404,24 @@ TEST_F(cDatabaseWindowTest, OkWithoutEditsWritesTheTenListFilesAndTheWorldMap)
     EXPECT_EQ(2u, read.m_vSounds.size());
 }
 
+// Opening the window and showing each of its pages is no edit: the sheet is
+// not marked changed (Apply stays off), until a field is edited.
+TEST_F(cDatabaseWindowTest, OpeningTheWindowAndShowingEachPageLeavesApplyOffUntilAnEdit)
+{
+    Open(TRUE);
+    ASSERT_TRUE(Sheet());
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Sheet(), 0x3021)));
+    for (int i = (int)m_lpSlot->GetPages().size() - 1; i >= 0; i--) {
+        SelectTab(i);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Sheet(), 0x3021))) << i;
+    }
+    SelectTab(PICTURE);
+    ChooseRow(PICTURE, IDC_DB_PICTURE_LIST, 1);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Sheet(), 0x3021)));
+    SetEdit(PICTURE, IDC_DB_NAME, "夕焼け");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(Sheet(), 0x3021)));
+}
+
 TEST_F(cDatabaseWindowTest, EditsReachTheDatabaseOnApplyAndLaterEditsGoWithCancel)
 {
     Open();

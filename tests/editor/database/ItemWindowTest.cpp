@@ -242,6 +242,26 @@ TEST_F(cItemWindow, OkWritesBothPagesToEachPlaceAndMarksWhatChangedCancelLeavesI
     EXPECT_EQ("item11", m_vCommonItems[1].m_strName);
 }
 
+// Opening the window on each place and showing its second page is no edit:
+// the sheet is not marked changed (Apply stays off, as the pages fill their
+// controls), until a field is edited.
+TEST_F(cItemWindow, OpeningTheWindowAndShowingEachPageLeavesApplyOffUntilAnEdit)
+{
+    for (const EDITPLACE& c : EditPlaces(1, 2, 3)) {
+        OpenItem(c.nKind, c.nIndex);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(ItemSheet(), 0x3021))) << c.nKind;
+        Tab(GET);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(ItemSheet(), 0x3021))) << c.nKind;
+        Tab(BASIC);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(ItemSheet(), 0x3021))) << c.nKind;
+        Combo(GET, IDC_IT_PICKUP, 2);
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(ItemSheet(), 0x3021))) << c.nKind;
+        PressItem(PSBTN_CANCEL);
+        EXPECT_FALSE(g_lpItemSheet);
+        ExpectNothingMarked(c.nKind);
+    }
+}
+
 TEST_F(cItemWindow, NoSourceClearsTheFlagsOfBothPagesAndThe2ndPagesBoxesGoWithTheSource)
 {
     // Every place on entry 1 (the default ignores it).

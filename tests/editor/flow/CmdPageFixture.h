@@ -150,6 +150,34 @@ protected:
         }
     }
 
+    struct cStoreCase {
+        int nKind;
+        const char* lpCaption;
+        // The command's fields (after the kind's defaults) and what OK
+        // changes of them (none: nothing).
+        std::function<void(cEdFlowCmd&)> fnFill;
+        std::function<void(cEdFlowCmd&)> fnStored;
+    };
+    // Each kind's command, filled, opened as row 0 and accepted with OK: row
+    // 0 holds it with fnStored's changes.
+    void ExpectOkStores(std::initializer_list<cStoreCase> cases)
+    {
+        for (const cStoreCase& c : cases) {
+            cEdFlowCmd cmd;
+            cmd.m_nKind = (char)c.nKind;
+            cmd.Validate();
+            c.fnFill(cmd);
+            EXPECT_EQ(1, EditExisting(cmd, c.lpCaption, [](HWND h) { Press(h, IDC_DLG_OK); })) << c.lpCaption;
+            cEdFlowCmd expected = cmd;
+            if (c.fnStored) {
+                c.fnStored(expected);
+            }
+            const std::vector<int> vExpected(expected.m_vecParam.begin(), expected.m_vecParam.end());
+            EXPECT_EQ(vExpected, Params(0)) << c.lpCaption;
+            EXPECT_TRUE(expected == Page().m_vCmds[0]) << c.lpCaption;
+        }
+    }
+
     // The list's edit and insert: the character-flow chooser's, or the
     // effect list's picker.
     int (*m_lpfnEdit)(cCtrlList<cEdFlowCmd>&, cWindowList*) = EditCommand;

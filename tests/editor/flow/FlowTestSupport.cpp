@@ -111,17 +111,8 @@ std::vector<cUpDownClicks> ClickEveryUpDown(HWND hDlg)
         GetClassNameA(hEdit, szClass, sizeof(szClass));
         c.strBuddyClass = szClass;
         c.strBefore = WindowText(hEdit);
-        RECT rc;
-        GetWindowRect(h, &rc);
         auto click = [&](BOOL bUp) {
-            SetForegroundWindow(hDlg);
-            SetCursorPos((rc.left + rc.right) / 2, bUp ? rc.top + 2 : rc.bottom - 3);
-            INPUT in[2] = {};
-            in[0].type = in[1].type = INPUT_MOUSE;
-            in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-            in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-            SendInput(2, in, sizeof(INPUT));
-            Pump(150);
+            ClickUpDownArrow(hDlg, h, bUp, 150);
             return WindowText(hEdit);
         };
         c.strAfterUp = click(TRUE);

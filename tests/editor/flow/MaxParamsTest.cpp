@@ -52,6 +52,9 @@ protected:
         }
         cCmdPageDbTest::SetUp();
     }
+    static cStoreCase MaxRow(int nKind, const char* lpCaption, std::vector<int> vParams, std::vector<int> vStored = {},
+                             std::function<void(cEdFlowCmd&)> fnRecord = nullptr,
+                             std::function<void(cEdFlowCmd&)> fnStoredRecord = nullptr);
 };
 
 // Target coordinates of the kind in dots, both axes on at their farthest,
@@ -199,134 +202,131 @@ cString LongestCodeLine()
     return s.c_str();
 }
 
+// A row of the maximum-value table: the command's parameters, then the
+// kind's own fields (its record, its text) at their maximum; what OK leaves
+// of them (no vStored: the parameters as they were).
+auto cMaxParamsTest::MaxRow(int nKind, const char* lpCaption, std::vector<int> vParams, std::vector<int> vStored,
+                            std::function<void(cEdFlowCmd&)> fnRecord,
+                            std::function<void(cEdFlowCmd&)> fnStoredRecord) -> cStoreCase
+{
+    return { nKind, lpCaption,
+             [vParams, fnRecord](cEdFlowCmd& c) {
+                 c.m_vecParam.assign(vParams.begin(), vParams.end());
+                 if (fnRecord) {
+                     fnRecord(c);
+                 }
+             },
+             [vStored, fnStoredRecord](cEdFlowCmd& c) {
+                 if (!vStored.empty()) {
+                     c.m_vecParam.assign(vStored.begin(), vStored.end());
+                 }
+                 if (fnStoredRecord) {
+                     fnStoredRecord(c);
+                 }
+             } };
+}
+
 } // namespace
 
 TEST_F(cMaxParamsTest, EveryParameterAtItsMaximumIsShownAndStoredUnchanged)
 {
-    struct {
-        int nKind;
-        const char* lpCaption;
-        std::vector<int> vParams;
-        std::vector<int> vStored; // empty: vParams
-        // The kind's own fields (its record, its text) at their maximum, and
-        // what OK leaves of them.
-        std::function<void(cEdFlowCmd&)> fnRecord;
-        std::function<void(cEdFlowCmd&)> fnStoredRecord;
-    } cases[] = {
+    ExpectOkStores({
         // Wait and cancel-move: the header only (the cancel keeps the movement
         // record it carries).
-        { CMD_WAIT, "ウエイト", {}, {}, HeaderAtMax },
-        { CMD_MOVE_CANCEL, "移動の無効化", {}, {},
+        MaxRow(CMD_WAIT, "ウエイト", {}, {}, HeaderAtMax),
+        MaxRow(CMD_MOVE_CANCEL, "移動の無効化", {}, {},
           [](cEdFlowCmd& c) {
               HeaderAtMax(c);
               c.m_move.Create();
-          } },
+          }),
         // The straight move toward relative coordinates keeps its mirror
         // flags; toward screen coordinates, the last kind, it clears them.
-        { CMD_MOVE_LINE, "直線移動", {}, {}, [](cEdFlowCmd& c) { LineMoveAtMax(c, 1); } },
-        { CMD_MOVE_LINE, "直線移動", {}, {}, [](cEdFlowCmd& c) { LineMoveAtMax(c, 3); },
+        MaxRow(CMD_MOVE_LINE, "直線移動", {}, {}, [](cEdFlowCmd& c) { LineMoveAtMax(c, 1); }),
+        MaxRow(CMD_MOVE_LINE, "直線移動", {}, {}, [](cEdFlowCmd& c) { LineMoveAtMax(c, 3); },
           [](cEdFlowCmd& c) {
               c.m_move->m_bMirrorX = 0;
               c.m_move->m_bMirrorY = 0;
-          } },
-        { CMD_MOVE_GROUND, "地上折り返し移動", {}, {}, [](cEdFlowCmd& c) { MoveAtMax(c); } },
-        { CMD_MOVE_CIRCLE, "円移動", {}, {}, CircleAtMax },
-        { CMD_MOVE_CHARGE, "突撃移動", {}, {}, [](cEdFlowCmd& c) { ChargeAtMax(c, FALSE); } },
-        { CMD_MOVE_HOMING, "誘導移動", {}, {}, [](cEdFlowCmd& c) { ChargeAtMax(c, TRUE); } },
+          }),
+        MaxRow(CMD_MOVE_GROUND, "地上折り返し移動", {}, {}, [](cEdFlowCmd& c) { MoveAtMax(c); }),
+        MaxRow(CMD_MOVE_CIRCLE, "円移動", {}, {}, CircleAtMax),
+        MaxRow(CMD_MOVE_CHARGE, "突撃移動", {}, {}, [](cEdFlowCmd& c) { ChargeAtMax(c, FALSE); }),
+        MaxRow(CMD_MOVE_HOMING, "誘導移動", {}, {}, [](cEdFlowCmd& c) { ChargeAtMax(c, TRUE); }),
         // The last direction, the input direction.
-        { CMD_MOVE_DODGE, "画面外回避移動", {}, {},
+        MaxRow(CMD_MOVE_DODGE, "画面外回避移動", {}, {},
           [](cEdFlowCmd& c) {
               cEdMove& m = MoveAtMax(c);
               m.m_nDirection = 12;
               m.m_bKeepFacing = 1;
-          } },
-        { CMD_STAGE_CLEAR, "ステージクリア", { 3, 99, 1, 999, 999, 1, 999, 999, 2, 1, 1 } },
+          }),
+        MaxRow(CMD_STAGE_CLEAR, "ステージクリア", { 3, 99, 1, 999, 999, 1, 999, 999, 2, 1, 1 }),
         // The longest game wait.
-        { CMD_GAME_WAIT, "ゲームウエイト", { 999 } },
-        { CMD_MESSAGE, "メッセージ",
-          { 10, 16383, 16383, 999, 999, 1, 2, 9999, 1, 1, 1, 1, 1, 999, 1, 1, 9999, 1, 1 } },
-        { CMD_TARGET, "ターゲットの設定", { 3, 10, 7, 1, 2, 1, 1, 1, 1, 1, 99, 1, 8, 999999, 7, 1 } },
+        MaxRow(CMD_GAME_WAIT, "ゲームウエイト", { 999 }),
+        MaxRow(CMD_MESSAGE, "メッセージ",
+          { 10, 16383, 16383, 999, 999, 1, 2, 9999, 1, 1, 1, 1, 1, 999, 1, 1, 9999, 1, 1 }),
+        MaxRow(CMD_TARGET, "ターゲットの設定", { 3, 10, 7, 1, 2, 1, 1, 1, 1, 1, 99, 1, 8, 999999, 7, 1 }),
         // 専用bmp, the last of 5 special bitmaps, the largest shift.
-        { CMD_GRAPHIC, "グラフィックの変更", { 4, 4, 239 } },
-        { CMD_ANIME_SET, "基本アニメセットの変更", { 3 } },
-        { CMD_ANIME, "アニメの実行", { 5, 1 } },
-        { CMD_EFFECT, "エフェクトの実行", { 4, 6, 16383, 16383, 999, 999, 1000, 1, 1 } },
-        { CMD_CHARA_EFFECT, "キャラエフェクトの実行", { 3, 2, 1 } },
-        { CMD_SCR_EFFECT, "画面エフェクトの実行", { 2, 2, 1 } },
-        { CMD_PICTURE, "ピクチャーの表示", { 4, 6, 16383, 16383, 999, 999, 1, 1000, 2, 9999, 1, 1, 1, 999, 0, 1 } },
+        MaxRow(CMD_GRAPHIC, "グラフィックの変更", { 4, 4, 239 }),
+        MaxRow(CMD_ANIME_SET, "基本アニメセットの変更", { 3 }),
+        MaxRow(CMD_ANIME, "アニメの実行", { 5, 1 }),
+        MaxRow(CMD_EFFECT, "エフェクトの実行", { 4, 6, 16383, 16383, 999, 999, 1000, 1, 1 }),
+        MaxRow(CMD_CHARA_EFFECT, "キャラエフェクトの実行", { 3, 2, 1 }),
+        MaxRow(CMD_SCR_EFFECT, "画面エフェクトの実行", { 2, 2, 1 }),
+        MaxRow(CMD_PICTURE, "ピクチャーの表示", { 4, 6, 16383, 16383, 999, 999, 1, 1000, 2, 9999, 1, 1, 1, 999, 0, 1 }),
         // Instant display sets the time to one.
-        { CMD_PICTURE, "ピクチャーの表示", { 4, 6, 16383, 16383, 999, 999, 1, 1000, 2, 9999, 1, 1, 1, 999, 1, 1 },
-          { 4, 6, 16383, 16383, 999, 999, 1, 1000, 2, 1, 1, 1, 1, 999, 1, 1 } },
-        { CMD_SCREEN_COLOR, "画面の色を変更", { 255, 255, 255, 100, 0, 999, 1, 99 } },
+        MaxRow(CMD_PICTURE, "ピクチャーの表示", { 4, 6, 16383, 16383, 999, 999, 1, 1000, 2, 9999, 1, 1, 1, 999, 1, 1 },
+          { 4, 6, 16383, 16383, 999, 999, 1, 1000, 2, 1, 1, 1, 1, 999, 1, 1 }),
+        MaxRow(CMD_SCREEN_COLOR, "画面の色を変更", { 255, 255, 255, 100, 0, 999, 1, 99 }),
         // Restoring the colour clears the flash.
-        { CMD_SCREEN_COLOR, "画面の色を変更", { 255, 255, 255, 100, 1, 999, 1, 99 }, { 255, 255, 255, 100, 1, 999, 0, 99 } },
-        { CMD_BACKGROUND, "背景の変更", { 8, 2 } },
-        { CMD_SOUND, "効果音の再生", { 3 } },
-        { CMD_BGM, "BGMの再生", { 3, 1 } },
-        { CMD_LOOP, "ループ", { 99, 999 } },
+        MaxRow(CMD_SCREEN_COLOR, "画面の色を変更", { 255, 255, 255, 100, 1, 999, 1, 99 }, { 255, 255, 255, 100, 1, 999, 0, 99 }),
+        MaxRow(CMD_BACKGROUND, "背景の変更", { 8, 2 }),
+        MaxRow(CMD_SOUND, "効果音の再生", { 3 }),
+        MaxRow(CMD_BGM, "BGMの再生", { 3, 1 }),
+        MaxRow(CMD_LOOP, "ループ", { 99, 999 }),
         // The last target, the last range, the last faction; then the last
         // target, which has no range or faction but keeps them.
-        { CMD_VANISH, "消滅", { 1, 7, 1 } },
-        { CMD_VANISH, "消滅", { 5, 7, 1 } },
+        MaxRow(CMD_VANISH, "消滅", { 1, 7, 1 }),
+        MaxRow(CMD_VANISH, "消滅", { 5, 7, 1 }),
         // Target coordinates of the relative kind keep their mirror flags.
-        { CMD_WARP, "ワープ", {}, {}, [](cEdFlowCmd& c) { WarpAtMax(c, 0); } },
+        MaxRow(CMD_WARP, "ワープ", {}, {}, [](cEdFlowCmd& c) { WarpAtMax(c, 0); }),
         // The screen kind, the last, clears them.
-        { CMD_WARP, "ワープ", {}, {}, [](cEdFlowCmd& c) { WarpAtMax(c, 2); },
+        MaxRow(CMD_WARP, "ワープ", {}, {}, [](cEdFlowCmd& c) { WarpAtMax(c, 2); },
           [](cEdFlowCmd& c) {
               c.m_move->m_bMirrorX = 0;
               c.m_move->m_bMirrorY = 0;
-          } },
+          }),
         // The last facing; the longest time, the largest clone factor, the
         // last animation and sound.
-        { CMD_FACING, "向き変更", { 11 }, {},
+        MaxRow(CMD_FACING, "向き変更", { 11 }, {},
           [](cEdFlowCmd& c) {
               c.m_nTime = 9999;
               c.m_nTimePerClone = 500;
               c.m_bParallel = 1;
               c.m_nAnime = 5;
               c.m_nSound = 3;
-          } },
+          }),
         // The last jump type, the fastest speeds and the highest jumps.
-        { CMD_JUMP, "ジャンプ", { 2, 200, 20, 200, 20 }, {},
+        MaxRow(CMD_JUMP, "ジャンプ", { 2, 200, 20, 200, 20 }, {},
           [](cEdFlowCmd& c) {
               c.m_nAnime = 5;
               c.m_nSound = 3;
               c.m_bMuteOffScreen = 1;
-          } },
+          }),
         // The last target, which flows, operation and flow ID; a condition
         // set with its flag, the last judgement and the most conditions.
-        { CMD_FLOW_OP, "フローの操作", { 5, 2, 26, 4 }, {},
+        MaxRow(CMD_FLOW_OP, "フローの操作", { 5, 2, 26, 4 }, {},
           [](cEdFlowCmd& c) {
               c.m_condList.Create();
               c.m_condList->m_cEnabled = 1;
               c.m_condList->m_cJudge = 1;
               c.m_condList->m_vCond.resize(99);
-          } },
+          }),
         // The shot's last setting (of 32), the last operator, the last
         // character variable; then the loop, the last kind, which has no
         // settings and keeps its operator and variable.
-        { CMD_ARRANGE, "アレンジ", { 11, 31, 6, 2, 8 } },
-        { CMD_ARRANGE, "アレンジ", { 39, 0, 6, 2, 8 } },
+        MaxRow(CMD_ARRANGE, "アレンジ", { 11, 31, 6, 2, 8 }),
+        MaxRow(CMD_ARRANGE, "アレンジ", { 39, 0, 6, 2, 8 }),
         // A line of the longest length the code edit takes, which the checker
         // accepts.
-        { CMD_CODE, "コードの実行", {}, {}, [](cEdFlowCmd& c) { c.m_strText = LongestCodeLine(); } },
-    };
-    for (const auto& c : cases) {
-        cEdFlowCmd cmd;
-        cmd.m_nKind = (char)c.nKind;
-        cmd.Validate();
-        cmd.m_vecParam.assign(c.vParams.begin(), c.vParams.end());
-        if (c.fnRecord) {
-            c.fnRecord(cmd);
-        }
-        EXPECT_EQ(1, EditExisting(cmd, c.lpCaption, [](HWND h) { Press(h, IDC_DLG_OK); })) << c.lpCaption;
-        EXPECT_EQ(c.vStored.empty() ? c.vParams : c.vStored, Params(0)) << c.lpCaption;
-        if (c.fnRecord) {
-            cEdFlowCmd expected = cmd;
-            if (c.fnStoredRecord) {
-                c.fnStoredRecord(expected);
-            }
-            EXPECT_TRUE(expected == Page().m_vCmds[0]) << c.lpCaption;
-        }
-    }
+        MaxRow(CMD_CODE, "コードの実行", {}, {}, [](cEdFlowCmd& c) { c.m_strText = LongestCodeLine(); }),
+    });
 }

@@ -563,11 +563,7 @@ cEdShot& SummonAtMax(cEdFlowCmd& c, int nLastEntry)
 // command unchanged.
 TEST_F(cShotDialogTest, EveryFieldAtItsMaximumIsShownAndStoredUnchanged)
 {
-    struct {
-        int nKind;
-        const char* lpCaption;
-        std::function<void(cEdFlowCmd&)> fnFill;
-    } cases[] = {
+    ExpectOkStores({
         // The lightning formation and the wave movement have all three
         // parameters; the stage palette's last item.
         { CMD_SHOT, "ショット",
@@ -651,15 +647,7 @@ TEST_F(cShotDialogTest, EveryFieldAtItsMaximumIsShownAndStoredUnchanged)
               s.m_bRange = 1;
               s.m_nRange = 9999;
           } },
-    };
-    for (const auto& c : cases) {
-        cEdFlowCmd cmd;
-        cmd.m_nKind = (char)c.nKind;
-        cmd.Validate();
-        c.fnFill(cmd);
-        EXPECT_EQ(1, EditExisting(cmd, c.lpCaption, [](HWND h) { Press(h, IDC_DLG_OK); })) << c.lpCaption;
-        EXPECT_TRUE(cmd == Row(0)) << c.lpCaption;
-    }
+    });
 }
 
 // An existing command naming an entry past the first of its palette shows

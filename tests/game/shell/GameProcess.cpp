@@ -283,7 +283,7 @@ bool GiveTheHeroAPausingMessage(const std::string& strFolder, int nWaitAfter)
         flow.m_nTrigger = 0; // "常時"
         flow.m_vecCmd.push_back(cmd);
         if (nWaitAfter > 0) {
-            flow.m_vecCmd.push_back(MakeCodeCommand("S2 = S2 + 1", nWaitAfter));
+            flow.m_vecCmd.push_back(MakeCodeCommand("C2 = C2 + 1", nWaitAfter));
         }
         flow.Validate();
         lpHero->m_vFlow.push_back(flow);

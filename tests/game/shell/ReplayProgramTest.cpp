@@ -124,10 +124,9 @@ bool MakeALongVariedPlay(const std::string& strFolder, int nWait)
         if (!lpShot) {
             return false;
         }
-        // Stage variables: the game keeps its common variables from one play
-        // to the next, so a replay played again would start from the values
-        // the last pass left.
-        cEdFlow flow = MakeRandomDrawFlow('S');
+        // Common variables: each playback must start from the progress the
+        // play was recorded from, so every pass draws the same.
+        cEdFlow flow = MakeRandomDrawFlow('C');
         flow.m_strMemo = "乱数で撃つ";
         // The sample's own shot (its picture and sound), three a volley, each
         // turned by a random part of 40 degrees.
