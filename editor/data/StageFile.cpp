@@ -249,8 +249,9 @@ void cEdStage::ReadGridLayers(FILE* fp)
     m_vBlockCell.clear();
     m_vCharaCell.clear();
     m_vItemCell.clear();
-    SetSize(m_nWidth, m_nHeight, 0, 0);
-    ReadLayer(*this, m_vBlockCell, fp);
+    // The blocks are read while the character and item layers are made:
+    // the read touches neither.
+    SetEmptyGridSize([&] { ReadLayer(*this, m_vBlockCell, fp); });
     ReadLayer(*this, m_vCharaCell, fp);
     ReadLayer(*this, m_vItemCell, fp);
 }
