@@ -396,7 +396,9 @@ void cRecord::RemoveCR()
     char* lpBase = (char*)this;
     for (unsigned int nOffset : layout.m_vStrings) {
         string& str = *(string*)(lpBase + nOffset);
-        if (str.find('\r') != string::npos) {
+        // Looked for here, not by the run-time's search: a call each under
+        // Wine, for every text of every record the game reads.
+        if (std::find(str.begin(), str.end(), '\r') != str.end()) {
             str.erase(std::remove(str.begin(), str.end(), '\r'), str.end());
         }
     }
