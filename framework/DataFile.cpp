@@ -3,6 +3,8 @@
 #include "framework/Failure.h"
 #include "framework/Log.h"
 
+#include <winternl.h>
+
 #include <map>
 #include <memory>
 #include <mutex>
@@ -275,14 +277,40 @@ const char* MoveWindow(DATAFILE* lpFile, long nBytes)
 
 } // namespace
 
+namespace {
+
+// The thread's own slot of the version mirror in its environment block (the
+// first 64 slots lie there), so that the read of each record costs no call
+// of the system's; null for a slot past them.
+inline void** FileVersionSlotOfThread()
+{
+    const DWORD nSlot = FileVersionSlot();
+    if (nSlot >= 64) {
+        return nullptr;
+    }
+    // The compiler takes the segment read for an access past an empty array.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+    TEB* lpTeb = (TEB*)NtCurrentTeb();
+#pragma GCC diagnostic pop
+    return &lpTeb->TlsSlots[nSlot];
+}
+
+} // namespace
+
 cFileVersionMirror::operator int() const
 {
-    return (int)(intptr_t)TlsGetValue(FileVersionSlot());
+    void** lpSlot = FileVersionSlotOfThread();
+    return (int)(intptr_t)(lpSlot ? *lpSlot : TlsGetValue(FileVersionSlot()));
 }
 
 cFileVersionMirror& cFileVersionMirror::operator=(int nVersion)
 {
-    TlsSetValue(FileVersionSlot(), (void*)(intptr_t)nVersion);
+    if (void** lpSlot = FileVersionSlotOfThread()) {
+        *lpSlot = (void*)(intptr_t)nVersion;
+    } else {
+        TlsSetValue(FileVersionSlot(), (void*)(intptr_t)nVersion);
+    }
     return *this;
 }
 
