@@ -202,15 +202,11 @@ FILE* OpenLoad(const char* lpPath, int* lpVersion)
         WriteLog("File error : %s (too large, %ld bytes)", lpPath, nSize);
         return nullptr;
     }
+    // The window is empty until the first read fills it: a file opened for
+    // its version or its last bytes alone costs no window's reading.
     file.lpWindow = file.spData.get();
-    memcpy(file.spData.get(), &nVersion, 4);
-    const long nFirst = file.nCapacity - 4;
-    if (fread(file.spData.get() + 4, 1, nFirst, fp) != (size_t)nFirst) {
-        fclose(fp);
-        WriteLog("File error : %s (read error)", lpPath);
-        return nullptr;
-    }
-    file.nWinEnd = file.nCapacity;
+    file.nWinStart = 4;
+    file.nWinEnd = 4;
     file.fp = fp;
     file.nVersion = nVersion;
     file.bStripCR = g_bStripCR != FALSE;
