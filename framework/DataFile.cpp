@@ -2,9 +2,11 @@
 #include "framework/DataFile.h"
 #include "framework/Failure.h"
 #include "framework/Log.h"
+#include "framework/Parallel.h"
 
 #include <winternl.h>
 
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -33,6 +35,14 @@ const size_t WRITE_BLOCK = 1 << 20;
 // that a large file costs no fresh memory of its own size.
 const long READ_WINDOW = 1 << 20;
 
+// What a part of a save written in memory shares with the thread that hands
+// its blocks to the file (DataWriteInParts).
+struct PARTSHARED {
+    std::mutex lock;
+    std::condition_variable kept; // a block was kept, or the part ended
+    bool bEnded = false;
+};
+
 // Reading: the cursor's window (lpWindow) is spData's start.
 struct DATAFILE : DATACURSOR {
     FILE* fp = nullptr;
@@ -44,6 +54,11 @@ struct DATAFILE : DATACURSOR {
     std::unique_ptr<char[]> spPending;
     size_t nPending = 0;
     long nWritten = 0; // handed to the file so far
+    // A part of a save written in memory (DataWriteInParts): its full
+    // blocks are kept here in turn instead of going to a file.
+    bool bMemory = false;
+    std::vector<std::pair<std::unique_ptr<char[]>, size_t>> vKept; // under lpShared->lock
+    PARTSHARED* lpShared = nullptr;
     std::string strPath;
     std::string strTemp;
 };
@@ -62,6 +77,14 @@ static_assert(sizeof(void*) == 4, "the last file is kept as two 32-bit halves");
 std::atomic<unsigned long long> s_LastFile(0);
 
 DATAFILE* FindLocked(FILE* fp);
+
+// The parts of saves being written in memory at this moment, by the threads
+// of DataWriteInParts: each is known by its own address as its FILE*, and is
+// used by one thread only. A part is listed before its thread starts and
+// taken off after it ends.
+const int PART_SLOTS = 16;
+std::atomic<DATAFILE*> s_Parts[PART_SLOTS];
+std::atomic<int> s_nParts(0);
 
 inline DATAFILE* Find(FILE* fp)
 {
@@ -110,8 +133,49 @@ inline void CopyBytes(void* lpTo, const void* lpFrom, size_t nBytes)
     }
 }
 
+// The file a save writes to: a part in memory or an open save file.
+inline DATAFILE* FindWriting(FILE* fp)
+{
+    if (s_nParts.load(std::memory_order_acquire) != 0) {
+        for (int i = 0; i < PART_SLOTS; i++) {
+            if ((FILE*)s_Parts[i].load(std::memory_order_acquire) == fp) {
+                return (DATAFILE*)fp;
+            }
+        }
+    }
+    return Find(fp);
+}
+
 bool Flush(DATAFILE* lpFile);
 BOOL MarkFailed(DATAFILE* lpFile, const char* lpWhy);
+
+// A part in memory keeps a block for the file, to be handed over in turn.
+bool Keep(DATAFILE* lpFile, std::unique_ptr<char[]> spBlock, size_t nBytes)
+{
+    std::lock_guard<std::mutex> lock(lpFile->lpShared->lock);
+    try {
+        lpFile->vKept.emplace_back(std::move(spBlock), nBytes);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    lpFile->lpShared->kept.notify_one();
+    return true;
+}
+
+// Hands nBytes at lpData to the file; a part in memory keeps a copy as a
+// block of its own. FALSE when they could not be written.
+bool Emit(DATAFILE* lpFile, const void* lpData, size_t nBytes)
+{
+    if (!lpFile->bMemory) {
+        return fwrite(lpData, 1, nBytes, lpFile->fp) == nBytes;
+    }
+    std::unique_ptr<char[]> spCopy(new (std::nothrow) char[nBytes]);
+    if (!spCopy) {
+        return false;
+    }
+    memcpy(spCopy.get(), lpData, nBytes);
+    return Keep(lpFile, std::move(spCopy), nBytes);
+}
 
 // Adds bytes to what a save has gathered, handing full blocks to the file.
 BOOL Gather(DATAFILE* lpFile, const void* lpData, size_t nBytes)
@@ -122,7 +186,7 @@ BOOL Gather(DATAFILE* lpFile, const void* lpData, size_t nBytes)
         }
         if (nBytes >= WRITE_BLOCK) {
             lpFile->nWritten += (long)nBytes;
-            if (fwrite(lpData, 1, nBytes, lpFile->fp) != nBytes) {
+            if (!Emit(lpFile, lpData, nBytes)) {
                 return MarkFailed(lpFile, "write error");
             }
             return TRUE;
@@ -139,7 +203,19 @@ bool Flush(DATAFILE* lpFile)
     size_t n = lpFile->nPending;
     lpFile->nPending = 0;
     lpFile->nWritten += (long)n;
-    return n == 0 || fwrite(lpFile->spPending.get(), 1, n, lpFile->fp) == n;
+    if (n == 0) {
+        return true;
+    }
+    if (lpFile->bMemory) {
+        // A part in memory keeps the block it gathered and gathers on in a fresh one.
+        std::unique_ptr<char[]> spNext(new (std::nothrow) char[WRITE_BLOCK]);
+        if (!spNext || !Keep(lpFile, std::move(lpFile->spPending), n)) {
+            return false;
+        }
+        lpFile->spPending = std::move(spNext);
+        return true;
+    }
+    return fwrite(lpFile->spPending.get(), 1, n, lpFile->fp) == n;
 }
 
 BOOL MarkFailed(DATAFILE* lpFile, const char* lpWhy)
@@ -708,7 +784,7 @@ BOOL DataReadLastInt(FILE* fp, int* lpValue)
 
 BOOL DataWrite(FILE* fp, const void* lpData, size_t nBytes)
 {
-    DATAFILE* lpFile = Find(fp);
+    DATAFILE* lpFile = FindWriting(fp);
     if (!lpFile || lpFile->bFailed) {
         return FALSE;
     }
@@ -723,7 +799,7 @@ BOOL DataWrite(FILE* fp, const void* lpData, size_t nBytes)
 
 BOOL DataWriteFields(FILE* fp, const void* lpBase, const DATAFIELD* lpFields, int nFields)
 {
-    DATAFILE* lpFile = Find(fp);
+    DATAFILE* lpFile = FindWriting(fp);
     if (!lpFile || lpFile->bFailed) {
         return FALSE;
     }
@@ -761,7 +837,7 @@ BOOL WriteString(DATAFILE* lpFile, const std::string& str)
 BOOL DataWriteRecordBody(FILE* fp, const void* lpBase, const DATAFIELD* lpFields, int nFields,
                          const unsigned int* lpStrings, int nStrings, const DATAFIELD* lpRuns, int nRuns)
 {
-    DATAFILE* lpFile = Find(fp);
+    DATAFILE* lpFile = FindWriting(fp);
     if (!lpFile || lpFile->bFailed) {
         return FALSE;
     }
@@ -872,4 +948,153 @@ BOOL DataWriteString(FILE* fp, const std::string& str)
         return FALSE;
     }
     return nLen == 0 || DataWrite(fp, str.c_str(), nLen + 1);
+}
+
+namespace {
+
+// The parts of one DataWriteInParts, each written into memory by a thread
+// of its own while the calling thread hands what they have kept to the file
+// in order. Listed where the write functions find them while they exist.
+class cMemoryParts {
+public:
+    cMemoryParts(const DATAFILE& whole, size_t nParts) : m_vParts(nParts), m_vShared(nParts)
+    {
+        for (size_t k = 0; k < nParts; k++) {
+            DATAFILE& part = m_vParts[k];
+            part.bWrite = true;
+            part.bMemory = true;
+            part.lpShared = &m_vShared[k];
+            part.strPath = whole.strPath;
+            part.spPending.reset(new (std::nothrow) char[WRITE_BLOCK]);
+            if (!part.spPending || !List(&part)) {
+                m_bReady = false;
+                return;
+            }
+        }
+    }
+    ~cMemoryParts()
+    {
+        for (int i = 0; i < PART_SLOTS; i++) {
+            DATAFILE* p = s_Parts[i].load(std::memory_order_acquire);
+            if (p >= m_vParts.data() && p < m_vParts.data() + m_vParts.size()) {
+                s_Parts[i].store(nullptr, std::memory_order_release);
+                s_nParts.fetch_sub(1, std::memory_order_acq_rel);
+            }
+        }
+    }
+    cMemoryParts(const cMemoryParts&) = delete;
+    cMemoryParts& operator=(const cMemoryParts&) = delete;
+
+    bool IsReady() const { return m_bReady; }
+
+    // Writes the items in parts, f(part, nFrom, nTo) each on a thread of
+    // its own. Every part ends, whatever is thrown, so that the hand-over
+    // never waits on one; a part that threw has failed.
+    void Run(size_t nCount, const std::function<void(FILE*, size_t, size_t)>& f)
+    {
+        try {
+            RunInNumberedParts(nCount, m_vParts.size(), [&](size_t k, size_t nFrom, size_t nTo) {
+                try {
+                    f((FILE*)&m_vParts[k], nFrom, nTo);
+                } catch (...) {
+                    End(k, true);
+                    throw;
+                }
+                End(k, false);
+            });
+        } catch (...) {
+            for (size_t k = 0; k < m_vParts.size(); k++) {
+                End(k, true);
+            }
+            throw;
+        }
+    }
+
+    // Hands each part's blocks to the whole file in order, as they are kept;
+    // stops at the first that cannot be written or a part that failed.
+    void HandOver(DATAFILE* lpWhole)
+    {
+        for (size_t k = 0; k < m_vParts.size(); k++) {
+            DATAFILE& part = m_vParts[k];
+            PARTSHARED& shared = m_vShared[k];
+            bool bPartFailed = false;
+            for (size_t nTaken = 0;; nTaken++) {
+                std::unique_ptr<char[]> spBlock;
+                size_t nBytes = 0;
+                {
+                    std::unique_lock<std::mutex> lock(shared.lock);
+                    shared.kept.wait(lock, [&] { return part.vKept.size() > nTaken || shared.bEnded; });
+                    if (part.vKept.size() == nTaken) {
+                        bPartFailed = part.bFailed;
+                        break;
+                    }
+                    spBlock = std::move(part.vKept[nTaken].first);
+                    nBytes = part.vKept[nTaken].second;
+                }
+                if (!Gather(lpWhole, spBlock.get(), nBytes)) {
+                    return;
+                }
+            }
+            if (bPartFailed) {
+                MarkFailed(lpWhole, "write error");
+                return;
+            }
+        }
+    }
+
+private:
+    bool List(DATAFILE* lpPart)
+    {
+        for (int i = 0; i < PART_SLOTS; i++) {
+            DATAFILE* lpFree = nullptr;
+            if (s_Parts[i].compare_exchange_strong(lpFree, lpPart, std::memory_order_acq_rel)) {
+                s_nParts.fetch_add(1, std::memory_order_acq_rel);
+                return true;
+            }
+        }
+        return false;
+    }
+    // Part k is written, or has failed: what it gathered last is kept as its
+    // last block. Ending a part again changes nothing but its failure.
+    void End(size_t k, bool bFailed)
+    {
+        DATAFILE& part = m_vParts[k];
+        PARTSHARED& shared = m_vShared[k];
+        std::lock_guard<std::mutex> lock(shared.lock);
+        part.bFailed = part.bFailed || bFailed;
+        if (part.nPending > 0) {
+            try {
+                part.vKept.emplace_back(std::move(part.spPending), part.nPending);
+            } catch (const std::bad_alloc&) {
+                part.bFailed = true;
+            }
+            part.nPending = 0;
+        }
+        shared.bEnded = true;
+        shared.kept.notify_one();
+    }
+
+    std::vector<DATAFILE> m_vParts;
+    std::vector<PARTSHARED> m_vShared;
+    bool m_bReady = true;
+};
+
+} // namespace
+
+BOOL DataWriteInParts(FILE* fp, size_t nCount, size_t nParts, const std::function<void(FILE*, size_t, size_t)>& f)
+{
+    DATAFILE* lpFile = FindWriting(fp);
+    nParts = std::min(nParts, nCount);
+    if (!lpFile || lpFile->bFailed || !lpFile->bWrite || lpFile->bMemory || nParts < 2) {
+        f(fp, 0, nCount);
+        return !DataIsFailed(fp);
+    }
+    cMemoryParts parts(*lpFile, nParts);
+    if (!parts.IsReady()) {
+        f(fp, 0, nCount);
+        return !DataIsFailed(fp);
+    }
+    // The calling thread writes the file; the parts are made meanwhile.
+    RunAtOnce({ [&] { parts.HandOver(lpFile); }, [&] { parts.Run(nCount, f); } });
+    return !lpFile->bFailed;
 }

@@ -14,6 +14,8 @@
 #pragma once
 #include "framework/Base.h"
 
+#include <functional>
+
 // The program's data version (962); written first in every file.
 extern std::atomic<int> g_nDataVersion;
 
@@ -91,6 +93,13 @@ BOOL DataWriteInt(FILE* fp, int nValue);
 // A record's body in one step, as DataReadRecordBody reads it.
 BOOL DataWriteRecordBody(FILE* fp, const void* lpBase, const DATAFIELD* lpFields, int nFields,
                          const unsigned int* lpStrings, int nStrings, const DATAFIELD* lpRuns = nullptr, int nRuns = 0);
+// Writes the items [0, nCount) as f(fpTo, nFrom, nTo) writes a range of them
+// to fpTo, the range cut into up to nParts parts written into memory at once
+// on helper threads, while the calling thread hands their blocks to fp in
+// turn. The file gets the bytes that f(fp, 0, nCount) would write, so f may
+// change only what belongs to its own items and writes only through the write
+// functions here. FALSE when fp has failed (a part that fails fails fp).
+BOOL DataWriteInParts(FILE* fp, size_t nCount, size_t nParts, const std::function<void(FILE*, size_t, size_t)>& f);
 // A stored text: int32 length + 1, then the text and its NUL unless empty. A
 // length of 0 or less, one past the end of the file, or a text without its
 // NUL marks the file damaged and leaves the string as it was.

@@ -1,6 +1,8 @@
 // Work split over a few threads, for the rare large jobs whose cost is
 // mostly the system's: giving a process fresh pages, or taking them back.
-// Every call returns only when all of its work is done.
+// Every call returns only when all of its work is done. The helper threads
+// are kept a few seconds after a job for the next one (a thread costs more to
+// start than most parts take); each call handed over gets a thread at once.
 #pragma once
 #include "framework/Base.h"
 
@@ -14,6 +16,10 @@ void RunAtOnce(std::initializer_list<std::function<void()>> calls);
 // Runs f(from, to) over [0, nCount) cut into nParts ranges of about one
 // size, at once as RunAtOnce does; fewer parts when there are fewer items.
 void RunInParts(size_t nCount, size_t nParts, const std::function<void(size_t, size_t)>& f);
+
+// RunInParts, f(k, from, to) also told the number k of its part: part 0
+// runs on the calling thread, and the parts hold rising ranges in turn.
+void RunInNumberedParts(size_t nCount, size_t nParts, const std::function<void(size_t, size_t, size_t)>& f);
 
 // The parts a large job on the cells of one stage layer is cut into, when
 // the three layers run at once: the machine's cores shared, 1 at the least.

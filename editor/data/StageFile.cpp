@@ -25,46 +25,77 @@ void ResetFirstEntry(cVector<T>& v)
     }
 }
 
-template <class T, class F>
-void ForEachUsedCell(cEdStage& stage, cVector<T>& vCells, F f)
-{
-    ForEachGridCell(stage, [&](int x, int y, int nIndex) {
-        T& cell = vCells.At(nIndex);
-        if (!cell.IsEmpty()) {
-            f(x, y, nIndex, cell);
-        }
-    });
-}
-
 // The cells of the layer to be written, in rising index order: the used
 // ones, each after taking its inherited values (a source may have emptied
 // one: then it is not written). One walk of a large layer costs: this one
-// serves the count, the numbering and the writing.
+// serves the count, the numbering and the writing. A large layer's rows
+// are taken in parts at once: a cell's inheriting reads its palette entry
+// and changes that cell alone.
 template <class T>
 std::vector<int> TakeUsedCells(cEdStage& stage, cVector<T>& vCells)
 {
-    std::vector<int> vUsed;
-    ForEachUsedCell(stage, vCells, [&](int, int, int nIndex, T& cell) {
-        cell.ApplyInheritance();
-        if (!cell.IsEmpty()) {
-            vUsed.push_back(nIndex);
+    auto takeRows = [&](int nFrom, int nTo, std::vector<int>& vUsed) {
+        vUsed.reserve((size_t)(nTo - nFrom) * stage.m_nWidth);
+        for (int y = nFrom; y < nTo; y++) {
+            for (int x = 0; x < stage.m_nWidth; x++) {
+                const int nIndex = stage.GetCellIndex(x, y);
+                T& cell = vCells.At(nIndex);
+                if (cell.IsEmpty()) {
+                    continue;
+                }
+                cell.ApplyInheritance();
+                if (!cell.IsEmpty()) {
+                    vUsed.push_back(nIndex);
+                }
+            }
         }
+    };
+    std::vector<int> vUsed;
+    if (vCells.size() < LARGE_LAYER_CELLS) {
+        takeRows(0, stage.m_nHeight, vUsed);
+        return vUsed;
+    }
+    std::vector<std::vector<int>> vParts(LayerParts());
+    RunInNumberedParts((size_t)stage.m_nHeight, vParts.size(), [&](size_t k, size_t nFrom, size_t nTo) {
+        takeRows((int)nFrom, (int)nTo, vParts[k]);
     });
+    size_t nUsed = 0;
+    for (const std::vector<int>& v : vParts) {
+        nUsed += v.size();
+    }
+    vUsed.reserve(nUsed);
+    for (const std::vector<int>& v : vParts) {
+        vUsed.insert(vUsed.end(), v.begin(), v.end());
+    }
     return vUsed;
 }
 
-// The count, then each cell of vUsed: the cell index, then the record.
+// The count, then each cell of vUsed: the cell index, then the record. A
+// large layer is written in parts at once: a cell's preparing and writing
+// (its own validation included) change that cell only and read only the
+// palettes, the database source and the rules, which nothing changes
+// meanwhile; the parts reach the file in order, so its bytes are the same.
+// A layer is written alone: its parts take the cores that the three layers'
+// jobs share elsewhere.
 template <class T, class P>
 void WriteLayer(cEdStage& stage, cVector<T>& vCells, const std::vector<int>& vUsed, FILE* fp, P prepare)
 {
     DataWriteInt(fp, (int)vUsed.size());
-    for (int nIndex : vUsed) {
-        T& cell = vCells[nIndex];
-        cell.m_sCellX = (short)(nIndex & (stage.m_nPitch - 1));
-        cell.m_sCellY = (short)(nIndex >> stage.m_nPitchShift);
-        prepare(nIndex, cell);
-        DataWriteInt(fp, nIndex);
-        cell.Write(fp);
+    auto writeCells = [&](FILE* fpTo, size_t nFrom, size_t nTo) {
+        for (size_t i = nFrom; i < nTo; i++) {
+            const int nIndex = vUsed[i];
+            T& cell = vCells[nIndex];
+            cell.m_sCellX = (short)(nIndex & (stage.m_nPitch - 1));
+            cell.m_sCellY = (short)(nIndex >> stage.m_nPitchShift);
+            prepare(nIndex, cell);
+            DataWriteInt(fpTo, nIndex);
+            cell.Write(fpTo);
+        }
+    };
+    if (vUsed.size() >= LARGE_LAYER_CELLS) {
+        DataWriteInParts(fp, vUsed.size(), 2 * LayerParts(), writeCells);
+    } else {
+        writeCells(fp, 0, vUsed.size());
     }
 }
 
@@ -185,16 +216,20 @@ void cEdStage::WriteCopy(FILE* fp, cEdStage& src)
 
 void cEdStage::WriteGridLayers(FILE* fp)
 {
-    const std::vector<int> vBlocks = TakeUsedCells(*this, m_vBlockCell);
+    // The items take their inherited values before they are numbered, so
+    // that a carried item is numbered among the item cells that are written.
+    // The three layers' cells are taken at once when one is large.
+    std::vector<int> vBlocks, vCharas, vItems;
+    ForEachLayer(HasLargeLayer(), [&](auto& v) {
+        using T = std::decay_t<decltype(v[0])>;
+        std::vector<int>& vUsed = std::is_same_v<T, cEdBlock> ? vBlocks : std::is_same_v<T, cEdChara> ? vCharas : vItems;
+        vUsed = TakeUsedCells(*this, v);
+    });
     WriteLayer(*this, m_vBlockCell, vBlocks, fp, [](int, cEdBlock&) {});
-    // The items take their inherited values first, so that a carried item is
-    // numbered among the item cells that are written.
-    const std::vector<int> vItems = TakeUsedCells(*this, m_vItemCell);
     std::vector<int> vItemOrdinal(m_vItemCell.size(), -1);
     for (size_t i = 0; i < vItems.size(); i++) {
         vItemOrdinal[vItems[i]] = (int)i;
     }
-    const std::vector<int> vCharas = TakeUsedCells(*this, m_vCharaCell);
     WriteLayer(*this, m_vCharaCell, vCharas, fp, [&](int nIndex, cEdChara& chara) {
         bool bCarries = chara.m_cControl == CONTROL_COMPUTER && chara.m_cCarrySameCell;
         chara.m_nCarryItem = bCarries ? vItemOrdinal[nIndex] : -1;
