@@ -72,17 +72,22 @@ public:
     // of 0 or less leaves the vector as it was.
     void Read(FILE* fp)
     {
+        cDataReader reader(fp);
+        Read(reader);
+    }
+    void Read(cDataReader& reader)
+    {
         int n = 0;
-        if (!DataReadCount(fp, &n, ElementMinBytes(), TRUE) || n <= 0) {
+        if (!reader.ReadCount(&n, ElementMinBytes(), TRUE) || n <= 0) {
             return;
         }
         this->resize(n);
         if constexpr (std::is_arithmetic<T>::value) {
             // Numbers in one block.
-            DataRead(fp, this->data(), (size_t)n * sizeof(T));
+            reader.Read(this->data(), (size_t)n * sizeof(T));
         } else {
-            for (int i = 0; i < n && !DataIsFailed(fp); i++) {
-                (*this)[i].Read(fp);
+            for (int i = 0; i < n && !reader.IsFailed(); i++) {
+                (*this)[i].Read(reader.File());
             }
         }
     }

@@ -4,6 +4,8 @@
 #include "framework/Log.h"
 #include "framework/Parallel.h"
 
+#include <winternl.h>
+
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -41,19 +43,11 @@ struct PARTSHARED {
     bool bEnded = false;
 };
 
-struct DATAFILE {
+// Reading: the cursor's window (lpWindow) is spData's start.
+struct DATAFILE : DATACURSOR {
     FILE* fp = nullptr;
-    bool bWrite = false;
-    bool bFailed = false;
-    // Reading: the window holds the bytes from nWinStart up to nWinEnd of
-    // the file; nPos is where the next read starts (never outside it).
     std::unique_ptr<char[]> spData;
     long nCapacity = 0;
-    long nWinStart = 0;
-    long nWinEnd = 0;
-    long nSize = 0;
-    long nPos = 0;
-    int nVersion = 0;
     bool bStripCR = false;
     int nReadRules = 0;
     // Writing: what is not yet handed to the file.
@@ -284,14 +278,11 @@ FILE* OpenLoad(const char* lpPath, int* lpVersion)
         WriteLog("File error : %s (too large, %ld bytes)", lpPath, nSize);
         return nullptr;
     }
-    memcpy(file.spData.get(), &nVersion, 4);
-    const long nFirst = file.nCapacity - 4;
-    if (fread(file.spData.get() + 4, 1, nFirst, fp) != (size_t)nFirst) {
-        fclose(fp);
-        WriteLog("File error : %s (read error)", lpPath);
-        return nullptr;
-    }
-    file.nWinEnd = file.nCapacity;
+    // The window is empty until the first read fills it: a file opened for
+    // its version or its last bytes alone costs no window's reading.
+    file.lpWindow = file.spData.get();
+    file.nWinStart = 4;
+    file.nWinEnd = 4;
     file.fp = fp;
     file.nVersion = nVersion;
     file.bStripCR = g_bStripCR != FALSE;
@@ -339,6 +330,7 @@ const char* MoveWindow(DATAFILE* lpFile, long nBytes)
         }
         memcpy(spLarger.get(), lpKeep, nKeep);
         lpFile->spData = std::move(spLarger);
+        lpFile->lpWindow = lpFile->spData.get();
         lpFile->nCapacity = nBytes;
     } else {
         memmove(lpFile->spData.get(), lpKeep, nKeep);
@@ -357,14 +349,40 @@ const char* MoveWindow(DATAFILE* lpFile, long nBytes)
 
 } // namespace
 
+namespace {
+
+// The thread's own slot of the version mirror in its environment block (the
+// first 64 slots lie there), so that the read of each record costs no call
+// of the system's; null for a slot past them.
+inline void** FileVersionSlotOfThread()
+{
+    const DWORD nSlot = FileVersionSlot();
+    if (nSlot >= 64) {
+        return nullptr;
+    }
+    // The compiler takes the segment read for an access past an empty array.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+    TEB* lpTeb = (TEB*)NtCurrentTeb();
+#pragma GCC diagnostic pop
+    return &lpTeb->TlsSlots[nSlot];
+}
+
+} // namespace
+
 cFileVersionMirror::operator int() const
 {
-    return (int)(intptr_t)TlsGetValue(FileVersionSlot());
+    void** lpSlot = FileVersionSlotOfThread();
+    return (int)(intptr_t)(lpSlot ? *lpSlot : TlsGetValue(FileVersionSlot()));
 }
 
 cFileVersionMirror& cFileVersionMirror::operator=(int nVersion)
 {
-    TlsSetValue(FileVersionSlot(), (void*)(intptr_t)nVersion);
+    if (void** lpSlot = FileVersionSlotOfThread()) {
+        *lpSlot = (void*)(intptr_t)nVersion;
+    } else {
+        TlsSetValue(FileVersionSlot(), (void*)(intptr_t)nVersion);
+    }
     return *this;
 }
 
@@ -582,14 +600,31 @@ BOOL ReadFields(DATAFILE* lpFile, void* lpBase, const DATAFIELD* lpFields, int n
     }
     long nPos = nStart;
     if (nRun <= nLeft) {
-        // The whole run is there: no field can be short.
+        // The whole run is there: no field can be short. Most fields are
+        // one, two or four bytes.
         const DATAFIELD* lpCopy = lpRuns ? lpRuns : lpFields;
-        const int nCopy = lpRuns ? nRuns : nFields;
-        for (int i = 0; i < nCopy; i++) {
-            CopyBytes((char*)lpBase + lpCopy[i].nOffset, lpData + (nPos - nStart), lpCopy[i].nBytes);
-            nPos += lpCopy[i].nBytes;
+        const DATAFIELD* lpEnd = lpCopy + (lpRuns ? nRuns : nFields);
+        const char* lpFrom = lpData;
+        for (; lpCopy != lpEnd; lpCopy++) {
+            const unsigned int nBytes = lpCopy->nBytes;
+            char* lpTo = (char*)lpBase + lpCopy->nOffset;
+            switch (nBytes) {
+            case 1:
+                *lpTo = *lpFrom;
+                break;
+            case 2:
+                memcpy(lpTo, lpFrom, 2);
+                break;
+            case 4:
+                memcpy(lpTo, lpFrom, 4);
+                break;
+            default:
+                CopyBytes(lpTo, lpFrom, nBytes);
+                break;
+            }
+            lpFrom += nBytes;
         }
-        lpFile->nPos = nPos;
+        lpFile->nPos = nStart + (long)nRun;
         return TRUE;
     }
     for (int i = 0; i < nFields; i++) {
@@ -630,7 +665,12 @@ BOOL ReadString(DATAFILE* lpFile, std::string* lpStr)
         // The writer always ends a text with a NUL.
         return MarkFailed(lpFile, "string end");
     }
-    lpStr->assign(lpText);
+    // The text up to its first NUL (one is there), measured here: most are short.
+    size_t nText = 0;
+    while (lpText[nText] != 0) {
+        nText++;
+    }
+    lpStr->assign(lpText, nText);
     return TRUE;
 }
 
@@ -641,10 +681,12 @@ BOOL DataReadFields(FILE* fp, void* lpBase, const DATAFIELD* lpFields, int nFiel
     return ReadFields(Find(fp), lpBase, lpFields, nFields);
 }
 
-BOOL DataReadRecordBody(FILE* fp, void* lpBase, const DATAFIELD* lpFields, int nFields, const unsigned int* lpStrings,
-                        int nStrings, BOOL* lpStripCR, const DATAFIELD* lpRuns, int nRuns)
+namespace {
+
+// DataReadRecordBody on a file already looked up.
+BOOL ReadRecordBody(DATAFILE* lpFile, void* lpBase, const DATAFIELD* lpFields, int nFields,
+                    const unsigned int* lpStrings, int nStrings, BOOL* lpStripCR, const DATAFIELD* lpRuns, int nRuns)
 {
-    DATAFILE* lpFile = Find(fp);
     int n = 0;
     if (!ReadBytes(lpFile, &n, 4)) {
         return FALSE;
@@ -673,20 +715,20 @@ BOOL DataReadRecordBody(FILE* fp, void* lpBase, const DATAFIELD* lpFields, int n
     return TRUE;
 }
 
-BOOL DataReadInt(FILE* fp, int* lpValue)
+// DataReadInt on a file already looked up.
+inline BOOL ReadInt(DATAFILE* lpFile, int* lpValue)
 {
     int nValue = 0;
-    if (!ReadBytes(Find(fp), &nValue, 4)) {
+    if (!ReadBytes(lpFile, &nValue, 4)) {
         return FALSE;
     }
     *lpValue = nValue;
     return TRUE;
 }
 
-BOOL DataReadCount(FILE* fp, int* lpCount, size_t nMinBytes, BOOL bNegativeOk)
+// DataReadCount on a file already looked up.
+BOOL ReadCount(DATAFILE* lpFile, int* lpCount, size_t nMinBytes, BOOL bNegativeOk)
 {
-    // One look-up for the count and its checks: lists are read by the million.
-    DATAFILE* lpFile = Find(fp);
     int n = 0;
     if (!ReadBytes(lpFile, &n, 4)) {
         return FALSE;
@@ -699,6 +741,25 @@ BOOL DataReadCount(FILE* fp, int* lpCount, size_t nMinBytes, BOOL bNegativeOk)
     }
     *lpCount = n;
     return TRUE;
+}
+
+} // namespace
+
+BOOL DataReadRecordBody(FILE* fp, void* lpBase, const DATAFIELD* lpFields, int nFields, const unsigned int* lpStrings,
+                        int nStrings, BOOL* lpStripCR, const DATAFIELD* lpRuns, int nRuns)
+{
+    return ReadRecordBody(Find(fp), lpBase, lpFields, nFields, lpStrings, nStrings, lpStripCR, lpRuns, nRuns);
+}
+
+BOOL DataReadInt(FILE* fp, int* lpValue)
+{
+    return ReadInt(Find(fp), lpValue);
+}
+
+BOOL DataReadCount(FILE* fp, int* lpCount, size_t nMinBytes, BOOL bNegativeOk)
+{
+    // One look-up for the count and its checks: lists are read by the million.
+    return ReadCount(Find(fp), lpCount, nMinBytes, bNegativeOk);
 }
 
 BOOL DataReadLastInt(FILE* fp, int* lpValue)
@@ -828,6 +889,56 @@ BOOL DataWriteRecordBody(FILE* fp, const void* lpBase, const DATAFIELD* lpFields
 BOOL DataReadString(FILE* fp, std::string* lpStr)
 {
     return ReadString(Find(fp), lpStr);
+}
+
+cDataReader::cDataReader(FILE* fp) : m_fp(fp), m_lpCursor(Find(fp)) {}
+
+BOOL cDataReader::ReadSlow(void* lpData, size_t nBytes)
+{
+    return ReadBytes((DATAFILE*)m_lpCursor, lpData, nBytes);
+}
+
+BOOL cDataReader::ReadIntSlow(int* lpValue)
+{
+    return ::ReadInt((DATAFILE*)m_lpCursor, lpValue);
+}
+
+BOOL cDataReader::ReadCountSlow(int* lpCount, size_t nMinBytes, BOOL bNegativeOk)
+{
+    return ::ReadCount((DATAFILE*)m_lpCursor, lpCount, nMinBytes, bNegativeOk);
+}
+
+BOOL cDataReader::CountFailed(const char* lpWhy)
+{
+    return MarkFailed((DATAFILE*)m_lpCursor, lpWhy);
+}
+
+BOOL cDataReader::ReadFields(void* lpBase, const DATAFIELD* lpFields, int nFields)
+{
+    return ::ReadFields((DATAFILE*)m_lpCursor, lpBase, lpFields, nFields);
+}
+
+BOOL cDataReader::ReadRecordBody(void* lpBase, const DATAFIELD* lpFields, int nFields, const unsigned int* lpStrings,
+                                 int nStrings, BOOL* lpStripCR, const DATAFIELD* lpRuns, int nRuns)
+{
+    return ::ReadRecordBody((DATAFILE*)m_lpCursor, lpBase, lpFields, nFields, lpStrings, nStrings, lpStripCR, lpRuns,
+                            nRuns);
+}
+
+BOOL cDataReader::ReadString(std::string* lpStr)
+{
+    return ::ReadString((DATAFILE*)m_lpCursor, lpStr);
+}
+
+void cDataReader::MarkDamaged(const char* lpWhy)
+{
+    MarkFailed((DATAFILE*)m_lpCursor, lpWhy ? lpWhy : "damaged");
+}
+
+int cDataReader::ReadRules() const
+{
+    const DATAFILE* lpFile = (const DATAFILE*)m_lpCursor;
+    return lpFile && !lpFile->bWrite ? lpFile->nReadRules : s_nReadRules.load();
 }
 
 BOOL DataWriteString(FILE* fp, const std::string& str)

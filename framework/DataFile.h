@@ -112,6 +112,112 @@ BOOL DataIsFailed(FILE* fp);
 // Bytes not yet read of a file opened for loading.
 long DataBytesLeft(FILE* fp);
 
+// What a reader sees of an open file: the window of its bytes in memory
+// and where the next read starts. Kept by the file's entry.
+struct DATACURSOR {
+    const char* lpWindow = nullptr; // the bytes of the file from nWinStart up to nWinEnd
+    long nWinStart = 0;
+    long nWinEnd = 0;
+    long nSize = 0;
+    long nPos = 0; // never outside the window
+    int nVersion = 0;
+    bool bWrite = false;
+    bool bFailed = false;
+};
+
+// A file open for loading, looked up once: a record read in many small
+// parts reads them through its reader at no look-up each, and a part that
+// lies in the window costs a bounds check and a copy. Each read is the
+// Data... function of the same name, with the same checks, messages and
+// positions, and reads through the reader and through the file may follow
+// one another. A reader serves while its file is open.
+class cDataReader {
+public:
+    explicit cDataReader(FILE* fp);
+    FILE* File() const { return m_fp; }
+    BOOL Read(void* lpData, size_t nBytes)
+    {
+        // One, two or four bytes are copied here; the rest in the file's code.
+        const char* lpFrom = nBytes == 1 || nBytes == 2 || nBytes == 4 ? Take(nBytes) : nullptr;
+        if (!lpFrom) {
+            return ReadSlow(lpData, nBytes);
+        }
+        if (nBytes == 4) {
+            memcpy(lpData, lpFrom, 4);
+        } else if (nBytes == 2) {
+            memcpy(lpData, lpFrom, 2);
+        } else {
+            memcpy(lpData, lpFrom, 1);
+        }
+        return TRUE;
+    }
+    BOOL ReadInt(int* lpValue)
+    {
+        const char* lpFrom = Take(4);
+        if (!lpFrom) {
+            return ReadIntSlow(lpValue);
+        }
+        memcpy(lpValue, lpFrom, 4);
+        return TRUE;
+    }
+    BOOL ReadFields(void* lpBase, const DATAFIELD* lpFields, int nFields);
+    BOOL ReadRecordBody(void* lpBase, const DATAFIELD* lpFields, int nFields, const unsigned int* lpStrings,
+                        int nStrings, BOOL* lpStripCR, const DATAFIELD* lpRuns = nullptr, int nRuns = 0);
+    BOOL ReadCount(int* lpCount, size_t nMinBytes, BOOL bNegativeOk)
+    {
+        const char* lpFrom = Take(4);
+        if (!lpFrom) {
+            return ReadCountSlow(lpCount, nMinBytes, bNegativeOk);
+        }
+        int n;
+        memcpy(&n, lpFrom, 4);
+        if (n < 0 && !bNegativeOk) {
+            return CountFailed("negative count");
+        }
+        if (n > 0 && (unsigned long long)n * (nMinBytes ? nMinBytes : 1)
+                         > (unsigned long long)(m_lpCursor->nSize - m_lpCursor->nPos)) {
+            return CountFailed("count past the end");
+        }
+        *lpCount = n;
+        return TRUE;
+    }
+    BOOL ReadString(std::string* lpStr);
+    // The next nBytes (1 or more) where they lie in the window, taken as
+    // Read would take them; null, and nothing taken, when they do not lie
+    // there (Read then says what becomes of them).
+    const void* ReadInWindow(size_t nBytes) { return Take(nBytes); }
+    void MarkDamaged(const char* lpWhy);
+    BOOL IsFailed() const { return !m_lpCursor || m_lpCursor->bFailed; }
+    int FileVersion() const
+    {
+        return m_lpCursor && !m_lpCursor->bWrite ? m_lpCursor->nVersion : g_nDataVersion.load();
+    }
+    int ReadRules() const;
+
+private:
+    // The next nBytes (1 or more), taken when the file is being read and
+    // they lie in the window; null otherwise, nothing taken.
+    const char* Take(size_t nBytes)
+    {
+        DATACURSOR* c = m_lpCursor;
+        if (!c || c->bFailed || c->bWrite || nBytes == 0 || (size_t)(c->nWinEnd - c->nPos) < nBytes) {
+            return nullptr;
+        }
+        const char* lpFrom = c->lpWindow + (c->nPos - c->nWinStart);
+        c->nPos += (long)nBytes;
+        return lpFrom;
+    }
+    BOOL ReadSlow(void* lpData, size_t nBytes);
+    BOOL ReadIntSlow(int* lpValue);
+    BOOL ReadCountSlow(int* lpCount, size_t nMinBytes, BOOL bNegativeOk);
+    // Marks the file damaged at the count just read (its position as
+    // DataReadCount reports it).
+    BOOL CountFailed(const char* lpWhy);
+
+    FILE* m_fp;
+    DATACURSOR* m_lpCursor; // the open file's entry; null when it is not open
+};
+
 // An open record file owned by a scope: cLoadFile or cSaveFile.
 class cRecordFile {
 public:

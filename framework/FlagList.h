@@ -129,22 +129,31 @@ public:
     // count, then the bytes. A count of 0 or less leaves the list as it was.
     void Read(FILE* fp)
     {
+        cDataReader reader(fp);
+        Read(reader);
+    }
+    void Read(cDataReader& reader)
+    {
         int n = 0;
-        if (!DataReadCount(fp, &n, 1, TRUE) || n <= 0) {
+        if (!reader.ReadCount(&n, 1, TRUE) || n <= 0) {
             return;
         }
         if ((size_t)n <= CONSTANT_LENGTH) {
+            if (const BYTE* lpRead = (const BYTE*)reader.ReadInWindow(n)) {
+                Adopt(lpRead, n);
+                return;
+            }
             // Read beside the list, so that a list of zeros or ones stays constant.
             BYTE buf[CONSTANT_LENGTH];
             size_t nKeep = std::min(m_nSize, (size_t)n);
             memcpy(buf, m_lpData, nKeep);
             memset(buf + nKeep, 0, n - nKeep);
-            DataRead(fp, buf, n);
+            reader.Read(buf, n);
             Adopt(buf, n);
             return;
         }
         resize(n);
-        DataRead(fp, Own(), n);
+        reader.Read(Own(), n);
     }
     void Write(FILE* fp) const
     {

@@ -114,14 +114,10 @@ cRecord& cRecord::operator=(const cRecord& src)
     return *this;
 }
 
-const cRecordLayout& cRecord::LayoutFor(int nVersion)
+const cRecordLayout& cRecord::LayoutForOther(int nVersion)
 {
     const void* lpClass = ClassOf(this);
-    const cRecordLayout* p = m_lpLayout;
-    if (p && p->m_lpClass == lpClass && p->m_nVersion == nVersion) {
-        return *p;
-    }
-    p = FindLayout(lpClass, nVersion);
+    const cRecordLayout* p = FindLayout(lpClass, nVersion);
     if (!p) {
         p = BuildLayout(lpClass, nVersion);
     }
@@ -331,14 +327,20 @@ BOOL cRecord::IsEqual(const cRecord& a, const cRecord& b)
 
 void cRecord::Read(FILE* fp)
 {
+    cDataReader reader(fp);
+    ReadDeclared(reader);
+}
+
+void cRecord::ReadDeclared(cDataReader& reader)
+{
     // The file's own version, mirrored for the read steps of this thread.
-    const int nFileVersion = DataFileVersion(fp);
+    const int nFileVersion = reader.FileVersion();
     g_nFileVersion = nFileVersion;
     const cRecordLayout& layout = LayoutFor(nFileVersion);
     // More fields or strings than this version declares means the file is
     // not what its version says.
     BOOL bStripCR = FALSE;
-    if (DataReadRecordBody(fp, this, layout.m_vFields.data(), (int)layout.m_vFields.size(), layout.m_vStrings.data(),
+    if (reader.ReadRecordBody(this, layout.m_vFields.data(), (int)layout.m_vFields.size(), layout.m_vStrings.data(),
                            (int)layout.m_vStrings.size(), &bStripCR, layout.m_vFileRuns.data(),
                            (int)layout.m_vFileRuns.size())
         && bStripCR) {
@@ -394,7 +396,9 @@ void cRecord::RemoveCR()
     char* lpBase = (char*)this;
     for (unsigned int nOffset : layout.m_vStrings) {
         string& str = *(string*)(lpBase + nOffset);
-        if (str.find('\r') != string::npos) {
+        // Looked for here, not by the run-time's search: a call each under
+        // Wine, for every text of every record the game reads.
+        if (std::find(str.begin(), str.end(), '\r') != str.end()) {
             str.erase(std::remove(str.begin(), str.end(), '\r'), str.end());
         }
     }

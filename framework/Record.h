@@ -51,6 +51,9 @@ public:
     virtual void DeclareFields(int nVersion) {}
     virtual void Read(FILE* fp);
     virtual void Write(FILE* fp);
+    // What cRecord::Read reads (the declared fields and strings), through a
+    // reader of the file: for a class whose Read goes on with parts of its own.
+    void ReadDeclared(cDataReader& reader);
 
     void ClearFieldTables();
     void DeclareField(char* p, int nCount = 1) { AddField(p, nCount, 1); }
@@ -86,14 +89,20 @@ public:
     template <class T>
     static void ReadVector(std::vector<T>& v, FILE* fp)
     {
+        cDataReader reader(fp);
+        ReadVector(v, reader);
+    }
+    template <class T>
+    static void ReadVector(std::vector<T>& v, cDataReader& reader)
+    {
         int n = 0;
-        if (!DataReadCount(fp, &n, RECORD_MIN_BYTES, FALSE)) {
+        if (!reader.ReadCount(&n, RECORD_MIN_BYTES, FALSE)) {
             return;
         }
         v.clear();
         v.resize(n);
-        for (int i = 0; i < n && !DataIsFailed(fp); i++) {
-            v[i].Read(fp);
+        for (int i = 0; i < n && !reader.IsFailed(); i++) {
+            v[i].Read(reader.File());
         }
     }
     template <class T>
@@ -133,7 +142,17 @@ public:
 private:
     // The shared layout of this record's class at the version, made the
     // first time any record of the class needs it.
-    const cRecordLayout& LayoutFor(int nVersion);
+    const cRecordLayout& LayoutFor(int nVersion)
+    {
+        // The virtual table pointer heads every polymorphic object.
+        const cRecordLayout* p = m_lpLayout;
+        if (p && p->m_lpClass == *(const void* const*)this && p->m_nVersion == nVersion) {
+            return *p;
+        }
+        return LayoutForOther(nVersion);
+    }
+    // LayoutFor when the layout in use is not that one.
+    const cRecordLayout& LayoutForOther(int nVersion);
     const cRecordLayout& Current() const;
     const cRecordLayout* BuildLayout(const void* lpClass, int nVersion);
     void ReadLoaded(FILE* fp);

@@ -151,10 +151,10 @@ void cEdChara::DeclareStateFields(int nVersion)
     DeclareField(&m_cActionJudge);
 }
 
-void cEdChara::ReadCellPos(FILE* fp)
+void cEdChara::ReadCellPos(cDataReader& reader)
 {
-    cEdObjectHead::ReadCellPos(fp);
-    DataRead(fp, &m_nCarryItem, sizeof(m_nCarryItem));
+    cEdObjectHead::ReadCellPos(reader);
+    reader.Read(&m_nCarryItem, sizeof(m_nCarryItem));
 }
 
 void cEdChara::WriteCellPos(FILE* fp)

@@ -94,12 +94,12 @@ public:
 
 protected:
     int GetPaletteType() const override { return PALETTE_TYPE_CHARA; }
-    void ReadCellPos(FILE* fp) override;
+    void ReadCellPos(cDataReader& reader) override;
     void WriteCellPos(FILE* fp) override;
-    void ReadKindList(FILE* fp) override
+    void ReadKindList(cDataReader& reader) override
     {
-        ReadVector(m_vFlow, fp);
-        ApplyReadRulesToFlows(m_vFlow, fp);
+        ReadVector(m_vFlow, reader);
+        ApplyReadRulesToFlows(m_vFlow, reader.File());
     }
     void WriteKindList(FILE* fp) override { WriteVector(m_vFlow, fp); }
     void ApplyVersionFixes(int nFileVersion) override;

@@ -43,7 +43,7 @@ public:
 
 protected:
     int GetPaletteType() const override { return PALETTE_TYPE_ITEM; }
-    void ReadKindList(FILE* fp) override { ReadVector(m_vEffect, fp); }
+    void ReadKindList(cDataReader& reader) override { ReadVector(m_vEffect, reader); }
     void WriteKindList(FILE* fp) override { WriteVector(m_vEffect, fp); }
     void ApplyVersionFixes(int nFileVersion) override;
 };

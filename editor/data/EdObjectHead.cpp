@@ -5,16 +5,20 @@
 
 void cEdObjectHead::Read(FILE* fp)
 {
-    cRecord::Read(fp);
-    ReadCellPos(fp);
-    m_bbInherit.Read(fp);
-    ReadVector(m_vCond, fp);
-    ReadKindList(fp);
-    if (DataIsFailed(fp)) {
+    // One look-up of the file for the whole frame: layers hold these by the
+    // hundred thousand.
+    cDataReader reader(fp);
+    ReadDeclared(reader);
+    ReadCellPos(reader);
+    m_bbInherit.Read(reader);
+    ReadVector(m_vCond, reader);
+    ReadKindList(reader);
+    if (reader.IsFailed()) {
         // The load fails; what was read is not worth repairing.
         return;
     }
-    const int nFileVersion = g_nFileVersion;
+    // The version the read steps above saw.
+    const int nFileVersion = reader.FileVersion();
     if (nFileVersion < DATA_VERSION) {
         ApplyVersionFixes(nFileVersion);
     }
@@ -34,10 +38,10 @@ void cEdObjectHead::Write(FILE* fp)
 
 // The column, then the row: read and written in one step, each checked as
 // one read or write of its own would be.
-void cEdObjectHead::ReadCellPos(FILE* fp)
+void cEdObjectHead::ReadCellPos(cDataReader& reader)
 {
     const DATAFIELD fields[2] = { CellField(&m_sCellX), CellField(&m_sCellY) };
-    DataReadFields(fp, this, fields, 2);
+    reader.ReadFields(this, fields, 2);
 }
 
 void cEdObjectHead::WriteCellPos(FILE* fp)

@@ -44,10 +44,10 @@ public:
 protected:
     // The type of the palette lists that hold this kind (PALETTE_TYPE_...).
     virtual int GetPaletteType() const = 0;
-    virtual void ReadCellPos(FILE* fp);
+    virtual void ReadCellPos(cDataReader& reader);
     virtual void WriteCellPos(FILE* fp);
     // The kind's list after the conditions; a block has none.
-    virtual void ReadKindList(FILE* fp) {}
+    virtual void ReadKindList(cDataReader& reader) {}
     virtual void WriteKindList(FILE* fp) {}
     // The kind's fixes for files older than the program.
     virtual void ApplyVersionFixes(int nFileVersion) = 0;

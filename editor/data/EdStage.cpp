@@ -372,6 +372,11 @@ void cEdStage::FreeLayers()
 
 BOOL cEdStage::RebuildLayers(int nWidth, int nHeight)
 {
+    return RebuildLayers(nWidth, nHeight, std::function<void()>());
+}
+
+BOOL cEdStage::RebuildLayers(int nWidth, int nHeight, const std::function<void()>& fWithBlocks)
+{
     if (nWidth < 1 || nWidth > STAGE_MAX_WIDTH || nHeight < 1 || nHeight > STAGE_MAX_HEIGHT) {
         return FALSE;
     }
@@ -382,7 +387,20 @@ BOOL cEdStage::RebuildLayers(int nWidth, int nHeight)
     ComputePitch(nWidth, &m_nPitch, &m_nPitchShift);
     int nCells = m_nPitch * nHeight;
     FreeLayers();
-    ForEachLayer((size_t)nCells >= LARGE_LAYER_CELLS, [nCells](auto& v) { MakeLayerCells(v, nCells); });
+    const bool bLarge = (size_t)nCells >= LARGE_LAYER_CELLS;
+    if (!fWithBlocks) {
+        ForEachLayer(bLarge, [nCells](auto& v) { MakeLayerCells(v, nCells); });
+        return TRUE;
+    }
+    MakeLayerCells(m_vBlockCell, nCells);
+    if (bLarge) {
+        RunAtOnce({ fWithBlocks, [&] { MakeLayerCells(m_vCharaCell, nCells); },
+                    [&] { MakeLayerCells(m_vItemCell, nCells); } });
+    } else {
+        MakeLayerCells(m_vCharaCell, nCells);
+        MakeLayerCells(m_vItemCell, nCells);
+        fWithBlocks();
+    }
     return TRUE;
 }
 

@@ -185,6 +185,10 @@ public:
     // layer with pitch x height empty cells. A size outside what a stage file
     // may hold (1 .. 512 each way) gives FALSE and changes nothing.
     BOOL RebuildLayers(int nWidth, int nHeight);
+    // RebuildLayers, with fWithBlocks run on this thread once the block layer
+    // is made, while the character and item layers are made (at once when
+    // large: it must touch neither of them).
+    BOOL RebuildLayers(int nWidth, int nHeight, const std::function<void()>& fWithBlocks);
     // -1 for a place outside the stage's rows of m_nPitch cells.
     int GetCellIndex(int nX, int nY) const { return GridCellIndex(nX, nY, m_nHeight, m_nPitchShift); }
     // The stage palette's lists, for SetStagePaletteLists.
@@ -239,6 +243,8 @@ public:
 
 private:
     void ReadGridLayers(FILE* fp);
+    // SetSize to the size set on empty layers, with RebuildLayers' fWithBlocks.
+    void SetEmptyGridSize(const std::function<void()>& fWithBlocks);
     void ReadPlacedLists(FILE* fp);
     void WriteGridLayers(FILE* fp);
     void DeclareInts(int* lpValues, int nCount);

@@ -103,19 +103,20 @@ void WriteLayer(cEdStage& stage, cVector<T>& vCells, const std::vector<int>& vUs
 template <class T>
 void ReadLayer(cEdStage& stage, cVector<T>& vCells, FILE* fp)
 {
+    cDataReader reader(fp);
     int nUsed = 0;
-    if (!DataReadCount(fp, &nUsed, sizeof(int) + RECORD_MIN_BYTES, FALSE)) {
+    if (!reader.ReadCount(&nUsed, sizeof(int) + RECORD_MIN_BYTES, FALSE)) {
         return;
     }
     // A cell that fails fails the file: the next index is then not read.
     for (int i = 0; i < nUsed; i++) {
         int nIndex = 0;
-        if (!DataReadInt(fp, &nIndex)) {
+        if (!reader.ReadInt(&nIndex)) {
             return;
         }
         int nColumn = nIndex & (stage.m_nPitch - 1);
         if (nIndex < 0 || nIndex >= (int)vCells.size() || nColumn >= stage.m_nWidth) {
-            DataMarkDamaged(fp, "stage cell index");
+            reader.MarkDamaged("stage cell index");
             return;
         }
         vCells[nIndex].Read(fp);
@@ -128,14 +129,15 @@ template <class T>
 void ReadPlacedList(cVector<T>& v, FILE* fp)
 {
     v.clear();
+    cDataReader reader(fp);
     int n = 0;
-    if (!DataReadCount(fp, &n, sizeof(int) + RECORD_MIN_BYTES, FALSE)) {
+    if (!reader.ReadCount(&n, sizeof(int) + RECORD_MIN_BYTES, FALSE)) {
         return;
     }
     MakeLayerCells(v, (size_t)n);
     for (int i = 0; i < n; i++) {
         int nCell = 0;
-        if (!DataReadInt(fp, &nCell)) {
+        if (!reader.ReadInt(&nCell)) {
             return;
         }
         v[i].Read(fp);
@@ -282,8 +284,9 @@ void cEdStage::ReadGridLayers(FILE* fp)
     m_vBlockCell.clear();
     m_vCharaCell.clear();
     m_vItemCell.clear();
-    SetSize(m_nWidth, m_nHeight, 0, 0);
-    ReadLayer(*this, m_vBlockCell, fp);
+    // The blocks are read while the character and item layers are made:
+    // the read touches neither.
+    SetEmptyGridSize([&] { ReadLayer(*this, m_vBlockCell, fp); });
     ReadLayer(*this, m_vCharaCell, fp);
     ReadLayer(*this, m_vItemCell, fp);
 }

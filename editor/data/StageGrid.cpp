@@ -203,6 +203,13 @@ BOOL cEdStage::SetSize(int nWidth, int nHeight, int nAnchorX, int nAnchorY)
     return TRUE;
 }
 
+void cEdStage::SetEmptyGridSize(const std::function<void()>& fWithBlocks)
+{
+    // What SetSize does when the layers are empty.
+    RebuildLayers(m_nWidth, m_nHeight, fWithBlocks);
+    ClampScrollLimits(*this);
+}
+
 POINT cEdStage::FindPlayer() const
 {
     POINT pt = { -1, -1 };
