@@ -284,6 +284,11 @@ TEST_F(cWorldEventDialogTest, CancelAndAnUnchangedOkLeaveTheEventAsItWas)
         EditFromMenu(2, 1, { On(CAPTION, [&](HWND h) {
                                 if (nAnswer == IDCANCEL) {
                                     ExpectCleanLayout(h, CAPTION);
+                                    // One page that fits a 640 x 480 screen.
+                                    RECT rc;
+                                    GetWindowRect(h, &rc);
+                                    EXPECT_LE(rc.right - rc.left, 640);
+                                    EXPECT_LE(rc.bottom - rc.top, 480);
                                     Type(h, IDC_WEV_NAME, "消える");
                                     Type(h, IDC_WEV_WORLD_NO, "9");
                                     SendPress(h, IDC_WEV_PAGE_ADD);
