@@ -36,8 +36,7 @@ int Clip(int v, int lo, int hi)
 
 static int ValueAt(cStagePlay& s, int nIndex, int nFaction)
 {
-    cBlockCell* lpCell = s.CellAt(nIndex);
-    return lpCell ? GetCollision(*lpCell, nFaction) : 0;
+    return s.m_Map.CollisionAt(nIndex, nFaction);
 }
 
 int cStagePlay::FindEdgeBlockCell(const cActor& a, int x1, int y1, int x2, int y2)

@@ -12,9 +12,24 @@ void ClearCell(cBlockCell& cell)
     cell.m_bLatched = 0;
 }
 
+// The collision byte of a cell (see m_Collide).
+static signed char CollideByte(const cBlockCell& cell)
+{
+    const signed char t = (signed char)cell.m_cBlockType;
+    return cell.m_vCond.empty() && cell.m_cDisabledForce == BLOCK_NO_FORCE ? t : COLLIDE_ASK_CELL;
+}
+
+void cBlockMap::Refresh(int nIndex)
+{
+    if ((unsigned)nIndex < m_Cells.size() && m_Collide.size() == m_Cells.size()) {
+        m_Collide[(size_t)nIndex] = CollideByte(m_Cells[(size_t)nIndex]);
+    }
+}
+
 BOOL cBlockMap::SetUp(int w, int h, cString* lpWhy)
 {
     m_Cells.clear();
+    m_Collide.clear();
     m_nShift = m_nCols = m_nRows = 0;
     // The largest stage the editor makes; anything past it would make rows
     // that overlap or a map that cannot be allocated.
@@ -33,8 +48,10 @@ BOOL cBlockMap::SetUp(int w, int h, cString* lpWhy)
     }
     try {
         m_Cells.resize((size_t)m_nRows << m_nShift);
+        m_Collide.assign(m_Cells.size(), CollideByte(cBlockCell()));
     } catch (const std::bad_alloc&) {
         m_Cells.clear();
+        m_Collide.clear();
         if (lpWhy) {
             *lpWhy = "メモリ不足により、ステージの初期設定に失敗しました！";
         }
@@ -45,8 +62,11 @@ BOOL cBlockMap::SetUp(int w, int h, cString* lpWhy)
 
 int cBlockMap::Build(const cVector<cEdBlock>& placed)
 {
-    for (cBlockCell& c : m_Cells) {
-        ClearCell(c);
+    // Each byte is set while its cell is at hand: one pass over the cells.
+    m_Collide.resize(m_Cells.size());
+    for (size_t i = 0; i < m_Cells.size(); i++) {
+        ClearCell(m_Cells[i]);
+        m_Collide[i] = CollideByte(m_Cells[i]);
     }
     int nOutside = 0;
     for (const cEdBlock& b : placed) {
@@ -58,6 +78,7 @@ int cBlockMap::Build(const cVector<cEdBlock>& placed)
         cBlockCell& cell = m_Cells[(size_t)IndexOf(x, y)];
         static_cast<cEdBlock&>(cell) = b;
         cell.m_bLatched = 0;
+        m_Collide[(size_t)IndexOf(x, y)] = CollideByte(cell);
     }
     return nOutside;
 }

@@ -7,6 +7,9 @@
 
 #include <vector>
 
+// A cell's collision byte when its collision depends on more than its type.
+const signed char COLLIDE_ASK_CELL = -128;
+
 class cBlockMap {
 public:
     // The geometry of a stage of w x h cells. FALSE, with the reason, when the
@@ -25,8 +28,25 @@ public:
     int IndexOfPixel(int x, int y) const { return (x >> 5) + ((y >> 5) << m_nShift); }
     int IndexOf(int nCol, int nRow) const { return nCol + (nRow << m_nShift); }
     cBlockCell* At(int nIndex) { return nIndex >= 0 && nIndex < (int)m_Cells.size() ? &m_Cells[nIndex] : nullptr; }
+    // GetCollision of cell nIndex for a faction (0 outside the map), from the
+    // cell's collision byte unless that says to ask the cell.
+    int CollisionAt(int nIndex, int nFaction)
+    {
+        if ((unsigned)nIndex >= m_Collide.size()) {
+            return 0;
+        }
+        const signed char b = m_Collide[(size_t)nIndex];
+        return b != COLLIDE_ASK_CELL ? b : GetCollision(m_Cells[(size_t)nIndex], nFaction);
+    }
+    // Makes cell nIndex's collision byte match the cell again: every writer of
+    // a cell's type, conditions or disabled force calls it.
+    void Refresh(int nIndex);
 
     std::vector<cBlockCell> m_Cells;
+    // One byte a cell, beside the cells, so that the collision probes read a
+    // few bytes instead of whole block records: the block type when the cell
+    // has no conditions and no disabled force, else COLLIDE_ASK_CELL.
+    std::vector<signed char> m_Collide;
 
 private:
     int m_nShift = 0;

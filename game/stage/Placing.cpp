@@ -169,22 +169,27 @@ void cStagePlay::SpawnBlock(double x, double y, const cEdShot& summon, const cEd
     } else if (cell.m_sGraphic != 0 && cell.m_cSummonLock && IsBlockEnabled(cell)) {
         return;
     }
+    // Each write of the cell refreshes its collision byte.
     auto erase = [&]() {
         static_cast<cEdBlock&>(cell) = m_ErasedBlock;
         cell.m_bLatched = 0;
+        m_Map.Refresh((int)nIndex);
     };
     auto place = [&]() {
         if (!summon.m_bFailIfHero && !summon.m_bFailIfEnemy) {
             static_cast<cEdBlock&>(cell) = def;
             cell.m_bLatched = 0;
+            m_Map.Refresh((int)nIndex);
             FlagBlockOverlap((int)nIndex, col, row, summon);
             return;
         }
         const cBlockCell old = cell;
         static_cast<cEdBlock&>(cell) = def;
         cell.m_bLatched = 0;
+        m_Map.Refresh((int)nIndex);
         if (FlagBlockOverlap((int)nIndex, col, row, summon) == 1) {
             cell = old;
+            m_Map.Refresh((int)nIndex);
         }
     };
     switch (summon.m_nSummonType) {

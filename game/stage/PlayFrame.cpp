@@ -304,6 +304,12 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
                 continue;
             }
             const BOOL bBlocks = nPass == 0;
+            // No live character acted as a block at the sub-step's start (and
+            // nothing since has made one): the block pass would visit every
+            // character only to pass it over.
+            if (bBlocks && m_Solids.empty()) {
+                continue;
+            }
             for (auto it = m_Charas.begin(); it != m_Charas.end();) {
                 cChara& c = *it;
                 // The pass test first: each pass skips most characters on it.

@@ -167,8 +167,7 @@ void cStagePlay::StickToGroundAfterBlock(cPlayer& p)
         const int y = (int)p.m_dBottom + 4;
         const int nCell =
             FindEdgeBlockCell(p, (int)(p.m_dX + p.m_dSpeedX), y, (int)(p.m_dRight + p.m_dSpeedX), y);
-        cBlockCell* lpCell = CellAt(nCell);
-        if (lpCell && GetCollision(*lpCell, p.m_nFaction) != 0) {
+        if (m_Map.CollisionAt(nCell, p.m_nFaction) != 0) {
             p.m_dSpeedY = 7.0 / S;
         }
     }

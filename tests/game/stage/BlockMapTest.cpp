@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 TEST(BlockMap, StrideIsThePowerOfTwoOfTheWidthWithItsMargins)
 {
     struct {
@@ -182,4 +185,108 @@ TEST_F(SummonFixture, FailIfHeroAndFliersThatPassBlocks)
     play.m_Compat[COMPAT_SUMMON_FAIL_FLIERS_836] = TRUE;
     play.SpawnBlock(col * 32, row * 32, summon, def);
     EXPECT_EQ(0, Cell(col, row).m_sGraphic);
+}
+
+namespace {
+
+// Each cell's collision, read as the probes read it (the collision byte), for
+// every faction, against the full check of the cell's record; the number of
+// mismatches, the first one described in *lpFirst.
+int CollisionMismatches(cStagePlay& play, std::string* lpFirst)
+{
+    int nBad = 0;
+    for (int i = 0; i < play.m_Map.Size(); i++) {
+        for (int f = 0; f < 8; f++) {
+            const int nByte = play.m_Map.CollisionAt(i, f), nFull = GetCollision(play.m_Map.m_Cells[(size_t)i], f);
+            if (nByte != nFull && nBad++ == 0) {
+                *lpFirst = "cell " + std::to_string(i) + " faction " + std::to_string(f) + ": " +
+                           std::to_string(nByte) + " instead of " + std::to_string(nFull);
+            }
+        }
+    }
+    return nBad;
+}
+
+cCond NeverTrue()
+{
+    cCond c;
+    c.m_cKind = 99; // an unknown kind is false
+    return c;
+}
+
+} // namespace
+
+TEST(BlockMap, EveryWriterOfACellKeepsItsCollisionByteRight)
+{
+    const int M = MAP_MARGIN_CELLS;
+    cEdStage st = MakeStage(20, 15, 2, 2, 2, 10);
+    st.m_vBlockCell.push_back(MakeBlock(3, 3));                     // plain: the byte is the type
+    st.m_vBlockCell.push_back(MakeBlock(4, 3, BLOCK_TYPE_DEADLY)); // passed by force 3
+    st.m_vBlockCell.back().m_cDisabledForce = 3;
+    st.m_vBlockCell.push_back(MakeBlock(5, 3)); // a condition that never holds
+    st.m_vBlockCell.back().m_vCond.push_back(NeverTrue());
+    cEdBlock plain = MakeBlock(0, 0), forced = MakeBlock(0, 0, BLOCK_TYPE_DEADLY), conditioned = MakeBlock(0, 0);
+    forced.m_cDisabledForce = 2;
+    conditioned.m_vCond.push_back(NeverTrue());
+    cStagePlay play;
+    cEdShot summon;
+    summon.m_bFailIfHero = summon.m_bFailIfEnemy = 0;
+    cPlayer* lpHero = nullptr;
+    auto spawn = [&](int nType, int col, int row, const cEdBlock& def) {
+        summon.m_nSummonType = nType;
+        play.SpawnBlock(col * 32.0, row * 32.0, summon, def);
+    };
+    // Each writer changes a cell's collision; then the cell gives the
+    // expected value for forces 0 and 2 (and 3), and every cell of the map
+    // reads the same through its byte as through its record.
+    struct {
+        const char* lpWriter;
+        std::function<void()> write;
+        int col, row;
+        int nForce0, nForce2, nForce3;
+    } cases[] = {
+        { "stage set-up: plain block", [&] { ASSERT_TRUE(play.SetupStage(st, nullptr)); }, 3 + M, 3 + M, 1, 1, 1 },
+        { "stage set-up: disabled force", [] {}, 4 + M, 3 + M, 2, 2, 0 },
+        { "stage set-up: condition", [] {}, 5 + M, 3 + M, 0, 0, 0 },
+        { "summon places a forced block over a plain one", [&] { spawn(0, 3 + M, 3 + M, forced); }, 3 + M, 3 + M, 2, 0, 2 },
+        { "summon places a conditioned block on an empty cell", [&] { spawn(0, 7 + M, 3 + M, conditioned); }, 7 + M,
+          3 + M, 0, 0, 0 },
+        { "summon places a plain block over a forced one", [&] { spawn(0, 4 + M, 3 + M, plain); }, 4 + M, 3 + M, 1, 1, 1 },
+        { "summon erases a conditioned block", [&] { spawn(1, 5 + M, 3 + M, plain); }, 5 + M, 3 + M, 0, 0, 0 },
+        { "summon erases a plain block", [&] { spawn(1, 4 + M, 3 + M, plain); }, 4 + M, 3 + M, 0, 0, 0 },
+        { "toggle erases a floor block", [&] { spawn(2, 6 + M, 10 + M, plain); }, 6 + M, 10 + M, 0, 0, 0 },
+        { "toggle places a block on an empty cell", [&] { spawn(2, 8 + M, 3 + M, plain); }, 8 + M, 3 + M, 1, 1, 1 },
+        { "a place that fails where the hero stands restores the cell",
+          [&] {
+              summon.m_bFailIfHero = 1;
+              spawn(0, (int)lpHero->m_dX >> 5, (int)lpHero->m_dY >> 5, plain);
+              summon.m_bFailIfHero = 0;
+          },
+          -1, -1, 0, 0, 0 },
+        { "retry: the map is rebuilt from the stage", [&] { ASSERT_TRUE(play.SetupStage(st, nullptr)); }, 3 + M, 3 + M,
+          1, 1, 1 },
+        { "retry: a summoned block is gone", [] {}, 7 + M, 3 + M, 0, 0, 0 },
+        { "retry: the erased floor is back", [] {}, 6 + M, 10 + M, 1, 1, 1 },
+    };
+    for (const auto& k : cases) {
+        k.write();
+        ASSERT_FALSE(play.m_Players.empty()) << k.lpWriter;
+        lpHero = &play.m_Players.front();
+        const int col = k.col >= 0 ? k.col : (int)lpHero->m_dX >> 5, row = k.row >= 0 ? k.row : (int)lpHero->m_dY >> 5;
+        const int nIndex = play.m_Map.IndexOf(col, row);
+        EXPECT_EQ(k.nForce0, play.m_Map.CollisionAt(nIndex, 0)) << k.lpWriter;
+        EXPECT_EQ(k.nForce2, play.m_Map.CollisionAt(nIndex, 2)) << k.lpWriter;
+        EXPECT_EQ(k.nForce3, play.m_Map.CollisionAt(nIndex, 3)) << k.lpWriter;
+        std::string strFirst;
+        EXPECT_EQ(0, CollisionMismatches(play, &strFirst)) << k.lpWriter << ": " << strFirst;
+    }
+    // A map only set up (not yet built) already agrees with its cells.
+    cBlockMap map;
+    ASSERT_TRUE(map.SetUp(20, 15, nullptr));
+    for (int i = 0; i < map.Size(); i++) {
+        ASSERT_EQ(GetCollision(map.m_Cells[(size_t)i], 0), map.CollisionAt(i, 0)) << i;
+    }
+    // Outside the map: nothing, as for a missing cell.
+    EXPECT_EQ(0, play.m_Map.CollisionAt(-1, 0));
+    EXPECT_EQ(0, play.m_Map.CollisionAt(play.m_Map.Size(), 0));
 }

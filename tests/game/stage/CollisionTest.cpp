@@ -17,6 +17,7 @@ struct CollisionFixture : testing::Test {
         ASSERT_NE(nullptr, c);
         c->m_sGraphic = 1;
         c->m_cBlockType = (char)nType;
+        play.m_Map.Refresh((int)(c - play.m_Map.m_Cells.data()));
     }
     // A computer character with a w x h box at map pixel (x, y).
     cChara& Make(double x, double y, int nGiant = 1, int nControl = CONTROL_COMPUTER)
@@ -50,9 +51,10 @@ TEST_F(CollisionFixture, VerticalEdgeProbesOfAGiantCharacter)
         bool found;
     } cases[] = { { 0, true }, { 31, true }, { 62, true }, { 93, true }, { 94 + 32, false } };
     for (const auto& k : cases) {
-        for (cBlockCell& cell : play.m_Map.m_Cells) {
-            cell.m_sGraphic = 0;
-            cell.m_cBlockType = 0;
+        for (size_t i = 0; i < play.m_Map.m_Cells.size(); i++) {
+            play.m_Map.m_Cells[i].m_sGraphic = 0;
+            play.m_Map.m_Cells[i].m_cBlockType = 0;
+            play.m_Map.Refresh((int)i);
         }
         Put(20, (top + k.dy) >> 5);
         const int n = play.FindEdgeBlockCell(c, x, top, x, top + 95);
