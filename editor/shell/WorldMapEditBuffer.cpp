@@ -206,16 +206,24 @@ BOOL cWorldMapEditBuffer::PlaceChips(cEdWorldMap& map, int x, int y) const
     return bChanged;
 }
 
-BOOL cWorldMapEditBuffer::PlaceEvent(cEdWorldMap& map, int x, int y, BOOL bNumber) const
+BOOL cWorldMapEditBuffer::MakeEventToPlace(cEdWorldMap& map, int x, int y, BOOL bNumber, cEdWorldEvent& event) const
 {
     if (x < 0 || y < 0 || x >= map.m_nWidth || y >= map.m_nHeight) {
         return FALSE;
     }
-    cEdWorldEvent event = m_EventPen;
+    event = m_EventPen;
     if (bNumber) {
         // The event it replaces gives its numbers up.
-        map.RemoveEventsAt(x, y);
-        map.NumberWorlds(event, nullptr);
+        map.NumberWorlds(event, map.FindEvent(x, y));
+    }
+    return TRUE;
+}
+
+BOOL cWorldMapEditBuffer::PlaceEvent(cEdWorldMap& map, int x, int y, BOOL bNumber) const
+{
+    cEdWorldEvent event;
+    if (!MakeEventToPlace(map, x, y, bNumber, event)) {
+        return FALSE;
     }
     map.PlaceEvent(event, x, y);
     return TRUE;

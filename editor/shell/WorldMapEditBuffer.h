@@ -60,6 +60,9 @@ public:
     // The event pen placed at (x, y), replacing what stands there; its world
     // pages numbered anew when bNumber. FALSE outside the map.
     BOOL PlaceEvent(cEdWorldMap& map, int x, int y, BOOL bNumber) const;
+    // The event PlaceEvent would place at (x, y), the map left as it is (the
+    // event standing there gives its numbers up). FALSE outside the map.
+    BOOL MakeEventToPlace(cEdWorldMap& map, int x, int y, BOOL bNumber, cEdWorldEvent& event) const;
 
     int m_nLayer;
     int m_nTool;

@@ -10,6 +10,7 @@
 #include "editor/shell/GraphicSheets.h"
 #include "editor/shell/PaletteWindow.h"
 #include "editor/shell/ScrollStep.h"
+#include "editor/shell/WorldEventDialog.h"
 #include "editor/shell/WorldMapEditBuffer.h"
 #include "resources/editor/shell/ShellIds.h"
 
@@ -235,7 +236,15 @@ void cWorldMapWindow::Redraw()
     SetWindowTextA(m_hWnd, strTitle.c_str());
     HMENU hMenu = ::GetMenu(m_hWnd);
     if (hMenu) {
-        CheckMenuItem(hMenu, IDM_WORLD_NUMBER, MF_BYCOMMAND | (g_EditConfig.m_bNumberWorlds ? MF_CHECKED : MF_UNCHECKED));
+        const struct {
+            UINT nId;
+            int nOn;
+        } aSwitches[] = { { IDM_WORLD_NUMBER, g_EditConfig.m_bNumberWorlds },
+                          { IDM_WORLD_EDIT_PLACED, g_EditConfig.m_bEditPlacedEvent },
+                          { IDM_WORLD_EDIT_BEFORE, g_EditConfig.m_bEditBeforePlace } };
+        for (const auto& sw : aSwitches) {
+            CheckMenuItem(hMenu, sw.nId, MF_BYCOMMAND | (sw.nOn ? MF_CHECKED : MF_UNCHECKED));
+        }
         CheckMenuRadioItem(hMenu, IDM_WORLD_LAYER_CHIPS, IDM_WORLD_LAYER_EVENTS,
                            IDM_WORLD_LAYER_CHIPS + g_WorldMapEditBuffer.m_nLayer, MF_BYCOMMAND);
     }
@@ -274,6 +283,28 @@ BOOL cWorldMapWindow::ClearEvents()
     g_WorldMapEditBuffer.PushUndo(g_EdWorldMap);
     g_EdWorldMap.m_vEvent.clear();
     g_WorldMapEditBuffer.m_lpCurEvent = nullptr;
+    Changed();
+    return TRUE;
+}
+
+BOOL cWorldMapWindow::EditEventAt(int x, int y)
+{
+    const cEdWorldEvent* lpPlaced = g_EdWorldMap.FindEvent(x, y);
+    if (!lpPlaced) {
+        return FALSE;
+    }
+    cEdWorldEvent event = *lpPlaced;
+    if (!EditWorldEvent(this, event, &m_Events)) {
+        return FALSE;
+    }
+    // Nothing else runs while the dialog is up, but the event is found anew.
+    cEdWorldEvent* lpEvent = g_EdWorldMap.FindEvent(x, y);
+    if (!lpEvent || SameWorldEvent(event, *lpEvent)) {
+        return FALSE;
+    }
+    // The level copies the list; the event stays where it is.
+    g_WorldMapEditBuffer.PushUndo(g_EdWorldMap);
+    *lpEvent = event;
     Changed();
     return TRUE;
 }
@@ -341,12 +372,21 @@ void cWorldMapWindow::OnLeftDown(int x, int y)
         return;
     }
     if (buf.m_nLayer == WORLD_LAYER_EVENTS) {
+        if (g_EditConfig.m_bEditPlacedEvent && g_EdWorldMap.HasEventAt(cell.x, cell.y)) {
+            EditEventAt(cell.x, cell.y);
+            return;
+        }
         if (buf.m_nPaletteSel < 0 || g_EdWorldMap.m_vTemplate.empty()) {
             return;
         }
-        buf.PushUndo(g_EdWorldMap);
-        buf.PlaceEvent(g_EdWorldMap, cell.x, cell.y, g_EditConfig.m_bNumberWorlds);
         buf.m_lpCurEvent = nullptr;
+        cEdWorldEvent event;
+        if (!buf.MakeEventToPlace(g_EdWorldMap, cell.x, cell.y, g_EditConfig.m_bNumberWorlds, event)
+            || (g_EditConfig.m_bEditBeforePlace && !EditWorldEvent(this, event, &m_Events))) {
+            return;
+        }
+        buf.PushUndo(g_EdWorldMap);
+        g_EdWorldMap.PlaceEvent(event, cell.x, cell.y);
         Changed();
         return;
     }
@@ -474,12 +514,22 @@ void cWorldMapWindow::OnEventMenu(int x, int y)
         }
         break;
     case IDM_WORLD_EVENT_EDIT:
-        SayNotAvailable(m_hWnd);
+        if (lpEvent) {
+            EditEventAt(cell.x, cell.y);
+        }
         break;
     default:
         break;
     }
     buf.m_lpCurEvent = nullptr;
+}
+
+void cWorldMapWindow::ToggleSwitch(int& nSwitch)
+{
+    nSwitch = !nSwitch;
+    // The configuration keeps the event palette's switches: saved as they change.
+    SaveRecordOrSay(g_EditConfig, g_PathTable[PATH_EDIT_CONFIG]);
+    Redraw();
 }
 
 void cWorldMapWindow::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -498,10 +548,9 @@ void cWorldMapWindow::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDM_WORLD_CLEAR_EVENTS: ClearEvents(); break;
     case IDM_WORLD_LAYER_CHIPS: SetLayer(WORLD_LAYER_CHIPS); break;
     case IDM_WORLD_LAYER_EVENTS: SetLayer(WORLD_LAYER_EVENTS); break;
-    case IDM_WORLD_NUMBER:
-        g_EditConfig.m_bNumberWorlds = !g_EditConfig.m_bNumberWorlds;
-        Redraw();
-        break;
+    case IDM_WORLD_NUMBER: ToggleSwitch(g_EditConfig.m_bNumberWorlds); break;
+    case IDM_WORLD_EDIT_PLACED: ToggleSwitch(g_EditConfig.m_bEditPlacedEvent); break;
+    case IDM_WORLD_EDIT_BEFORE: ToggleSwitch(g_EditConfig.m_bEditBeforePlace); break;
     default: break;
     }
 }

@@ -34,6 +34,9 @@ public:
     // The questions, then the clears; FALSE when the author said no.
     BOOL ClearChips();
     BOOL ClearEvents();
+    // The dialog on the event placed at (x, y); OK writes its changes as one
+    // undo level. FALSE when nothing changed.
+    BOOL EditEventAt(int x, int y);
     BOOL CommandUndo();
     BOOL CommandRedo();
     void SetLayer(int nLayer);
@@ -54,6 +57,8 @@ private:
     POINT CellAt(int x, int y) const;
     int PaletteEntryAt(int x, int y) const;
     void Changed();
+    // A switch of the editor configuration flipped, and the configuration saved.
+    void ToggleSwitch(int& nSwitch);
 
     cDib m_Back;
     cDib m_Chips;

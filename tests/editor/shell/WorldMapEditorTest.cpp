@@ -11,6 +11,7 @@
 #include "editor/shell/WorldMapWindow.h"
 #include "resources/editor/shell/ShellIds.h"
 #include "tests/editor/shell/ShellTestEnv.h"
+#include "tests/editor/shell/WorldMapFixture.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/TestEnv.h"
 
@@ -174,95 +175,12 @@ TEST_F(cWorldMapBufferTest, EachLayerKeepsItsPen)
     EXPECT_EQ(0, m_Buf.m_nPaletteSel);
 }
 
-void Pump(DWORD nMs)
-{
-    PumpMessages(nMs);
-}
-
-void Click(HWND hWnd, POINT ptClient, BOOL bRight = FALSE)
-{
-    ClientToScreen(hWnd, &ptClient);
-    // Nothing else may lie over the point.
-    for (int nTry = 0; nTry < 20 && WindowFromPoint(ptClient) != hWnd; nTry++) {
-        SetForegroundWindow(hWnd);
-        Pump(100);
-    }
-    EXPECT_EQ(hWnd, WindowFromPoint(ptClient));
-    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptClient.x, ptClient.y);
-    Pump(50);
-    SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
-    SendMouse(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
-    Pump(150);
-}
-
-void CtrlKey(WORD nKey)
-{
-    SendKey(VK_CONTROL, FALSE);
-    SendKey(nKey, FALSE);
-    SendKey(nKey, TRUE);
-    SendKey(VK_CONTROL, TRUE);
-    Pump(150);
-}
-
-class cWorldMapWindowTest : public cProjectTest {
-protected:
-    void SetUp() override
-    {
-        cProjectTest::SetUp();
-        cBoxAnswerer boxes;
-        ASSERT_TRUE(LoadProject());
-        ASSERT_TRUE(LoadLastStage("data\\stg4\\Sample.stg4_962"));
-        ASSERT_TRUE(g_HostWindow.CreateHost());
-        m_lpEditor = new cStageEditorWindow;
-        g_HostWindow.SetMainWindow(m_lpEditor);
-        ASSERT_TRUE(m_lpEditor->CreateEditor(g_HostWindow.GetHandle()));
-        ASSERT_GE(g_EdWorldMap.m_vChip.size(), 3u);
-        g_EdWorldMap.ClearGrid();
-        g_EdWorldMap.m_vEvent.clear();
-        // The stage editor's palettes out of the way of the world map.
-        for (int i = 0; i < PALETTE_WINDOW_COUNT; i++) {
-            if (m_lpEditor->GetPalette(i)) {
-                ShowWindow(m_lpEditor->GetPalette(i)->GetHandle(), SW_HIDE);
-            }
-        }
-        SendMessageA(m_lpEditor->GetHandle(), WM_COMMAND, IDM_WINDOW_WORLD_MAP, 0);
-        m_lpWorld = m_lpEditor->GetWorldMap();
-        ASSERT_TRUE(m_lpWorld && m_lpWorld->HasWindow());
-        MoveWindow(m_lpWorld->GetHandle(), 0, 0, 700, 500, TRUE);
-        HWND hWnd = m_lpWorld->GetHandle();
-        for (int i = 0; i < 20 && GetForegroundWindow() != hWnd; i++) {
-            SetForegroundWindow(hWnd);
-            Pump(100);
-        }
-        SetFocus(hWnd);
-        Pump(100);
-    }
-    void TearDown() override
-    {
-        g_EditBuffer.m_bWorldMapChanged = 0;
-        g_EditBuffer.m_bStageChanged = 0;
-        if (g_HostWindow.HasWindow()) {
-            DestroyWindow(g_HostWindow.GetHandle());
-        }
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
-        g_EditBuffer.Reset();
-        cProjectTest::TearDown();
-    }
-    POINT Centre(POINT pt) { return POINT{ pt.x + 16, pt.y + 16 }; }
-    int ChipAt(int x, int y) { return g_EdWorldMap.m_vGrid[g_EdWorldMap.GetCellIndex(x, y)]; }
-
-    cStageEditorWindow* m_lpEditor = nullptr;
-    cWorldMapWindow* m_lpWorld = nullptr;
-};
-
 TEST_F(cWorldMapWindowTest, AChipChosenOnThePaletteIsDrawnAndUndone)
 {
     HWND hWnd = m_lpWorld->GetHandle();
-    Click(hWnd, Centre(m_lpWorld->PaletteEntryPos(2)));
+    ClickMap(hWnd, Centre(m_lpWorld->PaletteEntryPos(2)));
     EXPECT_EQ(2, g_WorldMapEditBuffer.m_nPaletteSel);
-    Click(hWnd, Centre(m_lpWorld->CellPos(3, 2)));
+    ClickMap(hWnd, Centre(m_lpWorld->CellPos(3, 2)));
     EXPECT_EQ(2, ChipAt(3, 2));
     EXPECT_EQ(1, g_EditBuffer.m_bWorldMapChanged);
     CtrlKey('Z');
@@ -270,9 +188,9 @@ TEST_F(cWorldMapWindowTest, AChipChosenOnThePaletteIsDrawnAndUndone)
     CtrlKey('Y');
     EXPECT_EQ(2, ChipAt(3, 2));
     // A right drag takes the area as the pen.
-    Click(hWnd, Centre(m_lpWorld->CellPos(3, 2)), TRUE);
+    ClickMap(hWnd, Centre(m_lpWorld->CellPos(3, 2)), TRUE);
     EXPECT_EQ(1, g_WorldMapEditBuffer.m_bPenFromMap);
-    Click(hWnd, Centre(m_lpWorld->CellPos(0, 0)));
+    ClickMap(hWnd, Centre(m_lpWorld->CellPos(0, 0)));
     EXPECT_EQ(2, ChipAt(0, 0));
 }
 
@@ -281,10 +199,10 @@ TEST_F(cWorldMapWindowTest, SpacePlacesEventsOnTheirLayerAndClearsAskFirst)
     HWND hWnd = m_lpWorld->GetHandle();
     SendKey(VK_SPACE, FALSE);
     SendKey(VK_SPACE, TRUE);
-    Pump(150);
+    PumpMessages(150);
     ASSERT_EQ(WORLD_LAYER_EVENTS, g_WorldMapEditBuffer.m_nLayer);
-    Click(hWnd, Centre(m_lpWorld->PaletteEntryPos(0)));
-    Click(hWnd, Centre(m_lpWorld->CellPos(4, 3)));
+    ClickMap(hWnd, Centre(m_lpWorld->PaletteEntryPos(0)));
+    ClickMap(hWnd, Centre(m_lpWorld->CellPos(4, 3)));
     EXPECT_TRUE(g_EdWorldMap.HasEventAt(4, 3));
     {
         cBoxAnswerer boxes(IDNO);

@@ -1,0 +1,99 @@
+// The world-map editor's window made on the sample project with an empty
+// grid and no placed events, in front, and the input its tests send.
+#pragma once
+#include "editor/data/EditConfig.h"
+#include "editor/shell/EditBuffer.h"
+#include "editor/shell/EditorData.h"
+#include "editor/shell/HostWindow.h"
+#include "editor/shell/ProjectLoad.h"
+#include "editor/shell/StageEditorWindow.h"
+#include "editor/shell/WorldMapEditBuffer.h"
+#include "editor/shell/WorldMapWindow.h"
+#include "resources/editor/shell/ShellIds.h"
+#include "tests/editor/shell/ShellTestEnv.h"
+#include "tests/support/BoxAnswerer.h"
+#include "tests/support/TestEnv.h"
+
+// A click of the left (or right) button at a client point, through SendInput.
+inline void ClickMap(HWND hWnd, POINT ptClient, BOOL bRight = FALSE)
+{
+    ClientToScreen(hWnd, &ptClient);
+    // Nothing else may lie over the point.
+    for (int nTry = 0; nTry < 20 && WindowFromPoint(ptClient) != hWnd; nTry++) {
+        SetForegroundWindow(hWnd);
+        PumpMessages(100);
+    }
+    EXPECT_EQ(hWnd, WindowFromPoint(ptClient));
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptClient.x, ptClient.y);
+    PumpMessages(50);
+    SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+    SendMouse(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+    PumpMessages(150);
+}
+
+inline void CtrlKey(WORD nKey)
+{
+    SendKey(VK_CONTROL, FALSE);
+    SendKey(nKey, FALSE);
+    SendKey(nKey, TRUE);
+    SendKey(VK_CONTROL, TRUE);
+    PumpMessages(150);
+}
+
+class cWorldMapWindowTest : public cProjectTest {
+protected:
+    void SetUp() override
+    {
+        cProjectTest::SetUp();
+        cBoxAnswerer boxes;
+        ASSERT_TRUE(LoadProject());
+        ASSERT_TRUE(LoadLastStage("data\\stg4\\Sample.stg4_962"));
+        ASSERT_TRUE(g_HostWindow.CreateHost());
+        m_lpEditor = new cStageEditorWindow;
+        g_HostWindow.SetMainWindow(m_lpEditor);
+        ASSERT_TRUE(m_lpEditor->CreateEditor(g_HostWindow.GetHandle()));
+        ASSERT_GE(g_EdWorldMap.m_vChip.size(), 3u);
+        g_EdWorldMap.ClearGrid();
+        g_EdWorldMap.m_vEvent.clear();
+        // A click on the event layer places at once; the tests of the event
+        // dialog switch these on.
+        g_EditConfig.m_bEditBeforePlace = 0;
+        g_EditConfig.m_bEditPlacedEvent = 0;
+        // The stage editor's palettes out of the way of the world map.
+        for (int i = 0; i < PALETTE_WINDOW_COUNT; i++) {
+            if (m_lpEditor->GetPalette(i)) {
+                ShowWindow(m_lpEditor->GetPalette(i)->GetHandle(), SW_HIDE);
+            }
+        }
+        SendMessageA(m_lpEditor->GetHandle(), WM_COMMAND, IDM_WINDOW_WORLD_MAP, 0);
+        m_lpWorld = m_lpEditor->GetWorldMap();
+        ASSERT_TRUE(m_lpWorld && m_lpWorld->HasWindow());
+        MoveWindow(m_lpWorld->GetHandle(), 0, 0, 700, 500, TRUE);
+        HWND hWnd = m_lpWorld->GetHandle();
+        for (int i = 0; i < 20 && GetForegroundWindow() != hWnd; i++) {
+            SetForegroundWindow(hWnd);
+            PumpMessages(100);
+        }
+        SetFocus(hWnd);
+        PumpMessages(100);
+    }
+    void TearDown() override
+    {
+        g_EditBuffer.m_bWorldMapChanged = 0;
+        g_EditBuffer.m_bStageChanged = 0;
+        if (g_HostWindow.HasWindow()) {
+            DestroyWindow(g_HostWindow.GetHandle());
+        }
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+        g_EditBuffer.Reset();
+        cProjectTest::TearDown();
+    }
+    POINT Centre(POINT pt) { return POINT{ pt.x + 16, pt.y + 16 }; }
+    int ChipAt(int x, int y) { return g_EdWorldMap.m_vGrid[g_EdWorldMap.GetCellIndex(x, y)]; }
+
+    cStageEditorWindow* m_lpEditor = nullptr;
+    cWorldMapWindow* m_lpWorld = nullptr;
+};
+
