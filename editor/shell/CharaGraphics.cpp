@@ -78,8 +78,9 @@ BOOL cCharaSpecialImages::Load(const cVector<cEdBmpCharaExc>& vList, BOOL bSay)
         }
         std::unique_ptr<cDib> lpPicture(new (std::nothrow) cDib);
         const char* lpPath = entry.m_strPath.c_str();
+        // Read as the file holds it: no cell is mirrored.
         if (!lpPicture || GetFileAttributesA(lpPath) == INVALID_FILE_ATTRIBUTES
-            || !lpPicture->LoadBmp(lpPath, 24, TRUE, CELL, CELL, 1, 1, 1)) {
+            || !lpPicture->LoadBmp(lpPath, 24, TRUE, 0, 0, 1, 1, 1)) {
             WriteLog("%s の読み込みに失敗！", lpPath);
             if (bSay) {
                 ErrorBox("%s の読み込みに失敗！", lpPath);

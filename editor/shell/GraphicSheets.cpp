@@ -7,7 +7,9 @@ cGraphicSheets g_GraphicSheets;
 BOOL LoadSheetPicture(cDib& dib, const char* lpPath)
 {
     dib.Release();
-    if (GetFileAttributesA(lpPath) == INVALID_FILE_ATTRIBUTES || !dib.LoadBmp(lpPath, 24, TRUE, 32, 32, 1, 1, 1)) {
+    // No cell sizes: the picture is kept as the file holds it (cell sizes
+    // would mirror every cell), the way the game draws it.
+    if (GetFileAttributesA(lpPath) == INVALID_FILE_ATTRIBUTES || !dib.LoadBmp(lpPath, 24, TRUE, 0, 0, 1, 1, 1)) {
         WriteLog("%s の読み込みに失敗！", lpPath);
         dib.Release();
         return FALSE;

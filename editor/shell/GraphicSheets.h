@@ -58,8 +58,9 @@ private:
 
 extern cGraphicSheets g_GraphicSheets;
 
-// Reads a picture of 32 x 32 cells with its transparency mask; a file that
-// cannot be read is logged ("%s の読み込みに失敗！") and leaves it empty.
+// Reads a picture of 32 x 32 cells, upright as the file holds it, with its
+// transparency mask; a file that cannot be read is logged
+// ("%s の読み込みに失敗！") and leaves it empty.
 BOOL LoadSheetPicture(cDib& dib, const char* lpPath);
 
 // Draws an object's graphic (object kind 0 block, 1 character, 2 item), its

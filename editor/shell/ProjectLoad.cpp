@@ -106,7 +106,7 @@ BOOL LoadProject()
         return FALSE;
     }
     if (GetFileAttributesA(PALETTE2_PICTURE) == INVALID_FILE_ATTRIBUTES
-        || !g_PalettePicture.LoadBmp(PALETTE2_PICTURE, 24, FALSE, 32, 32, 1, 1, 1)) {
+        || !g_PalettePicture.LoadBmp(PALETTE2_PICTURE, 24, FALSE, 0, 0, 1, 1, 1)) {
         ErrorBox("パレットの生成に失敗！\n%s が見つかりません！", PALETTE2_PICTURE);
         g_bFatalError = TRUE;
         return FALSE;

@@ -1,0 +1,78 @@
+#include "editor/data/DatabaseRecords.h"
+#include "editor/shell/CharaGraphics.h"
+#include "editor/shell/GraphicSheets.h"
+#include "editor/shell/ProjectLoad.h"
+#include "tests/editor/shell/ShellTestEnv.h"
+#include "tests/support/BoxAnswerer.h"
+#include "tests/support/TestBitmaps.h"
+
+namespace {
+
+// Colours of the fixture picture, as 0x00BBGGRR (COLORREF).
+const COLORREF FILL = RGB(40, 60, 90);
+const COLORREF CORNER = RGB(201, 17, 33);   // top-left pixel of the cell at (32, 32)
+const COLORREF OPPOSITE = RGB(17, 201, 99); // bottom-right pixel of that cell
+
+// A 64 x 64 24-bit BMP (written by hand): FILL everywhere but the two corner
+// pixels of its lower-right 32 x 32 cell.
+void WriteFixture(const char* lpPath)
+{
+    auto rgb = [](COLORREF c) { return (DWORD)(GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c)); };
+    ASSERT_TRUE(WriteBmp24(lpPath, 64, 64, [&](int x, int y) {
+        return rgb(x == 32 && y == 32 ? CORNER : x == 63 && y == 63 ? OPPOSITE : FILL);
+    })) << lpPath;
+}
+
+class cGraphicSheetsTest : public cProjectTest {};
+
+// The sheets, the palette picture and the world-map pictures are the picture
+// files as they are: the cell at (32, 32) keeps its top-left pixel top left.
+TEST_F(cGraphicSheetsTest, SheetCellsShowThePictureUprightAsTheFileHoldsIt)
+{
+    cBoxAnswerer boxes;
+    for (const char* lpPath : { "bmp\\Block.bmp", "bmp\\Mark.bmp", "bmp\\plt\\Palette2.bmp" }) {
+        WriteFixture(lpPath);
+    }
+    ASSERT_TRUE(LoadProject());
+    // Graphic 16: column 1, row 1, the cell at (32, 32).
+    for (int nSheet : { SHEET_BLOCK, SHEET_MARK }) {
+        SHEETCELL cell = g_GraphicSheets.GetCell(nSheet, 16);
+        ASSERT_TRUE(cell.lpSrc) << nSheet;
+        ASSERT_EQ(32, cell.nSrcX);
+        ASSERT_EQ(32, cell.nSrcY);
+        HDC hDC = cell.lpSrc->GetDC();
+        EXPECT_EQ(CORNER, GetPixel(hDC, 32, 32)) << nSheet;
+        EXPECT_EQ(OPPOSITE, GetPixel(hDC, 63, 63)) << nSheet;
+        EXPECT_EQ(FILL, GetPixel(hDC, 63, 32)) << nSheet;
+        // Drawn into a surface, the cell lands the same way round.
+        cDib dest;
+        ASSERT_TRUE(dest.Create(32, 32, 24, FALSE));
+        g_GraphicSheets.Draw(dest, 0, 0, nSheet, 16, FALSE);
+        EXPECT_EQ(CORNER, GetPixel(dest.GetDC(), 0, 0)) << nSheet;
+        EXPECT_EQ(OPPOSITE, GetPixel(dest.GetDC(), 31, 31)) << nSheet;
+    }
+    ASSERT_TRUE(g_PalettePicture.GetDC());
+    EXPECT_EQ(CORNER, GetPixel(g_PalettePicture.GetDC(), 32, 32));
+    EXPECT_EQ(OPPOSITE, GetPixel(g_PalettePicture.GetDC(), 63, 63));
+    // The world-map chip and event pictures are read the same way.
+    cDib chips;
+    ASSERT_TRUE(LoadSheetPicture(chips, "bmp\\Block.bmp"));
+    EXPECT_EQ(CORNER, GetPixel(chips.GetDC(), 32, 32));
+    EXPECT_EQ(OPPOSITE, GetPixel(chips.GetDC(), 63, 63));
+}
+
+TEST_F(cGraphicSheetsTest, CharacterSpecialBitmapsAreReadUpright)
+{
+    WriteFixture("bmp\\Special.bmp");
+    cVector<cEdBmpCharaExc> vList(2);
+    vList[1].m_strPath = "bmp\\Special.bmp";
+    cCharaSpecialImages images;
+    ASSERT_TRUE(images.Load(vList, FALSE));
+    int nCells = 0;
+    const cDib* lpPicture = images.Get(1, &nCells);
+    ASSERT_TRUE(lpPicture);
+    EXPECT_EQ(CORNER, GetPixel(lpPicture->GetDC(), 32, 32));
+    EXPECT_EQ(OPPOSITE, GetPixel(lpPicture->GetDC(), 63, 63));
+}
+
+} // namespace
