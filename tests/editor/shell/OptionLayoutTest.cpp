@@ -39,8 +39,8 @@ private:
     }
     void Tick()
     {
-        HWND hWnd = FindWindowA(nullptr, m_strCaption.c_str());
-        const bool bShown = hWnd && IsWindowVisible(hWnd);
+        HWND hWnd = FindOwnWindow(m_strCaption.c_str());
+        const bool bShown = hWnd != nullptr;
         if (bShown && !m_bDone) {
             m_bDone = true;
             m_Step(hWnd);

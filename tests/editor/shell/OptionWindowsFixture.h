@@ -63,16 +63,38 @@ inline BOOL CALLBACK CollectText(HWND hWnd, LPARAM lParam)
     return TRUE;
 }
 
+// A shown top-level window of this process with that caption. Tests run side
+// by side under one wineserver: another program's box of the same caption
+// ("エラー") is not ours, and answering it would leave ours open for ever.
+// FindWindowEx reads captions without sending the window's thread a message,
+// so it cannot wait on a test thread that is not running its loop.
+inline HWND FindOwnWindow(const char* lpCaption)
+{
+    HWND hWnd = nullptr;
+    while ((hWnd = FindWindowExA(nullptr, hWnd, nullptr, lpCaption)) != nullptr) {
+        DWORD nPid = 0;
+        GetWindowThreadProcessId(hWnd, &nPid);
+        if (nPid == GetCurrentProcessId() && IsWindowVisible(hWnd)) {
+            return hWnd;
+        }
+    }
+    return nullptr;
+}
+
 // Drives a modal dialog from a thread of its own while the test's thread
 // runs the dialog: waits for the window of that caption, then runs the step.
+// It looks until Join (the test's thread is back from the dialog) or, at
+// most, a minute: a loaded machine may take seconds to show the dialog, and
+// a driver that gave up early would leave the dialog waiting for ever.
 class cDialogDriver {
 public:
     cDialogDriver(const char* lpCaption, std::function<void(HWND)> step)
-        : m_strCaption(lpCaption), m_Step(std::move(step)), m_bDone(false),
+        : m_strCaption(lpCaption), m_Step(std::move(step)), m_bDone(false), m_bStop(false),
           m_Thread([this] {
-              for (int nTry = 0; nTry < 500 && !m_bDone; nTry++) {
-                  HWND hWnd = FindWindowA(nullptr, m_strCaption.c_str());
-                  if (hWnd && IsWindowVisible(hWnd)) {
+              const DWORD nStart = GetTickCount();
+              while (!m_bStop && GetTickCount() - nStart < 60000) {
+                  HWND hWnd = FindOwnWindow(m_strCaption.c_str());
+                  if (hWnd) {
                       std::string strText;
                       EnumChildWindows(hWnd, CollectText, (LPARAM)&strText);
                       m_strText = strText;
@@ -88,6 +110,7 @@ public:
     ~cDialogDriver() { Join(); }
     void Join()
     {
+        m_bStop = true;
         if (m_Thread.joinable()) {
             m_Thread.join();
         }
@@ -100,6 +123,7 @@ private:
     std::string m_strCaption;
     std::function<void(HWND)> m_Step;
     std::atomic<bool> m_bDone;
+    std::atomic<bool> m_bStop;
     std::string m_strText;
     std::thread m_Thread;
 };

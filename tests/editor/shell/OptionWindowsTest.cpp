@@ -201,9 +201,10 @@ TEST_F(cOptionWindowsTest, OpeningTheProjectOptionsAgainReplacesTheHeldSheetWith
     ASSERT_TRUE(PrjSheet());
     cDialogDriver box("エラー", [](HWND h) { PostMessageA(h, WM_COMMAND, IDOK, 0); });
     EXPECT_TRUE(OpenProjectOptions(m_lpEditor));
+    // A box posted for later shows while the loop runs: the driver still looks.
+    PumpEditor(100);
     box.Join();
     EXPECT_FALSE(box.Done()) << box.Text();
-    PumpEditor(100);
     ASSERT_TRUE(PrjSheet());
     Press(PrjSheet(), PSBTN_CANCEL);
     EXPECT_FALSE(PrjSheet());

@@ -112,6 +112,18 @@ void PumpMessages(DWORD nMs, void (*idle)(void*), void* lpIdleArg)
     }
 }
 
+bool PumpUntilState(const std::function<bool()>& done, DWORD nMs, void (*idle)(void*), void* lpIdleArg)
+{
+    DWORD nStart = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - nStart >= nMs) {
+            return false;
+        }
+        PumpMessages(10, idle, lpIdleArg);
+    }
+    return true;
+}
+
 void SendMouse(DWORD nFlags, int x, int y, DWORD nData)
 {
     INPUT in = {};

@@ -3,6 +3,7 @@
 #include "framework/Base.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ std::string WinPath(const char* lpPath);
 // Dispatches this thread's messages for nMs; with an empty queue it runs
 // idle (when given) as the editor's loop runs its idle step.
 void PumpMessages(DWORD nMs, void (*idle)(void*) = nullptr, void* lpIdleArg = nullptr);
+// Dispatches as PumpMessages does until done() holds or nMs pass; says
+// whether it held. Input sent through SendInput arrives late on a loaded
+// machine: a test waits for the state it needs, never a fixed time.
+bool PumpUntilState(const std::function<bool()>& done, DWORD nMs = 10000, void (*idle)(void*) = nullptr,
+               void* lpIdleArg = nullptr);
 // One mouse event through SendInput; with MOUSEEVENTF_ABSOLUTE, (x, y) is a
 // screen point.
 void SendMouse(DWORD nFlags, int x = 0, int y = 0, DWORD nData = 0);

@@ -279,14 +279,17 @@ TEST_F(cStageEditorWindowTest, ADragPastTheEdgeScrollsAndStaysInsideTheMap)
     RECT rc = m_lpEditor->GetMapRect();
     POINT ptFar = { rc.right + 60, rc.top + 40 };
     ClientToScreen(m_lpEditor->GetHandle(), &ptFar);
+    // Another program's window may have taken the input since SetUp.
+    ASSERT_TRUE(Focus());
     MoveTo(ScreenOf(1, 1));
     SendMouse(MOUSEEVENTF_LEFTDOWN);
-    PumpFor(60);
+    ASSERT_TRUE(PumpUntilState([] { return g_EditBuffer.m_bDragging != 0; })) << "the press never reached the map";
     SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptFar.x, ptFar.y);
-    // Far past the edge: a cell each idle step.
-    PumpFor(400, m_lpEditor);
-    EXPECT_GT(m_lpEditor->GetScrollX(), 3);
+    // Far past the edge: a cell each idle step, however slowly the steps come.
+    EXPECT_TRUE(PumpUntilState([this] { return m_lpEditor->GetScrollX() > 3; }, 10000, IdleStep, m_lpEditor))
+        << "scrolled to " << m_lpEditor->GetScrollX();
     SendMouse(MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(PumpUntilState([] { return g_EditBuffer.m_bDragging == 0; })) << "the release never reached the map";
     PumpFor(100);
     // The rectangle ran to the map's last column at most, from the start cell.
     EXPECT_EQ(5, Graphic(0, 1, 1));
@@ -297,19 +300,31 @@ TEST_F(cStageEditorWindowTest, ADragPastTheEdgeScrollsAndStaysInsideTheMap)
 
 TEST_F(cStageEditorWindowTest, TheWheelScrollsAsTheStageOptionsSayAndCtrlSwaps)
 {
+    // Each turn waits until the view moves (the input may come late on a
+    // loaded machine), then the view must stand exactly where expected.
+    auto Moved = [this](int nFromX, int nFromY) {
+        return PumpUntilState([=] { return m_lpEditor->GetScrollX() != nFromX || m_lpEditor->GetScrollY() != nFromY; });
+    };
+    ASSERT_TRUE(Focus());
     MoveTo(ScreenOf(3, 3));
     g_EdStage.m_nWheelDirection = 1;
     SendMouse(MOUSEEVENTF_WHEEL, 0, 0, (DWORD)-WHEEL_DELTA);
+    EXPECT_TRUE(Moved(0, 0)) << "the wheel never reached the map";
     PumpFor(100);
     EXPECT_EQ(3, m_lpEditor->GetScrollY());
     EXPECT_EQ(0, m_lpEditor->GetScrollX());
+    ASSERT_TRUE(Focus());
     SendKey(VK_CONTROL, FALSE);
     SendMouse(MOUSEEVENTF_WHEEL, 0, 0, (DWORD)-WHEEL_DELTA);
     SendKey(VK_CONTROL, TRUE);
+    EXPECT_TRUE(Moved(0, 3)) << "the wheel with Ctrl never reached the map";
     PumpFor(100);
     EXPECT_EQ(3, m_lpEditor->GetScrollX());
+    EXPECT_EQ(3, m_lpEditor->GetScrollY());
     g_EdStage.m_nWheelDirection = 0;
+    ASSERT_TRUE(Focus());
     SendMouse(MOUSEEVENTF_WHEEL, 0, 0, WHEEL_DELTA);
+    EXPECT_TRUE(Moved(3, 3)) << "the last wheel turn never reached the map";
     PumpFor(100);
     EXPECT_EQ(0, m_lpEditor->GetScrollX());
     EXPECT_EQ(3, m_lpEditor->GetScrollY());
