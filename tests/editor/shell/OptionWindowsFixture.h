@@ -167,15 +167,8 @@ protected:
     void SetUp() override
     {
         cProjectTest::SetUp();
-        {
-            cBoxAnswerer boxes;
-            ASSERT_TRUE(LoadProject());
-            ASSERT_TRUE(LoadLastStage("data\\stg4\\Sample.stg4_962"));
-        }
-        ASSERT_TRUE(g_HostWindow.CreateHost());
-        m_lpEditor = new cStageEditorWindow;
-        g_HostWindow.SetMainWindow(m_lpEditor);
-        ASSERT_TRUE(m_lpEditor->CreateEditor(g_HostWindow.GetHandle()));
+        ASSERT_TRUE(OpenSampleStage());
+        ASSERT_TRUE(m_lpEditor = MakeEditorInHost());
         PumpEditor(100);
     }
     void TearDown() override
@@ -189,12 +182,7 @@ protected:
         }
         g_EditBuffer.m_bStageChanged = 0;
         g_EditBuffer.m_bCommonPaletteChanged = 0;
-        if (g_HostWindow.HasWindow()) {
-            DestroyWindow(g_HostWindow.GetHandle());
-        }
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
+        CloseHost();
         g_EditBuffer.Reset();
         g_EditBuffer.ClearUndo();
         cProjectTest::TearDown();

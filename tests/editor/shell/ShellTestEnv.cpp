@@ -4,11 +4,46 @@
 #include "framework/FileUtil.h"
 #include "editor/shell/EditBuffer.h"
 #include "editor/shell/Editor.h"
+#include "editor/shell/HostWindow.h"
+#include "editor/shell/ProjectLoad.h"
+#include "editor/shell/StageEditorWindow.h"
 #include "framework/WindowList.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/TestEnv.h"
 
 #include <cstdio>
+
+::testing::AssertionResult OpenSampleStage()
+{
+    cBoxAnswerer boxes;
+    if (!LoadProject()) {
+        return ::testing::AssertionFailure() << "the sample project did not load";
+    }
+    if (!LoadLastStage("data\\stg4\\Sample.stg4_962")) {
+        return ::testing::AssertionFailure() << "the sample stage did not load";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+cStageEditorWindow* MakeEditorInHost()
+{
+    if (!g_HostWindow.CreateHost()) {
+        return nullptr;
+    }
+    cStageEditorWindow* lpEditor = new cStageEditorWindow;
+    g_HostWindow.SetMainWindow(lpEditor);
+    return lpEditor->CreateEditor(g_HostWindow.GetHandle()) ? lpEditor : nullptr;
+}
+
+void CloseHost()
+{
+    if (g_HostWindow.HasWindow()) {
+        DestroyWindow(g_HostWindow.GetHandle());
+    }
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+}
 
 std::string WinPath(const char* lpPath)
 {

@@ -27,6 +27,17 @@ class cBoxAnswerer;
 // The boxes seen, less the progress windows the commands open meanwhile.
 std::vector<BOXSEEN> MessageBoxes(cBoxAnswerer& boxes);
 
+class cStageEditorWindow;
+// The project copy and its sample stage opened as the editor opens them at
+// start-up, with the boxes they may show answered.
+::testing::AssertionResult OpenSampleStage();
+// The host window and the stage editor in it, as the editor's start makes
+// them; null when either cannot be made.
+cStageEditorWindow* MakeEditorInHost();
+// Closes the host window (when there is one) and takes off the WM_QUIT its
+// end posts for the editor's loop, which a test does not run.
+void CloseHost();
+
 // Windows form of a path given with forward slashes.
 std::string WinPath(const char* lpPath);
 

@@ -37,16 +37,11 @@ protected:
     void SetUp() override
     {
         cProjectTest::SetUp();
-        cBoxAnswerer boxes;
-        ASSERT_TRUE(LoadProject());
-        ASSERT_TRUE(LoadLastStage("data\\stg4\\Sample.stg4_962"));
+        ASSERT_TRUE(OpenSampleStage());
         // An empty map of 60 x 40 cells: every cell the test reads is its own.
         ASSERT_TRUE(g_EdStage.RebuildLayers(60, 40));
         g_EditBuffer.InitUndo(10, 60, 40);
-        ASSERT_TRUE(g_HostWindow.CreateHost());
-        m_lpEditor = new cStageEditorWindow;
-        g_HostWindow.SetMainWindow(m_lpEditor);
-        ASSERT_TRUE(m_lpEditor->CreateEditor(g_HostWindow.GetHandle()));
+        ASSERT_TRUE(m_lpEditor = MakeEditorInHost());
         MoveWindow(m_lpEditor->GetHandle(), 0, 0, 640, 480, TRUE);
         // The palettes may stand over the map on a small screen: out of the
         // way, so every click reaches the map.
@@ -68,12 +63,7 @@ protected:
         SendMouse(MOUSEEVENTF_RIGHTUP);
         g_EditBuffer.m_bStageChanged = 0;
         g_EditBuffer.m_bCommonPaletteChanged = 0;
-        if (g_HostWindow.HasWindow()) {
-            DestroyWindow(g_HostWindow.GetHandle());
-        }
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
+        CloseHost();
         g_EditBuffer.Reset();
         g_EditBuffer.ClearUndo();
         cProjectTest::TearDown();

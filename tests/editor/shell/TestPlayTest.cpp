@@ -71,9 +71,7 @@ protected:
     void SetUp() override
     {
         cProjectTest::SetUp();
-        cBoxAnswerer boxes;
-        ASSERT_TRUE(LoadProject());
-        ASSERT_TRUE(LoadLastStage("data\\stg4\\Sample.stg4_962"));
+        ASSERT_TRUE(OpenSampleStage());
         ASSERT_TRUE(g_HostWindow.CreateHost());
         g_EdPrjOption.m_bAutoFindGame = 1;
     }
@@ -89,11 +87,7 @@ protected:
             }
         }
         EndTestPlay();
-        DestroyWindow(g_HostWindow.GetHandle());
-        // The host's end posts WM_QUIT for the editor's loop; a test has none.
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
+        CloseHost();
         cProjectTest::TearDown();
     }
 };

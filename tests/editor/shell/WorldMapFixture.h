@@ -45,13 +45,8 @@ protected:
     void SetUp() override
     {
         cProjectTest::SetUp();
-        cBoxAnswerer boxes;
-        ASSERT_TRUE(LoadProject());
-        ASSERT_TRUE(LoadLastStage("data\\stg4\\Sample.stg4_962"));
-        ASSERT_TRUE(g_HostWindow.CreateHost());
-        m_lpEditor = new cStageEditorWindow;
-        g_HostWindow.SetMainWindow(m_lpEditor);
-        ASSERT_TRUE(m_lpEditor->CreateEditor(g_HostWindow.GetHandle()));
+        ASSERT_TRUE(OpenSampleStage());
+        ASSERT_TRUE(m_lpEditor = MakeEditorInHost());
         ASSERT_GE(g_EdWorldMap.m_vChip.size(), 3u);
         g_EdWorldMap.ClearGrid();
         g_EdWorldMap.m_vEvent.clear();
@@ -81,12 +76,7 @@ protected:
     {
         g_EditBuffer.m_bWorldMapChanged = 0;
         g_EditBuffer.m_bStageChanged = 0;
-        if (g_HostWindow.HasWindow()) {
-            DestroyWindow(g_HostWindow.GetHandle());
-        }
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
+        CloseHost();
         g_EditBuffer.Reset();
         cProjectTest::TearDown();
     }
