@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    static const int IDLE_MS = 3000;
+    static constexpr int IDLE_MS = 3000;
     struct cIdle {
         std::condition_variable wake;
         std::function<void()> call; // set with bCalled under the lock
