@@ -180,7 +180,7 @@ TEST_F(cStageProgressionTest, TheStorysNextStageSavesTheSlotWhenAsked)
 TEST_F(cStageProgressionTest, AStorySavedOnTheWayIntoTheNextStageResumesInIt)
 {
     CreateDirectoryA("user_data", nullptr);
-    CreateDirectoryA("user_data\story", nullptr);
+    CreateDirectoryA("user_data\\story", nullptr);
     StartSeries(PLAYTYPE_NEW_STORY, 2);
     g_Progress.m_bInStage = 0;
     cStagePlay play;
