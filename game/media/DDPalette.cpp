@@ -7,6 +7,7 @@
 #include <cstring>
 #include "game/media/DDBitmapFile.h"
 #include "game/media/DDContext.h"
+#include "game/media/DDEffects.h"
 #include "game/media/DDLock.h"
 #include "game/media/DDMessages.h"
 
@@ -75,7 +76,11 @@ BOOL DDLoadPaletteFromFile(PALETTEENTRY* lpPalette, const char* lpPath)
     if (!bmp.Load(lpPath)) {
         return FALSE;
     }
-    if (bmp.BitCount() == 8) {
+    // Only 8-bit DirectDraw takes its colours from the colour table alone;
+    // every other mode reads them from the picture's pixels below (Direct3D
+    // keeps the table's colours where that read fails).
+    bool bHandled = false;
+    if (bmp.BitCount() == 8 && (lpDTCon || g_DD.nBpp == 8)) {
         RGBQUAD table[256] = {};
         int n = bmp.ColorTable(table, 256);
         for (int i = 0; i < n; i++) {
@@ -83,10 +88,9 @@ BOOL DDLoadPaletteFromFile(PALETTEENTRY* lpPalette, const char* lpPath)
             if (!lpDTCon) {
                 flags = (i < 10 || i >= 246) ? PC_EXPLICIT : PC_RESERVED;
             }
-            if (lpDTCon || g_DD.nBpp == 8) {
-                lpPalette[i] = PALETTEENTRY{table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue, flags};
-            }
+            lpPalette[i] = PALETTEENTRY{table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue, flags};
         }
+        bHandled = !lpDTCon;
     }
     bmp.Free();
     if (g_DD.nBpp == 8) {
@@ -95,8 +99,13 @@ BOOL DDLoadPaletteFromFile(PALETTEENTRY* lpPalette, const char* lpPath)
         }
         return TRUE;
     }
-    // The palette of the non-palettized modes is taken from the picture's
-    // pixels by the colour-effect code.
+    if (!bHandled && (g_DD.nBpp == 16 || g_DD.nBpp == 24 || g_DD.nBpp == 32)) {
+        DDSURFACEDATA tmp;
+        if (DDCreateSurfaceFromFile(&tmp, lpPath, 0, g_DD.nBpp, 1, DTMEMORYTYPE_SYSTEM, 0, 0, 0, 0, 0) == DDLOAD_OK) {
+            DDSetPalette_UnPal(lpPalette, &tmp);
+        }
+        DDReleaseSurface(&tmp);
+    }
     return TRUE;
 }
 

@@ -185,6 +185,8 @@ void PlaceAndShowWindow(int nCmdShow)
     WriteTrace("DDInit成功");
 }
 
+} // namespace
+
 BOOL SetUpPalette()
 {
     const char* lpPalette = g_BuiltinSurfaceTable[BUILTIN_PALETTE].szFile;
@@ -232,6 +234,8 @@ BOOL CreateGameFonts()
     return CreateDigitSurfaces(g_DigitSurfaces, g_DigitSurfaceTable, BUILTIN_FONT_COUNT, g_GameFonts,
                                g_FontInfoTable) != 0;
 }
+
+namespace {
 
 void StartSound(HWND hWnd)
 {

@@ -36,6 +36,13 @@ const char* DecideScreenMode(INISETTINGS& ini, int bDirect3D, const SCREENFACTS&
 // The screen mode in use, decided by start-up.
 extern SCREENMODE g_ScreenMode;
 
+// Start-up's steps of the graphics after the layer runs: the palette and the
+// colour key from the palette picture, the start-up pictures (shown loading
+// screen first), the three fonts with their digit strips. FALSE fails start-up.
+BOOL SetUpPalette();
+BOOL LoadStartupSurfaces();
+BOOL CreateGameFonts();
+
 // FALSE ends the program (the entry point then runs GameShutdown).
 BOOL GameStartup(HWND hWnd, const char* lpCmdLine, int nCmdShow);
 void GameShutdown();

@@ -279,8 +279,20 @@ void Word(cCanvas& c, int y, int w, const char* lpText, unsigned char cColor)
 
 cCanvas PalettePicture()
 {
-    // Every entry as a 4 x 4 square, entry 0 (the transparent colour) at the
-    // top left: the game takes the key from the first pixel.
+    // The game's palette picture: entry 0 (the transparent colour) at the top
+    // left, where the game takes the key from; the 16 x 16 block at row 8
+    // holds entry r * 16 + c at (c, 8 + r), where the modes above 8 bits read
+    // their colours.
+    cCanvas c(64, 64);
+    for (int i = 0; i < 256; i++) {
+        c.Fill(i % 16, 8 + i / 16, 1, 1, (unsigned char)i);
+    }
+    return c;
+}
+
+// The editor's palette picture: every entry as a 4 x 4 square.
+cCanvas PaletteSquares()
+{
     cCanvas c(64, 64);
     for (int i = 0; i < 256; i++) {
         c.Fill(i % 16 * 4, i / 16 * 4, 4, 4, (unsigned char)i);
@@ -666,7 +678,7 @@ cCanvas ItemMini() { return ItemIcons(ItemSheet()); }
 
 const PICTURE PICTURES[] = {
     { "bmp\\plt\\Palette.bmp", PalettePicture },
-    { "bmp\\plt\\Palette2.bmp", PalettePicture },
+    { "bmp\\plt\\Palette2.bmp", PaletteSquares },
     { "bmp\\Debug.bmp", DebugPicture },
     { "bmp\\Block.bmp", BlockSheet },
     { "bmp\\Character1.bmp", Character1 },

@@ -1,0 +1,275 @@
+#include "framework/Base.h"
+#include "game/shell/GameStartup.h"
+
+#include "framework/DataFile.h"
+#include "framework/ScopedHandle.h"
+#include "game/data/GameFonts.h"
+#include "game/data/GameSystem.h"
+#include "game/media/BuiltinSurfaces.h"
+#include "game/media/DDContext.h"
+#include "game/media/DDBlit.h"
+#include "game/media/DDScene.h"
+#include "game/shell/IniSettings.h"
+#include "tests/game/media/DDDesktopRun.h"
+#include "tests/game/media/DDTestSupport.h"
+#include "tests/game/shell/ShellTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+const char* const MODE_TEXT_OUT_VAR = "ZT_MODE_TEXT_OUT";
+
+// A display mode the settings allow. Windowed modes run at the desktop's own
+// depth (the desktop is switched to it first); 8 bits only full screen.
+struct MODECASE {
+    const char* lpName;
+    int bDirect3D;
+    int bWindowed;
+    int nBpp;
+};
+
+const MODECASE g_Modes[] = {
+    { "DDWindow16", 0, 1, 16 }, { "DDWindow32", 0, 1, 32 }, { "DDFull8", 0, 0, 8 },  { "DDFull16", 0, 0, 16 },
+    { "DDFull32", 0, 0, 32 },   { "D3DFull16", 1, 0, 16 },  { "D3DWindow32", 1, 1, 32 },
+};
+
+// One text as a screen draws it: with which font, where on the back buffer.
+struct SHOWNTEXT {
+    const char* lpScreen;
+    int nFont;
+    int x, y;
+    std::string strText;
+};
+
+// The palette picture's colour table, as the game's palette bitmap holds it.
+std::vector<RGBQUAD> ReadColourTable(const char* lpPath)
+{
+    std::vector<RGBQUAD> v(256);
+    BYTE header[18] = {};
+    FILE* fp = fopen(lpPath, "rb");
+    bool bOk = fp && fread(header, 1, sizeof(header), fp) == sizeof(header) &&
+               fseek(fp, 14 + *(const DWORD*)(header + 14), SEEK_SET) == 0 &&
+               fread(v.data(), sizeof(RGBQUAD), 256, fp) == 256;
+    if (fp) {
+        fclose(fp);
+    }
+    if (!bOk) {
+        v.clear();
+    }
+    return v;
+}
+
+// A back-buffer pixel as 8-bit red, green, blue.
+DWORD PixelRgb(DWORD dw, int nBpp, const std::vector<RGBQUAD>& vTable)
+{
+    if (nBpp == 8) {
+        const RGBQUAD& q = vTable[dw & 0xFF];
+        return ((DWORD)q.rgbRed << 16) | ((DWORD)q.rgbGreen << 8) | q.rgbBlue;
+    }
+    if (nBpp == 16) {
+        // Windowed modes show the desktop's 16-bit format, full-screen
+        // Direct3D its R5G6B5 back buffer.
+        const DDPIXELFORMAT_INFO& f = (lpDTCon && g_DD.nWindowMode == 0) ? g_BackBufferFormat : g_SurfaceFormat;
+        auto widen = [&](int nShift, int nMax) { return (DWORD)(((dw >> nShift) & nMax) * 255 / nMax); };
+        return (widen(f.nRShift, f.nRMax) << 16) | (widen(f.nGShift, f.nGMax) << 8) | widen(f.nBShift, f.nBMax);
+    }
+    return dw & 0xFFFFFF;
+}
+
+// How far a colour lies from the background toward the text colour (0 the
+// background, 1 the text colour); antialiased glyph edges lie between. A
+// colour off that line counts as none of the text.
+double TowardText(DWORD dwPixel, DWORD dwBack, DWORD dwText)
+{
+    double d[3], t[3], dd = 0, dt = 0;
+    for (int i = 0; i < 3; i++) {
+        d[i] = (double)((dwPixel >> (8 * i)) & 0xFF) - ((dwBack >> (8 * i)) & 0xFF);
+        t[i] = (double)((dwText >> (8 * i)) & 0xFF) - ((dwBack >> (8 * i)) & 0xFF);
+        dd += d[i] * t[i];
+        dt += t[i] * t[i];
+    }
+    if (dt == 0) {
+        return 0;
+    }
+    const double k = dd / dt;
+    double off = 0;
+    for (int i = 0; i < 3; i++) {
+        off += (d[i] - k * t[i]) * (d[i] - k * t[i]);
+    }
+    return off <= 40.0 * 40.0 ? k : 0;
+}
+
+// The three screens' texts drawn as the screens draw them: a save-slot list
+// composed on its own surface and copied to the back buffer, the status
+// display's values and labels, the clear results in a framed box.
+std::vector<SHOWNTEXT> DrawScreens(DDSURFACEDATA* lpList)
+{
+    std::vector<SHOWNTEXT> v;
+    DDFillSurface(&BackBuffer, 16);
+    DDFillSurface(lpList, 16);
+    g_GameFonts[2].DrawWindow(lpList, 1, 1, 638, 478);
+    v.push_back({ "slot list", 2, 64, 96, "０１　ステージ１－１　残り３" });
+    v.push_back({ "slot list", 2, 64, 128, "02 World 2-4 Lives 12" });
+    for (size_t i = 0; i < v.size(); i++) {
+        g_GameFonts[2].DrawText(lpList, v[i].x, v[i].y, v[i].strText.c_str(), 0);
+    }
+    DDBltFast(&BackBuffer, 0, 0, 640, 480, lpList, 0, 0, 0);
+    const SHOWNTEXT hud[] = {
+        { "status", 0, 40, 6, "012345" },
+        { "status", 1, 200, 20, "ライフ" },
+        { "status", 1, 300, 20, "SCORE 98765" },
+    };
+    for (const SHOWNTEXT& t : hud) {
+        g_GameFonts[t.nFont].DrawText(&BackBuffer, t.x, t.y, t.strText.c_str(), 0);
+        v.push_back(t);
+    }
+    const int nIndent = 8;
+    SHOWNTEXT results = { "clear results", 1, 160 + nIndent, 240, "ステージクリア！\nタイム　１２３　SCORE 4560" };
+    g_GameFonts[1].DrawTextBox(&BackBuffer, 160, 240, 0, 0, results.strText.c_str(), nIndent);
+    v.push_back(results);
+    DDEndScene();
+    return v;
+}
+
+// "<screen> font <n> <text colour pixels> <colours>" for a text whose box
+// holds too few pixels of its colour or only one colour; empty when shown.
+std::string CheckText(const SHOWNTEXT& t, const cSurfaceLock& lock, const std::vector<RGBQUAD>& vTable)
+{
+    const RGBQUAD& q = vTable[g_FontInfoTable[t.nFont].nTextColor & 0xFF];
+    const DWORD dwText = ((DWORD)q.rgbRed << 16) | ((DWORD)q.rgbGreen << 8) | q.rgbBlue;
+    SIZE size = g_GameFonts[t.nFont].GetTextSize(t.strText.c_str());
+    std::map<DWORD, int> colours;
+    for (int y = t.y; y < t.y + size.cy && y < 480; y++) {
+        for (int x = t.x; x < t.x + size.cx && x < 640; x++) {
+            colours[PixelRgb(lock.Pixel(x, y), g_DD.nBpp, vTable)]++;
+        }
+    }
+    DWORD dwBack = 0;
+    int nMost = 0;
+    for (const auto& c : colours) {
+        if (c.second > nMost) {
+            dwBack = c.first;
+            nMost = c.second;
+        }
+    }
+    // Glyph pixels: at least an eighth of the way to the text colour (Direct3D
+    // draws its glyphs antialiased, DirectDraw in the colour itself).
+    int nTextPixels = 0;
+    for (const auto& c : colours) {
+        nTextPixels += TowardText(c.first, dwBack, dwText) >= 0.125 ? c.second : 0;
+    }
+    // Even the 10-pixel font's glyphs have more than two such pixels.
+    const int nWanted = 2 * CountTextChars(t.strText.c_str());
+    if (nTextPixels >= nWanted && colours.size() > 1) {
+        return "";
+    }
+    char sz[160];
+    snprintf(sz, sizeof(sz), " [%s font %d: %d of %d text pixels, %d colours]", t.lpScreen, t.nFont, nTextPixels,
+             nWanted, (int)colours.size());
+    return sz;
+}
+
+// Whether the desktop runs at the depth (switched to it when it does not).
+bool DesktopAt(int nBpp)
+{
+    cWindowDC dc(nullptr);
+    if (GetDeviceCaps(dc.Get(), BITSPIXEL) == nBpp) {
+        return true;
+    }
+    DEVMODEA dm = {};
+    dm.dmSize = sizeof(dm);
+    dm.dmBitsPerPel = nBpp;
+    dm.dmPelsWidth = 640;
+    dm.dmPelsHeight = 480;
+    dm.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
+    if (ChangeDisplaySettingsA(&dm, CDS_FULLSCREEN) != DISP_CHANGE_SUCCESSFUL) {
+        return false;
+    }
+    cWindowDC after(nullptr);
+    return GetDeviceCaps(after.Get(), BITSPIXEL) == nBpp;
+}
+
+// The game's graphics set up as start-up does on the sample project, the
+// screens drawn; the line names the mode and every text not shown.
+std::string RunMode(const MODECASE& m)
+{
+    std::string strLine = std::string("MODE ") + m.lpName;
+    if (m.bWindowed && !DesktopAt(m.nBpp)) {
+        return strLine + " no desktop at this depth";
+    }
+    cDDTestWindow window(true);
+    // As in a program just started.
+    memset(g_DD.Palette, 0, sizeof(g_DD.Palette));
+    g_ScreenMode = SCREENMODE{ m.bDirect3D, m.bWindowed, m.nBpp, 0 };
+    LoadIniDefaults(g_IniSettings, g_SystemData.m_vIniOptions);
+    bool bStarted = DDInit(m.bDirect3D, window.Handle(), 640, 480, m.nBpp, 0, m.bWindowed, 1, 60, 0,
+                           g_BuiltinSurfaces, g_BuiltinSurfaceTable, BUILTIN_SURFACE_COUNT) != FALSE;
+    std::string strFailed;
+    if (!bStarted) {
+        strFailed = " DDInit failed";
+    } else if (m.bDirect3D && !lpDTCon) {
+        strFailed = " no Direct3D";
+    } else {
+        if (m.bDirect3D) {
+            LinkBuiltinSurfaces();
+        }
+        if (!SetUpPalette() || !LoadStartupSurfaces() || !CreateGameFonts()) {
+            strFailed = " start-up failed";
+        } else {
+            DDSURFACEDATA list;
+            DDCreateSurface(&list, 640, 480, 0, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0);
+            std::vector<SHOWNTEXT> vTexts = DrawScreens(&list);
+            std::vector<RGBQUAD> vTable = ReadColourTable(g_BuiltinSurfaceTable[BUILTIN_PALETTE].szFile);
+            cSurfaceLock lock;
+            if (vTable.empty() || !lock.Lock(&BackBuffer)) {
+                strFailed = " back buffer not read";
+            }
+            for (size_t i = 0; strFailed.empty() && i < vTexts.size(); i++) {
+                strFailed += CheckText(vTexts[i], lock, vTable);
+            }
+            lock.Unlock();
+            DDReleaseSurface(&list);
+        }
+    }
+    ReleaseGameFonts();
+    for (DDSURFACEDATA& sd : g_DigitSurfaces) {
+        DDReleaseSurface(&sd);
+    }
+    DDReleaseAll();
+    ChangeDisplaySettingsA(nullptr, 0);
+    return strLine + (strFailed.empty() ? " shown" : strFailed);
+}
+
+} // namespace
+
+// Run only inside the virtual desktop, by the test below: every mode in turn
+// on the sample project's data.
+TEST(cModeTextChild, DISABLED_EveryMode)
+{
+    char szOld[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, szOld);
+    SetCurrentDirectoryA(ZT_PROJECT_DIR);
+    SetDataVersion(DATA_VERSION, TRUE);
+    const bool bData = LoadGameSystemData() != FALSE;
+    for (const MODECASE& m : g_Modes) {
+        AppendDesktopLine(MODE_TEXT_OUT_VAR, bData ? RunMode(m) : std::string("MODE ") + m.lpName + " no data");
+    }
+    SetCurrentDirectoryA(szOld);
+    AppendDesktopLine(MODE_TEXT_OUT_VAR, "END");
+}
+
+// Every display mode the settings allow draws the texts of the save-slot
+// list, the status display and the clear results: glyph pixels of each font's
+// colour inside each text's box, never a box of one colour.
+TEST(cModeTextTest, EveryDisplayModeDrawsItsTexts)
+{
+    std::vector<std::string> vLines = RunInVirtualDesktop("cModeTextChild.*", MODE_TEXT_OUT_VAR);
+    ASSERT_FALSE(vLines.empty()) << "the run in the virtual desktop did not end";
+    for (const MODECASE& m : g_Modes) {
+        std::string strStart = std::string("MODE ") + m.lpName + " ";
+        EXPECT_EQ(strStart + "shown", FindLineStarting(vLines, strStart.c_str()));
+    }
+}
