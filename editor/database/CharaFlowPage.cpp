@@ -330,6 +330,23 @@ void cCharaFlowPage::LoadFlow()
     RefreshStates();
 }
 
+// The inherited flows replaced the list under the flow being shown: it is
+// taken again from its row (the first when the new list is shorter), so the
+// stale copy is neither shown nor written over the inherited one.
+void cCharaFlowPage::OnWorkReplaced()
+{
+    cCtrlList<cEdFlow>* lpFlows = GetFlowList();
+    if (!lpFlows || !HasWindow()) {
+        return;
+    }
+    lpFlows->SyncCount();
+    int nIndex = lpFlows->GetCurDataIndex();
+    if (nIndex < 0 || nIndex >= (int)m_Work.m_vFlow.size()) {
+        lpFlows->SelectOnly(0, FALSE);
+    }
+    lpFlows->LoadCurrent();
+}
+
 void cCharaFlowPage::StoreFlow()
 {
     cCtrlList<cEdFlow>* lpFlows = GetFlowList();

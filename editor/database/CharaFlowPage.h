@@ -31,6 +31,7 @@ public:
 protected:
     std::unique_ptr<cCharaPageTables> MakeTables() override;
     void RunStatePass() override;
+    void OnWorkReplaced() override;
     void OnPageCommand(WORD nId, WORD nCode) override;
     cCtrlListBase* GetCurrentList() const override;
 

@@ -183,6 +183,10 @@ protected:
     virtual cCtrlListBase* GetCurrentList() const { return nullptr; }
     // After ← / → showed another entry.
     virtual void OnEntryShown() {}
+    // The working copy's fields were replaced under the controls (the
+    // inherited values taken): a page that edits a copy of one of its
+    // records takes that record again before the controls show it.
+    virtual void OnWorkReplaced() {}
 
     // The inheritance check boxes, navigation and previews of the tables.
     void FillBase(cObjectPageTables& tables, std::initializer_list<WORD> vPreviewIds)
@@ -260,6 +264,7 @@ protected:
     {
         ApplyControls();
         m_Work.ApplyInheritance();
+        OnWorkReplaced();
         UpdateControls();
     }
     // The source combo changed: the flags follow, the entry lines follow the
