@@ -107,6 +107,17 @@ BOOL CarryCommonMoveIntoFiles(const cEditBuffer& buf, int nKind, int nOp, int nF
     if (vStages.empty() && vPaletteFiles.empty()) {
         return TRUE;
     }
+    // The files are written now, before any save of the author's, and no
+    // answer at the exit takes them back: the author says yes first.
+    char szAsk[512];
+    wsprintfA(szAsk,
+              "この操作はコモンパレットと、ステージファイル %d 個・ステージパレットファイル %d 個を"
+              "直ちに書き換えます。\n書き換えたファイルは元に戻せません。実行しますか？",
+              (int)vStages.size(), (int)vPaletteFiles.size());
+    HWND hOwner = GetActiveWindow();
+    if (MesBox(hOwner, szAsk, "データの書き換えの確認", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
+        return FALSE;
+    }
     std::string strError;
     int nResult = RewriteFilesForCommonMove(vStages, vPaletteFiles, g_EdCommonPalette,
                                             g_PathTable[PATH_COMMON_PALETTE], nKind, vPlan, strError);

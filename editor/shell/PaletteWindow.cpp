@@ -330,6 +330,17 @@ BOOL cPaletteWindow::RunDataCount()
     if (!InputValue(this, nullptr, "データ数", nData, 1, std::max(nData, PALETTE_DATA_COUNT_MAX)) || nData == nOld) {
         return FALSE;
     }
+    // Fewer definitions delete the last ones with everything that names
+    // them, and the undo history with them. On the common palette the step
+    // that rewrites the project's files asks on its own.
+    if (m_bStage && nData < nOld) {
+        char szText[256];
+        wsprintfA(szText, "データ数を %d に減らすと、%d 番から %d 番までのデータが削除されます。\nよろしいですか？", nData,
+                  nData + 1, nOld);
+        if (MesBox(m_hWnd, szText, "データ数の変更", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
+            return FALSE;
+        }
+    }
     if (!SetPaletteDataCount(g_EditBuffer, g_EdStage, m_nKind, m_bStage, nData)) {
         MessageBeep(0);
         return FALSE;

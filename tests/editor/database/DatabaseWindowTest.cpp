@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <prsht.h>
+#include <map>
 #include <set>
 
 void ExpectCleanLayout(HWND hPage, const char* lpName);
@@ -81,7 +82,9 @@ struct REPLY {
 };
 std::vector<REPLY> g_vReplies;
 std::vector<std::string> g_vSeen;
-std::set<HWND> g_Answered;
+// How many replies each window has taken: a window that stays open after
+// one (a refused value) takes the next reply of its caption.
+std::map<HWND, int> g_Answered;
 
 BOOL CALLBACK CollectText(HWND hWnd, LPARAM lParam)
 {
@@ -99,16 +102,17 @@ BOOL CALLBACK CollectText(HWND hWnd, LPARAM lParam)
 
 BOOL CALLBACK AnswerWindow(HWND hWnd, LPARAM)
 {
-    if (!IsWindowVisible(hWnd) || g_Answered.count(hWnd)) {
+    if (!IsWindowVisible(hWnd)) {
         return TRUE;
     }
     char szCaption[256] = "";
     GetWindowTextA(hWnd, szCaption, sizeof(szCaption));
+    int nSkip = g_Answered.count(hWnd) ? g_Answered[hWnd] : 0;
     for (const REPLY& reply : g_vReplies) {
-        if (reply.strCaption != szCaption) {
+        if (reply.strCaption != szCaption || nSkip-- > 0) {
             continue;
         }
-        g_Answered.insert(hWnd);
+        g_Answered[hWnd]++;
         std::string strText;
         EnumChildWindows(hWnd, CollectText, (LPARAM)&strText);
         g_vSeen.push_back(std::string(szCaption) + ":" + strText);
@@ -572,10 +576,15 @@ TEST_F(cDatabaseWindowTest, NewClearAndTheEntryCountKeepToTheListsLimits)
     EXPECT_EQ("01 空", vRows[0]);
     EXPECT_EQ("12 ", vRows[11]);
     {
-        // Zero is not a count: the list keeps at least one record.
-        cReplies replies({ { "データ数", "0", 1000 } });
+        // Zero is not a count: refused with a box, and the dialog, left
+        // open, is cancelled.
+        cReplies replies({ { "データ数", "0", 1000 }, { "エラー", "", IDOK }, { "データ数", "", 1001 } });
         Click(PICTURE, IDC_DB_COUNT);
+        ASSERT_EQ(4u, g_vSeen.size());
+        EXPECT_EQ(0u, g_vSeen[2].find("エラー:")) << g_vSeen[2];
+        EXPECT_NE(std::string::npos, g_vSeen[2].find("までの整数で入力してください")) << g_vSeen[2];
     }
+    EXPECT_EQ(13u, Rows(PICTURE, IDC_DB_PICTURE_LIST).size());
     EXPECT_LE(2u, Rows(PICTURE, IDC_DB_PICTURE_LIST).size());
     {
         cReplies replies({ { "データ数", "1", 1000 } });

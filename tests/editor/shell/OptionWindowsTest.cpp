@@ -589,9 +589,40 @@ TEST_F(cDataMoveTest, TheDataCountGrowsWithTheDefaultAndShrinksLikeADeletion)
     ExpectCellsOnTheirDefinitions();
     EXPECT_EQ(1, g_EditBuffer.m_bStageChanged);
 
+    // A number outside 1..999 is refused with a box, never taken as another
+    // count; the dialog stays open and is cancelled.
+    for (const char* lpBad : { "-5", "0", "1000", "-999999" }) {
+        SCOPED_TRACE(lpBad);
+        cDialogDriver box("エラー", [](HWND h) { PostMessageA(h, WM_COMMAND, IDOK, 0); });
+        cDialogDriver dlg("データ数", [&](HWND h) {
+            SetText(h, 1003, lpBad);
+            Click(h, IDC_OPTION_OK);
+            PostClick(h, IDC_OPTION_CANCEL);
+        });
+        SendMessageA(m_lpPalette->GetHandle(), WM_COMMAND, IDM_PALETTE_COUNT, 0);
+        dlg.Join();
+        box.Join();
+        EXPECT_TRUE(box.Done());
+        EXPECT_NE(std::string::npos, box.Text().find("1 から 999 までの整数")) << box.Text();
+        EXPECT_EQ((std::vector<int>{ 101, 102, 103, 104, 105, 106, 77, 77 }), Graphics());
+    }
+
     g_EditBuffer.InitUndo(3, g_EdStage.m_nWidth, g_EdStage.m_nHeight);
     g_EditBuffer.m_vUndo.resize(1);
+    // Fewer definitions delete entries: asked first, and No keeps them.
+    {
+        cDialogDriver ask("データ数の変更", [](HWND h) { PostMessageA(h, WM_COMMAND, IDNO, 0); });
+        EXPECT_EQ("8", runCount("4", IDC_OPTION_OK));
+        ask.Join();
+        EXPECT_TRUE(ask.Done());
+        EXPECT_NE(std::string::npos, ask.Text().find("5 番から 8 番までのデータが削除されます")) << ask.Text();
+    }
+    EXPECT_EQ((std::vector<int>{ 101, 102, 103, 104, 105, 106, 77, 77 }), Graphics());
+    EXPECT_EQ(1u, g_EditBuffer.m_vUndo.size());
+    cDialogDriver yes("データ数の変更", [](HWND h) { PostMessageA(h, WM_COMMAND, IDYES, 0); });
     EXPECT_EQ("8", runCount("4", IDC_OPTION_OK));
+    yes.Join();
+    EXPECT_TRUE(yes.Done());
     EXPECT_EQ((std::vector<int>{ 101, 102, 103, 104 }), Graphics());
     ExpectCellsOnTheirDefinitions();
     EXPECT_TRUE(g_EditBuffer.m_vUndo.empty());
@@ -640,8 +671,33 @@ TEST_F(cDataMoveTest, ACommonMoveRenumbersTheOtherStageFilesOrNothingMoves)
     m_lpPalette = m_lpEditor->GetPalette(PaletteWindowIndex(0, FALSE));
     ASSERT_TRUE(m_lpPalette);
 
+    // The files are rewritten at once: asked first, and No rewrites and
+    // moves nothing.
+    {
+        std::map<std::string, std::string> before = ReadTree("data");
+        cDialogDriver ask("データの書き換えの確認", [](HWND h) { PostMessageA(h, WM_COMMAND, IDNO, 0); });
+        cDialogDriver refused("データの移動", [&](HWND h) {
+            SetText(h, IDC_MOVE_FIRST, "4");
+            SetText(h, IDC_MOVE_LAST, "5");
+            SetText(h, IDC_MOVE_DEST, "1");
+            // The question runs inside this click; the dialog stays open.
+            Click(h, IDC_OPTION_OK);
+            PostClick(h, IDC_OPTION_CANCEL);
+        });
+        SendMessageA(m_lpPalette->GetHandle(), WM_COMMAND, IDM_PALETTE_MOVE, 0);
+        refused.Join();
+        ask.Join();
+        EXPECT_TRUE(ask.Done());
+        EXPECT_NE(std::string::npos, ask.Text().find("元に戻せません")) << ask.Text();
+        EXPECT_EQ((std::vector<int>{ 201, 202, 203, 204, 205 }), commonGraphics());
+        EXPECT_EQ(before, ReadTree("data"));
+        EXPECT_EQ(0, g_EditBuffer.m_bCommonPaletteChanged);
+    }
+    cDialogDriver yes("データの書き換えの確認", [](HWND h) { PostMessageA(h, WM_COMMAND, IDYES, 0); });
     // Move 4..5 to 1: the order becomes 4 5 1 2 3, so entry 4 is now 1.
     RunMove(4, 5, 1, PALETTE_OP_MOVE);
+    yes.Join();
+    EXPECT_TRUE(yes.Done());
     EXPECT_EQ((std::vector<int>{ 204, 205, 201, 202, 203 }), commonGraphics());
     EXPECT_EQ(std::make_pair(1, 204), otherCell());
     cEdCommonPalette saved;
@@ -654,6 +710,7 @@ TEST_F(cDataMoveTest, ACommonMoveRenumbersTheOtherStageFilesOrNothingMoves)
     std::string strBlocker = std::string(lpOther) + ".renumber.temp";
     ASSERT_TRUE(CreateDirectoryA(strBlocker.c_str(), nullptr));
     std::map<std::string, std::string> before = ReadTree("data");
+    cDialogDriver yesAgain("データの書き換えの確認", [](HWND h) { PostMessageA(h, WM_COMMAND, IDYES, 0); });
     cDialogDriver box("エラー", [](HWND h) { PostMessageA(h, WM_COMMAND, IDOK, 0); });
     cDialogDriver refused("データの移動", [&](HWND h) {
         SetText(h, IDC_MOVE_FIRST, "1");
