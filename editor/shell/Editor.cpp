@@ -13,6 +13,7 @@
 #include "framework/WindowList.h"
 #include "editor/controls/Progress.h"
 #include "editor/data/ArrangeCatalogue.h"
+#include "editor/data/BackupHold.h"
 #include "editor/data/EditConfig.h"
 #include "editor/data/PrjOption.h"
 #include "editor/data/ProjectFolders.h"
@@ -167,7 +168,12 @@ BOOL InitEditor()
         SaveRecordOrSay(g_EditConfig, g_PathTable[PATH_EDIT_CONFIG]);
         return FailStartup();
     }
-    LoadLastStage(g_EditConfig.m_strLastStage.c_str());
+    // A last stage that is there but cannot be read is held from the backup
+    // (with those of earlier starts still as they were found).
+    const char* lpLast = g_EditConfig.m_strLastStage.c_str();
+    if (!LoadLastStage(lpLast) && *lpLast && GetFileAttributesA(lpLast) != INVALID_FILE_ATTRIBUTES) {
+        HoldFileFromBackup(lpLast);
+    }
     StartEditorMedia();
     if (!g_HostWindow.CreateHost()) {
         SystemResourceError();
@@ -182,7 +188,19 @@ BOOL InitEditor()
     }
     BOOL bStored = TakeSheetScale();
     if (bStored && g_EdPrjOption.m_bBackupOnStart == 1) {
-        g_EdPrjOption.BackupOnStart(lpEditor->GetHandle(), FALSE, timeGetTime());
+        cBackupHold hold;
+        hold.Load(g_lpBackupHoldPath);
+        hold.DropChanged();
+        if (!hold.Save(g_lpBackupHoldPath)) {
+            WriteLog("%s を保存できませんでした", g_lpBackupHoldPath);
+        }
+        if (!hold.IsEmpty()) {
+            // The last good backup stays until the damaged file is mended.
+            WriteLog("「data」フォルダのバックアップを見送りました : %s が読み込めないままです",
+                     hold.GetFiles()[0].c_str());
+        } else {
+            g_EdPrjOption.BackupOnStart(lpEditor->GetHandle(), FALSE, timeGetTime());
+        }
     }
     WriteLog("Sheet Rate = (%lf,%lf)", GetDialogScaleWidth(), GetDialogScaleHeight());
     g_bStartupComplete = TRUE;
