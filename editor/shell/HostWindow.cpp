@@ -91,12 +91,19 @@ BOOL cHostWindow::OnCopyData(HWND hSender, const COPYDATASTRUCT* lpData)
     WriteLog("テストプレイ通知 : 終了 (%d)", nValue);
     EndTestPlay();
     // The edit state starts afresh with the same stage, and its undo history
-    // is emptied; the stage stays open under its path.
+    // is emptied; the stage stays open under its path, and what is still
+    // unsaved stays marked so (the exit asks about it).
     cString strPath = g_EditBuffer.m_strStagePath;
     int bOpen = g_EditBuffer.m_bStageOpen;
+    int bStageChanged = g_EditBuffer.m_bStageChanged;
+    int bCommonChanged = g_EditBuffer.m_bCommonPaletteChanged;
+    int bWorldMapChanged = g_EditBuffer.m_bWorldMapChanged;
     g_EditBuffer.Reset();
     g_EditBuffer.m_strStagePath = strPath;
     g_EditBuffer.m_bStageOpen = bOpen;
+    g_EditBuffer.m_bStageChanged = bStageChanged;
+    g_EditBuffer.m_bCommonPaletteChanged = bCommonChanged;
+    g_EditBuffer.m_bWorldMapChanged = bWorldMapChanged;
     g_EditBuffer.InitUndo(g_EdStage.m_nUndoSteps, g_EdStage.m_nWidth, g_EdStage.m_nHeight);
     if (m_lpMainWindow && m_lpMainWindow->HasWindow()) {
         HWND hMain = m_lpMainWindow->GetHandle();

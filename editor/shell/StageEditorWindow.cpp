@@ -175,9 +175,11 @@ void cStageEditorWindow::UpdateTitle()
         strTitle += " - ";
         strTitle += g_EditBuffer.m_strStagePath.empty() ? std::string("(新規ステージ)")
                                                           : std::string(g_EditBuffer.m_strStagePath);
-        if (g_EditBuffer.m_bStageChanged) {
+        if (g_EditBuffer.m_bStageChanged || g_EditBuffer.m_bCommonPaletteChanged) {
             strTitle += " *";
         }
+    } else if (g_EditBuffer.m_bCommonPaletteChanged) {
+        strTitle += " *";
     }
     SetWindowTextA(m_hWnd, strTitle.c_str());
     if (m_hStatus) {
@@ -354,11 +356,8 @@ BOOL cStageEditorWindow::SaveCommonPalette()
     if (!g_EditBuffer.m_bCommonPaletteChanged) {
         return TRUE;
     }
-    return AskToSaveChanges(m_hWnd, "コモンパレットが変更された可能性があります。\n保存しますか？", [](HWND) {
-        BOOL bSaved = SaveRecordOrSay(g_EdCommonPalette, g_PathTable[PATH_COMMON_PALETTE]);
-        g_EditBuffer.m_bCommonPaletteChanged = bSaved ? 0 : 1;
-        return bSaved;
-    });
+    return AskToSaveChanges(m_hWnd, "コモンパレットが変更された可能性があります。\n保存しますか？",
+                            [](HWND) { return SaveChangedCommonPalette(); });
 }
 
 void cStageEditorWindow::OnDatabaseClosed()
@@ -413,12 +412,12 @@ BOOL cStageEditorWindow::CommandOpenStage()
 
 BOOL cStageEditorWindow::CommandSaveStage(BOOL bOverwrite)
 {
-    if (!g_EditBuffer.m_bStageOpen) {
-        return FALSE;
-    }
-    BOOL bSaved = SaveStage(m_hWnd, bOverwrite);
+    // The save commands write every unsaved change: the stage and the
+    // common palette.
+    BOOL bSaved = g_EditBuffer.m_bStageOpen && SaveStage(m_hWnd, bOverwrite);
+    BOOL bCommon = SaveChangedCommonPalette();
     Redraw();
-    return bSaved;
+    return bSaved && bCommon;
 }
 
 BOOL cStageEditorWindow::CommandTestPlay()

@@ -6,6 +6,7 @@
 #include "framework/PathUtil.h"
 #include "framework/ScopedHandle.h"
 #include "editor/controls/Progress.h"
+#include "editor/data/BackupHold.h"
 #include "editor/data/EdStage.h"
 #include "editor/data/EditConfig.h"
 #include "editor/data/EdPaletteLists.h"
@@ -110,6 +111,9 @@ BOOL OpenStageFile(HWND hOwner, const char* lpPath)
     }
     // LoadStage leaves the stage as it was and has said why when it fails.
     if (!bLoaded) {
+        if (GetFileAttributesA(lpPath) != INVALID_FILE_ATTRIBUTES) {
+            HoldFileFromBackup(lpPath);
+        }
         return FALSE;
     }
     g_EditBuffer.m_bStageOpen = 1;
@@ -319,9 +323,23 @@ void EndTestPlay()
     g_hGameProcess = cHandle();
 }
 
+BOOL SaveChangedCommonPalette()
+{
+    if (!g_EditBuffer.m_bCommonPaletteChanged) {
+        return TRUE;
+    }
+    if (!SaveRecordOrSay(g_EdCommonPalette, g_PathTable[PATH_COMMON_PALETTE])) {
+        return FALSE;
+    }
+    g_EditBuffer.m_bCommonPaletteChanged = 0;
+    return TRUE;
+}
+
 BOOL StartTestPlay(HWND hOwner)
 {
-    if (!SaveStage(hOwner, TRUE)) {
+    // The game reads the stage and the common palette from their files: it
+    // plays what the editor shows only once both are written.
+    if (!SaveStage(hOwner, TRUE) || !SaveChangedCommonPalette()) {
         return FALSE;
     }
     char szGame[MAX_PATH];

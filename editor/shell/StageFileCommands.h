@@ -28,7 +28,11 @@ BOOL NewStage(HWND hOwner, int nPaletteMode, const char* lpTemplate, const char*
 // read is reported and the stage keeps its palette.
 BOOL ImportStagePalette(HWND hOwner, const char* lpPath);
 
-// Test play: saves the stage and starts the game program with its path and
+// Writes the common palette when it has unsaved changes (a failure is
+// shown and it stays marked changed). 1 when nothing is left unsaved.
+BOOL SaveChangedCommonPalette();
+
+// Test play: saves the stage and the common palette and starts the game program with its path and
 // SW_SHOW. 1 when the game was started.
 BOOL StartTestPlay(HWND hOwner);
 // The game process of the running test play (null when none); notices are

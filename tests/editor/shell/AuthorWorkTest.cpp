@@ -1,0 +1,356 @@
+// The real editor, driven through its windows: what an author changes is
+// marked, saved and asked about, and nothing is written or lost behind the
+// author's back. The project files are compared byte for byte.
+#include "framework/Base.h"
+#include "editor/data/CommonPalette.h"
+#include "editor/data/EdChara.h"
+#include "editor/data/EdPaletteLists.h"
+#include "editor/data/EdStage.h"
+#include "resources/editor/database/CharaDataIds.h"
+#include "resources/editor/database/CharaFlowIds.h"
+#include "resources/editor/shell/ShellIds.h"
+#include "tests/editor/shell/EditorProcess.h"
+#include "tests/editor/shell/ShellTestEnv.h"
+#include "tests/support/FolderTree.h"
+
+#include <prsht.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+const char STAGE[] = "data\\stg4\\Sample.stg4_962";
+const char COMMON[] = "data\\CommonPalette.cplt4";
+const int PALETTE_PITCH = 34;
+// The palette windows in the ウィンドウ menu's order.
+const int COMMON_BLOCK = 0, COMMON_CHARA = 1, STAGE_CHARA = 4;
+const char* const PALETTE_TITLES[6] = {
+    "[コモン]ブロックパレット", "[コモン]キャラパレット", "[コモン]アイテムパレット",
+    "[ステージ]ブロックパレット", "[ステージ]キャラパレット", "[ステージ]アイテムパレット",
+};
+
+bool WaitUntil(const std::function<bool()>& done, DWORD nMs = 15000)
+{
+    DWORD nStart = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - nStart > nMs) {
+            return false;
+        }
+        Sleep(20);
+    }
+    return true;
+}
+
+std::string TextOf(HWND hWnd)
+{
+    // Another process's control gives its text only through the message.
+    wchar_t szWide[512] = L"";
+    DWORD_PTR nResult = 0;
+    SendMessageTimeoutW(hWnd, WM_GETTEXT, 512, (LPARAM)szWide, SMTO_ABORTIFHUNG, 5000, &nResult);
+    char sz[1024] = "";
+    WideCharToMultiByte(932, 0, szWide, -1, sz, sizeof(sz), nullptr, nullptr);
+    return sz;
+}
+
+// The data tree less the files every run of the editor rewrites (the
+// options hold the backup time, the names are written at each exit).
+std::map<std::string, std::string> DataFiles()
+{
+    std::map<std::string, std::string> tree = ReadTree("data");
+    tree.erase("PrjOption.dat");
+    tree.erase("GValInfo.dat");
+    return tree;
+}
+
+// The keys whose bytes differ between two trees.
+std::vector<std::string> Differences(const std::map<std::string, std::string>& a,
+                                     const std::map<std::string, std::string>& b)
+{
+    std::vector<std::string> v;
+    for (const auto& entry : a) {
+        auto it = b.find(entry.first);
+        if (it == b.end() || it->second != entry.second) {
+            v.push_back(entry.first);
+        }
+    }
+    for (const auto& entry : b) {
+        if (!a.count(entry.first)) {
+            v.push_back(entry.first);
+        }
+    }
+    return v;
+}
+
+class cAuthorWorkTest : public cProjectTest {
+protected:
+    // The editor started, the boxes of its start (a box about the last
+    // stage first when lpStageBox is given) answered.
+    HWND StartEditor(const char* lpStageBox = nullptr)
+    {
+        m_spEditor.reset(new cEditorProcess(m_strFolder));
+        if (!m_spEditor->Started()) {
+            return nullptr;
+        }
+        if (lpStageBox) {
+            EXPECT_EQ(lpStageBox, m_spEditor->AnswerBox(IDOK));
+        }
+        EXPECT_EQ("oggの初期化に失敗！", m_spEditor->AnswerBox(IDOK));
+        return m_spEditor->WaitWindow("Zantomir_StageEditor");
+    }
+    // The editor's box of the caption: its text, answered with nAnswer;
+    // "(no box)" when none came.
+    std::string AnswerBox(const char* lpCaption, int nAnswer, DWORD nMs = 15000)
+    {
+        HWND hBox = m_spEditor->WaitWindow("#32770", nMs, lpCaption);
+        if (!hBox) {
+            return "(no box)";
+        }
+        std::string strText;
+        WaitUntil([&] { return !(strText = StaticTexts(hBox)).empty(); }, 5000);
+        PostMessageA(hBox, WM_COMMAND, nAnswer, 0);
+        WaitUntil([&] { return !IsWindow(hBox) || !IsWindowVisible(hBox); }, 5000);
+        return strText;
+    }
+    HWND ShowPalette(HWND hEditor, int nIndex)
+    {
+        PostMessageA(hEditor, WM_COMMAND, IDM_WINDOW_PALETTE_FIRST + nIndex, 0);
+        return m_spEditor->WaitWindow("Zantomir_Palette", 10000, PALETTE_TITLES[nIndex]);
+    }
+    // A right click on a palette entry opens its character data window,
+    // shown on page nPage; the page, or null.
+    HWND OpenCharaEntry(HWND hPalette, int nEntry, int nPage, HWND* phSheet)
+    {
+        const int nPick = PALETTE_PITCH / 2;
+        PostMessageA(hPalette, WM_RBUTTONUP, 0, MAKELPARAM(nEntry * PALETTE_PITCH + nPick, nPick));
+        *phSheet = m_spEditor->WaitWindow("#32770", 15000, "キャラデータ");
+        if (!*phSheet) {
+            return nullptr;
+        }
+        SendMessageA(*phSheet, PSM_SETCURSEL, nPage, 0);
+        return (HWND)SendMessageA(*phSheet, PSM_INDEXTOHWND, nPage, 0);
+    }
+    // OK on a data window; true once it is gone and the editor is usable.
+    bool Ok(HWND hEditor, HWND hSheet)
+    {
+        PostMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+        return WaitUntil([&] {
+                   PostMessageA(hEditor, WM_NULL, 0, 0);
+                   return !IsWindow(hSheet) || !IsWindowVisible(hSheet);
+               })
+               && WaitUntil([&] { return IsWindowEnabled(hEditor) != FALSE; });
+    }
+    bool TitleMarked(HWND hEditor)
+    {
+        std::string strTitle = TextOf(hEditor);
+        return strTitle.size() >= 2 && strTitle.compare(strTitle.size() - 2, 2, " *") == 0;
+    }
+    // Renames common character 1 through its data window.
+    bool RenameCommonChara(HWND hEditor, const char* lpName)
+    {
+        HWND hPalette = ShowPalette(hEditor, COMMON_CHARA);
+        HWND hSheet = nullptr;
+        HWND hPage = hPalette ? OpenCharaEntry(hPalette, 1, 0, &hSheet) : nullptr;
+        if (!hPage) {
+            return false;
+        }
+        SetDlgItemTextA(hPage, IDC_CB_NAME, lpName);
+        return Ok(hEditor, hSheet);
+    }
+    static std::string CommonCharaName()
+    {
+        cEdCommonPalette common;
+        return common.Load(COMMON) && common.m_vChara.size() > 1 ? std::string(common.m_vChara[1].m_strName)
+                                                                  : std::string("(unreadable)");
+    }
+    void Quit(HWND hEditor)
+    {
+        PostMessageA(hEditor, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(m_spEditor->WaitExit(20000)) << "the editor did not end: a box asked " << StaticTexts(
+            m_spEditor->WaitWindow("#32770", 1000));
+    }
+
+    std::unique_ptr<cEditorProcess> m_spEditor;
+};
+
+// An edit of the common palette is marked in the title, written before the
+// test play starts (the game reads it from its file), still marked as it is
+// after the play, and written by 上書き保存; nothing else changes on disk.
+TEST_F(cAuthorWorkTest, CommonPaletteEditsAreMarkedSavedByTheTestPlayAndBySave)
+{
+    // The stand-in game answers the editor's search in place of the real one.
+    ASSERT_TRUE(DeleteFileA("Zantomir_Game.exe"));
+    ASSERT_TRUE(CopyFileA(WinPath(ZT_STANDIN_GAME).c_str(), "Game.exe", FALSE));
+    HWND hEditor = StartEditor();
+    ASSERT_TRUE(hEditor);
+    const std::map<std::string, std::string> before = DataFiles();
+    const std::string strOldName = CommonCharaName();
+    ASSERT_NE("renamed55", strOldName);
+
+    ASSERT_TRUE(RenameCommonChara(hEditor, "renamed55"));
+    EXPECT_TRUE(WaitUntil([&] { return TitleMarked(hEditor); })) << TextOf(hEditor);
+    EXPECT_EQ(strOldName, CommonCharaName()) << "written before a save";
+
+    PostMessageA(hEditor, WM_COMMAND, IDM_FILE_TEST_PLAY, 0);
+    HWND hGame = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (hGame = FindWindowA("ZtStandinGame", nullptr)) != nullptr; }, 30000));
+    // The game plays what the editor shows: the palette is on disk.
+    EXPECT_EQ("renamed55", CommonCharaName());
+    EXPECT_EQ((std::vector<std::string>{ "CommonPalette.cplt4" }), Differences(before, DataFiles()));
+    PostMessageA(hGame, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hGame); }));
+    WaitUntil([&] { return !TitleMarked(hEditor); }, 5000);
+    EXPECT_FALSE(TitleMarked(hEditor)) << TextOf(hEditor);
+
+    // An edit after the play: marked again, and 上書き保存 writes it.
+    ASSERT_TRUE(RenameCommonChara(hEditor, "again55"));
+    EXPECT_TRUE(WaitUntil([&] { return TitleMarked(hEditor); })) << TextOf(hEditor);
+    PostMessageA(hEditor, WM_COMMAND, IDM_FILE_SAVE, 0);
+    EXPECT_TRUE(WaitUntil([&] { return CommonCharaName() == "again55"; })) << CommonCharaName();
+    EXPECT_TRUE(WaitUntil([&] { return !TitleMarked(hEditor); })) << TextOf(hEditor);
+
+    // Nothing is left to ask about at the exit.
+    Quit(hEditor);
+    EXPECT_EQ("again55", CommonCharaName());
+    EXPECT_EQ((std::vector<std::string>{ "CommonPalette.cplt4" }), Differences(before, DataFiles()));
+}
+
+// "データ数の変更" on the common palette: a count out of range is refused
+// with a box and changes nothing; a smaller count, which rewrites the
+// project's files at once, is asked about first, and No writes nothing.
+TEST_F(cAuthorWorkTest, TheDataCountRefusesBadNumbersAndAsksBeforeRewritingFiles)
+{
+    HWND hEditor = StartEditor();
+    ASSERT_TRUE(hEditor);
+    const std::map<std::string, std::string> before = DataFiles();
+    cEdCommonPalette common;
+    ASSERT_TRUE(common.Load(COMMON));
+    const int nData = (int)common.m_vBlock.size() - 1;
+    ASSERT_GE(nData, 2);
+    HWND hPalette = ShowPalette(hEditor, COMMON_BLOCK);
+    ASSERT_TRUE(hPalette);
+
+    PostMessageA(hPalette, WM_COMMAND, IDM_PALETTE_COUNT, 0);
+    HWND hCount = m_spEditor->WaitWindow("#32770", 10000, "データ数");
+    ASSERT_TRUE(hCount);
+    EXPECT_EQ(std::to_string(nData), TextOf(GetDlgItem(hCount, 1003)));
+    for (const char* lpBad : { "-5", "0", "1000" }) {
+        SCOPED_TRACE(lpBad);
+        SetDlgItemTextA(hCount, 1003, lpBad);
+        PostMessageA(hCount, WM_COMMAND, MAKEWPARAM(1000, BN_CLICKED), (LPARAM)GetDlgItem(hCount, 1000));
+        std::string strBox = AnswerBox("エラー", IDOK);
+        EXPECT_NE(std::string::npos, strBox.find("1 から 999 までの整数")) << strBox;
+        EXPECT_TRUE(IsWindow(hCount) && IsWindowVisible(hCount)) << "the count dialog closed";
+        EXPECT_EQ(std::vector<std::string>(), Differences(before, DataFiles()));
+    }
+
+    // One fewer: the question, answered No.
+    SetDlgItemTextA(hCount, 1003, std::to_string(nData - 1).c_str());
+    PostMessageA(hCount, WM_COMMAND, MAKEWPARAM(1000, BN_CLICKED), (LPARAM)GetDlgItem(hCount, 1000));
+    std::string strAsk = AnswerBox("データの書き換えの確認", IDNO);
+    EXPECT_NE(std::string::npos, strAsk.find("元に戻せません")) << strAsk;
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hCount) || !IsWindowVisible(hCount); }));
+    EXPECT_EQ(std::vector<std::string>(), Differences(before, DataFiles()));
+
+    // Nothing changed: the exit asks nothing and writes nothing.
+    Quit(hEditor);
+    EXPECT_EQ(std::vector<std::string>(), Differences(before, DataFiles()));
+    ASSERT_TRUE(common.Load(COMMON));
+    EXPECT_EQ(nData + 1, (int)common.m_vBlock.size());
+}
+
+// Ticking "継承" on the flow page of a stage-palette character shows the
+// flows of the common character it inherits from, and OK stores exactly
+// those: its own flow is neither shown nor written over one of them.
+TEST_F(cAuthorWorkTest, TickingInheritOnTheFlowPageShowsAndStoresTheSourcesFlows)
+{
+    auto flow = [](const char* lpMemo) {
+        cEdFlow f;
+        f.m_strMemo = lpMemo;
+        return f;
+    };
+    {
+        cEdCommonPalette common;
+        ASSERT_TRUE(common.Load(COMMON));
+        ASSERT_GE(common.m_vChara.size(), 2u);
+        common.m_vChara[1].m_vFlow.clear();
+        common.m_vChara[1].m_vFlow.push_back(flow("src1"));
+        common.m_vChara[1].m_vFlow.push_back(flow("src2"));
+        ASSERT_TRUE(common.Save(COMMON));
+        cEdStage stage;
+        ASSERT_TRUE(stage.Load(STAGE));
+        ASSERT_GE(stage.m_vCharaPalette.size(), 2u);
+        cEdChara& entry = stage.m_vCharaPalette[1];
+        entry.m_cSrcKind = SRC_COMMON;
+        entry.m_sSrcIndex = 1;
+        entry.m_bbInherit.Fill(0);
+        entry.m_vFlow.clear();
+        entry.m_vFlow.push_back(flow("mine"));
+        ASSERT_TRUE(stage.Save(STAGE));
+    }
+    HWND hEditor = StartEditor();
+    ASSERT_TRUE(hEditor);
+    const std::map<std::string, std::string> before = DataFiles();
+    HWND hPalette = ShowPalette(hEditor, STAGE_CHARA);
+    ASSERT_TRUE(hPalette);
+    HWND hSheet = nullptr;
+    HWND hPage = OpenCharaEntry(hPalette, 1, 3, &hSheet);
+    ASSERT_TRUE(hPage);
+    EXPECT_EQ("mine", TextOf(GetDlgItem(hPage, IDC_CF_MEMO)));
+    ASSERT_EQ(BST_UNCHECKED, SendDlgItemMessageA(hPage, IDC_CF_INHERIT, BM_GETCHECK, 0, 0));
+    SendDlgItemMessageA(hPage, IDC_CF_INHERIT, BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(IDC_CF_INHERIT, BN_CLICKED), (LPARAM)GetDlgItem(hPage, IDC_CF_INHERIT));
+    // The page shows the source's first flow.
+    EXPECT_EQ("src1", TextOf(GetDlgItem(hPage, IDC_CF_MEMO)));
+    ASSERT_TRUE(Ok(hEditor, hSheet));
+    PostMessageA(hEditor, WM_COMMAND, IDM_FILE_SAVE, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Differences(before, DataFiles()).size() == 1; }));
+    EXPECT_EQ((std::vector<std::string>{ "stg4\\Sample.stg4_962" }), Differences(before, DataFiles()));
+    cEdStage stage;
+    ASSERT_TRUE(stage.Load(STAGE));
+    const cEdChara& entry = stage.m_vCharaPalette[1];
+    std::vector<std::string> vMemos;
+    for (const cEdFlow& f : entry.m_vFlow) {
+        vMemos.push_back(f.m_strMemo);
+    }
+    EXPECT_EQ((std::vector<std::string>{ "src1", "src2" }), vMemos);
+    EXPECT_EQ(1, entry.m_bbInherit[CHARA_GROUP_FLOWS]);
+    Quit(hEditor);
+}
+
+// A last stage that is there but cannot be read is not backed up over its
+// good copy: the start that finds it damaged makes no backup, nor does a
+// later one while the file is still as it was found; once it is written
+// again the backups go on.
+TEST_F(cAuthorWorkTest, TheStartUpBackupKeepsTheLastGoodCopyOfADamagedStage)
+{
+    const std::string strBackup = std::string("data_backup\\") + (STAGE + 5);
+    // The first start measures the dialog scale and makes no backup; the
+    // second makes one with the good stage.
+    for (int i = 0; i < 2; i++) {
+        HWND hEditor = StartEditor();
+        ASSERT_TRUE(hEditor);
+        Quit(hEditor);
+    }
+    const std::string strGood = ReadBytes(STAGE);
+    ASSERT_EQ(strGood, ReadBytes(strBackup.c_str()));
+    WriteBytes(STAGE, strGood.substr(0, strGood.size() / 2));
+    // Found damaged at this start, then no longer the last stage.
+    const std::string strRepair = std::string("破損ファイル ") + STAGE + " を復旧するためのファイルが見つかりません！";
+    for (int i = 0; i < 2; i++) {
+        SCOPED_TRACE(i);
+        HWND hEditor = StartEditor(i == 0 ? strRepair.c_str() : nullptr);
+        ASSERT_TRUE(hEditor);
+        Quit(hEditor);
+        EXPECT_EQ(strGood, ReadBytes(strBackup.c_str()));
+    }
+    // Mended: the next start backs up again.
+    WriteBytes(STAGE, strGood);
+    HWND hEditor = StartEditor();
+    ASSERT_TRUE(hEditor);
+    Quit(hEditor);
+    EXPECT_FALSE(Exists("e_data\\BackupHold.dat"));
+}
+
+} // namespace
