@@ -86,11 +86,12 @@ BOOL DDPresent(int nFps, int bShowFps, DDSURFACEDATA* lpCharSD)
     if (lpDTCon->bVirBackBuffer) {
         DDFlushVirBackBuffer(&BackBuffer, &VirBackBuffer);
     }
+    // The timer paces the frames whatever the VSync setting: a present that
+    // returns at once (no vertical blank to wait for, or a display faster
+    // than the frame rate) would otherwise run the game too fast.
     LPDDFRAMEGATEFUNC lpGate = s_lpFrameGate;
-    if (!g_DD.bVSync && lpGate) {
-        while (!lpGate(nFps, bShowFps, lpCharSD)) {
-            Sleep(1);
-        }
+    if (lpGate) {
+        lpGate(nFps, bShowFps, lpCharSD);
     }
     DDEndScene();
     return g_DD.lpDevice->Present(nullptr, nullptr, nullptr, nullptr) != D3DERR_DEVICELOST;

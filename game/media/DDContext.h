@@ -105,8 +105,8 @@ BOOL DDRedirectBackBuffer(DDSURFACEDATA** lplpSD);
 void DDFlushVirBackBuffer(DDSURFACEDATA* lpDst, DDSURFACEDATA* lpSrc);
 void DDFollowLink(DDSURFACEDATA** lplpSD);
 
-// The frame gate of the present step without VSync: reports whether the next
-// frame is due (the frame timing binds it; unbound means always due).
+// The frame gate of the present step: returns once the next frame is due
+// (the frame timing binds it; unbound means always due).
 typedef BOOL (*LPDDFRAMEGATEFUNC)(int nFps, int bShowFps, DDSURFACEDATA* lpCharSD);
 void SetDDFrameGateFunc(LPDDFRAMEGATEFUNC lpFunc);
 BOOL DDPresent(int nFps, int bShowFps, DDSURFACEDATA* lpCharSD);

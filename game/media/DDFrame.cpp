@@ -18,6 +18,13 @@ FRAMETIMER InitialFrameTimer()
 
 LPFRAMECLOCKFUNC s_lpClock = nullptr;
 
+void SystemSleep(DWORD dwMilliseconds)
+{
+    Sleep(dwMilliseconds);
+}
+
+LPFRAMESLEEPFUNC s_lpSleep = SystemSleep;
+
 // The frame gate's FPS text: 8 x 16 cells of the sheet on the back buffer.
 void DDDrawFpsSheetText(DDSURFACEDATA* lpSheet, int x, int y, const char* lpText)
 {
@@ -36,11 +43,12 @@ bool IsDirect3DMode()
 
 BOOL PresentGate(int nFps, int bShowFps, DDSURFACEDATA* lpCharSD)
 {
-    return FrameGate(nFps, bShowFps, lpCharSD) ? TRUE : FALSE;
+    WaitFrameGate(nFps, bShowFps, lpCharSD);
+    return TRUE;
 }
 
-// The present step of Direct3D mode paces itself with this gate whenever the
-// frame timing is part of the program.
+// The present step of Direct3D mode waits for this gate whenever the frame
+// timing is part of the program.
 const bool s_bGateBound = (SetDDFrameGateFunc(PresentGate), true);
 
 // Appends a sample; once the ring has been filled its average is renewed.
@@ -81,6 +89,11 @@ void SetFrameClock(LPFRAMECLOCKFUNC lpClock)
 DWORD GetFrameClock()
 {
     return s_lpClock ? s_lpClock() : timeGetTime();
+}
+
+void SetFrameSleep(LPFRAMESLEEPFUNC lpSleep)
+{
+    s_lpSleep = lpSleep ? lpSleep : SystemSleep;
 }
 
 void ResetFrameTiming()
@@ -206,4 +219,40 @@ bool CountFrames(int nMode, int n)
         return true;
     }
     return false;
+}
+
+DWORD FrameDueIn(int nFps)
+{
+    const FRAMETIMER& t = g_FrameTimer;
+    if (nFps <= 0 || !t.bDueStarted) {
+        return 0;
+    }
+    LONG nLeft = (LONG)(t.dwDueTime - GetFrameClock());
+    return nLeft > 0 ? (DWORD)nLeft : 0;
+}
+
+DWORD FrameGateDueIn(int nFps)
+{
+    const FRAMETIMER& t = g_FrameTimer;
+    if (!IsDirect3DMode() || nFps <= 0 || !t.bOneSecStarted) {
+        return 0;
+    }
+    double dDue = (double)t.nFrameCt_OneSec * 1000.0 / (double)nFps;
+    double dLeft = dDue - (double)(DWORD)(GetFrameClock() - t.dwTime_OneSec);
+    // Whole milliseconds, rounded up: the gate is checked again after the sleep.
+    return dLeft > 0 ? (DWORD)dLeft + 1 : 0;
+}
+
+void WaitFrameDue(int nFps)
+{
+    while (!IsFrameDue(nFps)) {
+        s_lpSleep(std::max<DWORD>(1, FrameDueIn(nFps)));
+    }
+}
+
+void WaitFrameGate(int nFps, BOOL bShow, DDSURFACEDATA* lpSheet)
+{
+    while (!FrameGate(nFps, bShow, lpSheet)) {
+        s_lpSleep(std::max<DWORD>(1, FrameGateDueIn(nFps)));
+    }
 }

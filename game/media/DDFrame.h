@@ -42,6 +42,10 @@ extern FRAMETIMER g_FrameTimer;
 typedef DWORD (*LPFRAMECLOCKFUNC)();
 void SetFrameClock(LPFRAMECLOCKFUNC lpClock);
 DWORD GetFrameClock();
+// The sleep of the frame waits (milliseconds); null restores Sleep. Tests
+// replace it with the clock so that sleeping advances their time.
+typedef void (*LPFRAMESLEEPFUNC)(DWORD dwMilliseconds);
+void SetFrameSleep(LPFRAMESLEEPFUNC lpSleep);
 // Back to the state before the first call of any timer.
 void ResetFrameTiming();
 
@@ -57,3 +61,13 @@ DWORD CountFps(BOOL bCount);
 bool IsFrameDue(int nFps);
 bool FrameGate(int nFps, BOOL bShow, DDSURFACEDATA* lpSheet);
 bool CountFrames(int nMode, int n);
+
+// Milliseconds until the DirectDraw gate opens and until the Direct3D gate
+// lets the next frame through; 0 when it is due now.
+DWORD FrameDueIn(int nFps);
+DWORD FrameGateDueIn(int nFps);
+// The waits of a finished frame: sleeping until the gate's due time in one
+// sleep (the timer resolution is 1 ms from start-up), not polling it, then
+// passing the gate.
+void WaitFrameDue(int nFps);
+void WaitFrameGate(int nFps, BOOL bShow, DDSURFACEDATA* lpSheet);

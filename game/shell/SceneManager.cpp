@@ -27,13 +27,6 @@ namespace {
 
 LPSCENEFACTORY s_lpFactory = CreateGameScene;
 
-void SystemSleep(DWORD dwMilliseconds)
-{
-    Sleep(dwMilliseconds);
-}
-
-LPFRAMESLEEPFUNC s_lpSleep = SystemSleep;
-
 bool IsDirect3D()
 {
     return lpDTCon != nullptr;
@@ -129,7 +122,7 @@ void SetSceneFactory(LPSCENEFACTORY lpFactory)
 
 void SetFrameSleepFunc(LPFRAMESLEEPFUNC lpSleep)
 {
-    s_lpSleep = lpSleep ? lpSleep : SystemSleep;
+    SetFrameSleep(lpSleep);
 }
 
 void WaitNextFrame()
@@ -137,9 +130,7 @@ void WaitNextFrame()
     if (IsDirect3D()) {
         return;
     }
-    while (!IsFrameDue(g_SceneManager.m_nFrameRate)) {
-        s_lpSleep(1);
-    }
+    WaitFrameDue(g_SceneManager.m_nFrameRate);
 }
 
 cScene* cSceneManager::Current() const

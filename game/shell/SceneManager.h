@@ -3,6 +3,7 @@
 // scene switch, the scene's update, the frame-rate text and the present).
 #pragma once
 #include "framework/Base.h"
+#include "game/media/DDFrame.h"
 #include "framework/Containers.h"
 
 #include <atomic>
@@ -89,10 +90,9 @@ typedef cScene* (*LPSCENEFACTORY)(int nId);
 void SetSceneFactory(LPSCENEFACTORY lpFactory);
 cScene* CreateGameScene(int nId);
 
-// DirectDraw only: sleeps in 1 ms steps until the frame gate opens. The sleep
-// can be replaced so that tests drive the clock.
+// DirectDraw only: sleeps until the frame gate opens. The sleep can be
+// replaced so that tests drive the clock (the media layer's frame sleep).
 void WaitNextFrame();
-typedef void (*LPFRAMESLEEPFUNC)(DWORD dwMilliseconds);
 void SetFrameSleepFunc(LPFRAMESLEEPFUNC lpSleep);
 
 // The frame-rate statistics of the FPS text.

@@ -189,3 +189,46 @@ TEST_F(cDDFrameTest, FpsTextOnlyWithShowFlagAndSheet)
 }
 
 } // namespace
+
+namespace {
+
+std::vector<DWORD> s_vSleeps;
+// The frame sleep moves the driven clock on by what it was asked for.
+void RecordSleep(DWORD dwMs)
+{
+    s_vSleeps.push_back(dwMs);
+    s_dwNow += dwMs;
+}
+
+} // namespace
+
+// A finished frame waits by sleeping until its gate's due time, not by
+// polling the gate every millisecond: one sleep a frame at 60 frames a
+// second, and the frames still stand on their grid.
+TEST_F(cDDFrameTest, TheFrameWaitsSleepUntilTheDueTime)
+{
+    SetFrameSleep(RecordSleep);
+    std::vector<DWORD> vGate, vDue;
+    const DWORD dwStart = s_dwNow;
+    for (int i = 0; i < 61; i++) {
+        WaitFrameGate(60, FALSE, nullptr);
+        vGate.push_back(s_dwNow - dwStart);
+        s_dwNow += 3;  // the frame's work
+    }
+    EXPECT_EQ(34u, vGate[2]) << "frame 2 is due at 33.3 ms";
+    EXPECT_EQ(984u, vGate[59]) << "frame 59 is due at 983.3 ms";
+    EXPECT_EQ(987u, vGate[60]) << "the window restarts where frame 59 passed: frame 60 is due at once";
+    EXPECT_LE(s_vSleeps.size(), 60u);
+    s_vSleeps.clear();
+    lpDTCon = nullptr;
+    const DWORD dwDue = s_dwNow;
+    for (int i = 0; i < 10; i++) {
+        WaitFrameDue(60);
+        vDue.push_back(s_dwNow - dwDue);
+        s_dwNow += 3;
+    }
+    EXPECT_EQ(16u, vDue[1] - vDue[0]);
+    EXPECT_EQ(144u, vDue[9]);
+    EXPECT_LE(s_vSleeps.size(), 9u);
+    SetFrameSleep(nullptr);
+}
