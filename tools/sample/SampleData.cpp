@@ -14,6 +14,9 @@
 
 namespace {
 
+// Kinds of the character-effect catalogue the sample uses.
+enum { CHARA_EFFECT_KIND_BURST = 1 /* "破裂" */, CHARA_EFFECT_KIND_BLINK = 6 /* "点滅" */ };
+
 void AddFrames(cEdAnime& anime, std::initializer_list<int> frames, int nTime)
 {
     for (int nFrame : frames) {
@@ -62,6 +65,23 @@ void BuildDatabase(cEdDatabase& db)
         effect.m_vFrames.push_back(frame);
     }
 
+    // The hero's blink after a hit: a second, three frames shown and three not.
+    if (db.m_vCharaEffects.size() < SAMPLE_CHARA_EFFECT_COUNT) {
+        db.m_vCharaEffects.resize(SAMPLE_CHARA_EFFECT_COUNT);
+    }
+    cEdCharaEffect& blink = db.m_vCharaEffects[SAMPLE_CHARA_EFFECT_BLINK];
+    blink.m_strName = "点滅";
+    blink.m_nKind = CHARA_EFFECT_KIND_BLINK;
+    blink.m_anParam[0] = 10;
+    blink.m_anParam[1] = 3;
+    // A defeated character bursts apart in half a second.
+    cEdCharaEffect& burst = db.m_vCharaEffects[SAMPLE_CHARA_EFFECT_BURST];
+    burst.m_strName = "破裂";
+    burst.m_nKind = CHARA_EFFECT_KIND_BURST;
+    burst.m_anParam[0] = 5;
+    burst.m_anParam[1] = 0;
+    burst.m_anParam[2] = 32;
+
     cEdPicture& picture = db.m_vPictures[1];
     picture.m_strName = "看板";
     picture.m_strPath = SAMPLE_PICTURE_FILE;
@@ -99,6 +119,8 @@ void BuildSystem(cEdSystem& system)
     system.m_byTransparentB = 255;
     // The space key opens the pause menu, whose first entry ends a play.
     system.m_bPauseKey = 1;
+    // The challenge course's numbered stages, c01-1 to c03-1.
+    system.m_nChallengeWorlds = SAMPLE_CHALLENGE_COUNT;
     system.Validate();
 }
 

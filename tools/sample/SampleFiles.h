@@ -14,6 +14,11 @@
 // The playable sample stage and the stage of the world map's first event.
 #define SAMPLE_STAGE_FILE "data\\stg4\\Sample.stg4_962"
 #define SAMPLE_WORLD_STAGE_FILE "data\\stg4\\World1-1.stg4_962"
+// The challenge course: the first stage of each numbered challenge.
+#define SAMPLE_CHALLENGE_STAGE_1 "data\\stg4\\c01-1.stg4_962"
+#define SAMPLE_CHALLENGE_STAGE_2 "data\\stg4\\c02-1.stg4_962"
+#define SAMPLE_CHALLENGE_STAGE_3 "data\\stg4\\c03-1.stg4_962"
+const int SAMPLE_CHALLENGE_COUNT = 3;
 
 // Writes the whole project into lpFolder (created when missing; files the
 // sample writes are replaced, others left alone). The current directory is

@@ -16,11 +16,13 @@ enum {
     KIND_SHOT = 11,          // "ショット"
     KIND_STAGE_CLEAR = 17,   // "ステージクリア"
     KIND_STATUS = 22,        // "ステータスの操作"
+    KIND_CHARA_EFFECT = 30,  // "キャラエフェクトの実行"
 };
 
 // Triggers (rows of the trigger table).
 enum {
     TRIGGER_ALWAYS = 0,          // "常時"
+    TRIGGER_DAMAGED = 2,         // "ダメージを受けた時（受けたダメージが1以上）"
     TRIGGER_BLOCK_SIDES = 12,    // "自分の左右にブロックが当たった時"
 };
 
@@ -29,7 +31,7 @@ enum {
     DIRECTION_FORWARD = 0,       // "前"
     DIRECTION_INPUT = 12,        // "入力方向"
     FACING_AWAY_FROM_BLOCK = 11, // "最後にブロックが当たった方の逆を向く"
-    JUMP_HEIGHT_BY_KEY = 1,      // "高さがキーで調節できる(主人公のみ有効)"
+    JUMP_FIXED_HEIGHT = 0,       // "高さがキーで調節できない"
     CLEAR_NEXT_STAGE = 0,        // "次のステージへ"
     CLEAR_WORLD = 3,             // "ワールドクリア"
     CLEAR_SAME_FACING = 2,       // "ステージクリア時の向きと同じ"
@@ -107,15 +109,17 @@ void AddHeroFlows(cEdChara& hero)
     walk.m_bRepeatWhileHeld = 1;
     walk.m_vecCmd.push_back(Walk(DIRECTION_INPUT, 1, 25));
     hero.m_vFlow.push_back(walk);
-    // Z jumps, higher the longer it is held.
+    // Z jumps three blocks high however briefly it is pressed: every step of
+    // the sample's routes is at most two blocks, so each is met with a block
+    // to spare.
     cEdFlow jump = Flow("Zキーでジャンプ", TRIGGER_ALWAYS);
     jump.m_vecKeyCond.push_back(KeyPressed({ KEYCOND_Z }));
     cEdFlowCmd cmdJump = Command(0, KIND_JUMP);
-    cmdJump.m_vecParam[0] = JUMP_HEIGHT_BY_KEY;
+    cmdJump.m_vecParam[0] = JUMP_FIXED_HEIGHT;
     cmdJump.m_vecParam[1] = 0;
-    cmdJump.m_vecParam[2] = 5;
+    cmdJump.m_vecParam[2] = SAMPLE_JUMP_HEIGHT;
     cmdJump.m_vecParam[3] = 0;
-    cmdJump.m_vecParam[4] = 5;
+    cmdJump.m_vecParam[4] = SAMPLE_JUMP_HEIGHT;
     cmdJump.m_nSound = SAMPLE_SOUND_JUMP_ENTRY;
     jump.m_vecCmd.push_back(cmdJump);
     hero.m_vFlow.push_back(jump);
@@ -130,15 +134,24 @@ void AddHeroFlows(cEdChara& hero)
     cmdShot.m_shot->m_nSpeed = 60;
     cmdShot.m_shot->m_nPower = 1;
     cmdShot.m_shot->m_nOffsetX = 16;
-    // It flies 30 half blocks, over the bricks, to the walker beyond them.
+    // It flies a screen's width (40 half blocks), over the bricks, to the
+    // walker beyond them.
     cmdShot.m_shot->m_bThroughBlock = 1;
     cmdShot.m_shot->m_bRange = 1;
-    cmdShot.m_shot->m_nRange = 30;
-    cmdShot.m_nTime = 20;
+    cmdShot.m_shot->m_nRange = 40;
+    // A shot command fires again every tenth of a second while it runs:
+    // one tenth is one shot a press.
+    cmdShot.m_nTime = 1;
     cmdShot.m_nSound = SAMPLE_SOUND_SHOT_ENTRY;
     cmdShot.m_nAnime = 1; // the database's shot pose
     shot.m_vecCmd.push_back(cmdShot);
     hero.m_vFlow.push_back(shot);
+    // A hit makes the hero blink for its second of safety.
+    cEdFlow blink = Flow("ダメージを受けたら点滅", TRIGGER_DAMAGED);
+    cEdFlowCmd cmdBlink = Command(0, KIND_CHARA_EFFECT);
+    cmdBlink.m_vecParam[0] = SAMPLE_CHARA_EFFECT_BLINK;
+    blink.m_vecCmd.push_back(cmdBlink);
+    hero.m_vFlow.push_back(blink);
     for (cEdFlow& flow : hero.m_vFlow) {
         flow.Validate();
     }

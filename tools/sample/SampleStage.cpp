@@ -93,6 +93,16 @@ public:
         back.m_dScrollRateX = 0.5;
         back.m_dScrollRateY = 0.5;
     }
+    // Places the cells of a drawn layout (rows from the top; see
+    // SampleLayouts.cpp for the letters).
+    void Layout(const char* const* lpRows, int nRows)
+    {
+        for (int y = 0; y < nRows && y < m_Stage.m_nHeight; y++) {
+            for (int x = 0; lpRows[y][x] && x < m_Stage.m_nWidth; x++) {
+                PutCell(x, y, lpRows[y][x]);
+            }
+        }
+    }
     void TimeLimit(int nSeconds, int nWarning)
     {
         m_Stage.m_nTimeLimitOn = 1;
@@ -102,6 +112,8 @@ public:
     BOOL Save(const char* lpPath)
     {
         m_Stage.m_nBgm = SAMPLE_BGM_STAGE_ENTRY;
+        // A second of safety after any hit, which the hero's blink shows.
+        m_Stage.m_nHeroGuard = SAMPLE_HERO_GUARD;
         if (!m_Stage.Save(lpPath)) {
             WriteLog("%s の保存に失敗しました！", lpPath);
             return FALSE;
@@ -111,6 +123,32 @@ public:
     cEdStage& Stage() { return m_Stage; }
 
 private:
+    void PutCell(int x, int y, char c)
+    {
+        struct CELL {
+            char c;
+            int nLayer; // 0 block, 1 character, 2 item
+            int nEntry;
+        };
+        static const CELL CELLS[] = {
+            { '#', 0, SAMPLE_BLOCK_GROUND }, { '=', 0, SAMPLE_BLOCK_EARTH }, { 'B', 0, SAMPLE_BLOCK_BRICK },
+            { 'S', 0, SAMPLE_BLOCK_STONE },  { '?', 0, SAMPLE_BLOCK_PRIZE }, { 'H', 1, SAMPLE_CHARA_HERO },
+            { 'W', 1, SAMPLE_CHARA_WALKER }, { 'G', 2, SAMPLE_ITEM_GEM },   { 'g', 2, SAMPLE_ITEM_WORLD_GEM },
+            { 'c', 2, SAMPLE_ITEM_COIN },    { 'h', 2, SAMPLE_ITEM_HEART },
+        };
+        for (const CELL& cell : CELLS) {
+            if (cell.c == c) {
+                if (cell.nLayer == 0) {
+                    Block(x, y, cell.nEntry);
+                } else if (cell.nLayer == 1) {
+                    Chara(x, y, cell.nEntry);
+                } else {
+                    Item(x, y, cell.nEntry);
+                }
+            }
+        }
+    }
+
     cEdCommonPalette& m_Palette;
     cEdStage m_Stage;
 };
@@ -146,6 +184,7 @@ void BuildSamplePalette(cEdCommonPalette& palette)
     // turn command needs.
     hero.m_cFixedDir = 0;
     hero.m_nHp = 3;
+    hero.m_sDeathEffect = SAMPLE_CHARA_EFFECT_BURST;
     AddHeroFlows(hero);
     cEdChara& walker = palette.m_vChara[SAMPLE_CHARA_WALKER];
     walker.m_strName = "歩く敵";
@@ -154,6 +193,7 @@ void BuildSamplePalette(cEdCommonPalette& palette)
     walker.m_nHp = 1;
     walker.m_nBodyHitPower = 1;
     walker.m_nScore = 100;
+    walker.m_sDeathEffect = SAMPLE_CHARA_EFFECT_BURST;
     AddWalkerFlows(walker);
 
     palette.m_vItem.resize(SAMPLE_ITEM_COUNT);
@@ -181,45 +221,15 @@ BOOL WriteSampleStages(cEdCommonPalette& palette)
         !blank.Save(DefaultStageName(g_PathTable[PATH_DEFAULT_STAGE]).c_str())) {
         return FALSE;
     }
-
-    // The sample level: the hero at the left, a walker that turns at the
-    // bricks around it, platforms with coins, and the gem that clears the
-    // stage at the far right, within a time limit.
-    cStageBuilder level(palette, "サンプルステージ", 40, 15);
-    level.Frame();
-    level.SkyBackground();
-    level.TimeLimit(120, 30);
-    level.Chara(2, 12, SAMPLE_CHARA_HERO);
-    level.Block(10, 12, SAMPLE_BLOCK_BRICK);
-    level.Block(20, 12, SAMPLE_BLOCK_BRICK);
-    level.Chara(15, 12, SAMPLE_CHARA_WALKER);
-    level.BlockRow(6, 9, 3, SAMPLE_BLOCK_STONE);
-    level.Block(7, 6, SAMPLE_BLOCK_PRIZE);
-    level.BlockRow(13, 8, 4, SAMPLE_BLOCK_STONE);
-    level.BlockRow(24, 9, 4, SAMPLE_BLOCK_STONE);
-    level.BlockRow(30, 7, 3, SAMPLE_BLOCK_STONE);
-    for (int x = 13; x < 17; x++) {
-        level.Item(x, 7, SAMPLE_ITEM_COIN);
+    for (const SAMPLESTAGE& def : SampleStageTable()) {
+        cStageBuilder stage(palette, def.lpName, def.nWidth, 15);
+        stage.Frame();
+        stage.SkyBackground();
+        stage.TimeLimit(def.nTimeLimit, 30);
+        stage.Layout(def.lpRows, SAMPLE_LAYOUT_ROWS);
+        if (!stage.Save(def.lpFile)) {
+            return FALSE;
+        }
     }
-    level.Item(25, 8, SAMPLE_ITEM_HEART);
-    level.Block(32, 12, SAMPLE_BLOCK_BRICK);
-    level.Chara(28, 12, SAMPLE_CHARA_WALKER);
-    level.Item(36, 12, SAMPLE_ITEM_GEM);
-    if (!level.Save(SAMPLE_STAGE_FILE)) {
-        return FALSE;
-    }
-
-    // The world map's first stage: shorter, one walker, the gem on a ledge.
-    cStageBuilder world(palette, "ワールド1-1", 30, 15);
-    world.Frame();
-    world.SkyBackground();
-    world.TimeLimit(90, 20);
-    world.Chara(2, 12, SAMPLE_CHARA_HERO);
-    world.Block(8, 12, SAMPLE_BLOCK_BRICK);
-    world.Block(18, 12, SAMPLE_BLOCK_BRICK);
-    world.Chara(13, 12, SAMPLE_CHARA_WALKER);
-    world.BlockRow(22, 9, 5, SAMPLE_BLOCK_STONE);
-    world.Item(25, 8, SAMPLE_ITEM_WORLD_GEM);
-    world.Item(11, 9, SAMPLE_ITEM_COIN);
-    return world.Save(SAMPLE_WORLD_STAGE_FILE);
+    return TRUE;
 }

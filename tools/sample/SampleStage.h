@@ -2,6 +2,8 @@
 #pragma once
 #include "framework/Base.h"
 
+#include <vector>
+
 class cEdCommonPalette;
 class cEdChara;
 class cEdItem;
@@ -16,6 +18,27 @@ enum { SAMPLE_BLOCK_GROUND = 1, SAMPLE_BLOCK_BRICK, SAMPLE_BLOCK_STONE, SAMPLE_B
        SAMPLE_BLOCK_COUNT };
 enum { SAMPLE_CHARA_HERO = 1, SAMPLE_CHARA_WALKER, SAMPLE_CHARA_COUNT };
 enum { SAMPLE_ITEM_GEM = 1, SAMPLE_ITEM_COIN, SAMPLE_ITEM_HEART, SAMPLE_ITEM_WORLD_GEM, SAMPLE_ITEM_COUNT };
+
+// Character effects of the database: the hero's blink after a hit and the
+// burst that a defeated character vanishes in.
+enum { SAMPLE_CHARA_EFFECT_BLINK = 1, SAMPLE_CHARA_EFFECT_BURST, SAMPLE_CHARA_EFFECT_COUNT };
+// The hero's safety after any hit, in 1/60 s: as long as its blink.
+const int SAMPLE_HERO_GUARD = 60;
+// The hero's jump in half blocks (three blocks).
+const int SAMPLE_JUMP_HEIGHT = 6;
+
+// A playable stage of the sample: its file, name, width in cells, time limit
+// in seconds and its drawn layout (SampleLayouts.cpp), the rows above the
+// floor from the top.
+const int SAMPLE_LAYOUT_ROWS = 13;
+struct SAMPLESTAGE {
+    const char* lpFile;
+    const char* lpName;
+    int nWidth;
+    int nTimeLimit;
+    const char* const* lpRows;
+};
+const std::vector<SAMPLESTAGE>& SampleStageTable();
 
 void BuildSamplePalette(cEdCommonPalette& palette);
 // The template stage (in "default\\stg4\\" and "data\\stg4\\"), the sample

@@ -86,7 +86,9 @@ BMPSIZE BmpSize(const std::string& strBytes)
     return { le(18, 4), le(22, 4), le(28, 2) };
 }
 
-const char* const STAGE_FILES[] = { SAMPLE_STAGE_FILE, SAMPLE_WORLD_STAGE_FILE, "data\\stg4\\Default.stg4_962",
+const char* const STAGE_FILES[] = { SAMPLE_STAGE_FILE,        SAMPLE_WORLD_STAGE_FILE,
+                                    SAMPLE_CHALLENGE_STAGE_1, SAMPLE_CHALLENGE_STAGE_2,
+                                    SAMPLE_CHALLENGE_STAGE_3, "data\\stg4\\Default.stg4_962",
                                     "default\\stg4\\Default.stg4_962" };
 
 // The sample is written once into the scratch folder; each test runs with
@@ -215,6 +217,13 @@ TEST_F(cSampleProjectTest, TheGameLoadsTheProjectAndItsStages)
     ASSERT_EQ(1, LoadStageForPlay("data\\stg4\\Sample.stg4", TRUE, &g_StageHeader, &g_PlayerRecord));
     EXPECT_EQ(1, g_StageHeader.m_nTimeLimitOn);
     EXPECT_GT(g_StageHeader.m_nTimeLimit, 0);
+    // Every stage the challenge's stage select lists, by the name it builds.
+    EXPECT_GE(g_SystemData.m_nChallengeWorlds, 3);
+    for (int n = 1; n <= g_SystemData.m_nChallengeWorlds; n++) {
+        char szName[MAX_PATH];
+        wsprintfA(szName, "data\\stg4\\c%02d-1.stg4", n);
+        EXPECT_EQ(1, LoadStageForPlay(szName, TRUE, &g_StageHeader, &g_PlayerRecord)) << szName;
+    }
     EXPECT_EQ(0u, answerer.Count());
     EXPECT_FALSE(g_bFatalError);
 }
@@ -359,13 +368,16 @@ TEST_F(cSampleProjectTest, TheSampleStageIsASmallLevel)
         }
     }
     EXPECT_EQ(1, nClears);
-    // The hero's keys: walk in the input direction, jump, shoot.
+    // The hero's keys: walk in the input direction, jump, shoot; the flows
+    // without keys answer what happens to it.
     const cEdChara& player = stage.m_vCharaCell.At(stage.GetCellIndex(hero.x, hero.y));
     std::vector<std::string> vKinds;
     for (const cEdFlow& flow : player.m_vFlow) {
-        ASSERT_EQ(1u, flow.m_vecKeyCond.size());
         ASSERT_EQ(1u, flow.m_vecCmd.size());
-        vKinds.push_back(KindName(flow.m_vecCmd[0]));
+        if (!flow.m_vecKeyCond.empty()) {
+            ASSERT_EQ(1u, flow.m_vecKeyCond.size());
+            vKinds.push_back(KindName(flow.m_vecCmd[0]));
+        }
     }
     EXPECT_EQ((std::vector<std::string>{ "直線移動", "ジャンプ", "ショット" }), vKinds);
     EXPECT_EQ(0, player.m_cFixedDir) << "the hero faces the way it walks";

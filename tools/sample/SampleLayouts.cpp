@@ -1,0 +1,71 @@
+#include "framework/Base.h"
+#include "tools/sample/SampleStage.h"
+#include "tools/sample/SampleFiles.h"
+
+// The playable stages, drawn cell by cell from the top row down to the row
+// above the floor (the floor, the earth under it and the walls at both ends
+// are every stage's frame). Letters: # ground, = earth, B brick, S stone,
+// ? star block, H hero, W walker, G gem (next stage), g gem (world clear),
+// c coin, h heart. The hero jumps three blocks high, so no step of a route is
+// higher than two blocks, and nothing hangs low over a step, where it would
+// stop the jump; the floor runs the whole width, so a missed jump only sends
+// the player back to try again. The gem stands against a wall (one too high
+// to jump, or the stage's end), where a player who keeps right ends up.
+namespace {
+
+const char* const SAMPLE_ROWS[SAMPLE_LAYOUT_ROWS] = {
+    "", "", "", "", "", "", "", "",
+    "...............cccc.....................",
+    "......?.......SSSSS..................S..",
+    "..........................h..........S..",
+    "...........SSS...........SSS.........S..",
+    "..H.......B....W....B.......W...B...GS..",
+};
+
+const char* const WORLD1_1_ROWS[SAMPLE_LAYOUT_ROWS] = {
+    "", "", "", "", "", "", "", "", "",
+    "...........c..................",
+    "........................c.....",
+    "....................SS..S.....",
+    "..H.....B....W....B.....S...g.",
+};
+
+const char* const C01_1_ROWS[SAMPLE_LAYOUT_ROWS] = {
+    "", "", "", "", "", "", "", "", "", "",
+    ".........ccc..................",
+    "...............S..............",
+    "..H.....B......S.....W......G.",
+};
+
+const char* const C02_1_ROWS[SAMPLE_LAYOUT_ROWS] = {
+    "", "", "", "", "", "", "", "",
+    "....................ccc.................",
+    "...................SSSSS................",
+    "",
+    "..............SSS.......................",
+    "..H....B...W..............B...W....B..G.",
+};
+
+const char* const C03_1_ROWS[SAMPLE_LAYOUT_ROWS] = {
+    "", "", "", "", "", "", "",
+    "",
+    ".........................c..S...W.....G.",
+    "..........................SSSSSSSSSSSSS.",
+    ".....................c..SSSSSSSSSSSSSSS.",
+    "......................SSSSSSSSSSSSSSSSS.",
+    "..H...B.....W.....B.SSSSSSSSSSSSSSSSSSS.",
+};
+
+} // namespace
+
+const std::vector<SAMPLESTAGE>& SampleStageTable()
+{
+    static const std::vector<SAMPLESTAGE> s_Table = {
+        { SAMPLE_STAGE_FILE, "サンプルステージ", 40, 120, SAMPLE_ROWS },
+        { SAMPLE_WORLD_STAGE_FILE, "ワールド1-1", 30, 90, WORLD1_1_ROWS },
+        { SAMPLE_CHALLENGE_STAGE_1, "チャレンジ1", 30, 90, C01_1_ROWS },
+        { SAMPLE_CHALLENGE_STAGE_2, "チャレンジ2", 40, 120, C02_1_ROWS },
+        { SAMPLE_CHALLENGE_STAGE_3, "チャレンジ3", 40, 120, C03_1_ROWS },
+    };
+    return s_Table;
+}
