@@ -9,8 +9,17 @@
 #define SAMPLE_PICTURE_FILE "bmp\\picture\\Sign.bmp"
 #define SAMPLE_EFFECT_FILE "bmp\\effect\\Burst.bmp"
 #define SAMPLE_SPECIAL_BITMAP "bmp\\chara_sp\\Hero.bmp"
-// The colour blend table of 8-bit mode for colour scheme 0 (the default).
+// The colour blend table of 8-bit mode for colour scheme 0 (the default),
+// and the form of every scheme's, 0 to 23.
 #define SAMPLE_BLEND_TABLE "bmp\\hbt\\hbt00.dat"
+#define SAMPLE_BLEND_TABLE_FORMAT "bmp\\hbt\\hbt%02d.dat"
+const int SAMPLE_COLOR_SCHEME_COUNT = 24;
+// The pictures the stage backgrounds' table entries name before a stage's
+// set-up replaces them, "背景その1.bmp" to "背景その8.bmp".
+#define SAMPLE_BACKGROUND_PLACEHOLDER_FORMAT "背景その%d.bmp"
+const int SAMPLE_BACKGROUND_PLACEHOLDERS = 8;
+// The player's technical options of the game.
+#define SAMPLE_SYSTEM_INI "System.ini"
 // The playable sample stage and the stage of the world map's first event.
 #define SAMPLE_STAGE_FILE "data\\stg4\\Sample.stg4_962"
 #define SAMPLE_WORLD_STAGE_FILE "data\\stg4\\World1-1.stg4_962"
@@ -29,6 +38,7 @@ BOOL WriteSampleProject(const char* lpFolder);
 // The parts, each writing into the current directory.
 BOOL WriteSamplePictures();
 BOOL WriteSampleSounds();
+BOOL WriteSampleSystemIni();
 BOOL WriteSampleData();
 // The editor configuration, naming the sample stage as the last one opened.
 BOOL WriteSampleEditConfig();

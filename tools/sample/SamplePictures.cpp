@@ -1,6 +1,8 @@
 #include "framework/Base.h"
 #include "tools/sample/SampleFiles.h"
 #include "tools/sample/SampleCanvas.h"
+#include "game/data/UserOptions.h"
+#include "game/shell/PaletteVariant.h"
 
 namespace {
 
@@ -710,23 +712,29 @@ const PICTURE PICTURES[] = {
     { SAMPLE_SPECIAL_BITMAP, SpecialBitmap },
 };
 
-// The 8-bit mode's colour blend table: row a, column b holds the palette
-// entry nearest to the half-and-half mix of colours a and b (never the
-// transparent entry 0; ties go to the lower entry).
-std::vector<unsigned char> BlendTable()
+// The 8-bit mode's colour blend table of a colour scheme: row a, column b
+// holds the entry of the scheme's palette nearest to the half-and-half mix
+// of its colours a and b (never the transparent entry 0; ties go to the
+// lower entry).
+std::vector<unsigned char> BlendTable(int nScheme)
 {
-    RGBQUAD aColors[256];
-    GetSamplePalette(aColors);
+    RGBQUAD aBase[256];
+    GetSamplePalette(aBase);
+    PALETTEENTRY aColors[256];
+    for (int i = 0; i < 256; i++) {
+        aColors[i] = { aBase[i].rgbRed, aBase[i].rgbGreen, aBase[i].rgbBlue, 0 };
+    }
+    ApplyPaletteVariant(aColors, nScheme);
     std::vector<unsigned char> v(256 * 256);
     for (int a = 0; a < 256; a++) {
         for (int b = a; b < 256; b++) {
-            int r = (aColors[a].rgbRed + aColors[b].rgbRed) / 2;
-            int g = (aColors[a].rgbGreen + aColors[b].rgbGreen) / 2;
-            int bl = (aColors[a].rgbBlue + aColors[b].rgbBlue) / 2;
+            int r = (aColors[a].peRed + aColors[b].peRed) / 2;
+            int g = (aColors[a].peGreen + aColors[b].peGreen) / 2;
+            int bl = (aColors[a].peBlue + aColors[b].peBlue) / 2;
             int nBest = 1;
             long nBestDistance = -1;
             for (int i = 1; i < 256; i++) {
-                long dr = aColors[i].rgbRed - r, dg = aColors[i].rgbGreen - g, db = aColors[i].rgbBlue - bl;
+                long dr = aColors[i].peRed - r, dg = aColors[i].peGreen - g, db = aColors[i].peBlue - bl;
                 long d = dr * dr + dg * dg + db * db;
                 if (nBestDistance < 0 || d < nBestDistance) {
                     nBest = i;
@@ -743,11 +751,27 @@ std::vector<unsigned char> BlendTable()
 
 BOOL WriteSamplePictures()
 {
-    if (!WriteWholeFile(SAMPLE_BLEND_TABLE, BlendTable())) {
-        return FALSE;
+    // The blend table of every colour scheme the options offer.
+    static_assert(SAMPLE_COLOR_SCHEME_COUNT == OPTION_COLOR_MAX + 1, "one table a scheme");
+    for (int n = 0; n < SAMPLE_COLOR_SCHEME_COUNT; n++) {
+        char szPath[MAX_PATH];
+        wsprintfA(szPath, SAMPLE_BLEND_TABLE_FORMAT, n);
+        if (!WriteWholeFile(szPath, BlendTable(n))) {
+            return FALSE;
+        }
     }
     for (const PICTURE& p : PICTURES) {
         if (!WriteWholeFile(p.lpPath, p.lpMake().ToBmp())) {
+            return FALSE;
+        }
+    }
+    // The stage backgrounds' table entries name these files until a stage's
+    // set-up puts its own backgrounds in their place: the sky stands in.
+    const std::vector<unsigned char> sky = StageSky().ToBmp();
+    for (int n = 1; n <= SAMPLE_BACKGROUND_PLACEHOLDERS; n++) {
+        char szPath[MAX_PATH];
+        wsprintfA(szPath, SAMPLE_BACKGROUND_PLACEHOLDER_FORMAT, n);
+        if (!WriteWholeFile(szPath, sky)) {
             return FALSE;
         }
     }

@@ -27,7 +27,7 @@ BOOL WriteSampleProject(const char* lpFolder)
     for (const char* lpSub : SAMPLE_FOLDERS) {
         CreateDirectoryA(lpSub, nullptr);
     }
-    bOk = bOk && WriteSamplePictures() && WriteSampleSounds() && WriteSampleData() && WriteSampleEditConfig();
+    bOk = bOk && WriteSamplePictures() && WriteSampleSounds() && WriteSampleSystemIni() && WriteSampleData() && WriteSampleEditConfig();
     SetCurrentDirectoryA(szPrevious);
     return bOk;
 }

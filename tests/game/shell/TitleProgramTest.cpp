@@ -260,15 +260,18 @@ bool MoveWorldGemBesideHero(const std::string& strPath)
         ADD_FAILURE() << "the stage does not load: " << strPath;
         return false;
     }
-    // The play stage keeps its placed items in a list with their cells.
+    // The play stage keeps its placed items in a list with their cells; the
+    // world gem is the one whose stage-clear command (11 parameters) goes to
+    // the world's clear (destination 3).
     for (cEdItem& item : stage.m_vItemCell) {
-        if (item.m_sCellX == 25 && item.m_sCellY == 8) {
+        if (!item.m_vEffect.empty() && item.m_vEffect[0].m_vecParam.size() == 11 &&
+            item.m_vEffect[0].m_vecParam[0] == 3) {
             item.m_sCellX = 3;
             item.m_sCellY = 12;
             return stage.Save(strPath.c_str()) != FALSE;
         }
     }
-    ADD_FAILURE() << "no item at (25, 8) in " << strPath;
+    ADD_FAILURE() << "no world gem in " << strPath;
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "editor/data/Database.h"
 #include "editor/data/EdStage.h"
 #include "editor/data/EdSystem.h"
+#include "editor/data/IniSettings.h"
 #include "editor/data/FlowCmdKinds.h"
 #include "editor/data/FlowTables.h"
 #include "editor/data/OptionTables.h"
@@ -22,12 +23,14 @@
 #include "game/data/GameRules.h"
 #include "game/data/GameSystem.h"
 #include "game/data/GameWorldMap.h"
+#include "game/data/UserOptions.h"
 #include "game/data/StageForPlay.h"
 #include "game/media/BuiltinSurfaces.h"
 #include "game/media/DDInit.h"
 #include "game/media/DDSurface.h"
 #include "game/media/DSound.h"
 #include "game/media/WaveFile.h"
+#include "game/shell/PaletteVariant.h"
 #include "tests/editor/data/ProjectDirFixture.h"
 #include "tests/game/data/GameTestEnv.h"
 #include "tests/support/BoxAnswerer.h"
@@ -231,19 +234,27 @@ TEST_F(cSampleProjectTest, TheGameLoadsTheProjectAndItsStages)
 TEST_F(cSampleProjectTest, EveryNamedFileExists)
 {
     std::vector<std::string> vNames;
-    // The built-in surfaces, without the work surfaces ("E") and the
-    // background placeholders that the stage set-up rewrites.
+    // The built-in surfaces without the work surfaces ("E"), with the
+    // background placeholders that the table names until a stage's set-up
+    // puts its own backgrounds there.
+    int nPlaceholders = 0;
     for (int i = 0; i < BUILTIN_SURFACE_COUNT; i++) {
         std::string strFile = g_BuiltinSurfaceTable[i].szFile;
-        if (strFile != "E" && !(i >= BUILTIN_BACKGROUND_FIRST && i < BUILTIN_BACKGROUND_FIRST + BUILTIN_BACKGROUND_COUNT)) {
+        if (strFile != "E") {
             vNames.push_back(strFile);
         }
+        nPlaceholders += strFile.compare(0, strlen("背景その"), "背景その") == 0;
     }
-    // The editor's palette pictures and sound preview, the 8-bit mode's blend
-    // table of the default colour scheme, the game's music files.
-    for (const char* lpName : { "bmp\\plt\\Palette.bmp", "bmp\\plt\\Palette2.bmp", "wave\\free.wav",
-                                "bmp\\hbt\\hbt00.dat" }) {
+    EXPECT_EQ(BUILTIN_BACKGROUND_COUNT, nPlaceholders);
+    // The editor's palette pictures and sound preview, the game's options.
+    for (const char* lpName : { "bmp\\plt\\Palette.bmp", "bmp\\plt\\Palette2.bmp", "wave\\free.wav", "System.ini" }) {
         vNames.push_back(lpName);
+    }
+    // The 8-bit mode's blend table of every colour scheme of the options.
+    for (int n = 0; n <= OPTION_COLOR_MAX; n++) {
+        char sz[MAX_PATH];
+        wsprintfA(sz, "bmp\\hbt\\hbt%02d.dat", n);
+        vNames.push_back(sz);
     }
     for (const char* lpName : { "Title", "WorldMap", "Challenge", "Free", "Replay", "Option", "Stage" }) {
         vNames.push_back(std::string("bgm\\") + lpName + ".mid");
@@ -270,12 +281,22 @@ TEST_F(cSampleProjectTest, EveryNamedFileExists)
         EXPECT_FALSE(std::string(s.CStr()).empty());
         add(s.CStr());
     }
+    // The challenge course's stages by the names the stage select builds.
+    EXPECT_GE(system.m_nChallengeWorlds, 3);
+    for (int n = 1; n <= system.m_nChallengeWorlds; n++) {
+        char sz[MAX_PATH];
+        wsprintfA(sz, "data\\stg4\\c%02d-1.stg4_962", n);
+        vNames.push_back(sz);
+    }
     cEdCommonPalette palette;
     ASSERT_TRUE(palette.Load(g_lpCommonPalettePath));
     cPaletteScope common(SRC_COMMON, palette.GetPaletteLists());
     for (const char* lpStage : STAGE_FILES) {
         cEdStage stage;
         ASSERT_TRUE(stage.Load(lpStage));
+        if (stage.m_nBgm > 0) {
+            EXPECT_LT((size_t)stage.m_nBgm, db.m_vBgms.size()) << lpStage;
+        }
         for (const cEdBackground& back : stage.m_vBackground) {
             if (!back.m_nByColor) add(back.m_strPicture.CStr());
         }
@@ -293,6 +314,28 @@ TEST_F(cSampleProjectTest, EveryNamedFileExists)
     for (const std::string& strName : vNames) {
         EXPECT_TRUE(FileExists(strName)) << strName;
     }
+}
+
+// The sample's own System.ini, as the game reads it: DirectDraw in a window
+// at the desktop's depth, no vertical sync nor frame counter, MIDI through
+// the program's own player; it ends with "Exit", so nothing falls back.
+TEST_F(cSampleProjectTest, TheSystemIniRunsInAWindowThroughDirectDraw)
+{
+    cEdSystem system;
+    ASSERT_TRUE(system.Load(g_lpSystemDataPath));
+    INISETTINGS s;
+    LoadIniDefaults(s, system.m_vIniOptions);
+    ASSERT_EQ(1, ReadSystemIni("System.ini", s, system.m_vIniOptions));
+    EXPECT_EQ(0, s.Direct3D);
+    EXPECT_EQ(1, s.WindowMode);
+    EXPECT_EQ(0, s.Bpp);
+    EXPECT_EQ(0, s.VSync);
+    EXPECT_EQ(1, s.DD_FontCache);
+    EXPECT_EQ(0, s.DD_VideoStretch);
+    EXPECT_EQ(0, s.ShowFps);
+    EXPECT_EQ(0, s.English);
+    EXPECT_EQ(0, s.Midi_DirectMusic);
+    EXPECT_STREQ("", s.FreeStage);
 }
 
 std::string KindName(const cEdFlowCmd& cmd)
@@ -473,6 +516,35 @@ TEST_F(cSampleProjectTest, TheBlendTableMixesThePaletteColours)
     EXPECT_NEAR(128, nGrey >> 16, 16);
     EXPECT_EQ(nGrey >> 16, (nGrey >> 8) & 0xFF);
     EXPECT_EQ(nGrey >> 16, nGrey & 0xFF);
+}
+
+// Each colour scheme's table mixes the colours of the palette as the game
+// shows it in that scheme: a colour mixed with itself stays, in every one.
+TEST_F(cSampleProjectTest, EveryColourSchemeHasTheBlendTableOfItsPalette)
+{
+    std::map<std::string, std::string> tree = ReadTree(".");
+    const std::string& strPalette = tree["bmp\\plt\\Palette.bmp"];
+    ASSERT_GT(strPalette.size(), 54u + 1024u);
+    for (int n = 0; n <= OPTION_COLOR_MAX; n++) {
+        SCOPED_TRACE(n);
+        char szName[MAX_PATH];
+        wsprintfA(szName, "bmp\\hbt\\hbt%02d.dat", n);
+        const std::string& strTable = tree[szName];
+        ASSERT_EQ(65536u, strTable.size());
+        PALETTEENTRY pe[256];
+        for (int i = 0; i < 256; i++) {
+            const unsigned char* q = (const unsigned char*)strPalette.data() + 54 + 4 * i;
+            pe[i] = { q[2], q[1], q[0], 0 };
+        }
+        ApplyPaletteVariant(pe, n);
+        auto rgb = [&](int i) { return (pe[i].peRed << 16) | (pe[i].peGreen << 8) | pe[i].peBlue; };
+        int nWrong = 0;
+        for (int a = 1; a < 256; a++) {
+            nWrong += rgb(a) != rgb((unsigned char)strTable[a * 257]);
+        }
+        EXPECT_EQ(0, nWrong);
+    }
+    EXPECT_NE(tree["bmp\\hbt\\hbt00.dat"], tree["bmp\\hbt\\hbt01.dat"]) << "the schemes' palettes differ";
 }
 
 TEST_F(cSampleProjectTest, EveryPictureLoadsThroughBothReaders)
