@@ -64,23 +64,6 @@ const int TERM_MISS_FIRST = 26;
 const int MISS_MENU_Y = 272;
 enum { MISS_RETRY = 0, MISS_MAP = 1 };
 
-// The actors' flow commands are installed once per process.
-void InstallActorCommands()
-{
-    static bool s_bInstalled = false;
-    if (s_bInstalled) {
-        return;
-    }
-    InstallCodeCommand();
-    InstallArrangeCommands();
-    InstallMovementCommands();
-    InstallAttackCommands();
-    InstallStatusCommands();
-    InstallObjectCommands();
-    InstallPlayCommands();
-    s_bInstalled = true;
-}
-
 cInputState* FirstInput()
 {
     return g_vInputStates.empty() ? nullptr : &g_vInputStates.At(0);
@@ -98,6 +81,22 @@ cInputState* MenuInput()
 }
 
 } // namespace
+
+void InstallActorCommands()
+{
+    static bool s_bInstalled = false;
+    if (s_bInstalled) {
+        return;
+    }
+    InstallCodeCommand();
+    InstallArrangeCommands();
+    InstallMovementCommands();
+    InstallAttackCommands();
+    InstallStatusCommands();
+    InstallObjectCommands();
+    InstallPlayCommands();
+    s_bInstalled = true;
+}
 
 BOOL SetUpStagePlay(cStagePlay& play, const cEdStage& stage, cString* lpWhy)
 {

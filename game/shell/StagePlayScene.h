@@ -19,6 +19,8 @@ class cEdStage;
 // the scene manager's, so the frame timer runs at it (leaving the scene puts
 // 60 back). FALSE with lpWhy when the stage cannot be played.
 BOOL SetUpStagePlay(cStagePlay& play, const cEdStage& stage, cString* lpWhy);
+// The handlers of the actors' flow commands, installed once per process.
+void InstallActorCommands();
 
 class cStagePlayScene : public cScene {
 public:

@@ -2,6 +2,7 @@
 #include "game/shell/StageSelectScene.h"
 
 #include "framework/Dbcs.h"
+#include "framework/Log.h"
 #include "framework/PosStack.h"
 #include "game/data/GameErrorBox.h"
 #include "game/data/GameFonts.h"
@@ -76,6 +77,8 @@ void cStageSelectScene::Enter()
     m_nTop = std::max(0, std::min(m_nTop, nRow));
     Recount();
     Cursor() = POSENTRY{ { 0, nRow, 32, LIST_Y + 32 * (nRow - m_nTop) } };
+    // The cursor's row in the log, as the other menus trace theirs.
+    WriteLog("stage select: cursor on row %d", nRow);
     SelectStageInfo(nRow + 1);
     CreateListSurface();
 }
@@ -118,6 +121,7 @@ int cStageSelectScene::ListStep(cScene* lpScene)
     bool bMoved = p->MoveListCursor(32);
     int nRow = Cursor().n[CURSOR_ROW];
     if (bMoved) {
+        WriteLog("stage select: cursor on row %d", nRow);
         p->SelectStageInfo(nRow + 1);
         p->RenderList();
     }
@@ -129,6 +133,7 @@ int cStageSelectScene::ListStep(cScene* lpScene)
             return 0;
         }
         PlaySystemSe(1);
+        WriteLog("stage select: %s starts", g_strStagePath.GetStr());
         g_Progress.SetStage(g_strStagePath.GetStr(), 0, 0, 0);
         g_Progress.m_nStageNo = nRow + 1;
         g_Progress.m_nSubStage = 1;

@@ -5,17 +5,12 @@
 #include "editor/data/EdStage.h"
 #include "editor/data/StageGrid.h"
 #include "framework/Failure.h"
-#include "game/actors/ArrangeEngine.h"
-#include "game/actors/Attack.h"
-#include "game/actors/CodeRun.h"
-#include "game/actors/ObjectCommands.h"
-#include "game/actors/PlayCommands.h"
-#include "game/actors/StatusCommands.h"
 #include "game/data/GameCommonPalette.h"
 #include "game/data/GameDatabase.h"
 #include "game/data/GameRules.h"
 #include "game/data/GameSystem.h"
 #include "game/data/StageForPlay.h"
+#include "game/shell/StagePlayScene.h"
 #include "game/stage/StagePlay.h"
 #include "tests/game/data/GameTestEnv.h"
 #include "tests/support/TestEnv.h"
@@ -44,17 +39,6 @@ std::string FullPath(const char* lpName)
     return sz;
 }
 
-void InstallCommands()
-{
-    InstallCodeCommand();
-    InstallArrangeCommands();
-    InstallMovementCommands();
-    InstallAttackCommands();
-    InstallStatusCommands();
-    InstallObjectCommands();
-    InstallPlayCommands();
-}
-
 class cSamplePlayTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -62,7 +46,7 @@ protected:
         s_strScratch = FullPath(".");
         s_strProject = FullPath("sample_play");
         ASSERT_TRUE(WriteSampleProject(s_strProject.c_str()));
-        InstallCommands();
+        InstallActorCommands();
     }
     void SetUp() override
     {

@@ -18,6 +18,7 @@
 #include "framework/Dib.h"
 #include "framework/Failure.h"
 #include "framework/Log.h"
+#include "framework/ScopedHandle.h"
 #include "game/data/GameCommonPalette.h"
 #include "game/data/GameDatabase.h"
 #include "game/data/GameRules.h"
@@ -138,6 +139,43 @@ TEST_F(cSampleProjectTest, TwoRunsWriteTheSameBytes)
     // Writing over an existing project gives the same bytes again.
     ASSERT_TRUE(WriteSampleProject("again"));
     EXPECT_TRUE(ReadTree("again") == first);
+}
+
+// The generator program the build runs, in two processes of their own: the
+// same bytes as each other and as the library wrote here, so a build writes
+// the sample it wrote before.
+TEST_F(cSampleProjectTest, TheGeneratorProgramWritesTheSameBytesInEveryProcess)
+{
+    std::vector<std::map<std::string, std::string>> trees;
+    for (const char* lpName : { "program_a", "program_b" }) {
+        const std::string strFolder = s_strScratch + "\\" + lpName;
+        std::string strCmd = std::string("\"") + ZT_MAKE_SAMPLE_EXE + "\" \"" + strFolder + "\"";
+        std::vector<char> cmd(strCmd.begin(), strCmd.end());
+        cmd.push_back('\0');
+        STARTUPINFOA si = {};
+        si.cb = sizeof(si);
+        PROCESS_INFORMATION pi = {};
+        ASSERT_TRUE(CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                                   s_strScratch.c_str(), &si, &pi))
+            << strCmd;
+        cHandle hProcess(pi.hProcess);
+        CloseHandle(pi.hThread);
+        // A console program without windows: nothing to pump while it runs.
+        ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(hProcess.Get(), 300000)) << "the generator did not end";
+        DWORD dwCode = 1;
+        GetExitCodeProcess(hProcess.Get(), &dwCode);
+        ASSERT_EQ(0u, dwCode);
+        trees.push_back(ReadTree(strFolder));
+    }
+    const std::map<std::string, std::string> here = ReadTree(s_strProject);
+    EXPECT_GT(trees[0].size(), 90u);
+    EXPECT_TRUE(trees[0] == trees[1]) << "two runs of the program differ";
+    ASSERT_EQ(here.size(), trees[0].size());
+    for (const auto& entry : here) {
+        auto it = trees[0].find(entry.first);
+        ASSERT_TRUE(it != trees[0].end()) << entry.first;
+        EXPECT_TRUE(it->second == entry.second) << entry.first;
+    }
 }
 
 TEST_F(cSampleProjectTest, TheTemplatesAreTheDataFilesOfANewProject)
