@@ -233,6 +233,7 @@ void cSceneManager::DeleteScenes()
 
 void cSceneManager::UpdateInput(cVector<cInputState>& vPlayers)
 {
+    TakeKeyPresses();
     bool bPlaying = g_lpStagePlayScene && g_lpStagePlayScene->m_nState == 2;
     if ((m_bFirstInput || IsDetectEveryFrame()) && !bPlaying) {
         m_bFirstInput = 0;
