@@ -15,7 +15,6 @@
 #include "game/shell/GameRequests.h"
 #include "game/shell/GameStartup.h"
 #include "game/shell/GameWindow.h"
-#include "game/shell/PendingParts.h"
 #include "game/shell/SceneManager.h"
 
 const char* const g_lpGameMutexName = "ゲーム";

@@ -13,7 +13,6 @@
 #include "game/data/ShellState.h"
 #include "game/media/DDLock.h"
 #include "game/shell/GameDialogs.h"
-#include "game/shell/PendingParts.h"
 #include "game/shell/ReplayPlay.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/StagePlayReplay.h"

@@ -2,7 +2,15 @@
 #include "game/shell/GameSounds.h"
 
 #include "game/shell/GameRequests.h"
-#include "game/shell/ShellStandIns.h"
+#include "framework/Failure.h"
+#include "game/data/ShellState.h"
+
+void PlaySystemSe(int n)
+{
+    if (g_hMainWnd) {
+        SendToWindowThread(WM_GAME_SOUND, (WPARAM)n, 0);
+    }
+}
 
 int DatabaseSoundSlot(int nSound)
 {

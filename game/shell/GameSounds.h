@@ -7,6 +7,9 @@
 // The slot of database sound nSound, taken as a 16-bit value: -1 for 0 (none)
 // and for a negative number, which would otherwise name a system sound.
 int DatabaseSoundSlot(int nSound);
+// System sound n (slot n: 1 decide, 2 cancel, 3 refusal, ...) through the
+// window thread's sound request.
+void PlaySystemSe(int n);
 // Plays database sound nSound through the window thread's sound request;
 // nothing for none or a slot that was not loaded.
 void PlaySe(int nSound);

@@ -1,7 +1,12 @@
 #include "framework/Base.h"
 #include "framework/Report.h"
 #include "game/shell/GameStartup.h"
+#include "editor/data/ArrangeCatalogue.h"
+#include "editor/data/EdSystem.h"
 #include "editor/data/ProjectFolders.h"
+#include "game/data/Progress.h"
+#include "game/data/UserOptions.h"
+#include "game/shell/ListScene.h"
 #include "framework/DataFile.h"
 #include "framework/Failure.h"
 #include "framework/FileUtil.h"
@@ -25,7 +30,6 @@
 #include "game/shell/GameMusic.h"
 #include "game/shell/GameWindow.h"
 #include "game/shell/IniSettings.h"
-#include "game/shell/PendingParts.h"
 #include "game/shell/InputDevices.h"
 #include "game/shell/PaletteVariant.h"
 #include "game/shell/SceneManager.h"
@@ -67,6 +71,16 @@ int DesktopBpp()
     int n = GetDeviceCaps(hDC, BITSPIXEL);
     ReleaseDC(nullptr, hDC);
     return n;
+}
+
+// The refresh rate of the display in DirectDraw mode; 0 when unknown.
+int MonitorFrequency()
+{
+    DWORD dwRate = 0;
+    if (!g_DD.bDirect3D && g_DD.lpDD && SUCCEEDED(g_DD.lpDD->GetMonitorFrequency(&dwRate))) {
+        return (int)dwRate;
+    }
+    return 0;
 }
 
 BOOL LoadProjectData()
@@ -220,7 +234,11 @@ BOOL LoadStartupSurfaces()
 BOOL CreateGameFonts()
 {
     int nCache = g_ScreenMode.bDirect3D ? g_IniSettings.D3D_FontCache : g_IniSettings.DD_FontCache;
+    const char* lpFace = InstalledFontName(g_SystemData.m_nFont);
     for (DDFONTINFO& info : g_FontInfoTable) {
+        if (lpFace) {
+            snprintf(info.szFace, sizeof(info.szFace), "%s", lpFace);
+        }
         if (info.nCacheMode == 2) {
             info.nCacheMode = nCache;
         }
@@ -229,6 +247,7 @@ BOOL CreateGameFonts()
         return FALSE;
     }
     g_GameFonts[1].bSymbols = g_SystemData.m_bSymbolImages;
+    g_GameFonts[1].bCentreGlyphs = g_SystemData.m_bEvenPitch;
     g_GameFonts[0].bSymbols = 0;
     g_GameFonts[2].bSymbols = 0;
     return CreateDigitSurfaces(g_DigitSurfaces, g_DigitSurfaceTable, BUILTIN_FONT_COUNT, g_GameFonts,
@@ -262,8 +281,7 @@ void StartSound(HWND hWnd)
         WriteLog("DSInit Err");
         return;
     }
-    int nStep = std::max(0, std::min(PendingSoundVolumeStep(), 10));
-    DSCreateSounds(&g_vSoundSlots, &g_vSoundInfos, s_SoundVolumeTable[nStep]);
+    DSCreateSounds(&g_vSoundSlots, &g_vSoundInfos, SoundAttenuation(g_Option.m_nSeVolume));
 }
 
 BOOL StartSingleStage()
@@ -287,7 +305,6 @@ BOOL StartSingleStage()
     if (!StartStageFile(g_IniSettings.FreeStage, TRUE)) {
         return FALSE;
     }
-    PendingEnterSingleStage();
     EnterSingleStage();
     return TRUE;
 }
@@ -299,6 +316,43 @@ void CreateGameFolders()
     for (int i = 0; i < g_nGameFolderCount; i++) {
         CreateDirectoryA(g_GameFolderTable[i], nullptr);
     }
+}
+
+const char* InstalledFontName(int nChoice)
+{
+    // The table ends with an empty name.
+    for (int i = 0; nChoice >= 0 && g_FontNameTable[i][0]; i++) {
+        if (i == nChoice) {
+            return g_FontNameTable[i];
+        }
+    }
+    return nullptr;
+}
+
+void ApplyReplayOptions(const INISETTINGS& ini, cOption& option)
+{
+    if (ini.Replay_AutomaticSave.bPresent) {
+        option.m_nReplayAutoSave = ini.Replay_AutomaticSave.nValue;
+    }
+    if (ini.Replay_PlaybackOrder.bPresent) {
+        option.m_nReplayOrder = ini.Replay_PlaybackOrder.nValue;
+    }
+    if (ini.Replay_AutomaticMessageProgress.bPresent) {
+        option.m_nReplayMsgSeconds = ini.Replay_AutomaticMessageProgress.nValue;
+    }
+}
+
+int SoundAttenuation(int nStep)
+{
+    return s_SoundVolumeTable[std::max(0, std::min(nStep, 10))];
+}
+
+int BlitInsteadOfFlip(const SCREENMODE& mode, int nFrameRate, int nMonitorRate)
+{
+    if (mode.bDirect3D) {
+        return 0;
+    }
+    return mode.bWindowed || mode.nVSync == 0 || nMonitorRate < nFrameRate ? 1 : 0;
 }
 
 const char* DecideScreenMode(INISETTINGS& ini, int bDirect3D, const SCREENFACTS& facts, SCREENMODE* lpMode)
@@ -345,7 +399,7 @@ BOOL GameStartup(HWND hWnd, const char* lpCmdLine, int nCmdShow)
     timeBeginPeriod(1);
     srand(timeGetTime());
     SetDataVersion(DATA_VERSION, TRUE);
-    PendingInitCmdParamDefs();
+    BuildArrangeCatalogue();
     if (!LoadProjectData()) {
         return FALSE;
     }
@@ -375,18 +429,16 @@ BOOL GameStartup(HWND hWnd, const char* lpCmdLine, int nCmdShow)
     if ((g_ScreenMode.bDirect3D || g_DD.lpPalette || g_ScreenMode.nBpp == 8) && !SetUpPalette()) {
         return FALSE;
     }
+    g_bBlitInsteadOfFlip = BlitInsteadOfFlip(g_ScreenMode, g_SceneManager.m_nFrameRate, MonitorFrequency());
     if (!LoadStartupSurfaces() || !CreateGameFonts()) {
         return FALSE;
     }
     if (!StartInput(hWnd)) {
         return FALSE;
     }
-    PendingLoadUserRecords();
+    LoadListChoices();
     LoadGameOptions();
-    if (g_IniSettings.Replay_AutomaticSave.bPresent || g_IniSettings.Replay_PlaybackOrder.bPresent ||
-        g_IniSettings.Replay_AutomaticMessageProgress.bPresent) {
-        PendingApplyReplayOptions();
-    }
+    ApplyReplayOptions(g_IniSettings, g_Option);
     const INIREPLAYOPTION* lpShown[3] = {&g_IniSettings.Replay_AutomaticSave, &g_IniSettings.Replay_PlaybackOrder,
                                          &g_IniSettings.Replay_AutomaticMessageProgress};
     for (int i = 0; i < 3; i++) {
@@ -394,8 +446,7 @@ BOOL GameStartup(HWND hWnd, const char* lpCmdLine, int nCmdShow)
             g_SystemData.m_vOptionMenu.At(6 + i).m_bShown = 1;
         }
     }
-    // The options record's colour scheme is 0 until the options are loaded.
-    if (!g_ScreenMode.bDirect3D && g_ScreenMode.nBpp == 8 && !LoadPaletteVariant(0)) {
+    if (!g_ScreenMode.bDirect3D && g_ScreenMode.nBpp == 8 && !LoadPaletteVariant(g_Option.m_nColor)) {
         return FALSE;
     }
     if (!g_ScreenMode.bWindowed) {
@@ -411,7 +462,9 @@ BOOL GameStartup(HWND hWnd, const char* lpCmdLine, int nCmdShow)
         ErrorBox("%s のロードに失敗！", "data\\CommonPalette.cplt4");
         return FALSE;
     }
-    PendingResetProgress();
+    g_Progress.Reset(g_SystemData.m_nChallengeWorlds);
+    // No ranking name entered yet in this run.
+    g_Progress.m_strRankingName = "";
     if (!StartSingleStage()) {
         return FALSE;
     }
@@ -422,7 +475,7 @@ BOOL GameStartup(HWND hWnd, const char* lpCmdLine, int nCmdShow)
 void GameShutdown()
 {
     if (g_bGameStarted && !g_bFatalError) {
-        PendingSaveUserRecords();
+        SaveListChoices();
     }
     timeEndPeriod(1);
     for (DSSOUNDDATA& sound : g_vSoundSlots) {

@@ -12,7 +12,6 @@
 #include "game/shell/GameMusic.h"
 #include "game/shell/GameRequests.h"
 #include "game/shell/IniSettings.h"
-#include "game/shell/PendingParts.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/UserSettings.h"
 

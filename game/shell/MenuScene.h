@@ -10,7 +10,7 @@
 #include "game/shell/InputState.h"
 #include "game/data/Progress.h"
 #include "game/shell/Scene.h"
-#include "game/shell/ShellStandIns.h"
+#include "game/shell/GameSounds.h"
 
 // The one-shot button masks of the menus.
 enum {

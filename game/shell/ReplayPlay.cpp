@@ -11,7 +11,7 @@
 #include "game/shell/GameMusic.h"
 #include "game/data/GameErrorBox.h"
 #include "game/shell/SceneManager.h"
-#include "game/shell/ShellStandIns.h"
+#include "game/shell/GameSounds.h"
 #include "game/stage/StagePlay.h"
 
 GAMEREPLAYS g_Replays;

@@ -14,13 +14,14 @@
 #include "game/media/DDRestore.h"
 #include "game/shell/InputDevices.h"
 #include "game/shell/IniSettings.h"
-#include "game/shell/ShellStandIns.h"
+#include "game/shell/GameMusic.h"
 #include "game/data/ShellState.h"
 
 #include <new>
 
 cSceneManager g_SceneManager;
 cScene* g_lpStagePlayScene = nullptr;
+int g_bBlitInsteadOfFlip = 0;
 FPSRING g_FpsRing = {};
 
 namespace {
@@ -235,7 +236,7 @@ void cSceneManager::UpdateInput(cVector<cInputState>& vPlayers)
 {
     TakeKeyPresses();
     bool bPlaying = g_lpStagePlayScene && g_lpStagePlayScene->m_nState == 2;
-    if ((m_bFirstInput || IsDetectEveryFrame()) && !bPlaying) {
+    if ((m_bFirstInput || g_Option.m_nGamepad) && !bPlaying) {
         m_bFirstInput = 0;
         DetectDevices(g_hMainWnd, m_nFrameRate, vPlayers);
     }
@@ -280,7 +281,7 @@ void cSceneManager::Present()
         }
         RECT rc = ScreenRect();
         lpPrimary->Blt(&rc, BackBuffer.lpDD->lpSurface, nullptr, DDBLT_WAIT, nullptr);
-    } else if (IsBlitInsteadOfFlip() || IsFastStage()) {
+    } else if (g_bBlitInsteadOfFlip || IsFastStage()) {
         DDBltFast(&PrimarySD, 0, 0, 640, 480, &BackBuffer, 0, 0, 0);
     } else {
         lpPrimary->Flip(nullptr, DDFLIP_WAIT);

@@ -84,6 +84,9 @@ void SetSceneDefaults(int nFrameRate, int nFadeStep, int nRepeatDelay, int nRepe
 void EnterSingleStage();
 // The stage-play scene while one exists, else null.
 extern cScene* g_lpStagePlayScene;
+// DirectDraw full screen: the present copies the back buffer instead of
+// flipping (start-up decides it).
+extern int g_bBlitInsteadOfFlip;
 
 // Builds the scene object of an id (the game's own table unless replaced).
 typedef cScene* (*LPSCENEFACTORY)(int nId);

@@ -6,10 +6,9 @@
 #include "game/media/DDSurface.h"
 #include "game/shell/GameMusic.h"
 #include "game/shell/InputState.h"
-#include "game/shell/PendingParts.h"
 #include "game/shell/ReplayPlay.h"
 #include "game/shell/SceneManager.h"
-#include "game/shell/ShellStandIns.h"
+#include "game/shell/GameSounds.h"
 #include "game/stage/PlayScreenDraw.h"
 
 namespace {

@@ -30,7 +30,7 @@
 #include "game/shell/MenuScene.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/StagePauseHost.h"
-#include "game/shell/ShellStandIns.h"
+#include "game/shell/GameSounds.h"
 #include "game/shell/StagePlayReplay.h"
 #include "game/shell/ReplayPlay.h"
 #include "game/shell/ReplayListScene.h"

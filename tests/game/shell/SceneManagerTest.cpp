@@ -10,7 +10,8 @@
 #include "game/media/DDRestore.h"
 #include "game/media/DDSurface.h"
 #include "game/shell/InputDevices.h"
-#include "game/shell/ShellStandIns.h"
+#include "game/shell/GameMusic.h"
+#include "game/shell/GameSounds.h"
 #include "tests/game/media/DDDrawFixture.h"
 #include "tests/game/shell/FakeInput.h"
 #include "tests/game/shell/ShellTestSupport.h"
@@ -199,6 +200,23 @@ TEST_F(cSceneManagerTest, DevicesAreDetectedOnTheFirstFrameOnly)
     g_vInputStates[0].m_bPresent = 0;
     g_SceneManager.Tick();
     EXPECT_EQ(m_Input.m_nOpened, 1);
+}
+
+// With the options' gamepad switch on, a pad plugged in later is found: the
+// devices are detected again on later frames.
+TEST_F(cSceneManagerTest, WithTheGamepadSwitchOnDevicesAreDetectedOnLaterFramesToo)
+{
+    const int nSaved = g_Option.m_nGamepad;
+    g_Option.m_nGamepad = 1;
+    g_SceneManager.Tick();
+    EXPECT_EQ(m_Input.m_nOpened, 0);
+    FAKEPAD pad;
+    m_Input.m_vPads = { pad };
+    for (int i = 0; i < 4 * 60 + 2 && m_Input.m_nOpened == 0; i++) {
+        g_SceneManager.Tick();
+    }
+    EXPECT_EQ(m_Input.m_nOpened, 1) << "the pad plugged in after the first frame";
+    g_Option.m_nGamepad = nSaved;
 }
 
 TEST_F(cSceneManagerTest, TheFpsAverageIsZeroUntilSixteenFramesHavePassed)

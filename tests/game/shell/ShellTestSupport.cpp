@@ -7,7 +7,7 @@
 #include "game/media/DDFrame.h"
 #include "game/shell/InputDevices.h"
 #include "game/shell/IniSettings.h"
-#include "game/shell/ShellStandIns.h"
+#include "game/shell/GameSounds.h"
 #include "game/shell/TitleScene.h"
 
 #include "game/data/GameFonts.h"

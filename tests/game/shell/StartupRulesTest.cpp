@@ -2,6 +2,7 @@
 #include "editor/data/IniOption.h"
 #include "game/shell/GameStartup.h"
 #include "game/shell/IniSettings.h"
+#include "game/data/UserOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -105,3 +106,64 @@ TEST(StartupRulesTest, ScreenModeRulesAsATable)
 }
 
 } // namespace
+
+TEST(StartupRulesTest, TheSavedSoundVolumeStepGivesItsAttenuation)
+{
+    const int expected[11] = { -10000, -3000, -2000, -1300, -800, -500, -300, -150, -80, -30, 0 };
+    for (int i = 0; i <= 10; i++) {
+        EXPECT_EQ(expected[i], SoundAttenuation(i)) << i;
+    }
+    EXPECT_EQ(-10000, SoundAttenuation(-3)) << "mute stays mute";
+}
+
+TEST(StartupRulesTest, TheInstalledFontChoiceNamesTheFace)
+{
+    EXPECT_STREQ("ＭＳ Ｐゴシック", InstalledFontName(60));
+    EXPECT_STREQ("ＭＳ ゴシック", InstalledFontName(59));
+    EXPECT_STREQ("System", InstalledFontName(0));
+    EXPECT_EQ(nullptr, InstalledFontName(-1));
+    EXPECT_EQ(nullptr, InstalledFontName(100000));
+}
+
+TEST(StartupRulesTest, TheReplayOptionsGivenReplaceTheOptionsRecords)
+{
+    INISETTINGS ini = {};
+    cOption option;
+    option.m_nReplayAutoSave = 1;
+    option.m_nReplayOrder = 1;
+    option.m_nReplayMsgSeconds = 21;
+    ApplyReplayOptions(ini, option);
+    EXPECT_EQ(1, option.m_nReplayAutoSave);
+    EXPECT_EQ(1, option.m_nReplayOrder);
+    EXPECT_EQ(21, option.m_nReplayMsgSeconds);
+    ini.Replay_AutomaticSave = { 1, 2 };
+    ini.Replay_AutomaticMessageProgress = { 1, 4 };
+    ApplyReplayOptions(ini, option);
+    EXPECT_EQ(2, option.m_nReplayAutoSave);
+    EXPECT_EQ(1, option.m_nReplayOrder) << "not given: kept";
+    EXPECT_EQ(4, option.m_nReplayMsgSeconds);
+    ini.Replay_PlaybackOrder = { 1, 0 };
+    ApplyReplayOptions(ini, option);
+    EXPECT_EQ(0, option.m_nReplayOrder);
+}
+
+TEST(StartupRulesTest, DirectDrawBlitsInsteadOfFlippingInAWindowWithoutVSyncOrOnASlowDisplay)
+{
+    struct BLITCASE {
+        SCREENMODE mode;
+        int nMonitorRate;
+        int nExpected;
+    } cases[] = {
+        { { 0, 1, 32, 0 }, 60, 1 },  // window
+        { { 0, 0, 32, 0 }, 60, 1 },  // full screen, VSync off
+        { { 0, 0, 32, 1 }, 60, 0 },  // full screen, VSync, 60 Hz: flip
+        { { 0, 0, 8, 1 }, 75, 0 },
+        { { 0, 0, 32, 1 }, 50, 1 },  // slower than the frame rate
+        { { 0, 0, 32, 1 }, 0, 1 },   // rate unknown
+        { { 1, 0, 32, 1 }, 60, 0 },  // Direct3D has no such present
+    };
+    for (const BLITCASE& c : cases) {
+        EXPECT_EQ(c.nExpected, BlitInsteadOfFlip(c.mode, 60, c.nMonitorRate))
+            << c.mode.bDirect3D << c.mode.bWindowed << " VSync " << c.mode.nVSync << " at " << c.nMonitorRate;
+    }
+}
