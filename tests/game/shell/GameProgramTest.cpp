@@ -148,6 +148,7 @@ TEST_F(cGameProgramTest, TestPlayNoticesAndACleanEnd)
     std::string strLog = Path("Report_Game.txt");
     ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: hero at x") || game.HasEnded(); }, 20000))
         << "the game loop never ran a frame";
+    EXPECT_FALSE(LogHas(strLog, "not built yet")) << "every part of the start-up is there";
     EXPECT_TRUE(IsWindowVisible(hGame));
     RECT rc = {};
     GetClientRect(hGame, &rc);
