@@ -81,14 +81,12 @@ public:
         if (!reader.ReadCount(&n, ElementMinBytes(), TRUE) || n <= 0) {
             return;
         }
-        this->resize(n);
         if constexpr (std::is_arithmetic<T>::value) {
-            // Numbers in one block.
+            // Numbers in one block: no more memory than their bytes in the file.
+            this->resize(n);
             reader.Read(this->data(), (size_t)n * sizeof(T));
         } else {
-            for (int i = 0; i < n && !reader.IsFailed(); i++) {
-                (*this)[i].Read(reader.File());
-            }
+            ReadRecordElements(*this, (size_t)n, reader);
         }
     }
     void Write(FILE* fp)
@@ -105,7 +103,14 @@ public:
     }
 
 private:
-    static size_t ElementMinBytes() { return std::is_arithmetic<T>::value ? sizeof(T) : RECORD_MIN_BYTES; }
+    static size_t ElementMinBytes()
+    {
+        if constexpr (std::is_arithmetic<T>::value) {
+            return sizeof(T);
+        } else {
+            return StoredMinBytes<T>();
+        }
+    }
 };
 
 template <class T>

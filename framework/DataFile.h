@@ -15,6 +15,8 @@
 #include "framework/Base.h"
 
 #include <functional>
+#include <new>
+#include <type_traits>
 
 // The program's data version (962); written first in every file.
 extern std::atomic<int> g_nDataVersion;
@@ -38,6 +40,9 @@ extern std::atomic<BOOL> g_bStripCR;
 const int DATA_VERSION = 962;
 // The fewest bytes one record can take in a file: its two table counts.
 const size_t RECORD_MIN_BYTES = 8;
+// What a list being read may take in memory beyond the rest of its file
+// before its elements have been read (cDataReader::PremadeElements).
+const size_t LOAD_PREMADE_SLACK = 4 * 1024 * 1024;
 
 void SetDataVersion(int nVersion, int nStripCR);
 // The data layer's read rules, an opaque value each file takes as it is opened.
@@ -182,6 +187,18 @@ public:
         return TRUE;
     }
     BOOL ReadString(std::string* lpStr);
+    // Bytes not yet read.
+    long BytesLeft() const { return m_lpCursor && !m_lpCursor->bWrite ? m_lpCursor->nSize - m_lpCursor->nPos : 0; }
+    // How many of nCount elements of nElemBytes each in memory a list may
+    // make before they are read: all of them while they take no more than
+    // the rest of the file and LOAD_PREMADE_SLACK, so that a count alone
+    // never makes a large allocation; a longer list grows as it is read.
+    size_t PremadeElements(size_t nCount, size_t nElemBytes) const
+    {
+        const unsigned long long nBudget = (unsigned long long)BytesLeft() + LOAD_PREMADE_SLACK;
+        const unsigned long long nFit = nBudget / (nElemBytes ? nElemBytes : 1);
+        return nCount <= nFit ? nCount : (size_t)nFit;
+    }
     // The next nBytes (1 or more) where they lie in the window, taken as
     // Read would take them; null, and nothing taken, when they do not lie
     // there (Read then says what becomes of them).
@@ -217,6 +234,63 @@ private:
     FILE* m_fp;
     DATACURSOR* m_lpCursor; // the open file's entry; null when it is not open
 };
+
+// The fewest bytes a record of class T takes in a file: its two table
+// counts, or STORED_MIN_BYTES where the class's stored form always holds more.
+template <class T, class = void>
+struct cStoredMin {
+    static constexpr size_t value = RECORD_MIN_BYTES;
+};
+template <class T>
+struct cStoredMin<T, std::void_t<decltype(T::STORED_MIN_BYTES)>> {
+    static constexpr size_t value = T::STORED_MIN_BYTES;
+};
+template <class T>
+constexpr size_t StoredMinBytes()
+{
+    return cStoredMin<T>::value;
+}
+
+// Reads nCount records into v as cVector<T>::Read has it: the first
+// elements stay, missing ones are made, surplus ones go. Elements past what
+// PremadeElements allows are made one by one as they are read, so that a
+// damaged count takes no more memory than the elements the file does hold.
+// Stops at the first element that fails the file.
+template <class T>
+void ReadRecordElements(std::vector<T>& v, size_t nCount, cDataReader& reader)
+{
+    const size_t nPremade = reader.PremadeElements(nCount, sizeof(T));
+    if (nPremade >= nCount) {
+        v.resize(nCount);
+    } else {
+        v.resize(std::min(v.size(), nCount));
+        if (v.capacity() < nPremade) {
+            v.reserve(nPremade);
+        }
+    }
+    for (size_t i = 0; i < nCount && !reader.IsFailed(); i++) {
+        if (i == v.size()) {
+            v.emplace_back();
+        }
+        v[i].Read(reader.File());
+    }
+}
+
+// Runs a loader's reading of fp, f(); memory that runs out while it reads
+// is the file's refusal (the file is marked damaged and logged), never an
+// exception out of the loader. FALSE when it ran out.
+template <class F>
+BOOL DataReadGuarded(FILE* fp, F f)
+{
+    try {
+        f();
+        return TRUE;
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    DataMarkDamaged(fp, "out of memory");
+    return FALSE;
+}
 
 // An open record file owned by a scope: cLoadFile or cSaveFile.
 class cRecordFile {

@@ -412,7 +412,7 @@ BOOL cRecord::Load(const char* lpPath)
     }
     std::unique_ptr<cRecord> spCopy(NewCopy());
     if (spCopy && typeid(*spCopy) == typeid(*this)) {
-        spCopy->Read(file.Get());
+        DataReadGuarded(file.Get(), [&] { spCopy->Read(file.Get()); });
         if (!file.Close()) {
             return FALSE;
         }
@@ -436,7 +436,7 @@ void cRecord::ReadLoaded(FILE* fp)
     for (unsigned int nOffset : layout.m_vStrings) {
         vStrings.push_back(*(const string*)(lpBase + nOffset));
     }
-    Read(fp);
+    DataReadGuarded(fp, [&] { Read(fp); });
     if (!DataIsFailed(fp)) {
         return;
     }

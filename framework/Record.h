@@ -11,6 +11,7 @@
 #include "framework/Containers.h"
 #include "framework/DataFile.h"
 
+#include <climits>
 #include <memory>
 
 // The declared fields of one class at one version, in file order.
@@ -85,25 +86,28 @@ public:
     BOOL LoadLatestNumbered(const char* lpPath, const char* lpExt);
 
     // A list of sub-records: int32 count, then each element. A negative count,
-    // or one that cannot fit in the rest of the file, is a damaged file.
+    // one above nMax (what the format can mean) or one whose elements cannot
+    // fit in the rest of the file at their smallest (StoredMinBytes) is a
+    // damaged file.
     template <class T>
-    static void ReadVector(std::vector<T>& v, FILE* fp)
+    static void ReadVector(std::vector<T>& v, FILE* fp, int nMax = INT_MAX)
     {
         cDataReader reader(fp);
-        ReadVector(v, reader);
+        ReadVector(v, reader, nMax);
     }
     template <class T>
-    static void ReadVector(std::vector<T>& v, cDataReader& reader)
+    static void ReadVector(std::vector<T>& v, cDataReader& reader, int nMax = INT_MAX)
     {
         int n = 0;
-        if (!reader.ReadCount(&n, RECORD_MIN_BYTES, FALSE)) {
+        if (!reader.ReadCount(&n, StoredMinBytes<T>(), FALSE)) {
+            return;
+        }
+        if (n > nMax) {
+            reader.MarkDamaged("list count");
             return;
         }
         v.clear();
-        v.resize(n);
-        for (int i = 0; i < n && !reader.IsFailed(); i++) {
-            v[i].Read(reader.File());
-        }
+        ReadRecordElements(v, (size_t)n, reader);
     }
     template <class T>
     static void WriteVector(std::vector<T>& v, FILE* fp)

@@ -125,20 +125,35 @@ void ReadLayer(cEdStage& stage, cVector<T>& vCells, FILE* fp)
 
 // The game keeps each layer as the list of its placed records in file order:
 // the cell index is read and not used, each record carries its column and row.
+// A layer holds at most one object a cell. A list that would take more
+// memory than the rest of the file allows is made as it is read (a damaged
+// count then costs no more than the records the file holds).
 template <class T>
-void ReadPlacedList(cVector<T>& v, FILE* fp)
+void ReadPlacedList(cEdStage& stage, cVector<T>& v, FILE* fp)
 {
     v.clear();
     cDataReader reader(fp);
     int n = 0;
-    if (!reader.ReadCount(&n, sizeof(int) + RECORD_MIN_BYTES, FALSE)) {
+    if (!reader.ReadCount(&n, sizeof(int) + StoredMinBytes<T>(), FALSE)) {
         return;
     }
-    MakeLayerCells(v, (size_t)n);
+    if ((long long)n > (long long)stage.m_nWidth * stage.m_nHeight) {
+        reader.MarkDamaged("placed object count");
+        return;
+    }
+    const size_t nPremade = reader.PremadeElements((size_t)n, sizeof(T));
+    if (nPremade == (size_t)n) {
+        MakeLayerCells(v, (size_t)n);
+    } else {
+        v.reserve(nPremade);
+    }
     for (int i = 0; i < n; i++) {
         int nCell = 0;
         if (!reader.ReadInt(&nCell)) {
             return;
+        }
+        if ((size_t)i == v.size()) {
+            v.emplace_back();
         }
         v[i].Read(fp);
     }
@@ -297,9 +312,9 @@ void cEdStage::ReadPlacedLists(FILE* fp)
     ComputePitch(m_nWidth, &m_nPitch, &m_nPitchShift);
     m_nPixelWidth = m_nWidth * STAGE_CELL_PIXELS;
     m_nPixelHeight = m_nHeight * STAGE_CELL_PIXELS;
-    ReadPlacedList(m_vBlockCell, fp);
-    ReadPlacedList(m_vCharaCell, fp);
-    ReadPlacedList(m_vItemCell, fp);
+    ReadPlacedList(*this, m_vBlockCell, fp);
+    ReadPlacedList(*this, m_vCharaCell, fp);
+    ReadPlacedList(*this, m_vItemCell, fp);
 }
 
 BOOL StageFileLacksEndMarker(const char* lpPath)

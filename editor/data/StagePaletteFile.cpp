@@ -24,9 +24,11 @@ BOOL cEdStage::ReadPaletteFile(const char* lpPath, BOOL bStripCR)
     cVector<cEdBlock> vBlocks;
     cVector<cEdChara> vCharas;
     cVector<cEdItem> vItems;
-    ReadVector(vBlocks, fp);
-    ReadVector(vCharas, fp);
-    ReadVector(vItems, fp);
+    DataReadGuarded(fp, [&] {
+        ReadVector(vBlocks, fp);
+        ReadVector(vCharas, fp);
+        ReadVector(vItems, fp);
+    });
     if (!file.Close()) {
         return FALSE;
     }

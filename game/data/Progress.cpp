@@ -168,9 +168,9 @@ void cProgress::Read(FILE* fp)
         ReadIntList(fp, m_vnCarrySaved);
     }
     // The element records are read with the version of the file.
-    ReadVector(m_vPlayerSave, fp);
-    ReadVector(m_vStageRecord, fp);
-    ReadVector(m_vStageResult, fp);
+    ReadVector(m_vPlayerSave, fp, PROGRESS_MAX_PLAYERS);
+    ReadVector(m_vStageRecord, fp, PROGRESS_MAX_STAGE_RECORDS);
+    ReadVector(m_vStageResult, fp, PROGRESS_MAX_STAGE_RESULTS);
     ReadIntList(fp, m_vnMapCleared);
     ReadIntList(fp, m_vnCommonVar);
     if (nVersion >= STAGE_START_VARS_VERSION) {

@@ -16,6 +16,12 @@ const int OLD_COMMON_VAR_COUNT = 1000;
 const int SAVE_SLOT_COUNT = 99;
 const int RANKING_TABLE_COUNT = 5;
 const int UNLIMITED_LIVES = 999999;
+// The longest lists a progress file holds; a file with more is damaged. The
+// game keeps one player; a stage record is kept per stage played from the
+// world map and a stage result per numbered stage (the editor offers 99).
+const int PROGRESS_MAX_PLAYERS = 16;
+const int PROGRESS_MAX_STAGE_RECORDS = 10000;
+const int PROGRESS_MAX_STAGE_RESULTS = 10000;
 
 extern const char* const g_lpStorySlotPrefix;   // "user_data\\story\\Story"
 extern const char* const g_lpChallengeDataPath;  // "user_data\\challenge\\Challenge.dat"

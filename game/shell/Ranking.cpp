@@ -47,7 +47,7 @@ void cRankingTable::DeclareFields(int nVersion)
 void cRankingTable::Read(FILE* fp)
 {
     cRecord::Read(fp);
-    ReadVector(m_vEntries, fp);
+    ReadVector(m_vEntries, fp, RANKING_MAX_ENTRIES);
 }
 
 void cRankingTable::Write(FILE* fp)
@@ -108,7 +108,7 @@ void cRanking::Read(FILE* fp)
 {
     cRecord::Read(fp);
     const int nVersion = DataFileVersion(fp);
-    ReadVector(m_vTables, fp);
+    ReadVector(m_vTables, fp, RANKING_MAX_TABLES);
     if (DataIsFailed(fp)) {
         return;
     }

@@ -13,6 +13,11 @@ struct DDSURFACEDATA;
 const int RANKING_TABLES = 5;
 const int RANKING_ENTRIES = 20;
 const int RANKING_OLD_TABLES_UNTIL = 180; // files up to this version may hold another table count
+// The most tables a ranking file holds, and entries a table: the game makes
+// five tables of 20, older files held a few tables more or fewer. A file
+// with more is damaged.
+const int RANKING_MAX_TABLES = 16;
+const int RANKING_MAX_ENTRIES = 256;
 
 class cRankingEntry : public cRecord {
 public:
@@ -26,6 +31,9 @@ public:
 
 class cRankingTable : public cRecord {
 public:
+    // Its two table counts and the entry count.
+    static constexpr size_t STORED_MIN_BYTES = RECORD_MIN_BYTES + 4;
+
     cRankingTable();
     void DeclareFields(int nVersion) override;
     void Read(FILE* fp) override;

@@ -208,11 +208,13 @@ BOOL cReplay::LoadFile(const char* lpPath, cRecord& stage, cRecord& progress)
     cReplay loaded;
     FILE* fp = file.Get();
     const int nVersion = DataFileVersion(fp);
-    spStage->Read(fp);
-    loaded.Read(fp);
-    if (nVersion >= REPLAY_PROGRESS_FROM) {
-        spProgress->Read(fp);
-    }
+    DataReadGuarded(fp, [&] {
+        spStage->Read(fp);
+        loaded.Read(fp);
+        if (nVersion >= REPLAY_PROGRESS_FROM) {
+            spProgress->Read(fp);
+        }
+    });
     if (!file.Close()) {
         return FALSE;
     }

@@ -7,6 +7,7 @@
 #include "game/data/GameRules.h"
 #include "tests/game/data/GameTestEnv.h"
 #include "tests/game/data/ProgressFixture.h"
+#include "tests/support/AllocMeter.h"
 #include "tests/support/ByteBuilder.h"
 #include "tests/support/TestEnv.h"
 
@@ -357,6 +358,76 @@ TEST_F(cProgressTest, DamagedFilesAreRefusedAndLeaveTheProgress)
         EXPECT_EQ(nHuge < 0, !!p.LoadFile(SCRATCH_FILE)) << nHuge;
     }
     EXPECT_FALSE(g_bFatalError);
+}
+
+// Lists longer than a progress can hold, of elements at their smallest (a
+// record of no fields and no strings, 8 zero bytes): refused before their
+// elements are made, in no more memory than the file's size and a little.
+TEST_F(cProgressTest, ListsLongerThanAProgressHoldsAreRefusedInLittleMemory)
+{
+    const size_t nCount = 262144;
+    const std::vector<unsigned char> zeroRecord(8, 0);
+    struct {
+        const char* lpList;
+        std::vector<std::vector<unsigned char>> cProgressFile::*lpRecords;
+    } cases[] = {
+        { "players", &cProgressFile::vPlayers },
+        { "stage records", &cProgressFile::vStageRecords },
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.lpList);
+        cProgressFile f = FreshProgressFile(2, DefaultPlayerBytes());
+        (f.*c.lpRecords).assign(nCount, zeroRecord);
+        cByteBuilder b = f.Build();
+        ASSERT_TRUE(b.WriteTo(SLOT3_FILE));
+        cProgress p;
+        p.m_nLives = 3;
+        cAllocMeter meter;
+        EXPECT_FALSE(p.LoadFromSlot(3));
+        EXPECT_LE(meter.PeakAbove(), b.Size() + LOAD_MEMORY_SLACK);
+        EXPECT_EQ(3, p.m_nLives);
+    }
+    {
+        SCOPED_TRACE("stage results");
+        cProgressFile f = FreshProgressFile(2, DefaultPlayerBytes());
+        f.vStageResults.assign(PROGRESS_MAX_STAGE_RESULTS + 1, { 0, 0 });
+        ASSERT_TRUE(f.Build().WriteTo(SLOT3_FILE));
+        cProgress p;
+        EXPECT_FALSE(p.LoadFromSlot(3));
+    }
+    // At the ceilings the file is read.
+    cProgressFile f = FreshProgressFile(2, DefaultPlayerBytes());
+    f.vStageRecords.assign(PROGRESS_MAX_STAGE_RECORDS, StageRecordBytes(962, "p.", "p.", 0, 0, 0, 1));
+    f.vStageResults.assign(PROGRESS_MAX_STAGE_RESULTS, { 1, 2 });
+    ASSERT_TRUE(f.Build().WriteTo(SLOT3_FILE));
+    cProgress p;
+    ASSERT_TRUE(p.LoadFromSlot(3));
+    EXPECT_EQ((size_t)PROGRESS_MAX_STAGE_RECORDS, p.m_vStageRecord.size());
+}
+
+// Memory that runs out while a slot is read is the slot's refusal: no
+// exception leaves the load, and the progress stays as it was.
+TEST_F(cProgressTest, MemoryRunningOutWhileASlotIsReadRefusesTheSlot)
+{
+    // 1000 stage records of 32 bytes in the file take 80 KB in memory.
+    cProgressFile f = FreshProgressFile(2, DefaultPlayerBytes());
+    f.vStageRecords.assign(1000, StageRecordBytes(962, "", "", 0, 0, 0, 1));
+    cByteBuilder b = f.Build();
+    ASSERT_LT(b.Size(), 60000u);
+    ASSERT_TRUE(b.WriteTo(SLOT3_FILE));
+    cProgress p;
+    p.m_nLives = 3;
+    BOOL bLoaded = TRUE;
+    {
+        cAllocMeter meter;
+        meter.FailAbove(60000);
+        EXPECT_NO_THROW(bLoaded = p.LoadFromSlot(3));
+    }
+    EXPECT_FALSE(bLoaded);
+    EXPECT_EQ(3, p.m_nLives);
+    EXPECT_TRUE(p.m_vStageRecord.empty());
+    ASSERT_TRUE(p.LoadFromSlot(3));
+    EXPECT_EQ(1000u, p.m_vStageRecord.size());
 }
 
 TEST_F(cProgressTest, SlotNamesAndTheSummaryText)

@@ -2,6 +2,7 @@
 #include "game/shell/Ranking.h"
 #include "framework/DataFile.h"
 #include "framework/Failure.h"
+#include "tests/support/AllocMeter.h"
 #include "tests/support/ByteBuilder.h"
 #include "tests/support/TestEnv.h"
 
@@ -189,6 +190,21 @@ TEST_F(cRankingTest, DamagedFilesAreRefusedAndReset)
         b.I32(1).I32(1).I32(0).I32(1).I32(2).I32(1).I32(5).I32(1).I32(-7);
         cases.push_back({"bad name length", b});
     }
+    {
+        cByteBuilder b = head(962, RANKING_MAX_TABLES + 1);
+        for (int i = 0; i < RANKING_MAX_TABLES + 1; i++) {
+            TableBytes(b, 1, EmptyEntries(20));
+        }
+        cases.push_back({"more tables than a ranking holds", b});
+    }
+    {
+        cByteBuilder b = head(962, 5);
+        TableBytes(b, 1, EmptyEntries(RANKING_MAX_ENTRIES + 1));
+        for (int i = 1; i < 5; i++) {
+            TableBytes(b, 1, EmptyEntries(20));
+        }
+        cases.push_back({"more entries than a table holds", b});
+    }
     cases.push_back({"newer version", head(963, 0)});
     for (auto& c : cases) {
         SCOPED_TRACE(c.first);
@@ -205,6 +221,25 @@ TEST_F(cRankingTest, DamagedFilesAreRefusedAndReset)
     cRanking ranking;
     EXPECT_FALSE(ranking.Load(2, "stage1.", 0, 0, 0));
     EXPECT_EQ(5u, ranking.m_vTables.size());
+}
+
+// A table count that passes the bytes a table takes at its smallest (12 of
+// zeros read as an empty table) but is no ranking's: refused before any
+// table is made, the set reset, in no more memory than the file's size.
+TEST_F(cRankingTest, AHugeTableCountOverZerosIsRefusedInLittleMemory)
+{
+    const int nTables = 131072;
+    cByteBuilder b;
+    b.I32(962).I32(0).I32(0).I32(nTables);
+    b.Raw(std::vector<unsigned char>((size_t)nTables * 12).data(), (size_t)nTables * 12);
+    ASSERT_TRUE(b.WriteTo(RANKING));
+    cRanking ranking;
+    ranking.m_vTables[0].Insert("old", 1);
+    cAllocMeter meter;
+    EXPECT_FALSE(ranking.Load(2, "stage1.", 0, 0, 0));
+    EXPECT_LE(meter.PeakAbove(), b.Size() + LOAD_MEMORY_SLACK);
+    ASSERT_EQ(5u, ranking.m_vTables.size());
+    EXPECT_EQ(0, ranking.m_vTables[0].m_vEntries[0].m_bInUse);
 }
 
 TEST_F(cRankingTest, SavesRefusedByTheErrorFlagOrAPlayModeKeepTheFile)

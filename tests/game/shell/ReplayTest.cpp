@@ -6,6 +6,7 @@
 #include "game/data/GameRules.h"
 #include "game/data/PlayStage.h"
 #include "game/data/Progress.h"
+#include "tests/support/AllocMeter.h"
 #include "tests/support/ByteBuilder.h"
 #include "tests/support/TestEnv.h"
 
@@ -217,6 +218,50 @@ TEST_F(cReplayTest, TheGamesStageAndProgressRoundTripAroundTheRecord)
     EXPECT_EQ("stage1.", progressBack.m_strStagePath);
     EXPECT_EQ(-7, back.m_nSeed);
     EXPECT_EQ(r.m_vButtonRuns, back.m_vButtonRuns);
+}
+
+// A replay whose progress claims 262,144 players over 2 MB of zeros (8 bytes
+// each, a record's smallest): refused in no more memory than the file's size
+// and a little, and nothing changes.
+TEST_F(cReplayTest, AHugePlayerCountInItsProgressIsRefusedInLittleMemory)
+{
+    UseGameDataRules();
+    struct cRulesBack {
+        ~cRulesBack() { UseSharedDataRules(); }
+    } back_rules;
+    cReplay r;
+    RecordExample(r);
+    cPlayStage stage;
+    stage.Reset();
+    cProgress progress;
+    ASSERT_TRUE(r.SaveFile(REPLAY, stage, progress));
+    ASSERT_TRUE(progress.SaveFile("replay_test\progress.dat"));
+    std::vector<unsigned char> v = ReadWholeFile(REPLAY);
+    const size_t nProgress = ReadWholeFile("replay_test\progress.dat").size() - 4;
+    // The progress's player count follows its 40 numbers (4 + 160 bytes),
+    // its four strings ("", "", "", "aaa": 4 + 20), the save time (16) and
+    // the 25 carry flags (4 + 100).
+    const size_t nAt = v.size() - nProgress + 308;
+    int nPlayers = 0;
+    memcpy(&nPlayers, &v[nAt], 4);
+    ASSERT_EQ(1, nPlayers);
+    const int nCount = 262144;
+    v.resize(nAt);
+    cByteBuilder b;
+    b.Raw(v.data(), v.size()).I32(nCount);
+    b.Raw(std::vector<unsigned char>((size_t)nCount * 8).data(), (size_t)nCount * 8);
+    RemoveReadOnly(REPLAY);
+    ASSERT_TRUE(b.WriteTo(REPLAY));
+
+    cReplay back;
+    cPlayStage stageBack;
+    cProgress progressBack;
+    progressBack.m_nLives = 7;
+    cAllocMeter meter;
+    EXPECT_FALSE(back.LoadFile(REPLAY, stageBack, progressBack));
+    EXPECT_LE(meter.PeakAbove(), b.Size() + LOAD_MEMORY_SLACK);
+    EXPECT_EQ(7, progressBack.m_nLives);
+    EXPECT_TRUE(back.m_vDirections.empty());
 }
 
 TEST_F(cReplayTest, ASaveUnderTheErrorFlagOrIntoAMissingFolderWritesNothing)
