@@ -3,16 +3,27 @@
 #include "framework/Log.h"
 #include "framework/ScopedHandle.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 // A file larger than this is no music file.
 const DWORD MIDI_MAX_FILE = 16 * 1024 * 1024;
 
-struct MIDIEVENTREC {
-    unsigned long long nTime;
-    BYTE byStatus;
-    const BYTE* lpData;  // the bytes after the status
-    unsigned nSize;
+// Where one track chunk is being read: the next event, parsed, and what
+// follows it. Events are taken from the chunk one at a time, so that no
+// list of every event is ever kept.
+struct TRACKCURSOR {
+    const BYTE* p = nullptr;     // the byte after the next event
+    const BYTE* lpEnd = nullptr; // the chunk's end
+    unsigned long long nTime = 0;
+    BYTE byRunning = 0;
+    // The next event: its status and the bytes after it.
+    BYTE byStatus = 0;
+    const BYTE* lpData = nullptr;
+    unsigned nSize = 0;
+    bool bEnded = false; // no event is next: the track has reached its end
 };
 
 unsigned Be32(const BYTE* p)
@@ -46,49 +57,128 @@ BOOL MeasureEvent(BYTE byStatus, const BYTE* p, const BYTE* lpEnd, unsigned* lpS
     return *lpSize <= (size_t)(lpEnd - p);
 }
 
-// One track chunk's events; FALSE (with the reason) when it is damaged.
-BOOL ReadTrack(const BYTE* p, const BYTE* lpEnd, std::vector<MIDIEVENTREC>& vEvents,
-               unsigned long long* lpEndTime, const char** lpWhy)
+// Moves the cursor to the track's next event; at its end (FF 2F 00, or the
+// chunk's end) bEnded is set and nTime is the track's end time. FALSE (with
+// the reason) when the track is damaged.
+BOOL NextEvent(TRACKCURSOR& c, const char** lpWhy)
 {
-    unsigned long long nTime = 0;
-    BYTE byRunning = 0;
-    while (p < lpEnd) {
-        unsigned nDelta = 0;
-        int n = ReadVarLen(p, lpEnd, &nDelta);
-        if (!n) {
-            *lpWhy = "デルタタイムが読めない";
-            return FALSE;
-        }
-        p += n;
-        nTime += nDelta;
-        if (p >= lpEnd) break;
-        BYTE byStatus = byRunning;
-        if (*p & 0x80) {
-            byStatus = *p++;
-        } else if (byRunning == 0) {
-            *lpWhy = "ステータスがない";
-            return FALSE;
-        }
-        // Only channel messages set the running status: a meta or system
-        // event between notes leaves it, as the players of these files expect.
-        if (byStatus < 0xF0) {
-            byRunning = byStatus;
-        }
-        unsigned nSize = 0;
-        if (!MeasureEvent(byStatus, p, lpEnd, &nSize)) {
-            *lpWhy = "イベントがトラックの外へ出る";
-            return FALSE;
-        }
-        if (byStatus == 0xFF && p[0] == 0x2F) {
-            *lpEndTime = nTime;
-            return TRUE;
-        }
-        vEvents.push_back(MIDIEVENTREC{ nTime, byStatus, p, nSize });
-        p += nSize;
+    const BYTE* p = c.p;
+    const BYTE* lpEnd = c.lpEnd;
+    if (p >= lpEnd) {
+        // A track without its end event ends where its chunk ends.
+        c.bEnded = true;
+        return TRUE;
     }
-    // A track without its end event ends where its chunk ends.
-    *lpEndTime = nTime;
+    unsigned nDelta = 0;
+    int n = ReadVarLen(p, lpEnd, &nDelta);
+    if (!n) {
+        *lpWhy = "デルタタイムが読めない";
+        return FALSE;
+    }
+    p += n;
+    c.nTime += nDelta;
+    if (p >= lpEnd) {
+        c.p = p;
+        c.bEnded = true;
+        return TRUE;
+    }
+    BYTE byStatus = c.byRunning;
+    if (*p & 0x80) {
+        byStatus = *p++;
+    } else if (c.byRunning == 0) {
+        *lpWhy = "ステータスがない";
+        return FALSE;
+    }
+    // Only channel messages set the running status: a meta or system
+    // event between notes leaves it, as the players of these files expect.
+    if (byStatus < 0xF0) {
+        c.byRunning = byStatus;
+    }
+    unsigned nSize = 0;
+    if (!MeasureEvent(byStatus, p, lpEnd, &nSize)) {
+        *lpWhy = "イベントがトラックの外へ出る";
+        return FALSE;
+    }
+    if (byStatus == 0xFF && p[0] == 0x2F) {
+        c.p = p + nSize;
+        c.bEnded = true;
+        return TRUE;
+    }
+    c.byStatus = byStatus;
+    c.lpData = p;
+    c.nSize = nSize;
+    c.p = p + nSize;
     return TRUE;
+}
+
+// The track chunks of the file, as many as its header declares: a cursor
+// at each one's start. Chunks of other kinds are skipped. FALSE (with a log
+// line) when a chunk runs past the file or a declared track is missing.
+BOOL FindTracks(const BYTE* lpFile, size_t nSize, const char* lpName, std::vector<TRACKCURSOR>& vTracks)
+{
+    const unsigned nTracks = Be16(lpFile + 10);
+    const BYTE* lpEnd = lpFile + nSize;
+    const BYTE* p = lpFile + 14;
+    // Each chunk is at least its 8 bytes of head: a count that cannot fit
+    // in the file makes no cursors.
+    vTracks.reserve(std::min<size_t>(nTracks, (size_t)(lpEnd - p) / 8));
+    while (vTracks.size() < nTracks && lpEnd - p >= 8) {
+        unsigned nLen = Be32(p + 4);
+        if (nLen > (size_t)(lpEnd - p - 8)) {
+            WriteLogAndTrace("Midi %s Init チャンクがファイルの外へ出る", lpName);
+            return FALSE;
+        }
+        const BYTE* lpChunk = p + 8;
+        p = lpChunk + nLen;
+        if (memcmp(lpChunk - 8, "MTrk", 4) != 0) {
+            continue;
+        }
+        TRACKCURSOR c;
+        c.p = lpChunk;
+        c.lpEnd = lpChunk + nLen;
+        vTracks.push_back(c);
+    }
+    if (vTracks.empty()) {
+        WriteLogAndTrace("Midi %s Init 標準MIDIでない(4)", lpName);
+        return FALSE;
+    }
+    if (vTracks.size() < nTracks) {
+        WriteLogAndTrace("Midi %s Init トラックが足りない(%u/%u)", lpName, (unsigned)vTracks.size(), nTracks);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A track waiting in the merge, as one number that orders the tracks as
+// they give their next events: the event's time above the track's number (a
+// file has at most 65,535 tracks), so that the smaller time, and on equal
+// times the lower track, comes first.
+typedef unsigned long long MERGEKEY;
+const int MERGE_TRACK_BITS = 16;
+// The latest time an event may have: a later one (whole ages of playing)
+// cannot be ordered by the key.
+const unsigned long long MIDI_MAX_TIME = (1ULL << (64 - MERGE_TRACK_BITS)) - 1;
+
+inline MERGEKEY MergeKey(unsigned long long nTime, size_t nTrack)
+{
+    return (nTime << MERGE_TRACK_BITS) | nTrack;
+}
+
+// Moves the first of the n keys of the heap (smallest first) down to its place.
+void SiftDown(MERGEKEY* lpHeap, size_t n)
+{
+    const MERGEKEY x = lpHeap[0];
+    size_t i = 0;
+    for (size_t c = 1; c < n; c = 2 * i + 1) {
+        // The smaller child, chosen without a branch.
+        c += (c + 1 < n) & (lpHeap[c + 1 < n ? c + 1 : c] < lpHeap[c]);
+        if (lpHeap[c] >= x) {
+            break;
+        }
+        lpHeap[i] = lpHeap[c];
+        i = c;
+    }
+    lpHeap[i] = x;
 }
 
 void PutBe32(std::vector<BYTE>& v, size_t nAt, unsigned n)
@@ -167,7 +257,13 @@ void cMidi::Create(const char* lpPath)
         WriteLogAndTrace("Midi %s Create ファイルが大きすぎます", m_strName.c_str());
         return;
     }
-    std::vector<BYTE> vFile(nSize);
+    std::vector<BYTE> vFile;
+    try {
+        vFile.resize(nSize);
+    } catch (const std::bad_alloc&) {
+        WriteLogAndTrace("Midi %s Create メモリが足りません", m_strName.c_str());
+        return;
+    }
     DWORD nRead = 0;
     if (nSize && (!ReadFile(hFile.Get(), vFile.data(), nSize, &nRead, nullptr) || nRead != nSize)) {
         WriteLogAndTrace("Midi %s Create ファイルが読めません", m_strName.c_str());
@@ -176,7 +272,99 @@ void cMidi::Create(const char* lpPath)
     m_vImage = Convert(vFile.data(), vFile.size(), m_strName.c_str());
 }
 
-std::vector<BYTE> cMidi::Convert(const BYTE* lpFile, size_t nSize, const char* lpName)
+namespace {
+
+// The image's header, its event length still 0, with the file's division.
+void PutImageHeader(std::vector<BYTE>& vImage, const BYTE* lpFile)
+{
+    vImage.assign(MIDI_IMAGE_EVENTS, 0);
+    memcpy(&vImage[0], "MThd", 4);
+    PutBe32(vImage, 4, 6);
+    vImage[11] = 1;
+    vImage[12] = lpFile[12];
+    vImage[13] = lpFile[13];
+    memcpy(&vImage[14], "MTrk", 4);
+}
+
+// The image of the tracks: the 22-byte header with the division of the
+// file, then every event merged in time order, each with its status; empty
+// (with a log line) when a track is damaged.
+std::vector<BYTE> MergeTracks(std::vector<TRACKCURSOR>& vTracks, const BYTE* lpFile, const char* lpName)
+{
+    static const BYTE s_EndOfTrack[] = { 0xFF, 0x2F, 0x00 };
+    // An event takes no more than its delta's bytes in the file, its status
+    // and its bytes (no gap between two merged events is longer than a delta
+    // of the later event's own track), and its bytes in the file are at
+    // least two: the image is made once at its most and never grown.
+    size_t nTrackBytes = 0;
+    for (const TRACKCURSOR& c : vTracks) {
+        nTrackBytes += (size_t)(c.lpEnd - c.p);
+    }
+    std::vector<BYTE> vImage;
+    vImage.reserve(MIDI_IMAGE_EVENTS + nTrackBytes + nTrackBytes / 2 + 4 + sizeof(s_EndOfTrack));
+    PutImageHeader(vImage, lpFile);
+    // The tracks wait in a heap by their next event; each track's events
+    // keep their order, as a track stands in the heap once.
+    std::vector<MERGEKEY> vHeap;
+    vHeap.reserve(vTracks.size());
+    unsigned long long nEndTime = 0;
+    const char* lpWhy = "";
+    auto advance = [&](TRACKCURSOR& c) {
+        if (!NextEvent(c, &lpWhy)) {
+            return false;
+        }
+        if (c.nTime > MIDI_MAX_TIME) {
+            lpWhy = "演奏時間が長すぎる";
+            return false;
+        }
+        if (c.bEnded) {
+            nEndTime = std::max(nEndTime, c.nTime);
+        }
+        return true;
+    };
+    for (size_t t = 0; t < vTracks.size(); t++) {
+        if (!advance(vTracks[t])) {
+            WriteLogAndTrace("Midi %s Init %s", lpName, lpWhy);
+            return std::vector<BYTE>();
+        }
+        if (!vTracks[t].bEnded) {
+            vHeap.push_back(MergeKey(vTracks[t].nTime, t));
+        }
+    }
+    std::make_heap(vHeap.begin(), vHeap.end(), std::greater<MERGEKEY>());
+    const MERGEKEY nTrackMask = (1u << MERGE_TRACK_BITS) - 1;
+    unsigned long long nLast = 0;
+    while (!vHeap.empty()) {
+        const size_t t = (size_t)(vHeap[0] & nTrackMask);
+        TRACKCURSOR& c = vTracks[t];
+        AppendVarLen(vImage, (unsigned)(c.nTime - nLast));
+        nLast = c.nTime;
+        vImage.push_back(c.byStatus);
+        vImage.insert(vImage.end(), c.lpData, c.lpData + c.nSize);
+        if (!advance(c)) {
+            WriteLogAndTrace("Midi %s Init %s", lpName, lpWhy);
+            return std::vector<BYTE>();
+        }
+        if (c.bEnded) {
+            vHeap[0] = vHeap.back();
+            vHeap.pop_back();
+        } else {
+            vHeap[0] = MergeKey(c.nTime, t);
+        }
+        if (!vHeap.empty()) {
+            SiftDown(vHeap.data(), vHeap.size());
+        }
+    }
+    // The end of the track, at the latest end of all tracks, after every
+    // event (it belongs to the last track, which gives last on equal times).
+    AppendVarLen(vImage, (unsigned)(nEndTime - nLast));
+    vImage.insert(vImage.end(), s_EndOfTrack, s_EndOfTrack + sizeof(s_EndOfTrack));
+    PutBe32(vImage, 18, (unsigned)(vImage.size() - MIDI_IMAGE_EVENTS));
+    return vImage;
+}
+
+// cMidi::Convert, which may run out of memory.
+std::vector<BYTE> ConvertFile(const BYTE* lpFile, size_t nSize, const char* lpName)
 {
     std::vector<BYTE> vImage;
     if (nSize < 4 || memcmp(lpFile, "MThd", 4) != 0) {
@@ -200,69 +388,21 @@ std::vector<BYTE> cMidi::Convert(const BYTE* lpFile, size_t nSize, const char* l
         WriteLogAndTrace("Midi %s Init 標準MIDIでない(4)", lpName);
         return vImage;
     }
-    unsigned nTracks = Be16(lpFile + 10);
-    std::vector<std::vector<MIDIEVENTREC>> vTracks;
-    unsigned long long nEndTime = 0;
-    const BYTE* lpEnd = lpFile + nSize;
-    const BYTE* p = lpFile + 14;
-    // Each chunk is bounded by its length and the file; unknown chunks are
-    // skipped.
-    while (vTracks.size() < nTracks && lpEnd - p >= 8) {
-        unsigned nLen = Be32(p + 4);
-        if (nLen > (size_t)(lpEnd - p - 8)) {
-            WriteLogAndTrace("Midi %s Init チャンクがファイルの外へ出る", lpName);
-            return vImage;
-        }
-        const BYTE* lpChunk = p + 8;
-        p = lpChunk + nLen;
-        if (memcmp(lpChunk - 8, "MTrk", 4) != 0) {
-            continue;
-        }
-        vTracks.emplace_back();
-        unsigned long long nTrackEnd = 0;
-        const char* lpWhy = "";
-        if (!ReadTrack(lpChunk, lpChunk + nLen, vTracks.back(), &nTrackEnd, &lpWhy)) {
-            WriteLogAndTrace("Midi %s Init %s", lpName, lpWhy);
-            return vImage;
-        }
-        nEndTime = std::max(nEndTime, nTrackEnd);
-    }
-    if (vTracks.empty()) {
-        WriteLogAndTrace("Midi %s Init 標準MIDIでない(4)", lpName);
+    std::vector<TRACKCURSOR> vTracks;
+    if (!FindTracks(lpFile, nSize, lpName, vTracks)) {
         return vImage;
     }
-    static const BYTE s_EndOfTrack[] = { 0x2F, 0x00 };
-    vTracks.back().push_back(MIDIEVENTREC{ nEndTime, 0xFF, s_EndOfTrack, 2 });
+    return MergeTracks(vTracks, lpFile, lpName);
+}
 
-    vImage.assign(MIDI_IMAGE_EVENTS, 0);
-    memcpy(&vImage[0], "MThd", 4);
-    PutBe32(vImage, 4, 6);
-    vImage[11] = 1;
-    vImage[12] = lpFile[12];
-    vImage[13] = lpFile[13];
-    memcpy(&vImage[14], "MTrk", 4);
-    // Merge: the smallest next time first, the lower track on equal times.
-    std::vector<size_t> vNext(vTracks.size(), 0);
-    unsigned long long nLast = 0;
-    for (;;) {
-        int nBest = -1;
-        for (size_t t = 0; t < vTracks.size(); t++) {
-            if (vNext[t] < vTracks[t].size()
-                && (nBest < 0 || vTracks[t][vNext[t]].nTime < vTracks[nBest][vNext[nBest]].nTime)) {
-                nBest = (int)t;
-            }
-        }
-        if (nBest < 0) {
-            break;
-        }
-        const MIDIEVENTREC& e = vTracks[nBest][vNext[nBest]++];
-        // No gap between two merged events is longer than a delta of the
-        // event's own track, so it always fits a variable-length quantity.
-        AppendVarLen(vImage, (unsigned)(e.nTime - nLast));
-        nLast = e.nTime;
-        vImage.push_back(e.byStatus);
-        vImage.insert(vImage.end(), e.lpData, e.lpData + e.nSize);
+} // namespace
+
+std::vector<BYTE> cMidi::Convert(const BYTE* lpFile, size_t nSize, const char* lpName)
+{
+    try {
+        return ConvertFile(lpFile, nSize, lpName);
+    } catch (const std::bad_alloc&) {
+        WriteLogAndTrace("Midi %s Init メモリが足りません", lpName);
+        return std::vector<BYTE>();
     }
-    PutBe32(vImage, 18, (unsigned)(vImage.size() - MIDI_IMAGE_EVENTS));
-    return vImage;
 }

@@ -6,6 +6,7 @@
 #include "framework/Midi.h"
 #include "framework/MidiStream.h"
 #include "framework/MusicLibs.h"
+#include "tests/support/AllocMeter.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/ByteBuilder.h"
 #include "tests/support/TestEnv.h"
@@ -194,6 +195,87 @@ TEST_F(cMusicTest, DamagedFilesAreRefusedWithoutACrash)
     cSmf longMeta;
     longMeta.Header(0, 1).Chunk("MTrk", { 0x00, 0xFF, 0x01, 0x8F, 0xFF, 0xFF, 0x7F, 'x' });
     EXPECT_TRUE(Image(longMeta.v).empty());
+}
+
+TEST_F(cMusicTest, AFileMissingDeclaredTracksIsRefused)
+{
+    const std::vector<BYTE> track = { 0x00, 0x90, 0x3C, 0x40, 0x00, 0xFF, 0x2F, 0x00 };
+    cSmf twoOfThree;
+    twoOfThree.Header(1, 3).Chunk("MTrk", track).Chunk("MTrk", track);
+    cSmf oneAndAnother;
+    oneAndAnother.Header(1, 2).Chunk("MTrk", track).Chunk("XYZW", track);
+    struct CASE {
+        std::vector<BYTE> file;
+        const char* lpLine;
+    };
+    const CASE cases[] = {
+        { twoOfThree.v, "Midi test.mid Init トラックが足りない(2/3)" },
+        { oneAndAnother.v, "Midi test.mid Init トラックが足りない(1/2)" },
+    };
+    for (const CASE& c : cases) {
+        EXPECT_TRUE(Image(c.file).empty());
+        EXPECT_EQ(c.lpLine, ReadLines(GetLogFile()).back());
+    }
+    // All declared tracks there: read.
+    twoOfThree.Chunk("MTrk", track);
+    EXPECT_FALSE(Image(twoOfThree.v).empty());
+}
+
+// 2,000 tracks, track t with a note at tick t % 7 and one at tick 100:
+// events come out by time, the lower track first on equal times, each with
+// its status, and the end at the latest end time.
+TEST_F(cMusicTest, ManyTracksMergeByTimeThenTrack)
+{
+    const int nTracks = 2000;
+    cSmf f;
+    f.Header(1, 0);
+    f.v[10] = (BYTE)(nTracks >> 8);
+    f.v[11] = (BYTE)nTracks;
+    for (int t = 0; t < nTracks; t++) {
+        const int nFirst = t % 7;
+        const int bytes[] = { nFirst, 0x90, t & 0x7F, 0x40, 100 - nFirst, 0x3C, t >> 7, 5 + t % 2, 0xFF, 0x2F, 0x00 };
+        f.Chunk("MTrk", std::vector<BYTE>(std::begin(bytes), std::end(bytes)));
+    }
+    std::vector<BYTE> body;
+    int nLast = 0;
+    for (int nTime = 0; nTime < 7; nTime++) {
+        for (int t = nTime; t < nTracks; t += 7) {
+            body.insert(body.end(), { (BYTE)(nTime - nLast), 0x90, (BYTE)(t & 0x7F), 0x40 });
+            nLast = nTime;
+        }
+    }
+    for (int t = 0; t < nTracks; t++) {
+        body.insert(body.end(), { (BYTE)(100 - nLast), 0x90, 0x3C, (BYTE)(t >> 7) });
+        nLast = 100;
+    }
+    body.insert(body.end(), { 6, 0xFF, 0x2F, 0x00 });
+    std::vector<BYTE> expect = ImageHeader((unsigned)body.size());
+    expect.insert(expect.end(), body.begin(), body.end());
+    EXPECT_EQ(expect, Image(f.v));
+}
+
+// A million events of two bytes each (a delta and one data byte under
+// running status): read in no more memory than the file's size and a little,
+// the largest request the image itself.
+TEST_F(cMusicTest, ManySmallEventsTakeLittleMoreMemoryThanTheFile)
+{
+    const int nEvents = 1000000;
+    std::vector<BYTE> track = { 0x00, 0xC0, 0x01 };
+    for (int i = 1; i < nEvents; i++) {
+        track.push_back(0x01);
+        track.push_back((BYTE)(i & 0x7F));
+    }
+    track.insert(track.end(), { 0x00, 0xFF, 0x2F, 0x00 });
+    cSmf f;
+    f.Header(0, 1).Chunk("MTrk", track);
+    std::vector<BYTE> img;
+    {
+        cAllocMeter meter;
+        img = Image(f.v);
+        EXPECT_LE(meter.PeakAbove(), f.v.size() + LOAD_MEMORY_SLACK);
+    }
+    // Each event gains its status byte.
+    EXPECT_EQ(22u + 3u * nEvents + 4u, img.size());
 }
 
 // A recording MIDI device: keeps every buffer given to it and lets the test
