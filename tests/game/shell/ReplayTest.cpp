@@ -98,6 +98,12 @@ protected:
     }
 };
 
+// The game's data rules while it lives.
+struct cGameRules {
+    cGameRules() { UseGameDataRules(); }
+    ~cGameRules() { UseSharedDataRules(); }
+};
+
 // The four frames of the example: (0,0), (0,0), (4,0), (4,1).
 void RecordExample(cReplay& r)
 {
@@ -196,10 +202,7 @@ TEST_F(cReplayTest, SavedFileHasItsBytesIsReadOnlyAndLoadsBack)
 TEST_F(cReplayTest, TheGamesStageAndProgressRoundTripAroundTheRecord)
 {
     // The game writes and reads stages by its own rules.
-    UseGameDataRules();
-    struct cRulesBack {
-        ~cRulesBack() { UseSharedDataRules(); }
-    } back_rules;
+    cGameRules rules;
     cReplay r;
     RecordExample(r);
     r.m_nSeed = -7;
@@ -225,10 +228,7 @@ TEST_F(cReplayTest, TheGamesStageAndProgressRoundTripAroundTheRecord)
 // and a little, and nothing changes.
 TEST_F(cReplayTest, AHugePlayerCountInItsProgressIsRefusedInLittleMemory)
 {
-    UseGameDataRules();
-    struct cRulesBack {
-        ~cRulesBack() { UseSharedDataRules(); }
-    } back_rules;
+    cGameRules rules;
     cReplay r;
     RecordExample(r);
     cPlayStage stage;
