@@ -1,6 +1,7 @@
 #include "framework/Base.h"
 #include "framework/Report.h"
 #include "framework/PropSheet.h"
+#include "framework/WindowCenter.h"
 #include "framework/Dialog.h"
 #include "framework/Failure.h"
 #include "framework/Log.h"
@@ -211,6 +212,7 @@ BOOL cPropSheet::Create()
     for (cDialog* lpPage : m_vPages) {
         lpPage->SetSheetWindow(m_hSheet);
     }
+    KeepOnOwnerScreen(m_hSheet, m_hOwner);
     return TRUE;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "framework/Window.h"
+#include "framework/WindowCenter.h"
 #include "framework/Control.h"
 #include "framework/Failure.h"
 #include "framework/Log.h"
@@ -332,10 +333,19 @@ void cWindow::PlaceWindow()
     } else if (y + nHeight >= rcWork.bottom) {
         y = rcWork.bottom - nHeight;
     }
+    MoveTo(x, y);
+    // The whole window, by its real size, on the screen that holds its owner.
+    HWND hOwner = m_lpOwnerObj ? m_lpOwnerObj->GetHandle()
+                               : (m_lpOwnerCtrl ? m_lpOwnerCtrl->GetHandle() : nullptr);
+    if (HasWindow() && KeepOnOwnerScreen(m_hWnd, hOwner ? hOwner : GetWindow(m_hWnd, GW_OWNER))) {
+        GetPos(&m_ptPosition);
+        x = m_ptPosition.x;
+        y = m_ptPosition.y;
+        CalcMetrics();
+    }
     if (bFromPlacement) {
         m_ptPlacement = POINT{ x, y };
     }
-    MoveTo(x, y);
 }
 
 void cWindow::AddStyle(DWORD nBits)

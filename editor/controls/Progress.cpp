@@ -1,5 +1,7 @@
 #include "framework/Base.h"
 #include "editor/controls/Progress.h"
+
+#include "framework/WindowCenter.h"
 #include "resources/editor/controls/ProgressIds.h"
 #include "editor/data/Backup.h"
 #include "framework/Log.h"
@@ -51,6 +53,7 @@ void CentreOver(HWND hWnd, HWND hAnchor)
     int nLeft = (rcAnchor.left + rcAnchor.right - nWidth) / 2;
     int nTop = (rcAnchor.top + rcAnchor.bottom - nHeight) / 2;
     SetWindowPos(hWnd, nullptr, std::max(0, nLeft), std::max(0, nTop), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    KeepOnOwnerScreen(hWnd, hAnchor);
 }
 
 void OpenBackupProgress(HWND hOwner, const char* lpText, const char* lpTitle)

@@ -1,6 +1,8 @@
 #include "framework/Base.h"
 #include "editor/shell/DataMoveDialog.h"
 
+#include "framework/WindowCenter.h"
+
 #include "editor/data/CommonPalette.h"
 #include "editor/data/PaletteMove.h"
 #include "editor/database/DataContext.h"
@@ -44,6 +46,7 @@ void cDataMoveDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
     cDialog::OnInitDialog(wParam, lParam);
     ShowWindow(GetDlgItem(m_hWnd, IDC_OPTION_PICTURE), SW_HIDE);
     SetWindowPos(m_hWnd, nullptr, m_nX, m_nY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    KeepOnOwnerScreen(m_hWnd, GetWindow(m_hWnd, GW_OWNER));
     AttachCtrls(m_vEdit);
     AttachCtrls(m_vCombo);
     UpdateControls();

@@ -417,6 +417,11 @@ LRESULT cPaletteWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM l
             CutEntry(m_nSelected);
             return 1;
         }
+        if (GetKeyState(VK_CONTROL) < 0 && wParam == 'S') {
+            // The save is the stage editor's, from whichever window has the keys.
+            OnCommand(IDM_FILE_SAVE, 0);
+            return 1;
+        }
         return 0;
     case WM_COMMAND:
         OnCommand(wParam, lParam);

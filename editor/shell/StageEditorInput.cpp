@@ -358,6 +358,10 @@ BOOL cStageEditorWindow::OnKey(WPARAM nKey)
         CommandRedo();
         return TRUE;
     }
+    if (bCtrl && nKey == 'S') {
+        CommandSaveStage(TRUE);
+        return TRUE;
+    }
     if (nKey == VK_SPACE) {
         StepLayer();
         return TRUE;

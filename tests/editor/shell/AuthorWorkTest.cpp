@@ -8,13 +8,18 @@
 #include "editor/data/EdStage.h"
 #include "resources/editor/database/CharaDataIds.h"
 #include "resources/editor/database/CharaFlowIds.h"
+#include "editor/flow/CmdKindDialog.h"
+#include "editor/shell/EditorData.h"
+#include "resources/editor/flow/FlowIds.h"
 #include "resources/editor/shell/ShellIds.h"
 #include "tests/editor/shell/EditorProcess.h"
 #include "tests/editor/shell/ShellTestEnv.h"
+#include "tests/support/DialogScript.h"
 #include "tests/support/FolderTree.h"
 
 #include <prsht.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -81,6 +86,65 @@ std::vector<std::string> Differences(const std::map<std::string, std::string>& a
         }
     }
     return v;
+}
+
+struct SHOWNWINDOWS {
+    DWORD nPid;
+    std::vector<HWND> vWindows;
+};
+
+BOOL CALLBACK CollectShown(HWND hWnd, LPARAM lParam)
+{
+    SHOWNWINDOWS* lpShown = (SHOWNWINDOWS*)lParam;
+    DWORD nPid = 0;
+    GetWindowThreadProcessId(hWnd, &nPid);
+    if (nPid == lpShown->nPid && IsWindowVisible(hWnd)) {
+        lpShown->vWindows.push_back(hWnd);
+    }
+    return TRUE;
+}
+
+// The editor's visible windows that do not lie wholly on the screen, with
+// their captions and rectangles.
+std::string WindowsPastTheScreen(DWORD nPid)
+{
+    SHOWNWINDOWS shown = { nPid, {} };
+    EnumWindows(CollectShown, (LPARAM)&shown);
+    std::string strOut;
+    const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+    for (HWND hWnd : shown.vWindows) {
+        RECT rc;
+        GetWindowRect(hWnd, &rc);
+        if (rc.left < 0 || rc.top < 0 || rc.right > cx || rc.bottom > cy) {
+            char sz[160];
+            wsprintfA(sz, " (%ld,%ld)-(%ld,%ld)", rc.left, rc.top, rc.right, rc.bottom);
+            strOut += "[" + TextOf(hWnd) + sz + "]";
+        }
+    }
+    return strOut;
+}
+
+// A visible dialog of the editor that is none of the given ones; null after nMs.
+HWND WaitNewDialog(DWORD nPid, const std::vector<HWND>& vKnown, DWORD nMs = 10000)
+{
+    HWND hFound = nullptr;
+    WaitUntil(
+        [&] {
+            SHOWNWINDOWS shown = { nPid, {} };
+            EnumWindows(CollectShown, (LPARAM)&shown);
+            for (HWND hWnd : shown.vWindows) {
+                char szClass[16] = "";
+                GetClassNameA(hWnd, szClass, sizeof(szClass));
+                if (lstrcmpA(szClass, "#32770") == 0
+                    && std::find(vKnown.begin(), vKnown.end(), hWnd) == vKnown.end()) {
+                    hFound = hWnd;
+                    return true;
+                }
+            }
+            return false;
+        },
+        nMs);
+    return hFound;
 }
 
 class cAuthorWorkTest : public cProjectTest {
@@ -203,10 +267,16 @@ TEST_F(cAuthorWorkTest, CommonPaletteEditsAreMarkedSavedByTheTestPlayAndBySave)
     WaitUntil([&] { return !TitleMarked(hEditor); }, 5000);
     EXPECT_FALSE(TitleMarked(hEditor)) << TextOf(hEditor);
 
-    // An edit after the play: marked again, and 上書き保存 writes it.
+    // An edit after the play: marked again, and 上書き保存 by its keys,
+    // Ctrl+S, writes it.
     ASSERT_TRUE(RenameCommonChara(hEditor, "again55"));
     EXPECT_TRUE(WaitUntil([&] { return TitleMarked(hEditor); })) << TextOf(hEditor);
-    PostMessageA(hEditor, WM_COMMAND, IDM_FILE_SAVE, 0);
+    SetForegroundWindow(hEditor);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == hEditor; }, 5000));
+    SendKey(VK_CONTROL, FALSE);
+    SendKey('S', FALSE);
+    SendKey('S', TRUE);
+    SendKey(VK_CONTROL, TRUE);
     EXPECT_TRUE(WaitUntil([&] { return CommonCharaName() == "again55"; })) << CommonCharaName();
     EXPECT_TRUE(WaitUntil([&] { return !TitleMarked(hEditor); })) << TextOf(hEditor);
 
@@ -304,9 +374,14 @@ TEST_F(cAuthorWorkTest, TickingInheritOnTheFlowPageShowsAndStoresTheSourcesFlows
     // The page shows the source's first flow.
     EXPECT_EQ("src1", TextOf(GetDlgItem(hPage, IDC_CF_MEMO)));
     ASSERT_TRUE(Ok(hEditor, hSheet));
+    EXPECT_TRUE(TitleMarked(hEditor));
     PostMessageA(hEditor, WM_COMMAND, IDM_FILE_SAVE, 0);
-    ASSERT_TRUE(WaitUntil([&] { return Differences(before, DataFiles()).size() == 1; }));
+    // Saved once the mark is gone; the stage is the only file it wrote.
+    ASSERT_TRUE(WaitUntil([&] { return !TitleMarked(hEditor); }));
     EXPECT_EQ((std::vector<std::string>{ "stg4\\Sample.stg4_962" }), Differences(before, DataFiles()));
+    // A stage read here takes its inherited fields from this process's
+    // common palette: the project's, as the editor had it.
+    ASSERT_TRUE(g_EdCommonPalette.Load(COMMON));
     cEdStage stage;
     ASSERT_TRUE(stage.Load(STAGE));
     const cEdChara& entry = stage.m_vCharaPalette[1];
@@ -316,6 +391,7 @@ TEST_F(cAuthorWorkTest, TickingInheritOnTheFlowPageShowsAndStoresTheSourcesFlows
     }
     EXPECT_EQ((std::vector<std::string>{ "src1", "src2" }), vMemos);
     EXPECT_EQ(1, entry.m_bbInherit[CHARA_GROUP_FLOWS]);
+    g_EdCommonPalette = cEdCommonPalette();
     Quit(hEditor);
 }
 
@@ -351,6 +427,83 @@ TEST_F(cAuthorWorkTest, TheStartUpBackupKeepsTheLastGoodCopyOfADamagedStage)
     ASSERT_TRUE(hEditor);
     Quit(hEditor);
     EXPECT_FALSE(Exists("e_data\\BackupHold.dat"));
+}
+
+// Every data window, sheet and command dialog of the editor opened at its own
+// place lies wholly on the 1024 x 768 screen, also the data windows of the
+// palettes at the screen's bottom and the command dialogs over them.
+TEST_F(cAuthorWorkTest, NoDataWindowOrDialogOpenedAtItsPlacePassesTheScreen)
+{
+    ASSERT_EQ(1024, GetSystemMetrics(SM_CXSCREEN));
+    ASSERT_EQ(768, GetSystemMetrics(SM_CYSCREEN));
+    HWND hEditor = StartEditor();
+    ASSERT_TRUE(hEditor);
+    const DWORD nPid = m_spEditor->GetPid();
+    const char* const lpSheets[3] = { "ブロックデータ", "キャラデータ", "アイテムデータ" };
+    for (int i = 0; i < 6; i++) {
+        SCOPED_TRACE(PALETTE_TITLES[i]);
+        HWND hPalette = ShowPalette(hEditor, i);
+        ASSERT_TRUE(hPalette);
+        PostMessageA(hPalette, WM_RBUTTONUP, 0, MAKELPARAM(PALETTE_PITCH / 2, PALETTE_PITCH / 2));
+        HWND hSheet = m_spEditor->WaitWindow("#32770", 15000, lpSheets[i % 3]);
+        ASSERT_TRUE(hSheet);
+        EXPECT_EQ("", WindowsPastTheScreen(nPid));
+        PostMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+        ASSERT_TRUE(WaitUntil([&] {
+            PostMessageA(hEditor, WM_NULL, 0, 0);
+            return (!IsWindow(hSheet) || !IsWindowVisible(hSheet)) && IsWindowEnabled(hEditor);
+        }));
+    }
+    for (int nCmd : { IDM_PROJECT_DATABASE, IDM_PROJECT_SYSTEM, IDM_PROJECT_OPTIONS, IDM_STAGE_OPTIONS,
+                      IDM_EDIT_OPTIONS }) {
+        SCOPED_TRACE(nCmd);
+        PostMessageA(hEditor, WM_COMMAND, nCmd, 0);
+        HWND hWnd = WaitNewDialog(nPid, {});
+        ASSERT_TRUE(hWnd);
+        EXPECT_EQ("", WindowsPastTheScreen(nPid));
+        if (nCmd == IDM_STAGE_OPTIONS || nCmd == IDM_EDIT_OPTIONS) {
+            PostMessageA(hWnd, WM_CLOSE, 0, 0);
+        } else {
+            PostMessageA(hWnd, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+        }
+        ASSERT_TRUE(WaitUntil([&] {
+            PostMessageA(hEditor, WM_NULL, 0, 0);
+            return (!IsWindow(hWnd) || !IsWindowVisible(hWnd)) && IsWindowEnabled(hEditor);
+        }));
+    }
+
+    // The command dialogs over the common character window, which opens
+    // over its palette at the bottom of the screen.
+    HWND hPalette = ShowPalette(hEditor, COMMON_CHARA);
+    ASSERT_TRUE(hPalette);
+    HWND hSheet = nullptr;
+    HWND hPage = OpenCharaEntry(hPalette, 1, 3, &hSheet);
+    ASSERT_TRUE(hPage);
+    SelectRow(hPage, IDC_CF_FLOWS, (int)SendDlgItemMessageA(hPage, IDC_CF_FLOWS, LB_GETCOUNT, 0, 0) - 1);
+    Press(hPage, IDC_CF_FLOW_INSERT);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(GetDlgItem(hPage, IDC_CF_CMD_INSERT)) != FALSE; }));
+    for (int nKind = 1; nKind < CMD_KIND_COUNT; nKind++) {
+        if (!CmdKindDialogId(nKind)) {
+            continue;
+        }
+        SCOPED_TRACE(nKind);
+        SelectRow(hPage, IDC_CF_CMDS, 0);
+        Press(hPage, IDC_CF_CMD_INSERT);
+        HWND hChooser = m_spEditor->WaitWindow("#32770", 10000, "コマンド");
+        ASSERT_TRUE(hChooser);
+        Press(hChooser, CmdKindButtonId(nKind));
+        HWND hDialog = WaitNewDialog(nPid, { hSheet, hChooser });
+        ASSERT_TRUE(hDialog);
+        EXPECT_EQ("", WindowsPastTheScreen(nPid)) << TextOf(hDialog);
+        Press(hDialog, IDC_DLG_CANCEL);
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hChooser) || !IsWindowVisible(hChooser); }));
+    }
+    PostMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ASSERT_TRUE(WaitUntil([&] {
+        PostMessageA(hEditor, WM_NULL, 0, 0);
+        return (!IsWindow(hSheet) || !IsWindowVisible(hSheet)) && IsWindowEnabled(hEditor);
+    }));
+    Quit(hEditor);
 }
 
 } // namespace
