@@ -173,8 +173,14 @@ std::unique_ptr<cCharaPageTables> cCharaFlowPage::MakeTables()
     std::unique_ptr<cTables> lpTables(new cTables);
     cTables& t = *lpTables;
     FillBase(t, { IDC_PREVIEW });
-    // A rebinding starts on the first flow.
-    m_CurFlow = m_Work.m_vFlow.empty() ? cEdFlow() : m_Work.m_vFlow[0];
+    // A rebinding of the open page stays on the flow it showed (the other
+    // pages' changes come over at every change of tab); else the first.
+    cTables* lpOld = static_cast<cTables*>(m_lpTables.get());
+    m_nKeptFlow = lpOld && HasWindow() ? lpOld->m_Flows.m_Ctrl.GetCurDataIndex() : -1;
+    if (m_nKeptFlow < 0 || m_nKeptFlow >= (int)m_Work.m_vFlow.size()) {
+        m_nKeptFlow = -1;
+    }
+    m_CurFlow = m_Work.m_vFlow.empty() ? cEdFlow() : m_Work.m_vFlow[m_nKeptFlow < 0 ? 0 : m_nKeptFlow];
     t.m_vCombo.resize(5);
     t.m_vCombo.At(0).m_Param.Set(IDC_CF_ID, &m_CurFlow.m_nId, g_FlowIdTable, 0);
     t.m_vCombo.At(1).m_Param.Set(IDC_CF_GROUP, &m_CurFlow.m_nGroup, g_FlowGroupTable, 0);
@@ -182,7 +188,7 @@ std::unique_ptr<cCharaPageTables> cCharaFlowPage::MakeTables()
     t.m_vCombo.At(3).m_Param.Set(IDC_CF_JUDGE, &m_CurFlow.m_nJudge, g_JudgeTable.GetRows(), 0);
     t.m_vCombo.At(4).m_Param.Set(IDC_CF_TARGET_NO, &m_CurFlow.m_nTargetSlot, g_TargetSlotTable.GetRows(), 0);
     t.m_vEdit.resize(1);
-    t.m_vEdit.At(0).m_Param.Set(IDC_CF_MEMO, &m_CurFlow.m_strMemo, MEMO_BYTES, TRUE);
+    t.m_vEdit.At(0).m_Param.Set(IDC_CF_MEMO, &m_CurFlow.m_strMemo, MEMO_BYTES, FALSE);
     t.m_vChar.resize(1);
     t.m_vChar.At(0).m_Param.Set(IDC_CF_KEY_EASE, &m_CurFlow.m_nKeyEase, 0, 15, IDC_CF_KEY_EASE_SPIN, 1);
     t.m_vCheck.resize(4);
@@ -208,7 +214,6 @@ std::unique_ptr<cCharaPageTables> cCharaFlowPage::MakeTables()
                          MAX_KEY_CONDS, 0, TRUE, FALSE);
     t.m_Cmds.m_Param.Set(IDC_CF_CMDS, nullptr, &m_CurFlow.m_vecCmd, nullptr, TRUE, CmdRowText, FALSE, 0, MAX_CMDS, 0,
                          TRUE, FALSE);
-    cTables* lpOld = static_cast<cTables*>(m_lpTables.get());
     if (lpOld) {
         t.TakeClipboards(*lpOld);
         t.m_bKeysLoaded = lpOld->m_bKeysLoaded || HasWindow();
@@ -345,6 +350,16 @@ void cCharaFlowPage::OnWorkReplaced()
         lpFlows->SelectOnly(0, FALSE);
     }
     lpFlows->LoadCurrent();
+}
+
+void cCharaFlowPage::OnRecordBound()
+{
+    cCtrlList<cEdFlow>* lpFlows = GetFlowList();
+    if (lpFlows && m_nKeptFlow > 0) {
+        lpFlows->SelectOnly(m_nKeptFlow, FALSE);
+        LoadFlow();
+    }
+    m_nKeptFlow = -1;
 }
 
 void cCharaFlowPage::StoreFlow()

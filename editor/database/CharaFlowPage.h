@@ -32,6 +32,7 @@ protected:
     std::unique_ptr<cCharaPageTables> MakeTables() override;
     void RunStatePass() override;
     void OnWorkReplaced() override;
+    void OnRecordBound() override;
     void OnPageCommand(WORD nId, WORD nCode) override;
     cCtrlListBase* GetCurrentList() const override;
 
@@ -46,6 +47,8 @@ private:
     BOOL OnKeyCommand(WORD nId, WORD nCode);
     BOOL OnCmdCommand(WORD nId, WORD nCode);
     void PublishLists();
+    // The flow row shown before the tables were rebuilt (-1: none).
+    int m_nKeptFlow = -1;
     void SaveClipboards();
     // The nested role's own controls and title.
     void InitNestedRole();

@@ -137,6 +137,7 @@ public:
         m_lpTables.swap(lpTables);
         if (HasWindow()) {
             UpdateControls();
+            OnRecordBound();
         }
         m_bRefreshing = FALSE;
     }
@@ -187,6 +188,9 @@ protected:
     // inherited values taken): a page that edits a copy of one of its
     // records takes that record again before the controls show it.
     virtual void OnWorkReplaced() {}
+    // The page window was bound to a new working copy (another page's
+    // changes came over).
+    virtual void OnRecordBound() {}
 
     // The inheritance check boxes, navigation and previews of the tables.
     void FillBase(cObjectPageTables& tables, std::initializer_list<WORD> vPreviewIds)

@@ -375,4 +375,55 @@ TEST_F(cCharaFlow, ARightClickOnAConditionRowSelectsItAndItsMenuCopiesIt)
     EXPECT_EQ(6, g_vFlowCondClip[0].m_nValue);
 }
 
+// A change of tab brings the other pages' edits over, and the page stays on
+// the flow it showed.
+TEST_F(cCharaFlow, AChangeOfTabKeepsTheSelectedFlow)
+{
+    cEdChara& rec = m_Stage.m_vCharaPalette[3];
+    rec.m_vFlow.resize(3);
+    rec.m_vFlow[0].m_strMemo = "first";
+    rec.m_vFlow[1].m_vecCmd = { Move(4), Move(7), Move(9) };
+    rec.m_vFlow[1].m_strMemo = "second";
+    Open(EDIT_KIND_STAGE, &rec, 3);
+    ASSERT_TRUE(Page(FLOW));
+    SelectRow(IDC_CF_FLOWS, 1);
+    ASSERT_EQ(4u, Rows(IDC_CF_CMDS).size());
+    SelectTab(0);
+    SelectTab(FLOW);
+    PumpFor(&m_Windows, 5);
+    HWND hFlows = GetDlgItem(Page(FLOW), IDC_CF_FLOWS);
+    EXPECT_GT(SendMessageA(hFlows, LB_GETSEL, 1, 0), 0);
+    EXPECT_EQ(0, SendMessageA(hFlows, LB_GETSEL, 0, 0));
+    EXPECT_EQ(4u, Rows(IDC_CF_CMDS).size());
+    char szMemo[64] = "";
+    GetDlgItemTextA(Page(FLOW), IDC_CF_MEMO, szMemo, sizeof(szMemo));
+    EXPECT_STREQ("second", szMemo);
+    // An edit there goes to that flow.
+    SetDlgItemTextA(Page(FLOW), IDC_CF_MEMO, "kept");
+    SelectTab(0);
+    Press(PSBTN_OK);
+    ASSERT_EQ(3u, m_Stage.m_vCharaPalette[3].m_vFlow.size());
+    EXPECT_EQ("kept", std::string(m_Stage.m_vCharaPalette[3].m_vFlow[1].m_strMemo));
+    EXPECT_EQ("first", std::string(m_Stage.m_vCharaPalette[3].m_vFlow[0].m_strMemo));
+}
+
+// The memo holds 200 bytes: 100 double-byte characters fill it.
+TEST_F(cCharaFlow, TheMemoHoldsTwoHundredBytes)
+{
+    cEdChara& rec = m_Stage.m_vCharaPalette[3];
+    rec.m_vFlow.resize(1);
+    Open(EDIT_KIND_STAGE, &rec, 3);
+    ASSERT_TRUE(Page(FLOW));
+    std::string strLong;
+    for (int i = 0; i < 150; i++) {
+        strLong += "\x83\x81"; // "メ" in code page 932
+    }
+    SetDlgItemTextA(Page(FLOW), IDC_CF_MEMO, strLong.c_str());
+    PumpFor(&m_Windows, 5);
+    Press(PSBTN_OK);
+    const std::string strMemo = m_Stage.m_vCharaPalette[3].m_vFlow[0].m_strMemo;
+    EXPECT_EQ(200u, strMemo.size());
+    EXPECT_EQ(strLong.substr(0, 200), strMemo);
+}
+
 } // namespace
