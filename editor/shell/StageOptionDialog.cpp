@@ -33,9 +33,13 @@ void cStageOptionDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cStageOptionDialog::OnOk()
 {
     const int nOld = g_EdStage.m_nUndoSteps;
+    const int nOldWheel = g_EdStage.m_nWheelDirection;
     ApplyControls();
-    g_EditBuffer.m_bStageChanged = 1;
     const int nNew = g_EdStage.m_nUndoSteps;
+    // Both settings are saved with the stage: only a new value is a change.
+    if (nNew != nOld || g_EdStage.m_nWheelDirection != nOldWheel) {
+        g_EditBuffer.m_bStageChanged = 1;
+    }
     if (nNew != nOld) {
         const size_t nStep = cEditBuffer::SnapshotSize(g_EdStage.m_nWidth, g_EdStage.m_nHeight);
         const unsigned long long nNeed = nNew > nOld ? (unsigned long long)(nNew - nOld) * 2 * nStep : 0;

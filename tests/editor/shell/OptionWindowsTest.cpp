@@ -234,6 +234,15 @@ TEST_F(cOptionWindowsTest, TheStageOptionsSetTheUndoDepthAndWheelAndCancelChange
     EXPECT_EQ(2, g_EdStage.m_nUndoSteps);
     EXPECT_EQ(0, g_EdStage.m_nWheelDirection);
     EXPECT_EQ(0, g_EditBuffer.m_bStageChanged);
+    // OK with nothing changed is no change of the stage.
+    {
+        cDialogDriver dlg("ステージオプション", [&](HWND h) { PostClick(h, IDC_OPTION_OK); });
+        Command(IDM_STAGE_OPTIONS);
+        dlg.Join();
+        ASSERT_TRUE(dlg.Done());
+    }
+    EXPECT_EQ(2, g_EdStage.m_nUndoSteps);
+    EXPECT_EQ(0, g_EditBuffer.m_bStageChanged);
     {
         cDialogDriver dlg("ステージオプション", [&](HWND h) {
             SetText(h, IDC_STAGE_UNDO, "5");
