@@ -134,7 +134,8 @@ void cStageEditorWindow::ShowPalette(int nIndex)
 {
     cPaletteWindow* lpPalette = GetPalette(nIndex);
     if (lpPalette && lpPalette->HasWindow()) {
-        ShowWindow(lpPalette->GetHandle(), SW_SHOW);
+        // Shown and brought to the front: a palette behind the map comes up too.
+        SetWindowPos(lpPalette->GetHandle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
         lpPalette->Redraw();
     }
 }
@@ -173,8 +174,12 @@ void cStageEditorWindow::UpdateTitle()
     std::string strTitle = "Zantomir";
     if (g_EditBuffer.m_bStageOpen) {
         strTitle += " - ";
-        strTitle += g_EditBuffer.m_strStagePath.empty() ? std::string("(新規ステージ)")
-                                                          : std::string(g_EditBuffer.m_strStagePath);
+        // An opened stage's path keeps its leading ".\\"; the title shows it without.
+        std::string strPath = g_EditBuffer.m_strStagePath;
+        if (strPath.compare(0, 2, ".\\") == 0) {
+            strPath.erase(0, 2);
+        }
+        strTitle += strPath.empty() ? std::string("(新規ステージ)") : strPath;
         if (g_EditBuffer.m_bStageChanged || g_EditBuffer.m_bCommonPaletteChanged) {
             strTitle += " *";
         }
