@@ -42,6 +42,7 @@ BOOL cFlowDialog::OnOkCancel(WPARAM wParam)
         }
         return TRUE;
     case IDC_DLG_CANCEL:
+    case IDCANCEL: // Escape
         End(0);
         return TRUE;
     default:

@@ -138,6 +138,17 @@ TEST_F(cKeyCondTest, CancelWritesNothingAndANewOneGoesAgain)
     EXPECT_TRUE(insert.Finished());
     ASSERT_EQ(1u, Page().m_vKeys.size());
     EXPECT_TRUE(key == Page().m_vKeys[0]);
+    // Escape, as the dialog manager hands it over, cancels too (a dialog
+    // left open keeps the script waiting until it times out).
+    cDialogScript escape({ On([](HWND h) {
+                               Pick(h, g_anKeyCondCombos[KEYCOND_UP], 1);
+                               MSG msg = { h, WM_KEYDOWN, VK_ESCAPE, 0 };
+                               IsDialogMessageA(h, &msg);
+                           }),
+                           [] { return FindDialog("キー条件") == nullptr; } });
+    EXPECT_EQ(0, EditKeyCond(Page().Keys(), &m_Windows));
+    EXPECT_FALSE(escape.TimedOut());
+    EXPECT_TRUE(key == Page().m_vKeys[0]);
 }
 
 // A record with fewer keys than the dialog binds (a damaged or old file)
