@@ -1,4 +1,5 @@
 #include "editor/shell/WorldMapWindow.h"
+#include "editor/shell/StageTools.h"
 
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
@@ -409,8 +410,18 @@ void cWorldMapWindow::OnMouseMoveTo(int x, int y)
         m_ptPickEnd.y = std::max(0, std::min((int)cell.y, g_EdWorldMap.m_nHeight - 1));
         Redraw();
     } else if (buf.m_bDragging && (cell.x != m_ptLast.x || cell.y != m_ptLast.y)) {
+        // A quick drag skips cells between two mouse moves: the pen goes
+        // along the line from the last cell, as the stroke passed them.
+        std::vector<CELLPOS> vCells;
+        LineCells(m_ptLast.x, m_ptLast.y, cell.x, cell.y, g_EdWorldMap.m_nWidth, g_EdWorldMap.m_nHeight, vCells);
+        BOOL bPlaced = FALSE;
+        for (const CELLPOS& c : vCells) {
+            if (c.x != m_ptLast.x || c.y != m_ptLast.y) {
+                bPlaced = buf.PlaceChips(g_EdWorldMap, c.x, c.y) || bPlaced;
+            }
+        }
         m_ptLast = cell;
-        if (buf.PlaceChips(g_EdWorldMap, cell.x, cell.y)) {
+        if (bPlaced) {
             Changed();
         }
     }

@@ -249,4 +249,32 @@ TEST_F(cWorldMapWindowTest, ClosingWithChangesAsksAndNoGivesThemUp)
     }
 }
 
+// A drag faster than the mouse moves leaves no cell of its way out: the pen
+// goes along the line between two moves.
+TEST_F(cWorldMapWindowTest, AQuickDragDrawsEveryCellOnItsWay)
+{
+    HWND hWnd = m_lpWorld->GetHandle();
+    ClickMap(hWnd, Centre(m_lpWorld->PaletteEntryPos(2)));
+    ASSERT_EQ(2, g_WorldMapEditBuffer.m_nPaletteSel);
+    POINT ptFrom = Centre(m_lpWorld->CellPos(1, 1));
+    POINT ptTo = Centre(m_lpWorld->CellPos(6, 3));
+    SendMessageA(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptFrom.x, ptFrom.y));
+    SendMessageA(hWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptTo.x, ptTo.y));
+    SendMessageA(hWnd, WM_LBUTTONUP, 0, MAKELPARAM(ptTo.x, ptTo.y));
+    // The line's cells: each column from 1 to 6 holds one.
+    for (int x = 1; x <= 6; x++) {
+        int nDrawn = 0;
+        for (int y = 0; y < 5; y++) {
+            nDrawn += ChipAt(x, y) == 2;
+        }
+        EXPECT_EQ(1, nDrawn) << "column " << x;
+    }
+    EXPECT_EQ(2, ChipAt(1, 1));
+    EXPECT_EQ(2, ChipAt(6, 3));
+    // One undo level for the stroke.
+    CtrlKey('Z');
+    EXPECT_EQ(0, ChipAt(1, 1));
+    EXPECT_EQ(0, ChipAt(6, 3));
+}
+
 } // namespace
