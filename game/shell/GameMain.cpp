@@ -134,6 +134,7 @@ int GameLoopBody()
             continue;
         }
         if (!g_bAppActive) {
+            RepaintIfRequested();
             Sleep(1);
             continue;
         }

@@ -209,11 +209,12 @@ LRESULT cGameWindow::OnPaint(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     if (!g_DD.bInitialized || g_DD.bDirect3D) {
         return DefWindowProcA(hWnd, uMsg, wParam, lParam);
     }
+    // The game thread draws into the back buffer: it copies the finished
+    // frame to the window itself, at its next present (also while inactive).
     PAINTSTRUCT ps;
     BeginPaint(hWnd, &ps);
-    if (g_bGameStarted && PrimarySD.lpDD && PrimarySD.lpDD->lpSurface && BackBuffer.lpDD &&
-        BackBuffer.lpDD->lpSurface) {
-        PrimarySD.lpDD->lpSurface->Blt(&m_rcScreenClient, BackBuffer.lpDD->lpSurface, nullptr, DDBLT_WAIT, nullptr);
+    if (g_bGameStarted) {
+        g_bRepaintRequested = 1;
     }
     EndPaint(hWnd, &ps);
     return 0;
@@ -313,8 +314,9 @@ void cGameWindow::OnZoom(int n)
 
 LRESULT cGameWindow::OnPalette(HWND hWnd, UINT uMsg, WPARAM wParam)
 {
-    if (g_DD.bInitialized && !g_DD.bDirect3D && PrimarySD.lpDD && PrimarySD.lpDD->lpSurface && g_DD.lpPalette) {
-        PrimarySD.lpDD->lpSurface->SetPalette(g_DD.lpPalette);
+    // The game thread sets it again at its next present, between frames.
+    if (g_DD.bInitialized && !g_DD.bDirect3D) {
+        g_bPaletteRequested = 1;
     }
     return 0;
 }

@@ -22,6 +22,8 @@
 cSceneManager g_SceneManager;
 cScene* g_lpStagePlayScene = nullptr;
 int g_bBlitInsteadOfFlip = 0;
+std::atomic<int> g_bRepaintRequested(0);
+std::atomic<int> g_bPaletteRequested(0);
 FPSRING g_FpsRing = {};
 
 namespace {
@@ -275,6 +277,10 @@ void cSceneManager::Present()
         return;
     }
     IDirectDrawSurface7* lpPrimary = PrimarySD.lpDD->lpSurface;
+    if (g_bPaletteRequested.exchange(0) && g_DD.lpPalette) {
+        lpPrimary->SetPalette(g_DD.lpPalette);
+    }
+    g_bRepaintRequested = 0;
     if (g_DD.nWindowMode) {
         if (!IsFastStage() && g_DD.lpDD) {
             g_DD.lpDD->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
@@ -285,6 +291,13 @@ void cSceneManager::Present()
         DDBltFast(&PrimarySD, 0, 0, 640, 480, &BackBuffer, 0, 0, 0);
     } else {
         lpPrimary->Flip(nullptr, DDFLIP_WAIT);
+    }
+}
+
+void RepaintIfRequested()
+{
+    if (!IsDirect3D() && g_DD.nWindowMode && g_bRepaintRequested.load()) {
+        g_SceneManager.Present();
     }
 }
 

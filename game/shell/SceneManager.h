@@ -84,6 +84,13 @@ void SetSceneDefaults(int nFrameRate, int nFadeStep, int nRepeatDelay, int nRepe
 void EnterSingleStage();
 // The stage-play scene while one exists, else null.
 extern cScene* g_lpStagePlayScene;
+// DirectDraw: the window thread asks the game thread to copy the frame to
+// the window again (a paint) and to set the palette on the primary surface
+// again (another program changed it); the present does both.
+extern std::atomic<int> g_bRepaintRequested;
+extern std::atomic<int> g_bPaletteRequested;
+// A repaint asked for while no frames run (the game inactive in a window).
+void RepaintIfRequested();
 // DirectDraw full screen: the present copies the back buffer instead of
 // flipping (start-up decides it).
 extern int g_bBlitInsteadOfFlip;

@@ -5,6 +5,7 @@
 #include "game/shell/GameWindow.h"
 #include "game/shell/InputState.h"
 #include "game/shell/SceneManager.h"
+#include "tests/game/shell/GameProcess.h"
 #include "tests/game/shell/ShellTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,25 +15,6 @@
 #include <thread>
 
 namespace {
-
-// Pumps this thread's messages until done() or the time is up.
-template <class F>
-bool PumpUntil(F done, DWORD nMs)
-{
-    const DWORD dwStart = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - dwStart >= nMs) {
-            return false;
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-    }
-    return true;
-}
 
 // The game's main window on this thread (the window thread) and a frame
 // thread that reads the input every 16 ms, as the game loop does.
