@@ -70,6 +70,9 @@ void cActor::Init(const cEdChara* lpDef, double dHomeX, double dHomeY, short sCl
     }
     m_nInvincible = 0;
     m_InvincibleFrom.clear();
+    // The definition's motions (standing, walking, flying), from the first
+    // frame; without them the actor would show one still frame.
+    SetAnimeSet(m_Def.m_sAnimeSet, TRUE);
     m_Anims.clear();
     m_nCreditSummoner = 0;
     m_cCreditFlowId = 0;

@@ -435,10 +435,11 @@ void cActor::SelectMotionPattern()
     if (seq.GetPatternCount() == 0) {
         return;
     }
+    // Asked for every sub-step: the motion already shown runs on.
     if (m_nMoved) {
-        seq.Select(m_nMotion, TRUE);
+        seq.Change(m_nMotion, TRUE);
     } else if (m_dMoveX == 0 && m_dMoveY == 0) {
-        seq.Select(m_nFlying ? 2 : 0, TRUE);
+        seq.Change(m_nFlying ? 2 : 0, TRUE);
     }
 }
 

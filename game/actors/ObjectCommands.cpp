@@ -170,8 +170,17 @@ void cActor::SetAnimeSet(int nSet, BOOL bForce)
         return;
     }
     const cVector<cEdAnimeSet>& sets = g_Database.m_vAnimeSets;
-    const cEdAnimeSet* lpSet = Entry(sets, nSet, "animation set");
-    if (!lpSet) {
+    const cEdAnimeSet* lpSet = nullptr;
+    if (nSet >= 0 && nSet < (int)sets.size()) {
+        lpSet = &sets[nSet];
+    } else {
+        // A damaged definition or command: set 0 (none when the database
+        // has no sets), logged once.
+        static bool s_bLogged = false;
+        if (nSet != 0 || !sets.empty()) {
+            LogOnce(s_bLogged, "基本アニメセット %d はデータベースにないため、セット 0 を使います（%d 個）。", nSet,
+                    (int)sets.size());
+        }
         nSet = 0;
         lpSet = sets.empty() ? nullptr : &sets[0];
     }

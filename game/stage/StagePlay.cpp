@@ -313,6 +313,7 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
     player.m_dBottom += oy;
     player.ClampX();
     player.ClampY();
+    player.m_Graphic.m_Pattern.Select(player.m_nFlying ? 2 : 0, TRUE);
 
     // The view starts on the player.
     m_ScrollX.m_dPos = (int)player.m_dX - 320 + player.m_nWidth / 2;
