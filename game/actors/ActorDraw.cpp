@@ -2,6 +2,7 @@
 
 #include "game/actors/ActorReport.h"
 #include "editor/data/DatabaseRecords.h"
+#include "game/data/GameDatabase.h"
 #include "game/media/BuiltinSurfaces.h"
 #include "game/media/DDBatchDraw.h"
 #include "game/media/DDBlit.h"
@@ -469,7 +470,49 @@ int DrawImage(cActor& a, cEffectDraw& d, int nKind, cImageSource& src, BOOL bNoS
     return StepRun(a, nKind, bNoStep);
 }
 
+// The image of frame f of the actor's animation, with the draw state of its
+// base frame.
+void DrawSource(const cActor& a, const cDrawSheets& sheets, int f, cImageSource& src)
+{
+    cImageSource base;
+    const int nBase = ActorBaseFrame(a, sheets, base);
+    SelectGraphic(src, sheets, a.m_Graphic.m_nKind, a.m_Graphic.m_nNumber, nBase, f, a.m_nDir);
+    src.m_bDrawState = base.m_bDrawState;
+    src.m_ColorPair[0] = base.m_ColorPair[0];
+    src.m_ColorPair[1] = base.m_ColorPair[1];
+}
+
 } // namespace
+
+int ActorBaseFrame(const cActor& a, const cDrawSheets& sheets, cImageSource& src)
+{
+    const cEdChara& d = a.m_Def;
+    const cVector<cEdAnimeSet>& sets = g_Database.m_vAnimeSets;
+    const int nSet = d.m_sAnimeSet >= 0 && d.m_sAnimeSet < (int)sets.size() ? d.m_sAnimeSet : 0;
+    const cEdAnimeSet* lpSet = sets.empty() ? nullptr : &sets[nSet];
+    int nFrame = d.m_sGraphicOffset;
+    src.m_bDrawState = 0;
+    if (!lpSet) {
+        return nFrame;
+    }
+    if (d.m_cFlight != 0) {
+        nFrame += lpSet->m_nFlightShift;
+    }
+    if (d.m_cBlockChara) {
+        nFrame += lpSet->m_nBlockShift;
+    }
+    if (d.m_cInvincible == 0) {
+        return nFrame;
+    }
+    nFrame += lpSet->m_nInvincibleShift;
+    const int c = (unsigned char)d.m_cInvincibleEffect;
+    if (g_DD.bDirect3D && sheets.m_bInvincibleEffect && c != 0 && c < 10) {
+        src.m_bDrawState = 1;
+        src.m_ColorPair[0] = sheets.m_anPulseColours[c][0];
+        src.m_ColorPair[1] = sheets.m_anPulseColours[c][1];
+    }
+    return nFrame;
+}
 
 int StepActorEffect(cActor& a, const cEdCharaEffect* lpEntry, BOOL bNoStep)
 {
@@ -503,7 +546,7 @@ int DrawActor(cActor& a, DDSURFACEDATA* lpTarget, const cDrawSheets& sheets, con
     }
     cEffectDraw d = EffectParams(sheets, lpTarget, lpEntry);
     cImageSource src;
-    SelectGraphic(src, sheets, a.m_Graphic.m_nKind, a.m_Graphic.m_nNumber, a.m_Def.m_sGraphicOffset, nFrame, a.m_nDir);
+    DrawSource(a, sheets, nFrame, src);
     const int nEnded = DrawImage(a, d, nKind, src, bNoStep);
     if (a.m_Def.m_cMark == 1 && HasSurface(sheets.m_pMark) && a.m_Def.m_sMarkNo >= 0) {
         const int m = a.m_Def.m_sMarkNo;
@@ -528,8 +571,7 @@ int DrawActorDeath(cActor& a, DDSURFACEDATA* lpTarget, const cDrawSheets& sheets
     if (bRunning) {
         cEffectDraw d = EffectParams(sheets, lpTarget, lpEntry);
         cImageSource src;
-        SelectGraphic(src, sheets, a.m_Graphic.m_nKind, a.m_Graphic.m_nNumber, a.m_Def.m_sGraphicOffset, 0,
-                      a.m_nDir);
+        DrawSource(a, sheets, 0, src);
         // A kind that never ends would keep the display for ever: it has
         // shown once.
         const int nEnded = DrawImage(a, d, nKind, src, bNoStep) || (nKind == 0 && !bNoStep);

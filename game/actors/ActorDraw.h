@@ -39,6 +39,11 @@ struct cDrawSheets {
     DDSURFACEDATA* m_pLensThird = nullptr;
     const PALETTEENTRY* m_pPalette = nullptr;
     const BYTE* m_pBlendTable = nullptr;
+    // What an invincible character is coloured with under Direct3D: the
+    // system's "無敵エフェクトを実行する", and the pulsing colour table
+    // (vertex colour, colour operation of entries 0-9) the scene keeps.
+    int m_bInvincibleEffect = 0;
+    int m_anPulseColours[10][2] = {};
 };
 
 // The image of one draw.
@@ -107,6 +112,13 @@ void DrawActorGauge(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpSheet, const cDraw
                     BOOL bLow, BOOL bDead);
 
 class cEdCharaEffect;
+
+// The frame an actor's animation counts from: the definition's base frame,
+// shifted by its animation set for a flying, a solid ("ブロック") and an
+// invincible definition. An invincible one is also coloured (the draw state
+// of the source) under Direct3D when the sheets say so and its colour
+// names an entry of the table.
+int ActorBaseFrame(const cActor& a, const cDrawSheets& sheets, cImageSource& src);
 
 // An actor with its display effect (lpEntry: the entry of its running effect,
 // null for none), then its mark. The caller updates the drawing rectangle

@@ -245,7 +245,16 @@ void cStagePlayScene::Draw(BOOL bFrozen, BOOL bTime, BOOL bHint)
     if (ShotCellsLost()) {
         BuildShotCells();
     }
+    // Invincible characters are coloured from the pulsing table, which the
+    // play screen steps once a frame while the field is shown.
+    for (int i = 0; i < 10; i++) {
+        m_Surfaces.m_Sheets.m_anPulseColours[i][0] = (int)g_HighlightColors[i].dwColor;
+        m_Surfaces.m_Sheets.m_anPulseColours[i][1] = g_HighlightColors[i].nColorOp;
+    }
     m_lpPlay->DrawScreen(&BackBuffer, m_Surfaces, bFrozen, bTime, bHint);
+    if (!m_lpPlay->m_bHidePlayField) {
+        UpdateHighlightColors();
+    }
 }
 
 void cStagePlayScene::DrawWord(int nSrcX, int nSrcY, int nWidth, int x, int y)

@@ -91,6 +91,7 @@ void FillPlayScreenSurfaces(cPlayScreenSurfaces& s)
     // Direct3D draws the mark sheet through its linked record.
     k.m_pMark = lpDTCon ? &b[44] : &b[43];
     k.m_pGauge = &b[50];
+    k.m_bInvincibleEffect = g_SystemData.m_bInvincibleEffect;
     // Work surface 1, where giants are stretched before their effects.
     k.m_pWork = lpDTCon ? &b[BUILTIN_WORK_3D] : &b[BUILTIN_RANGE_WORK];
     // Work surface 2, a system-memory texture, and the third, a render

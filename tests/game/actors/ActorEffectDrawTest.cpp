@@ -308,3 +308,82 @@ TEST_F(cActorEffectDrawTest, DeathDisplaysEndWithTheEffectOrASecondLaterForThePl
     // Seven draws of the effect, then three counted frames, then done.
     EXPECT_EQ("00000000000011", s);
 }
+
+namespace {
+
+// A character sheet of sixteen cells in a row, each of its own colour, and
+// set 0 of the database shifting the frame by 2 for flying, 4 for a solid
+// and 8 for an invincible definition; the definition's base frame is 1.
+DWORD CellColour(int x, int) { return 0xFF000000u | (DWORD)((x / 32) * 16) << 8; }
+
+void PrepareShiftedFrames(cDrawSheets& sheets, cEdChara& def, DDSURFACEDATA* lpSheet)
+{
+    sheets.m_pChara[0] = lpSheet;
+    g_Database.m_vAnimeSets.assign(1, cEdAnimeSet());
+    cEdAnimeSet& set = g_Database.m_vAnimeSets[0];
+    set.m_nFlightShift = 2;
+    set.m_nBlockShift = 4;
+    set.m_nInvincibleShift = 8;
+    cEdAnimeFrame frame;
+    frame.m_nFrame = 0;
+    frame.m_nTime = 1;
+    set.m_vAnimes.assign(4, cEdAnime());
+    for (cEdAnime& a : set.m_vAnimes) {
+        a.m_vFrames = { frame };
+    }
+    def.m_sGraphicOffset = 1;
+}
+
+} // namespace
+
+TEST_F(cActorEffectDrawTest, TheFrameDrawnShiftsForAFlyingASolidAndAnInvincibleDefinition)
+{
+    Prepare(false);
+    DDSURFACEDATA* lpSheet = NewSurface(512, 32, 1);
+    Paint(lpSheet, CellColour);
+    PrepareShiftedFrames(m_Sheets, m_Def, lpSheet);
+    const struct {
+        int nFlight, nBlock, nInvincible, nCell;
+    } cases[] = {
+        { 0, 0, 0, 1 }, { 2, 0, 0, 3 }, { 0, 1, 0, 5 }, { 0, 0, 1, 9 }, { 0, 0, 2, 9 }, { 1, 1, 1, 15 },
+    };
+    for (const auto& c : cases) {
+        m_Def.m_cFlight = (char)c.nFlight;
+        m_Def.m_cBlockChara = (char)c.nBlock;
+        m_Def.m_cInvincible = (char)c.nInvincible;
+        Place(1);
+        Draw();
+        EXPECT_EQ((DWORD)(c.nCell * 16) << 8, Px(316, 216)) << c.nFlight << c.nBlock << c.nInvincible;
+    }
+    g_Database.m_vAnimeSets.clear();
+}
+
+// Under Direct3D an invincible definition is coloured from the pulsing table
+// entry its colour names, when the system asks for the invincible effect;
+// DirectDraw and a colour of 0 draw it plainly.
+TEST_F(cActorEffectDrawTest, AnInvincibleDefinitionTakesItsPulsingColourUnderDirect3D)
+{
+    Prepare(true);
+    DDSURFACEDATA* lpSheet = NewSurface(512, 32, 1);
+    Paint(lpSheet, CellColour);
+    PrepareShiftedFrames(m_Sheets, m_Def, lpSheet);
+    m_Sheets.m_anPulseColours[3][0] = (int)0xFFC00000;
+    m_Sheets.m_anPulseColours[3][1] = 7;
+    m_Def.m_cInvincible = 1;
+    const struct {
+        int bSetting, nColour, bState;
+    } cases[] = { { 1, 3, 1 }, { 0, 3, 0 }, { 1, 0, 0 }, { 1, 10, 0 } };
+    for (const auto& c : cases) {
+        m_Sheets.m_bInvincibleEffect = c.bSetting;
+        m_Def.m_cInvincibleEffect = (char)c.nColour;
+        Place(1);
+        cImageSource src;
+        EXPECT_EQ(9, ActorBaseFrame(m_Actor, m_Sheets, src)) << c.bSetting << "," << c.nColour;
+        EXPECT_EQ(c.bState, src.m_bDrawState) << c.bSetting << "," << c.nColour;
+        if (c.bState) {
+            EXPECT_EQ((int)0xFFC00000, src.m_ColorPair[0]);
+            EXPECT_EQ(7, src.m_ColorPair[1]);
+        }
+    }
+    g_Database.m_vAnimeSets.clear();
+}
