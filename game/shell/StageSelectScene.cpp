@@ -87,7 +87,7 @@ void cStageSelectScene::RenderRows(DDSURFACEDATA* lpList)
 {
     const cEdSystem& sys = g_SystemData;
     Font& large = g_GameFonts[2];
-    int nTotal = g_Progress.m_nTotalScore;
+    int nTotal = g_Progress.m_nBestTotal;
     if (sys.m_bChallengeTotalScore && nTotal > 0) {
         int w = (CountChars(Term(4)) + CountDigits(nTotal)) * 16;
         g_GameFonts[1].DrawTextF(lpList, 320 - w / 2, 88, "%s%d", Term(4), nTotal);

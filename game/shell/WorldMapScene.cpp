@@ -585,7 +585,8 @@ int StoryAfterClear()
         progress.m_vnMapCleared[nStage] = 1;
     }
     progress.RecordStageResult(progress.m_strStagePath.GetStr(), progress.m_strRecordName.GetStr(),
-                               progress.m_nCmdValue1, progress.m_nCmdValue2, progress.m_nCmdValue3, progress.m_nScore);
+                               progress.m_nCmdValue1, progress.m_nCmdValue2, progress.m_nCmdValue3,
+                               progress.m_nTotalScore);
     switch (progress.m_nAfterClear) {
     case 1:
         progress.RestartWorldMap();
@@ -606,9 +607,11 @@ void ChallengeAfterClear()
     if (nIndex >= 0 && nIndex < (int)progress.m_vStageResult.size()) {
         cStageResult& result = progress.m_vStageResult[nIndex];
         result.m_nCleared = 1;
-        if (result.m_nBestScore < progress.m_nScore) {
-            progress.m_nTotalScore += progress.m_nScore - result.m_nBestScore;
-            result.m_nBestScore = progress.m_nScore;
+        // The world score against the stage's best; the challenge's total
+        // counts the bests.
+        if (result.m_nBestScore < progress.m_nTotalScore) {
+            progress.m_nBestTotal += progress.m_nTotalScore - result.m_nBestScore;
+            result.m_nBestScore = progress.m_nTotalScore;
         }
     }
     if (progress.m_nStageNo >= progress.m_nOpenStages) {

@@ -3,6 +3,7 @@
 #include "editor/data/DatabaseRecords.h"
 #include "editor/data/EdStage.h"
 #include "editor/data/SystemItems.h"
+#include "game/data/Progress.h"
 #include "game/media/DDBatchDraw.h"
 #include "game/media/DDBlit.h"
 #include "game/media/DDEffects.h"
@@ -115,6 +116,20 @@ void cStagePlay::DrawMapLayer(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces
     DDEndBatch();
 }
 
+int cStagePlay::StatusValue(int nItem)
+{
+    const cActor* lpHero = FirstPlayer();
+    switch (nItem) {
+    // The world score is the progress's running total of the stages cleared.
+    case 0: return g_Progress.m_nTotalScore;
+    case 1: return m_Status.m_nScore;
+    case 2: return lpHero ? lpHero->m_nHp : 0;
+    case 3: return lpHero ? lpHero->m_nSp : 0;
+    case 4: return m_Status.m_nLives;
+    default: return 0;
+    }
+}
+
 void cStagePlay::DrawStatus(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s)
 {
     if (!m_bShowStatus || !s.m_pStatusItems || s.m_pStatusItems->size() < 5) {
@@ -123,9 +138,12 @@ void cStagePlay::DrawStatus(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
     m_DrawLayers.push_back("status");
     const cVector<cStatusItem>& items = *s.m_pStatusItems;
     cActor* lpHero = FirstPlayer();
-    const int nHp = lpHero ? lpHero->m_nHp : 0, nHpMax = lpHero ? lpHero->m_Def.m_nHp : 0;
-    const int nSp = lpHero ? lpHero->m_nSp : 0, nSpMax = lpHero ? lpHero->m_Def.m_nSp : 0;
-    const int values[5] = { m_Status.m_nScore, m_Status.m_nScore, nHp, nSp, m_Status.m_nLives };
+    const int nHpMax = lpHero ? lpHero->m_Def.m_nHp : 0;
+    const int nSpMax = lpHero ? lpHero->m_Def.m_nSp : 0;
+    int values[5];
+    for (int i = 0; i < 5; i++) {
+        values[i] = StatusValue(i);
+    }
     int n = 0, nSum = 0, widths[5] = {};
     for (int i = 0; i < 5; i++) {
         if (!items[i].m_bShown) {

@@ -85,8 +85,11 @@ BOOL cStagePlay::TakeCloseRequest()
 
 void cStagePlay::AddClearTotals(cProgress& progress)
 {
-    const int nOldWorld = progress.m_nScore;
-    progress.m_nScore = SaturatingAdd(progress.m_nScore, m_Status.m_nScore);
+    // The record's score is the stage's; its running total, the world
+    // score, carries it from stage to stage.
+    progress.m_nScore = m_Status.m_nScore;
+    const int nOldWorld = progress.m_nTotalScore;
+    progress.m_nTotalScore = SaturatingAdd(progress.m_nTotalScore, m_Status.m_nScore);
     if (!m_bNoTimeLimit) {
         progress.m_nTotalRestTime = SaturatingAdd(progress.m_nTotalRestTime, m_nTime);
     }
@@ -102,7 +105,7 @@ void cStagePlay::AddClearTotals(cProgress& progress)
         return;
     }
     // One life for every whole step in the points this clear adds.
-    const int d = (progress.m_nScore - nOldWorld) / s;
+    const int d = (progress.m_nTotalScore - nOldWorld) / s;
     for (int i = 0; i < d; i++) {
         if (m_nLives < MAX_LIVES) {
             m_nLives++;
@@ -136,7 +139,7 @@ void cStagePlay::OnStageClear(cProgress& progress)
     // the tables are asked where they would enter by the scene.
     m_bRankWanted = 0;
     if (m_bSingleStage || (m_fnIsLastStage ? m_fnIsLastStage() : m_bLastStage)) {
-        m_nRankScore[0] = progress.m_nScore;
+        m_nRankScore[0] = progress.m_nTotalScore;
         m_nRankScore[1] = progress.m_nTotalRestTime;
         m_nRankScore[2] = progress.m_nTotalClearTime;
         m_nRankScore[3] = progress.m_nTotalRestHp;

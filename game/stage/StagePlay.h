@@ -204,6 +204,9 @@ public:
     void DrawBackgrounds(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, int nLayer);
     void DrawMapLayer(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFront);
     void DrawStatus(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s);
+    // The value the status bar shows for item 0-4 (world score, score, HP,
+    // SP, lives).
+    int StatusValue(int nItem);
     void DrawTime(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s);
     // The player's sight range changed: the darkness overlay is built again
     // into the scene's two sight-mask surfaces (none: nothing is built).

@@ -2,6 +2,7 @@
 #include "game/data/GameRules.h"
 #include "game/data/Progress.h"
 #include "game/shell/GameMusic.h"
+#include "game/shell/Ranking.h"
 #include "game/shell/ReplayListScene.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/StagePauseHost.h"
@@ -108,3 +109,27 @@ TEST_F(cStagePlaySetUpTest, APlaybackMessageEndsByItselfAfterTheOptionsSecondsAt
 }
 
 } // namespace
+
+// Two stages of a series cleared with 100 and then 50 points: the clear
+// screen's results show the world score, 150, in their first row.
+TEST_F(cStagePlaySetUpTest, TheClearResultsShowTheWorldScoreOfTheStagesClearedInARow)
+{
+    cEdStage st = MakeStage(20, 15, 3, 3, 5, 12);
+    cStagePlay play;
+    play.m_nLives = 99;
+    for (int nScore : { 100, 50 }) {
+        ASSERT_TRUE(play.SetupStage(st, nullptr));
+        play.m_Status.m_nScore = nScore;
+        play.OnStageClear(g_Progress);
+    }
+    CLEARRESULTS r = CurrentClearResults();
+    EXPECT_EQ(150, r.nValue[0]);
+    // The score row alone, whatever the mode's tables.
+    for (BOOL& b : r.bShown) {
+        b = FALSE;
+    }
+    r.bShown[0] = TRUE;
+    const CLEARRESULTLAYOUT layout = ClearResultsLayout(r, 0, 0);
+    ASSERT_EQ(2u, layout.vTexts.size());
+    EXPECT_EQ("150", layout.vTexts[1].strText);
+}

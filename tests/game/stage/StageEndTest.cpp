@@ -139,14 +139,15 @@ TEST_F(EndFixture, ExtraLivesForEachScoreStepPassed)
     };
     for (const auto& c : cases) {
         cProgress progress;
-        progress.m_nScore = c.nWorld;
+        progress.m_nTotalScore = c.nWorld;
         progress.m_nLives = c.nLives;
         play.m_Status.m_nScore = c.nScore;
         play.m_nLives = c.nLives;
         play.m_SystemSounds.clear();
         play.AddClearTotals(progress);
         EXPECT_EQ(c.nLivesAfter, play.m_nLives) << c.nWorld << "+" << c.nScore << " " << c.nLives;
-        EXPECT_EQ(c.nWorldAfter, progress.m_nScore) << c.nWorld << "+" << c.nScore;
+        EXPECT_EQ(c.nWorldAfter, progress.m_nTotalScore) << c.nWorld << "+" << c.nScore;
+        EXPECT_EQ(c.nScore, progress.m_nScore) << "the record's score is the stage's";
         EXPECT_EQ((size_t)c.nSounds, play.m_SystemSounds.size());
         for (int n : play.m_SystemSounds) {
             EXPECT_EQ(15, n);
@@ -168,14 +169,14 @@ TEST_F(EndFixture, TheClearAddsItsTotalsAndATestPlayLooksForNoRanking)
     play.m_Players.front().m_nSp = 2;
     play.m_Status.m_nScore = 300;
     cProgress progress;
-    progress.m_nScore = 1000;
+    progress.m_nTotalScore = 1000;
     progress.m_nTotalRestTime = 10;
     progress.m_nTotalClearTime = 40;
     progress.m_nTotalRestHp = 1;
     progress.m_nTotalRestSp = INT_MAX;
     play.OnStageClear(progress);
     EXPECT_EQ(14, play.m_SystemSounds.front());
-    EXPECT_EQ(1300, progress.m_nScore);
+    EXPECT_EQ(1300, progress.m_nTotalScore);
     EXPECT_EQ(35, progress.m_nTotalRestTime);
     EXPECT_EQ(540, progress.m_nTotalClearTime);
     EXPECT_EQ(8, progress.m_nTotalRestHp);
@@ -223,7 +224,7 @@ TEST_F(EndFixture, EachExtraLifeShowsItsPopupForThirtyFrames)
     cPopupHost host(play);
     play.m_Overlays.m_pPauseHost = &host;
     cProgress progress;
-    progress.m_nScore = 9900;
+    progress.m_nTotalScore = 9900;
     play.m_Status.m_nScore = 10200;
     play.m_nLives = 3;
     play.AddClearTotals(progress);
@@ -239,7 +240,7 @@ TEST_F(EndFixture, EachExtraLifeShowsItsPopupForThirtyFrames)
     play.m_pfnPostClose = CountClose;
     g_nClosesPosted = 0;
     play.m_SystemSounds.clear();
-    progress.m_nScore = 9900;
+    progress.m_nTotalScore = 9900;
     play.AddClearTotals(progress);
     EXPECT_EQ(1u, play.m_SystemSounds.size()) << "one life, then the close";
     EXPECT_EQ(1, g_nClosesPosted);
@@ -469,5 +470,34 @@ TEST_F(EndFixture, TheStocksTimeAndLivesAreThePlaysOwn)
         EXPECT_EQ(c.nLives, play.m_Status.m_nLives);
     }
     g_SystemData.m_bbStock = oldStock;
+    g_Progress = cProgress();
+}
+
+// Two stages cleared in a row, with 100 and then 50 points: the world score
+// carries the first stage's points into the second, the status bar shows it
+// beside the stage's own score, and the ranking is offered the sum.
+TEST_F(EndFixture, TwoStagesClearedInARowAddUpTheirScores)
+{
+    g_Progress = cProgress();
+    const int nScores[2] = { 100, 50 };
+    for (int i = 0; i < 2; i++) {
+        Start(FALSE, 0);
+        EXPECT_EQ(i == 0 ? 0 : 100, g_Progress.m_nTotalScore) << "stage " << i;
+        EXPECT_EQ(i == 0 ? 0 : 100, play.StatusValue(0)) << "stage " << i;
+        EXPECT_EQ(0, play.StatusValue(1)) << "stage " << i;
+        play.m_Status.m_nScore = nScores[i];
+        EXPECT_EQ(nScores[i], play.StatusValue(1));
+        play.OnStageClear(g_Progress);
+    }
+    EXPECT_EQ(150, g_Progress.m_nTotalScore);
+    EXPECT_EQ(50, g_Progress.m_nScore);
+    EXPECT_EQ(150, play.StatusValue(0));
+    EXPECT_EQ(1, play.m_bRankWanted);
+    EXPECT_EQ(150, play.m_nRankScore[0]);
+    // A retry of the next stage gives back the world score it started with.
+    Start(FALSE, 0);
+    g_Progress.m_nTotalScore = 999;
+    g_Progress.RestoreStageStart(TRUE, 0);
+    EXPECT_EQ(150, g_Progress.m_nTotalScore);
     g_Progress = cProgress();
 }
