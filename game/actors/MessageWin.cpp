@@ -79,12 +79,13 @@ BOOL cMessageWin::Position(int* lpX, int* lpY)
         PlaceOverlay(ePlace, m_Set.m_nUnit, m_Set.m_nX, m_Set.m_nY, m_Set.m_nOffX, m_Set.m_nOffY, w, h,
                      stage.ScrollX().m_nMargin, stage.ScrollY().m_nMargin, sx, sy, &x, &y);
     }
+    // A text window goes with its character, a fixed one too.
+    if (!bFound && m_Set.m_nKind == MESSAGE_TEXT) {
+        return FALSE;
+    }
     if (!bFound && !(m_Set.m_bFixed && m_bRemembered)) {
         // A pop-up whose character is gone before its first draw shows where
         // the screen's centre is.
-        if (m_Set.m_nKind == MESSAGE_TEXT) {
-            return FALSE;
-        }
         PlaceOverlay(OVERLAY_SCREEN_CENTRE, 0, 0, 0, m_Set.m_nOffX, m_Set.m_nOffY, w, h, 0, 0, 0, 0, &x, &y);
     }
     cOverlayMemory memory{ m_bRemembered, m_nRememberedX, m_nRememberedY };
