@@ -20,6 +20,7 @@ namespace {
 
 const int SCREEN_W = 640, SCREEN_H = 480;
 const int MARGIN_PIXELS = 320; // the scroll axes' 10-cell margin
+const int SE_TIME_WARNING = 13;  // system sound "残り時間警告"
 
 // Tiles the surface over the screen from (x mod width, y mod height).
 void TileBackground(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpBack, int x, int y, int nKey)
@@ -47,6 +48,40 @@ void TileBackground(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpBack, int x, int y
 }
 
 } // namespace
+
+void cStagePlay::StepBackgrounds(const cPlayScreenSurfaces& s)
+{
+    if (m_nState == STAGE_STATE_PAUSE) {
+        return;
+    }
+    // One step of the automatic scroll, wrapped into the picture's size.
+    auto step = [](double& dOff, double dSpeed, int nSize) {
+        dOff -= dSpeed;
+        if (nSize <= 0) {
+            return;
+        }
+        if (dOff < 0) {
+            dOff += nSize;
+        } else if (dOff >= nSize) {
+            dOff -= nSize;
+        }
+        // A speed beyond the picture's size (or no number at all) from a
+        // damaged file must not carry the offset away.
+        if (!(dOff >= 0 && dOff < nSize)) {
+            dOff = std::isfinite(dOff) ? std::fmod(std::fmod(dOff, nSize) + nSize, nSize) : 0;
+        }
+    };
+    for (int i = 0; i < (int)m_Backgrounds.size() && i < 8; i++) {
+        const cEdBackground& b = m_Backgrounds[i];
+        const DDSURFACEDATA* lpBack = s.m_pBackgrounds[i];
+        if (b.m_nAutoScrollX) {
+            step(m_dBackOffX[i], b.m_dAutoSpeedX, lpBack ? lpBack->nWidth : 0);
+        }
+        if (b.m_nAutoScrollY) {
+            step(m_dBackOffY[i], b.m_dAutoSpeedY, lpBack ? lpBack->nHeight : 0);
+        }
+    }
+}
 
 void cStagePlay::DrawBackgrounds(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, int nLayer)
 {
@@ -210,7 +245,7 @@ void cStagePlay::DrawStatus(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
     }
 }
 
-void cStagePlay::DrawTime(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s)
+void cStagePlay::DrawTime(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bTime, BOOL bFrozen)
 {
     if (m_bNoTimeLimit) {
         return;
@@ -219,14 +254,21 @@ void cStagePlay::DrawTime(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s)
     if (s.m_pWord) {
         DDDrawNumber(lpTarget, 272, 24, 32, 32, s.m_pWord, 0, 160, 1, m_nTime, 3, 1);
     }
+    // The warning, once a second (when the time limit's counter is at its
+    // start) while the time runs short; a frozen frame (a nested loop) does
+    // not sound it again.
+    if (bTime && !bFrozen && m_lpStage && m_nTime > 0 && m_nTime <= m_lpStage->m_nWarningStart &&
+        m_nTimeFrames == 0) {
+        PlaySystemSe(SE_TIME_WARNING);
+    }
 }
 
 void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFrozen, BOOL bTime,
                             BOOL bHint)
 {
-    (void)bTime;
     m_DrawLayers.clear();
     BeginTransitionFrame();
+    StepBackgrounds(s);
     DrawBackgrounds(lpTarget, s, 0);
     if (m_bHidePlayField) {
         DrawBackgrounds(lpTarget, s, 1);
@@ -249,7 +291,7 @@ void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
     DrawMessages(lpTarget, &s.m_Sheets, bFrozen);
     RunScreenTransition(lpTarget, bFrozen);
     DrawStatus(lpTarget, s);
-    DrawTime(lpTarget, s);
+    DrawTime(lpTarget, s, bTime, bFrozen);
     if (bHint) {
         const char* lpHint = m_bSingleStage ? HINT_SINGLE_STAGE : m_bTestPlay ? HINT_TEST_PLAY : nullptr;
         if (lpHint) {

@@ -207,7 +207,10 @@ public:
     // The value the status bar shows for item 0-4 (world score, score, HP,
     // SP, lives).
     int StatusValue(int nItem);
-    void DrawTime(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s);
+    // The remaining time; with bTime, the warning sound while it runs short.
+    void DrawTime(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bTime, BOOL bFrozen);
+    // One frame of the backgrounds' automatic scroll (none while paused).
+    void StepBackgrounds(const cPlayScreenSurfaces& s);
     // The player's sight range changed: the darkness overlay is built again
     // into the scene's two sight-mask surfaces (none: nothing is built).
     void RebuildSightMask() override;

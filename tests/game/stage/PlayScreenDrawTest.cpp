@@ -544,3 +544,40 @@ void cPlayScreenDrawTest::CheckObjectBitmaps(bool bDirect3D)
 
 TEST_F(cPlayScreenDrawTest, ObjectPicturesAreLoadedFromTheDatabase) { CheckObjectBitmaps(false); }
 TEST_F(cPlayScreenDrawTest, ObjectPicturesAreLoadedFromTheDatabaseUnderDirect3D) { CheckObjectBitmaps(true); }
+
+// A background that scrolls by itself moves its speed each frame, wrapped
+// into its picture's width, and the screen shows it moved; one without the
+// switch stays.
+TEST_F(cPlayScreenDrawTest, AnAutoScrollingBackgroundMovesItsSpeedEachFrame)
+{
+    Prepare(false);
+    cEdBackground b;
+    b.m_nShowFromStart = 1;
+    b.m_nByColor = 0;
+    b.m_nFront = 0;
+    b.m_dScrollRateX = b.m_dScrollRateY = 0;
+    b.m_nAutoScrollX = 1;
+    b.m_dAutoSpeedX = 30;
+    b.m_nAutoScrollY = 0;
+    b.m_dAutoSpeedY = 5;
+    st.m_vBackground.assign(1, b);
+    // Column x of the 100-pixel picture in blue x.
+    DDSURFACEDATA* lpBack = NewSurface(100, 480);
+    Paint(lpBack, [](int x, int) { return 0xFF000000u | (DWORD)x; });
+    s.m_pBackgrounds[0] = lpBack;
+    Play();
+    const int expected[] = { 70, 40, 10, 80, 50 }; // 0 - 30 k, wrapped into 0..99
+    for (int k = 0; k < 5; k++) {
+        play.DrawScreen(m_lpTarget, s, FALSE, TRUE, FALSE);
+        EXPECT_EQ(expected[k], play.m_dBackOffX[0]) << "frame " << k;
+        EXPECT_EQ(0, play.m_dBackOffY[0]) << "its vertical scroll is off";
+        EXPECT_EQ((DWORD)expected[k], Px(0, 300)) << "frame " << k;
+        EXPECT_EQ((DWORD)(expected[k] + 10) % 100, Px(10, 300)) << "frame " << k;
+    }
+    // Paused, it stands; a new set-up starts it from 0 again.
+    play.m_nState = STAGE_STATE_PAUSE;
+    play.DrawScreen(m_lpTarget, s, TRUE, TRUE, FALSE);
+    EXPECT_EQ(50, play.m_dBackOffX[0]);
+    Play();
+    EXPECT_EQ(0, play.m_dBackOffX[0]);
+}

@@ -501,3 +501,36 @@ TEST_F(EndFixture, TwoStagesClearedInARowAddUpTheirScores)
     EXPECT_EQ(150, g_Progress.m_nTotalScore);
     g_Progress = cProgress();
 }
+
+// While the remaining time is above 0 and at most the stage's warning start,
+// the time display sounds the warning (system sound 13) once a second, when
+// the time limit's count of frames starts again.
+TEST_F(EndFixture, TheTimeWarningSoundsOnceASecondWhileTheTimeRunsShort)
+{
+    const struct {
+        int nLimit, nWarning, nFrames, nSounds;
+    } cases[] = {
+        { 5, 20, 120, 2 }, // 4 and 3 seconds left
+        { 5, 3, 120, 1 },  // 3 left
+        { 5, 2, 120, 0 },
+        { 5, 2, 180, 1 },
+    };
+    for (const auto& c : cases) {
+        Start(TRUE, c.nLimit);
+        st.m_nWarningStart = c.nWarning;
+        play.m_SystemSounds.clear();
+        for (int i = 0; i < c.nFrames; i++) {
+            PlayAndDraw(play);
+        }
+        EXPECT_EQ(c.nSounds, (int)std::count(play.m_SystemSounds.begin(), play.m_SystemSounds.end(), 13))
+            << c.nLimit << " s, warning from " << c.nWarning << ", " << c.nFrames << " frames";
+    }
+    // No time limit: no warning.
+    Start(FALSE, 0);
+    st.m_nWarningStart = 999;
+    play.m_SystemSounds.clear();
+    for (int i = 0; i < 120; i++) {
+        PlayAndDraw(play);
+    }
+    EXPECT_EQ(0, (int)std::count(play.m_SystemSounds.begin(), play.m_SystemSounds.end(), 13));
+}
