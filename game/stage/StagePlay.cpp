@@ -298,10 +298,22 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
         g_Progress.RestorePlayerState(0, stocked);
         lpHero = &stocked;
     }
+    // The start position the last stage's clear asked for: the hero's
+    // facing there, then its cell (the stage itself stays as loaded).
+    cEdChara forced;
+    if (g_Progress.m_bStartPos) {
+        forced = *lpHero;
+        forced.m_cFaceRight = g_Progress.m_nStartDir != 0 ? 1 : 0;
+        lpHero = &forced;
+    }
     m_Players.emplace_back();
     cPlayer& player = m_Players.back();
-    const int hx = lpHero->m_sCellX, hy = lpHero->m_sCellY;
+    int hx = lpHero->m_sCellX, hy = lpHero->m_sCellY;
     player.Init(m_nObjectId++, lpHero, (hx + MAP_MARGIN_CELLS) * 32 + 16, (hy + MAP_MARGIN_CELLS) * 32 + 16, nullptr);
+    if (g_Progress.m_bStartPos) {
+        hx = g_Progress.m_nStartX;
+        hy = g_Progress.m_nStartY;
+    }
     if (bFromStock) {
         g_Progress.GetSavedHpSp(0, &player.m_nHp, &player.m_nSp);
     }
@@ -405,6 +417,10 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
     m_bShowGameOver = st.m_nShowGameOver;
     // The stage's 30..120; a damaged file's value plays at the default.
     m_nFrameRate = st.m_nFrameRate >= 30 && st.m_nFrameRate <= 120 ? st.m_nFrameRate : 60;
+    for (int i = 0; i < 8; i++) {
+        m_dBackOffX[i] = m_dBackOffY[i] = 0;
+    }
+    m_bShowStatus = st.m_nStatusWindow != 0;
     m_Input.Update(0, 0);
     m_bDecideHeld = 0;
 
