@@ -198,6 +198,12 @@ void cStagePlayScene::Enter()
     // Starting a stage takes a life; an empty stock shows at the first miss.
     // The set-up comes after, so lives a stage takes from the stock stand.
     if (!bAgain && !bResumed) {
+        // A play that starts here, not the next stage of a series, counts
+        // its scores and totals from nothing and takes no start position
+        // from an earlier clear.
+        g_Progress.m_nScore = 0;
+        g_Progress.ClearStageTotals();
+        g_Progress.m_bStartPos = 0;
         play.CheckLives();
     }
     cString strWhy;
