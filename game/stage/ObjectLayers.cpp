@@ -5,6 +5,7 @@
 
 #include "editor/data/DatabaseRecords.h"
 #include "editor/data/EdStage.h"
+#include "editor/data/SystemItems.h"
 #include "game/data/GameSystem.h"
 #include "game/media/DDBatchDraw.h"
 #include "game/media/DDContext.h"
@@ -59,6 +60,27 @@ void RegisterCharaTextures(const cDrawSheets& k)
     DDRegisterBatchTexture(k.m_pGauge);
 }
 
+// The HP (status item 2) or SP (item 3) value is low by the status item's
+// warning threshold; without the items, only when nothing is left.
+BOOL GaugeLow(const cPlayScreenSurfaces& s, int nItem, int nValue, int nMaximum)
+{
+    const cVector<cStatusItem>* lpItems = s.m_pStatusItems;
+    if (!lpItems || (int)lpItems->size() <= nItem) {
+        return IsStatusLow(nValue, nMaximum, 0, FALSE);
+    }
+    const cStatusItem& it = (*lpItems)[(size_t)nItem];
+    return IsStatusLow(nValue, nMaximum, it.m_nWarnValue, it.m_nWarnUnit);
+}
+
+// The HP and SP gauges over an actor, each with its warning bar when low.
+void DrawGauges(cActor& a, DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s)
+{
+    DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, a.m_Graphic.m_Rect, a.m_HpGauge, TRUE,
+                   GaugeLow(s, 2, a.m_nHp, a.m_Def.m_nHp), FALSE);
+    DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, a.m_Graphic.m_Rect, a.m_SpGauge, FALSE,
+                   GaugeLow(s, 3, a.m_nSp, a.m_Def.m_nSp), FALSE);
+}
+
 } // namespace
 
 void cStagePlay::DrawPlayer(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFrozen)
@@ -78,11 +100,7 @@ void cStagePlay::DrawPlayer(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
     }
     DrawActor(*lpHero, lpTarget, s.m_Sheets, EffectEntry(s, *lpHero), bFrozen);
     lpHero->DrawBoxDisplay(lpTarget, s.m_bSteadyBoxColours);
-    const int nHpMax = lpHero->m_Def.m_nHp, nSpMax = lpHero->m_Def.m_nSp;
-    DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, lpHero->m_Graphic.m_Rect, lpHero->m_HpGauge, TRUE,
-                   IsStatusLow(lpHero->m_nHp, nHpMax, 0, FALSE), FALSE);
-    DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, lpHero->m_Graphic.m_Rect, lpHero->m_SpGauge, FALSE,
-                   IsStatusLow(lpHero->m_nSp, nSpMax, 0, FALSE), FALSE);
+    DrawGauges(*lpHero, lpTarget, s);
 }
 
 int cStagePlay::DrawCharaWithGauges(cChara& c, DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& s, BOOL bFrozen)
@@ -99,8 +117,7 @@ int cStagePlay::DrawCharaWithGauges(cChara& c, DDSURFACEDATA* lpTarget, const cP
         return 0;
     }
     DrawActor(c, lpTarget, s.m_Sheets, lpEntry, bFrozen);
-    DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, c.m_Graphic.m_Rect, c.m_HpGauge, TRUE, FALSE, FALSE);
-    DrawActorGauge(lpTarget, s.m_Sheets.m_pGauge, c.m_Graphic.m_Rect, c.m_SpGauge, FALSE, FALSE, FALSE);
+    DrawGauges(c, lpTarget, s);
     if (!c.m_nHidden) {
         c.DrawCarriedItemMark(lpTarget, s.m_Sheets);
     }

@@ -9,6 +9,7 @@
 #include "game/media/BuiltinSurfaces.h"
 #include "editor/data/DatabaseRecords.h"
 #include "editor/data/EdFlowCmd.h"
+#include "editor/data/SystemItems.h"
 #include "game/data/GameDatabase.h"
 
 #include <algorithm>
@@ -580,4 +581,30 @@ TEST_F(cPlayScreenDrawTest, AnAutoScrollingBackgroundMovesItsSpeedEachFrame)
     EXPECT_EQ(50, play.m_dBackOffX[0]);
     Play();
     EXPECT_EQ(0, play.m_dBackOffX[0]);
+}
+
+// A character's HP gauge shows its warning bar when the value is low by the
+// HP status item's threshold (here in percent): 2 of 10 is 20 %.
+TEST_F(cPlayScreenDrawTest, TheGaugesWarningBarFollowsTheHpStatusItem)
+{
+    Prepare(false);
+    st.m_vCharaCell.push_back(MakeChara(10, 11, CONTROL_COMPUTER));
+    DDSURFACEDATA* lpGauge = NewSurface(128, 208);
+    Paint(lpGauge, [](int, int y) { return y >= 160 && y < 176 ? RED : y >= 144 && y < 160 ? CYAN : GREY; });
+    s.m_Sheets.m_pGauge = lpGauge;
+    cVector<cStatusItem> items(5);
+    s.m_pStatusItems = &items;
+    items[2].m_nWarnUnit = 1;
+    for (int nThreshold : { 30, 20, 10 }) {
+        items[2].m_nWarnValue = nThreshold;
+        Play();
+        cChara& c = play.m_Charas.front();
+        c.m_nHp = 2;
+        c.m_HpGauge.m_nTimer = 100;
+        c.m_HpGauge.m_nWidth = 10;
+        play.DrawScreen(m_lpTarget, s, TRUE, FALSE, FALSE);
+        const cDrawRect& r = c.m_Graphic.m_Rect;
+        const int x = r.m_nLeft + r.m_nWidth / 2 - 25, y = r.m_nTop - 3;
+        EXPECT_EQ(Rgb(nThreshold >= 20 ? RED : CYAN), Px(x + 5, y)) << "threshold " << nThreshold << " %";
+    }
 }
