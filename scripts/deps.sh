@@ -8,7 +8,8 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 PKGS="mingw-w64 g++-mingw-w64-i686 wine wine32:i386 wine64 xvfb xauth locales
 fonts-ipafont-gothic fonts-ipafont-mincho libgl1-mesa-dri:i386 libglx-mesa0:i386 libgl1:i386
-libasound2:i386 libasound2-plugins:i386 googletest libboost-dev imagemagick cmake make"
+libasound2:i386 libasound2-plugins:i386 googletest libboost-dev imagemagick cmake make
+libstb-dev vorbis-tools"
 
 missing=""
 for p in $PKGS; do
