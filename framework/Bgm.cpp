@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "framework/Bgm.h"
+#include "framework/Log.h"
 #include "framework/PathUtil.h"
 
 BOOL cBgm::Init(int nChannels, BGMOGGENTRY* lpOgg, BGMMIDIENTRY* lpMidi, int nEntries, BOOL bMidiDirectMusic)
@@ -110,13 +111,16 @@ BOOL cBgm::Play(int nChannel, int nEntry, BOOL bLoop, BOOL bPauseMidi, BOOL bFor
     if (nKind != BGM_KIND_MIDI && PlayOgg(nChannel, nEntry, bLoop)) {
         m_vnChannels[nChannel] = BGM_KIND_OGG;
         StopMidi(nKind == BGM_KIND_OPEN ? bPauseMidi : FALSE);
+        WriteLog("BGM start: %s", m_lpOgg[nEntry].szPath);
         return TRUE;
     }
     if (nKind != BGM_KIND_OGG && PlayMidi(nChannel, nEntry, bLoop)) {
         m_vnChannels[nChannel] = BGM_KIND_MIDI;
         m_Vox.Stop();
+        WriteLog("BGM start: %s", m_lpMidi[nEntry].szPath);
         return TRUE;
     }
+    WriteLog("BGM not started: %s", nKind == BGM_KIND_MIDI ? m_lpMidi[nEntry].szPath : m_lpOgg[nEntry].szPath);
     m_vnChannels[nChannel] = 0;
     m_nCurrent = -1;
     m_Vox.Stop();

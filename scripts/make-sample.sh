@@ -25,6 +25,13 @@ if ! wine "$exe" "Z:$fresh" </dev/null >"$log" 2>&1; then
   [ -f "$build/zt_make_sample.log" ] && cat "$build/zt_make_sample.log" >&2
   exit 1
 fi
+# The music the generator wrote as WAVs becomes the Ogg files the project
+# names; a fixed stream serial keeps the bytes the same from build to build.
+for wav in "$fresh"/bgm/*.wav; do
+  [ -e "$wav" ] || continue
+  oggenc -Q -s 1 -q 3 -o "${wav%.wav}.ogg" "$wav"
+  rm -f "$wav"
+done
 mkdir -p "$project"
 cp -R "$fresh/." "$project/"
 rm -rf "$fresh"

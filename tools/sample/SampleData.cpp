@@ -94,11 +94,15 @@ void BuildDatabase(cEdDatabase& db)
         db.m_vSounds[1 + i].m_strPath = SOUND_FILES[i];
     }
 
-    db.m_vBgms.resize(3);
+    db.m_vBgms.resize(5);
     db.m_vBgms[SAMPLE_BGM_STAGE_ENTRY].m_strName = "ステージ";
     db.m_vBgms[SAMPLE_BGM_STAGE_ENTRY].m_strPath = SAMPLE_BGM_STAGE;
     db.m_vBgms[SAMPLE_BGM_TITLE_ENTRY].m_strName = "タイトル";
     db.m_vBgms[SAMPLE_BGM_TITLE_ENTRY].m_strPath = SAMPLE_BGM_TITLE;
+    db.m_vBgms[SAMPLE_BGM_WORLD_ENTRY].m_strName = "ワールドマップ";
+    db.m_vBgms[SAMPLE_BGM_WORLD_ENTRY].m_strPath = SAMPLE_BGM_WORLD;
+    db.m_vBgms[SAMPLE_BGM_MIDI_ENTRY].m_strName = "ステージ（MIDI）";
+    db.m_vBgms[SAMPLE_BGM_MIDI_ENTRY].m_strPath = SAMPLE_BGM_MIDI;
     db.ResetNoneEffects();
 }
 
@@ -108,9 +112,12 @@ void BuildSystem(cEdSystem& system)
     for (int i = 0; i < SYSTEM_SOUND_COUNT; i++) {
         system.m_vstrSounds[i] = GetSystemSoundFile(i);
     }
-    // Title music from the title tune, every other screen from the stage's.
+    // Per screen: title, world map and system menu, stage select, stage-file
+    // select in Ogg; the replay list and the options in MIDI.
+    const int SCREEN_BGMS[SYSTEM_BGM_COUNT] = { SAMPLE_BGM_TITLE_ENTRY, SAMPLE_BGM_WORLD_ENTRY, SAMPLE_BGM_STAGE_ENTRY,
+                                                SAMPLE_BGM_STAGE_ENTRY, SAMPLE_BGM_MIDI_ENTRY, SAMPLE_BGM_MIDI_ENTRY };
     for (int i = 0; i < SYSTEM_BGM_COUNT; i++) {
-        system.m_nnBgm[i] = i == 0 ? SAMPLE_BGM_TITLE_ENTRY : SAMPLE_BGM_STAGE_ENTRY;
+        system.m_nnBgm[i] = SCREEN_BGMS[i];
     }
     // 256-colour pictures; the 24-bit transparent colour is the palette's key.
     system.m_nBitmapFormat = 0;

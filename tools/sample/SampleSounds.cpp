@@ -3,6 +3,7 @@
 #include "tools/sample/SampleCanvas.h"
 #include "tools/sample/SampleSounds.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -167,14 +168,72 @@ const NOTE MAP_NOTES[] = {
 #define TUNE_OF(path, program, tempo, notes) { path, program, tempo, notes, (int)(sizeof(notes) / sizeof(notes[0])) }
 
 const TUNE TUNES[] = {
-    TUNE_OF(SAMPLE_BGM_TITLE, 80, 500000, TITLE_NOTES),
-    TUNE_OF(SAMPLE_BGM_STAGE, 80, 400000, STAGE_NOTES),
+    TUNE_OF("bgm\\Title.mid", 80, 500000, TITLE_NOTES),
+    TUNE_OF(SAMPLE_BGM_MIDI, 80, 400000, STAGE_NOTES),
     TUNE_OF("bgm\\WorldMap.mid", 73, 600000, MAP_NOTES),
     TUNE_OF("bgm\\Challenge.mid", 80, 400000, STAGE_NOTES),
     TUNE_OF("bgm\\Free.mid", 80, 400000, STAGE_NOTES),
     TUNE_OF("bgm\\Replay.mid", 73, 600000, MAP_NOTES),
     TUNE_OF("bgm\\Option.mid", 73, 600000, MAP_NOTES),
 };
+
+// The Ogg music's sources: the tunes played as soft tones, each a WAV the
+// build encodes into the Ogg file of the same name.
+struct MUSIC {
+    const char* lpWave;
+    int nTune;  // in TUNES
+};
+const MUSIC MUSIC_WAVES[] = {
+    { "bgm\\Title.wav", 0 },
+    { "bgm\\Stage.wav", 1 },
+    { "bgm\\WorldMap.wav", 2 },
+};
+const int MUSIC_RATE = 22050;
+
+// The tune's notes as a 16-bit mono wave: each a sine with its octave above,
+// a short attack and a falling level, so the loop joins on a quiet end.
+std::vector<unsigned char> SynthesizeTune(const TUNE& tune)
+{
+    std::vector<unsigned char> v;
+    const double dEighth = tune.nTempo / 2.0 / 1000000.0;
+    const double PI = 3.14159265358979323846;
+    for (int n = 0; n < tune.nNotes; n++) {
+        const NOTE& note = tune.lpNotes[n];
+        const int nLength = (int)(MUSIC_RATE * dEighth * note.nEighths);
+        const double dHz = note.nKey ? 440.0 * pow(2.0, (note.nKey - 69) / 12.0) : 0.0;
+        for (int i = 0; i < nLength; i++) {
+            double d = 0.0;
+            if (note.nKey) {
+                const double t = (double)i / MUSIC_RATE;
+                const double dAttack = std::min(1.0, i / (MUSIC_RATE * 0.01));
+                const double dRelease = std::min(1.0, (nLength - 1 - i) / (MUSIC_RATE * 0.02));
+                const double dLevel = dAttack * dRelease * (1.0 - 0.6 * i / nLength);
+                d = dLevel * (0.3 * sin(2 * PI * dHz * t) + 0.08 * sin(4 * PI * dHz * t));
+            }
+            PutLE(v, (DWORD)(WORD)(short)lround(d * 32767.0), 2);
+        }
+    }
+    return v;
+}
+
+std::vector<unsigned char> MakeMusicWave(const std::vector<unsigned char>& vSamples)
+{
+    std::vector<unsigned char> v;
+    PutText(v, "RIFF");
+    PutLE(v, (DWORD)(36 + vSamples.size()), 4);
+    PutText(v, "WAVEfmt ");
+    PutLE(v, 16, 4);
+    PutLE(v, 1, 2);    // PCM
+    PutLE(v, 1, 2);    // mono
+    PutLE(v, MUSIC_RATE, 4);
+    PutLE(v, MUSIC_RATE * 2, 4);
+    PutLE(v, 2, 2);    // block align
+    PutLE(v, 16, 2);   // bits
+    PutText(v, "data");
+    PutLE(v, (DWORD)vSamples.size(), 4);
+    v.insert(v.end(), vSamples.begin(), vSamples.end());
+    return v;
+}
 
 void PutVarLen(std::vector<unsigned char>& v, DWORD dwValue)
 {
@@ -249,6 +308,11 @@ BOOL WriteSampleSounds()
     }
     for (const TUNE& t : TUNES) {
         if (!WriteWholeFile(t.lpPath, MakeMidi(t))) {
+            return FALSE;
+        }
+    }
+    for (const MUSIC& m : MUSIC_WAVES) {
+        if (!WriteWholeFile(m.lpWave, MakeMusicWave(SynthesizeTune(TUNES[m.nTune])))) {
             return FALSE;
         }
     }

@@ -22,9 +22,8 @@ TEST_F(cEditorProgramTest, StartsOnTheLastStageAndSavesItsConfigurationOnExit)
     DeleteFileA("data\\GValInfo.dat.probe");
     cEditorProcess editor(m_strFolder);
     ASSERT_TRUE(editor.Started());
-    // The music manager starts before the windows; without the Ogg library
-    // it says so once.
-    EXPECT_EQ("oggの初期化に失敗！", editor.AnswerBox(IDOK));
+    // The music manager starts before the windows, with Vox.dll beside the
+    // editor: no box stops it.
     HWND hEditor = editor.WaitWindow("Zantomir_StageEditor");
     ASSERT_TRUE(hEditor);
     char szTitle[256] = "";
@@ -59,7 +58,6 @@ TEST_F(cEditorProgramTest, StartsOnTheLastStageAndSavesItsConfigurationOnExit)
 
     // The second start takes the stored dialog scale.
     cEditorProcess again(m_strFolder);
-    EXPECT_EQ("oggの初期化に失敗！", again.AnswerBox(IDOK));
     HWND hAgain = again.WaitWindow("Zantomir_StageEditor");
     ASSERT_TRUE(hAgain);
     PostMessageA(hAgain, WM_CLOSE, 0, 0);

@@ -179,15 +179,14 @@ struct cGameWindow {
 
 class cFlowEndToEndTest : public cProjectTest {
 protected:
-    // The editor started in the project copy, its Ogg box answered; its stage
-    // window sized to the whole height of the stage.
+    // The editor started in the project copy (no box: its Ogg library is
+    // there); its stage window sized to the whole height of the stage.
     HWND StartEditor()
     {
         m_spEditor.reset(new cEditorProcess(m_strFolder));
         if (!m_spEditor->Started()) {
             return nullptr;
         }
-        EXPECT_EQ("oggの初期化に失敗！", m_spEditor->AnswerBox(IDOK));
         HWND hEditor = m_spEditor->WaitWindow("Zantomir_StageEditor");
         if (hEditor) {
             SetWindowPos(hEditor, nullptr, 0, 0, 900, 640, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -417,11 +416,11 @@ TEST_F(cFlowEndToEndTest, AMessageGivenToAPlacedCoinThroughThePickerIsSavedAndTh
     ASSERT_TRUE(OkAndSave(hEditor, hSheet, vCmd)) << "the saved stage lacks the message";
 
     // The game reads the saved stage with the coin's message and plays it,
-    // with no box but the missing Ogg library's.
+    // with no box.
     cGameWindow game;
     EXPECT_TRUE(TestPlay(hEditor, game, [](const std::vector<int>& vXs) { return !vXs.empty(); }))
         << "the stage never played; boxes: " << game.strBoxes;
-    EXPECT_EQ("oggの初期化に失敗！\n", game.strBoxes);
+    EXPECT_EQ("", game.strBoxes);
     CloseGame(game);
     PostMessageA(hEditor, WM_CLOSE, 0, 0);
     m_spEditor->WaitExit(10000);
@@ -477,7 +476,7 @@ TEST_F(cFlowEndToEndTest, TheHeroWalksIntoACoinGivenAMessageAndTheGameShowsItsTe
         20000);
     ASSERT_TRUE(bResumed) << "the play did not go on after the decide key";
     EXPECT_GT(HeroPlayXs(ReadLines("Report_Game.txt")).back(), vStart[0]);
-    EXPECT_EQ("oggの初期化に失敗！\n", game.strBoxes);
+    EXPECT_EQ("", game.strBoxes);
     CloseGame(game);
     PostMessageA(hEditor, WM_CLOSE, 0, 0);
     m_spEditor->WaitExit(10000);

@@ -166,8 +166,8 @@ TEST_F(cTestPlayTest, RealGamePlaysTheStageAndReportsItsStartAndEnd)
     g_EditBuffer.m_bStageChanged = 1;
     ASSERT_TRUE(StartTestPlay(g_HostWindow.GetHandle()));
     // The game names the stage it was given in its log once it has started.
-    // The project has no player's options file: the music is on, and without
-    // the Ogg library the game shows its box once.
+    // The project has no player's options file: the music is on, through the
+    // Ogg library beside the game, and no box comes.
     HWND hGame = nullptr;
     std::vector<GAMEBOX> vGameBoxes;
     ASSERT_TRUE(PumpUntil([&] {
@@ -177,20 +177,18 @@ TEST_F(cTestPlayTest, RealGamePlaysTheStageAndReportsItsStartAndEnd)
         return hGame && std::find(vLog.begin(), vLog.end(), "Stage to start: data\\stg4\\Sample.stg4_962") != vLog.end();
     }));
     EXPECT_TRUE(IsWindowVisible(hGame));
-    ASSERT_TRUE(PumpUntil([&] {
-        AnswerGameBoxes(vGameBoxes);
-        return !vGameBoxes.empty() && !IsWindow(vGameBoxes[0].hBox);
-    })) << "the game's box for the missing Ogg library";
-    ASSERT_EQ(1u, vGameBoxes.size());
-    EXPECT_EQ("oggの初期化に失敗！", vGameBoxes[0].strText);
     // The game said it started (code 1) and plays the stage: its scene has
     // reached the play, as its log says.
     EXPECT_EQ(nStarted + 1, g_HostWindow.GetStartedCount());
     EXPECT_EQ(nEnded, g_HostWindow.GetEndedCount());
     EXPECT_TRUE(PumpUntil([&] {
+        AnswerGameBoxes(vGameBoxes);
         std::vector<std::string> vLog = ReadLines("Report_Game.txt");
         return std::find(vLog.begin(), vLog.end(), "stage play: state 1 -> 2") != vLog.end();
     })) << "the game never reached the stage's play";
+    for (const GAMEBOX& box : vGameBoxes) {
+        ADD_FAILURE() << "a box of the game: " << box.strText;
+    }
     PostMessageA(hGame, WM_CLOSE, 0, 0);
     ASSERT_TRUE(PumpUntil([&] { return g_HostWindow.GetEndedCount() == nEnded + 1; }));
     EXPECT_EQ(1, g_HostWindow.GetLastEndValue());

@@ -265,15 +265,12 @@ TEST(GameProgramFolderTest, RunsOnTheSampleProject)
     ASSERT_TRUE(game.Start(strFolder, SW_SHOWNORMAL, ""));
     HWND hGame = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (hGame = game.FindGameWindow()) != nullptr || game.HasEnded(); }, 30000));
-    // The sample has no options file: the music is on, and without the Ogg
-    // library its box comes once.
-    GAMEBOX box;
-    HWND hBox = WaitForBox(game, &box);
-    ASSERT_TRUE(hBox) << "the Ogg library's box";
-    EXPECT_EQ("oggの初期化に失敗！", box.strText);
-    PressButton(hBox, IDOK);
+    // The sample has no options file: the music is on, its Ogg library is
+    // beside the game, and the title's Ogg music starts without a box.
     ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "cSceneManager::Tick") || game.HasEnded(); }, 30000))
         << "the game loop never ran a frame";
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "BGM start: bgm\\Title.ogg") || game.HasEnded(); }, 10000))
+        << "the title's music never started";
     ASSERT_FALSE(game.HasEnded());
     EXPECT_TRUE(IsWindowVisible(hGame));
     if (HWND hSeen = game.FindBox()) {

@@ -222,32 +222,26 @@ TEST_F(cTitleProgramTest, TheTitleMenuAppearsAndFollowsTheArrowAndDecideKeys)
     // With the music off the title's music requests reach no player and no
     // box asks for the Ogg library.
     EXPECT_FALSE(LogHas(strLog, "Midi ")) << "no music was started";
+    EXPECT_FALSE(LogHas(strLog, "BGM start")) << "no music was started";
     EXPECT_FALSE(m_Game.FindBox());
 }
 
 // With the music on, the title's request reaches the music manager on the
-// window thread: without the Ogg library its box comes once at start-up, and
-// the title's MIDI file is opened by the stream player, which finds no device
-// here and logs it; the game goes on to its title.
+// window thread, which starts the title's Ogg music through Vox.dll beside
+// the game; no box comes and the game goes on to its title.
 TEST_F(cTitleProgramTest, TheTitleMusicReachesTheMusicManagerWhenTheMusicIsOn)
 {
     ASSERT_TRUE(WriteMusicSwitch(m_strFolder, TRUE));
     std::string strLog = m_strFolder + "\\Report_Game.txt";
     DeleteFileA(strLog.c_str());
     ASSERT_TRUE(m_Game.Start(m_strFolder, SW_SHOWNORMAL, ""));
-    GAMEBOX box;
-    HWND hBox = WaitForBox(m_Game, &box);
-    ASSERT_TRUE(hBox) << "the Ogg library's box";
-    EXPECT_EQ("エラー", box.strCaption);
-    EXPECT_EQ("oggの初期化に失敗！", box.strText);
-    PressButton(hBox, IDOK);
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "Midi bgm\\Title.mid Open") || m_Game.HasEnded(); }, 30000))
-        << "the title music never reached the stream player";
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "BGM start: bgm\\Title.ogg") || m_Game.HasEnded(); }, 30000))
+        << "the title music never started";
     ASSERT_FALSE(m_Game.HasEnded());
     m_hWnd = m_Game.FindGameWindow();
     ASSERT_TRUE(m_hWnd);
     ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "cSceneManager::Tick"); }, 10000)) << "the game goes on";
-    EXPECT_FALSE(m_Game.FindBox()) << "the box comes once";
+    EXPECT_FALSE(m_Game.FindBox()) << "no box";
 }
 
 // The world map's stage of the sample with its gem moved beside the hero,

@@ -38,6 +38,7 @@
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
+#include <fstream>
 
 #include <functional>
 #include <map>
@@ -311,7 +312,7 @@ TEST_F(cSampleProjectTest, EveryNamedFileExists)
     for (const cEdPicture& e : db.m_vPictures) add(e.m_strPath);
     for (const cEdSound& e : db.m_vSounds) add(e.m_strPath);
     for (const cEdBgm& e : db.m_vBgms) add(e.m_strPath);
-    EXPECT_EQ(nBefore + 8, vNames.size()) << "the sample's database entries name their files";
+    EXPECT_EQ(nBefore + 10, vNames.size()) << "the sample's database entries name their files";
     cEdSystem system;
     ASSERT_TRUE(system.Load(g_lpSystemDataPath));
     ASSERT_EQ((size_t)SYSTEM_SOUND_COUNT, system.m_vstrSounds.size());
@@ -350,7 +351,10 @@ TEST_F(cSampleProjectTest, EveryNamedFileExists)
         }
     }
     for (const std::string& strName : vNames) {
-        EXPECT_TRUE(FileExists(strName)) << strName;
+        // The build encodes each Ogg file from the WAV the generator writes.
+        const bool bOgg = strName.size() > 4 && strName.compare(strName.size() - 4, 4, ".ogg") == 0;
+        const std::string strWritten = bOgg ? strName.substr(0, strName.size() - 4) + ".wav" : strName;
+        EXPECT_TRUE(FileExists(strWritten)) << strWritten;
     }
 }
 
@@ -374,6 +378,30 @@ TEST_F(cSampleProjectTest, TheSystemIniRunsInAWindowThroughDirectDraw)
     EXPECT_EQ(0, s.English);
     EXPECT_EQ(0, s.Midi_DirectMusic);
     EXPECT_STREQ("", s.FreeStage);
+}
+
+// The program folder the build made: each Ogg file the sample names is
+// there, encoded, and its WAV is gone.
+TEST_F(cSampleProjectTest, TheBuiltProjectCarriesItsOggMusic)
+{
+    cEdDatabase db;
+    ASSERT_TRUE(db.LoadFiles());
+    int nOgg = 0;
+    for (const cEdBgm& e : db.m_vBgms) {
+        const std::string strPath = e.m_strPath;
+        if (strPath.size() < 4 || strPath.compare(strPath.size() - 4, 4, ".ogg") != 0) {
+            continue;
+        }
+        nOgg++;
+        const std::string strBuilt = std::string(ZT_PROJECT_DIR) + "\\" + strPath;
+        std::ifstream f(strBuilt, std::ios::binary);
+        std::string strBytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        ASSERT_GT(strBytes.size(), 1000u) << strBuilt;
+        EXPECT_EQ("OggS", strBytes.substr(0, 4)) << strBuilt;
+        EXPECT_NE(std::string::npos, strBytes.find("\x01vorbis")) << strBuilt;
+        EXPECT_FALSE(FileExists(strBuilt.substr(0, strBuilt.size() - 4) + ".wav")) << strBuilt;
+    }
+    EXPECT_EQ(3, nOgg);
 }
 
 std::string KindName(const cEdFlowCmd& cmd)
@@ -621,6 +649,22 @@ TEST_F(cSampleProjectTest, EveryPictureLoadsThroughBothReaders)
 TEST_F(cSampleProjectTest, EveryWaveIsShort8Bit22kMono)
 {
     std::vector<std::string> vWaves = FilesEndingIn(ReadTree("."), ".wav");
+    // The music's sources are longer 16-bit waves, encoded into Ogg by the build.
+    std::vector<std::string> vMusic;
+    vWaves.erase(std::remove_if(vWaves.begin(), vWaves.end(), [&](const std::string& s) {
+        const bool bMusic = s.compare(0, 4, "bgm\\") == 0;
+        if (bMusic) vMusic.push_back(s);
+        return bMusic;
+    }), vWaves.end());
+    EXPECT_EQ(3u, vMusic.size());
+    for (const std::string& strPath : vMusic) {
+        DSWAVEDATA wave = {};
+        ASSERT_TRUE(DSReadWaveFile(strPath.c_str(), &wave)) << strPath;
+        EXPECT_EQ(22050u, wave.wfx.nSamplesPerSec) << strPath;
+        EXPECT_EQ(16, wave.wfx.wBitsPerSample) << strPath;
+        EXPECT_GT(wave.dwSize, 22050u * 2 * 4) << strPath << ": a tune of some seconds";
+        DSFreeWave(&wave);
+    }
     EXPECT_EQ(21u, vWaves.size());
     for (const std::string& strPath : vWaves) {
         DSWAVEDATA wave = {};
