@@ -1,6 +1,7 @@
 #include "framework/Base.h"
 #include "game/shell/GameRequests.h"
 #include "game/shell/GameMusic.h"
+#include "game/data/Progress.h"
 #include "editor/data/Database.h"
 #include "framework/Failure.h"
 #include "framework/Log.h"
@@ -58,12 +59,14 @@ void PlayMusicSlot(WPARAM wSlot, LPARAM lParam)
     int nSlot = wSlot <= 6 ? (int)wSlot : 0;
     if (nSlot == 6) {
         int nIndex = (int)lParam;
+        // The stage's set-up compares its music with this one.
+        g_Progress.m_nBgm = nIndex;
         const cEdBgm& bgm = g_Database.m_vBgms.At(nIndex);
         g_Bgm.SetFile(6, bgm.m_strPath.c_str(), bgm.m_nVolume);
         if (nIndex == 0) {
             g_Bgm.Stop();
         } else {
-            g_Bgm.Play(0, 6, 1, 0, TRUE);
+            g_Bgm.Play(0, 6, g_Progress.m_nBgmOption, 0, TRUE);
         }
         return;
     }
@@ -227,6 +230,15 @@ BOOL HandleWindowRequest(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRE
         return TRUE;
     }
     return FALSE;
+}
+
+void RequestStageBgm(int nId, int nOption)
+{
+    // Read by the window thread while this thread waits for the send.
+    g_Progress.m_nBgmOption = nOption;
+    if (g_hMainWnd.load()) {
+        SendToWindowThread(WM_GAME_MUSIC, 6, nId);
+    }
 }
 
 void AskRankingName()

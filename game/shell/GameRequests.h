@@ -33,3 +33,6 @@ BOOL HandleWindowRequest(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRE
 // The game thread's request for the ranking-name dialog: returns once the
 // window thread has closed it (or the window is gone).
 void AskRankingName();
+// The game's threads: the stage's music (BGM list index, 0 stops) with its
+// play option, which the window thread reads beside the id it is sent.
+void RequestStageBgm(int nId, int nOption);

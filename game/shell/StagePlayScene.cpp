@@ -3,6 +3,7 @@
 #include "game/shell/ClearRanks.h"
 #include "game/shell/Ranking.h"
 #include "game/shell/GameSounds.h"
+#include "game/shell/GameRequests.h"
 
 #include "framework/Failure.h"
 #include "framework/Log.h"
@@ -98,16 +99,22 @@ void InstallActorCommands()
     s_bInstalled = true;
 }
 
-BOOL SetUpStagePlay(cStagePlay& play, const cEdStage& stage, cString* lpWhy)
+BOOL SetUpStagePlay(cStagePlay& play, const cEdStage& stage, cString* lpWhy, BOOL bMusicRestart)
 {
-    if (!play.SetupStage(stage, lpWhy)) {
+    if (!play.SetupStage(stage, lpWhy, bMusicRestart)) {
         return FALSE;
     }
+    // The next menu scene asks for its music anew.
+    g_SceneManager.m_nLastMusic = 0;
     g_SceneManager.m_nFrameRate = play.m_nFrameRate;
     return TRUE;
 }
 
-cStagePlayScene::cStagePlayScene() {}
+// A new stage scene has no stage music playing yet.
+cStagePlayScene::cStagePlayScene()
+{
+    g_Progress.m_nBgm = 0;
+}
 
 cStagePlayScene::~cStagePlayScene()
 {
@@ -172,6 +179,7 @@ void cStagePlayScene::Enter()
     };
     play.m_bStoryPlay = bStory;
     play.m_pfnPlaySound = PlaySe;
+    play.m_pfnRequestBgm = RequestStageBgm;
     play.m_pfnPlaySystemSound = PlaySystemSe;
     play.m_lpSightMask = m_Surfaces.m_pSightMask;
     play.m_lpSightCircle = &g_BuiltinSurfaces[BUILTIN_SIGHT_CIRCLE];
@@ -508,13 +516,13 @@ void cStagePlayScene::PauseMenu()
             m_lpPlay->m_bDecideHeld = 1;
             AutoSaveCurrentReplay();
             g_Progress.RestoreStageStart(TRUE, g_SceneManager.m_nPlayMode);
-            SetUpAgain();
+            SetUpAgain(FALSE);
             return;
         case PAUSE_NEXT_REPLAY:
         case PAUSE_PREVIOUS_REPLAY:
             m_lpPlay->m_bDecideHeld = 1;
             if (NextReplay(TRUE, nEntry == PAUSE_NEXT_REPLAY ? 1 : -1) && ReloadBackgrounds()) {
-                SetUpAgain();
+                SetUpAgain(TRUE);
             }
             return;
         case PAUSE_REPLAY_LIST:
@@ -595,10 +603,10 @@ void cStagePlayScene::StageClear()
     DrawClearScreenRanking(play, play.m_nBannerFrames >= 200);
 }
 
-void cStagePlayScene::SetUpAgain()
+void cStagePlayScene::SetUpAgain(BOOL bMusicRestart)
 {
     cString strWhy;
-    if (!SetUpStagePlay(*m_lpPlay, g_PlayStage, &strWhy)) {
+    if (!SetUpStagePlay(*m_lpPlay, g_PlayStage, &strWhy, bMusicRestart)) {
         ErrorBox("%s", strWhy.c_str());
         FailAndPostClose();
         return;
@@ -640,7 +648,7 @@ void cStagePlayScene::MissMenu()
     if (wButtons & MENU_DECIDE) {
         PlaySystemSe(SE_DECIDE);
         if (g_PosStack.GetTop()->n[CURSOR_ROW] == MISS_RETRY) {
-            SetUpAgain();
+            SetUpAgain(TRUE);
         } else {
             g_Progress.m_bMapStepBack = 1;
             g_SceneManager.m_nRequested = SCENE_WORLD_MAP;

@@ -18,7 +18,7 @@ class cEdStage;
 // Sets the play up from the stage; on success the stage's frame rate becomes
 // the scene manager's, so the frame timer runs at it (leaving the scene puts
 // 60 back). FALSE with lpWhy when the stage cannot be played.
-BOOL SetUpStagePlay(cStagePlay& play, const cEdStage& stage, cString* lpWhy);
+BOOL SetUpStagePlay(cStagePlay& play, const cEdStage& stage, cString* lpWhy, BOOL bMusicRestart = TRUE);
 // The handlers of the actors' flow commands, installed once per process.
 void InstallActorCommands();
 
@@ -74,7 +74,7 @@ private:
     // replay's stage); FALSE (the game closes) when one cannot be loaded.
     BOOL ReloadBackgrounds();
     // The stage set up again from its start, then its banners.
-    void SetUpAgain();
+    void SetUpAgain(BOOL bMusicRestart);
     void Banner();
     void PlayStep();
     void PauseMenu();

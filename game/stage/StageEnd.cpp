@@ -158,11 +158,11 @@ BOOL cStagePlay::ShowExtraLifePopup()
     return CloseRequested();
 }
 
-void cStagePlay::RestartStage()
+void cStagePlay::RestartStage(BOOL bMusicRestart)
 {
     cString strWhy;
     m_nRestarts++;
-    if (m_lpStage && SetupStage(*m_lpStage, &strWhy)) {
+    if (m_lpStage && SetupStage(*m_lpStage, &strWhy, bMusicRestart)) {
         SetState(STAGE_STATE_BANNER);
     } else {
         m_Reporter.Error(strWhy.c_str());
@@ -176,7 +176,7 @@ void cStagePlay::MissOutcome()
         if (m_fnNextReplay) {
             m_fnNextReplay();
         }
-        RestartStage();
+        RestartStage(TRUE);
         return;
     }
     if (!CheckLives()) {
@@ -192,5 +192,5 @@ void cStagePlay::MissOutcome()
         SetState(STAGE_STATE_MISS_MENU);
         return;
     }
-    RestartStage();
+    RestartStage(FALSE);
 }

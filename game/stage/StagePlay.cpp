@@ -219,12 +219,13 @@ void cStagePlay::SetState(int nState)
     m_nState = nState;
 }
 
-BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy)
+BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy, BOOL bMusicRestart)
 {
     cString strWhy;
     if (m_lpBeforeSetup) {
         m_lpBeforeSetup(*this);
     }
+    RequestStageMusic(st, bMusicRestart);
     // Everything of the last attempt goes first, so a refused stage leaves
     // nothing running.
     ClearLists();

@@ -83,6 +83,10 @@ public:
     // scene sets to the game's sound layer.
     void PlaySe(int nSound) override;
     void (*m_pfnPlaySound)(int nSound) = nullptr;
+    // The stage's music (id 0 stops it) with its play option, through
+    // m_pfnRequestBgm, which the scene sets to the window thread's music.
+    void RequestBgm(int nId, int nOption) override;
+    void (*m_pfnRequestBgm)(int nId, int nOption) = nullptr;
     BOOL IsTestPlay() override { return m_bTestPlay; }
     BOOL IsStoryPlay() override { return m_bStoryPlay; }
     void RequestAutoSave(BOOL bSave) override { m_bAutoSaveRequest = bSave; }
@@ -174,7 +178,11 @@ public:
     // items, both scroll axes and every per-stage value). FALSE with the
     // reason when the stage cannot be played (its size, its constants, no
     // player character); nothing of the stage is then running.
-    BOOL SetupStage(const cEdStage& stage, cString* lpWhy);
+    // Music restart: a first start, a retry from the miss menu or a replay
+    // change (the stage's music is asked for again unless it keeps the same
+    // music playing); without it only a different music is asked for.
+    BOOL SetupStage(const cEdStage& stage, cString* lpWhy, BOOL bMusicRestart = TRUE);
+    void RequestStageMusic(const cEdStage& stage, BOOL bMusicRestart);
     // Called first in every set-up (before anything draws a random number):
     // the owner seeds the generator and starts the play's replay.
     void (*m_lpBeforeSetup)(cStagePlay& play) = nullptr;
@@ -368,7 +376,7 @@ public:
     void MissOutcome();
     // The stage set up again from its start, then its banners (a stage that
     // cannot be set up again: game over).
-    void RestartStage();
+    void RestartStage(BOOL bMusicRestart);
     int m_nPlayMode = 2;              // the scene manager's play mode (0 story, 1 challenge, 2 free)
     int m_bReplayPlayback = 0;
     int m_bMapOnEachDeath = 0;        // the system's "back to the map after each death" (story)

@@ -112,6 +112,7 @@ public:
     BOOL Save(const char* lpPath)
     {
         m_Stage.m_nBgm = SAMPLE_BGM_STAGE_ENTRY;
+        m_Stage.m_nBgmLoop = 1;
         // A second of safety after any hit, which the hero's blink shows.
         m_Stage.m_nHeroGuard = SAMPLE_HERO_GUARD;
         if (!m_Stage.Save(lpPath)) {

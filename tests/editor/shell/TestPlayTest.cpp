@@ -189,6 +189,11 @@ TEST_F(cTestPlayTest, RealGamePlaysTheStageAndReportsItsStartAndEnd)
     for (const GAMEBOX& box : vGameBoxes) {
         ADD_FAILURE() << "a box of the game: " << box.strText;
     }
+    // The stage asked for its music, which the game started.
+    {
+        std::vector<std::string> vLog = ReadLines("Report_Game.txt");
+        EXPECT_NE(vLog.end(), std::find(vLog.begin(), vLog.end(), "BGM start: bgm\\Stage.ogg"));
+    }
     PostMessageA(hGame, WM_CLOSE, 0, 0);
     ASSERT_TRUE(PumpUntil([&] { return g_HostWindow.GetEndedCount() == nEnded + 1; }));
     EXPECT_EQ(1, g_HostWindow.GetLastEndValue());
