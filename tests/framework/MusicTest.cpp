@@ -303,7 +303,14 @@ MMRESULT WINAPI FakeOpen(LPHMIDISTRM lph, LPUINT, DWORD, DWORD_PTR cb, DWORD_PTR
     *lph = (HMIDISTRM)0x1234;
     return 0;
 }
-MMRESULT WINAPI FakeProperty(HMIDISTRM, LPBYTE, DWORD) { return 0; }
+DWORD s_nTimeDivision = 0;
+MMRESULT WINAPI FakeProperty(HMIDISTRM, LPBYTE lpData, DWORD nFlags)
+{
+    if ((nFlags & MIDIPROP_SET) && (nFlags & MIDIPROP_TIMEDIV)) {
+        s_nTimeDivision = ((MIDIPROPTIMEDIV*)lpData)->dwTimeDiv;
+    }
+    return 0;
+}
 MMRESULT WINAPI FakePrepare(HMIDIOUT, LPMIDIHDR h, UINT) { h->dwFlags |= MHDR_PREPARED; return 0; }
 MMRESULT WINAPI FakeOut(HMIDISTRM, LPMIDIHDR h, UINT)
 {
@@ -437,6 +444,41 @@ TEST_F(cMidiStreamTest, EveryStatusArrivesAndDroppedMetaEventsKeepTheTiming)
     EXPECT_EQ(MIDI_END_EVENT, v[5].nWord) << "a no-op with the callback flag, no reset byte";
     EXPECT_TRUE(v[5].nWord & MEVT_F_CALLBACK);
     EXPECT_EQ(0, stream.GetState());
+}
+
+// A format-1 file with a tempo track and a note track: the stream gets the
+// file's division, and its events merged in time order, each delta counted
+// from the event before, the tempo changes in their places (the tempo track
+// first at a shared time) and the end at the later track end.
+TEST_F(cMidiStreamTest, AFormatOneFileArrivesMergedWithItsTempoChanges)
+{
+    cSmf f;
+    f.Header(1, 2, 480)
+        .Chunk("MTrk", { 0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,        // 500000 at 0
+                         0x87, 0x40, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90,  // 250000 at 960
+                         0x87, 0x40, 0xFF, 0x2F, 0x00 })                  // end at 1920
+        .Chunk("MTrk", { 0x00, 0xC0, 0x05,                                // program at 0
+                         0x00, 0x90, 0x3C, 0x64,                          // on at 0
+                         0x83, 0x60, 0x80, 0x3C, 0x00,                    // off at 480
+                         0x83, 0x60, 0x90, 0x40, 0x64,                    // on at 960
+                         0x83, 0x60, 0x40, 0x00,                          // running status at 1440
+                         0x81, 0x70, 0xFF, 0x2F, 0x00 });                 // end at 1680
+    ASSERT_TRUE(WriteWholeFile("tempo.mid", f.v));
+    s_nTimeDivision = 0;
+    cMidiStream stream("tempo.mid");
+    ASSERT_TRUE(stream.IsOpen());
+    ASSERT_TRUE(WaitForBuffers(1));
+    EXPECT_EQ(480u, s_nTimeDivision);
+    const DWORD TEMPO = (DWORD)MEVT_TEMPO << 24;
+    const std::vector<std::pair<DWORD, DWORD>> expected = {
+        { 0, TEMPO | 500000 }, { 0, 0x000005C0 }, { 0, 0x00643C90 }, { 480, 0x00003C80 },
+        { 480, TEMPO | 250000 }, { 0, 0x00644090 }, { 480, 0x00004090 }, { 480, MIDI_END_EVENT },
+    };
+    std::vector<std::pair<DWORD, DWORD>> actual;
+    for (const STREAMEVENT& e : Events(m_Fake.vBuffers[0])) {
+        actual.push_back({ e.nDelta, e.nWord });
+    }
+    EXPECT_EQ(expected, actual);
 }
 
 TEST_F(cMidiStreamTest, LongSongsGoOnBufferByBufferAndLoop)
