@@ -160,7 +160,7 @@ protected:
         if (lpStageBox) {
             EXPECT_EQ(lpStageBox, m_spEditor->AnswerBox(IDOK));
         }
-        EXPECT_EQ("oggの初期化に失敗！", m_spEditor->AnswerBox(IDOK));
+        // Vox.dll is beside the editor: no box for the music manager.
         return m_spEditor->WaitWindow("Zantomir_StageEditor");
     }
     // The editor's box of the caption: its text, answered with nAnswer;

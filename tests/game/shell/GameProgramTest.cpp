@@ -102,8 +102,7 @@ protected:
             ASSERT_TRUE(WriteBmp24(bmp, 64, 64, [](int x, int y) { return (DWORD)(x * 4 + y * 1024); }));
         }
         WriteText("System.ini", "Direct3D=0\r\nWindowMode=1\r\nBpp=0\r\nExit\r\n");
-        // The player's options with the music off: no music manager, so no
-        // box for the missing Ogg library.
+        // The player's options with the music off: no music manager starts.
         ASSERT_TRUE(WriteMusicSwitch(m_strFolder, FALSE));
         DeleteFileA("Report_Game.txt");
         SetCurrentDirectoryA(m_strOld.c_str());
