@@ -154,7 +154,7 @@ void BuildWorldMap(cEdWorldMap& map)
     for (int y = 0; y < map.m_nHeight; y++) {
         for (int x = 0; x < map.m_nWidth; x++) {
             int nChip = (x < 2 || y < 2 || x >= map.m_nWidth - 2 || y >= map.m_nHeight - 2) ? 2 : 0;
-            if (nChip == 0 && y == 7 && x >= 4 && x <= 12) {
+            if (nChip == 0 && ((y == 7 && x >= 4 && x <= 16) || (x == 16 && y >= 7 && y <= 9))) {
                 nChip = 1;
             } else if (nChip == 0 && y >= 3 && y <= 4 && x >= 5 && x <= 14) {
                 nChip = 4;
@@ -169,16 +169,33 @@ void BuildWorldMap(cEdWorldMap& map)
     map.m_nStartX = 4;
     map.m_nStartY = 7;
     map.m_nBackColor = 16;
-    cEdWorldEvent event;
-    event.m_strName = "ワールド1";
-    cEdWorldEventCmd& page = event.m_vPage[0];
-    page.m_nType = WORLD_EVENT_WORLD;
-    page.m_nGraphic = 0;
-    page.m_nWorldNo = 1;
-    page.m_nReplayable = 1;
-    page.m_strWorldName = "はじまりの草原";
-    page.m_strStartStage = std::string(".\\") + SAMPLE_WORLD_STAGE_FILE;
-    map.PlaceEvent(event, 12, 7);
+    // The worlds along the road, each shown once the one before is cleared;
+    // the last is the boss's.
+    struct WORLD {
+        const char* lpName;
+        const char* lpTitle;
+        const char* lpStage;
+        int x, y;
+    };
+    const WORLD WORLDS[] = {
+        { "ワールド1", "はじまりの草原", SAMPLE_WORLD_STAGE_FILE, 12, 7 },
+        { "ワールド2", "追っ手の林", SAMPLE_WORLD2_STAGE_FILE, 14, 7 },
+        { "ワールド3", "見張りの丘", SAMPLE_WORLD3_STAGE_FILE, 16, 7 },
+        { "最終ワールド", "ボスの城", SAMPLE_FINAL_STAGE_FILE, 16, 9 },
+    };
+    for (int i = 0; i < (int)(sizeof(WORLDS) / sizeof(WORLDS[0])); i++) {
+        cEdWorldEvent event;
+        event.m_strName = WORLDS[i].lpName;
+        cEdWorldEventCmd& page = event.m_vPage[0];
+        page.m_nType = WORLD_EVENT_WORLD;
+        page.m_nGraphic = 0;
+        page.m_nWorldNo = i + 1;
+        page.m_nRequiredWorld = i;
+        page.m_nReplayable = 1;
+        page.m_strWorldName = WORLDS[i].lpTitle;
+        page.m_strStartStage = std::string(".\\") + WORLDS[i].lpStage;
+        map.PlaceEvent(event, WORLDS[i].x, WORLDS[i].y);
+    }
     map.Validate();
 }
 

@@ -23,6 +23,10 @@ const int SAMPLE_BACKGROUND_PLACEHOLDERS = 8;
 // The playable sample stage and the stage of the world map's first event.
 #define SAMPLE_STAGE_FILE "data\\stg4\\Sample.stg4_962"
 #define SAMPLE_WORLD_STAGE_FILE "data\\stg4\\World1-1.stg4_962"
+// The later worlds' stages, the last one the boss's.
+#define SAMPLE_WORLD2_STAGE_FILE "data\\stg4\\World2-1.stg4_962"
+#define SAMPLE_WORLD3_STAGE_FILE "data\\stg4\\World3-1.stg4_962"
+#define SAMPLE_FINAL_STAGE_FILE "data\\stg4\\World4-1.stg4_962"
 // The challenge course: the first stage of each numbered challenge.
 #define SAMPLE_CHALLENGE_STAGE_1 "data\\stg4\\c01-1.stg4_962"
 #define SAMPLE_CHALLENGE_STAGE_2 "data\\stg4\\c02-1.stg4_962"

@@ -10,7 +10,9 @@ namespace {
 
 // Command kinds of the character flows (family 0) the sample uses.
 enum {
+    KIND_WAIT = 1,           // "ウエイト"
     KIND_STRAIGHT_MOVE = 2,  // "直線移動"
+    KIND_HOMING_MOVE = 6,    // "誘導移動"
     KIND_TURN = 9,           // "向き変更"
     KIND_JUMP = 10,          // "ジャンプ"
     KIND_SHOT = 11,          // "ショット"
@@ -35,7 +37,9 @@ enum {
     CLEAR_NEXT_STAGE = 0,        // "次のステージへ"
     CLEAR_WORLD = 3,             // "ワールドクリア"
     CLEAR_SAME_FACING = 2,       // "ステージクリア時の向きと同じ"
+    STATUS_SUBJECT_SELF = 0,     // "自分"
     STATUS_SUBJECT_SYSTEM = 5,   // "システム"
+    CHARA_STATUS_HP = 1,         // "HP"
     SYSTEM_STATUS_SCORE = 3,     // "スコア"
     CALC_ADD = 1,                // "＋"
 };
@@ -184,19 +188,72 @@ void AddGemCommands(cEdItem& gem, BOOL bWorldStage)
     }
 }
 
-void AddCoinCommands(cEdItem& coin)
+namespace {
+
+// An item's status operation: a constant added to one status of a subject.
+void SetItemStatusAdd(cEdItem& item, int nSubject, int nStatus, int nAmount)
 {
-    // Score + 100.
     cEdFlowCmd cmd = Command(1, KIND_STATUS);
     cmd.m_vecParam[0] = 0; // "ステータス"
-    cmd.m_vecParam[3] = STATUS_SUBJECT_SYSTEM;
-    cmd.m_vecParam[4] = SYSTEM_STATUS_SCORE;
+    cmd.m_vecParam[3] = nSubject;
+    cmd.m_vecParam[4] = nStatus;
     cmd.m_vecParam[5] = CALC_ADD;
     cmd.m_vecParam[6] = 0; // "定数"
-    cmd.m_vecParam[7] = 100;
-    coin.m_vEffect.clear();
-    coin.m_vEffect.push_back(cmd);
-    for (cEdFlowCmd& c : coin.m_vEffect) {
-        c.Validate();
+    cmd.m_vecParam[7] = nAmount;
+    cmd.Validate();
+    item.m_vEffect.clear();
+    item.m_vEffect.push_back(cmd);
+}
+
+} // namespace
+
+void AddCoinCommands(cEdItem& coin)
+{
+    SetItemStatusAdd(coin, STATUS_SUBJECT_SYSTEM, SYSTEM_STATUS_SCORE, 100);
+}
+
+void AddHeartCommands(cEdItem& heart)
+{
+    // The hero that takes it gets one HP back.
+    SetItemStatusAdd(heart, STATUS_SUBJECT_SELF, CHARA_STATUS_HP, 1);
+}
+
+void AddChaserFlows(cEdChara& chaser)
+{
+    // Walks after the hero (its first target) wherever it goes.
+    chaser.m_vFlow.clear();
+    cEdFlow chase = Flow("主人公を追いかける", TRIGGER_ALWAYS);
+    cEdFlowCmd cmd = Command(0, KIND_HOMING_MOVE);
+    cmd.m_nTime = 10;
+    cmd.m_move.Create();
+    cmd.m_move->m_nTargetSlot = 0; // "ターゲット1"
+    cmd.m_move->m_nTimeMode = 0;   // "時間と速度を指定"
+    cmd.m_move->m_nSpeed = 6;
+    cmd.m_move->m_nAnimeKind = 0;  // "移動アニメ"
+    chase.m_vecCmd.push_back(cmd);
+    chaser.m_vFlow.push_back(chase);
+    for (cEdFlow& flow : chaser.m_vFlow) {
+        flow.Validate();
+    }
+}
+
+void AddShooterFlows(cEdChara& shooter, const cEdFlowCmd& heroShot)
+{
+    // Stands and fires the hero's kind of shot the way it faces, once every
+    // two seconds: a slow one, easy to jump.
+    shooter.m_vFlow.clear();
+    cEdFlow fire = Flow("2秒ごとにショット", TRIGGER_ALWAYS);
+    cEdFlowCmd cmdShot = heroShot;
+    cmdShot.m_shot->m_nSpeed = 25;
+    cmdShot.m_shot->m_nRange = 24;
+    cmdShot.m_shot->m_bThroughBlock = 0;
+    cmdShot.m_nAnime = 0; // no shot pose
+    fire.m_vecCmd.push_back(cmdShot);
+    cEdFlowCmd cmdWait = Command(0, KIND_WAIT);
+    cmdWait.m_nTime = 20;
+    fire.m_vecCmd.push_back(cmdWait);
+    shooter.m_vFlow.push_back(fire);
+    for (cEdFlow& flow : shooter.m_vFlow) {
+        flow.Validate();
     }
 }

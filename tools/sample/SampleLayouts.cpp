@@ -5,8 +5,9 @@
 // The playable stages, drawn cell by cell from the top row down to the row
 // above the floor (the floor, the earth under it and the walls at both ends
 // are every stage's frame). Letters: # ground, = earth, B brick, S stone,
-// ? star block, H hero, W walker, G gem (next stage), g gem (world clear),
-// c coin, h heart. The hero jumps three blocks high, so no step of a route is
+// ? star block, H hero, W walker, C chaser, T shooter, K the boss with the
+// world gem it carries, G gem (next stage), g gem (world clear), c coin,
+// h heart. The hero jumps three blocks high, so no step of a route is
 // higher than two blocks, and nothing hangs low over a step, where it would
 // stop the jump; the floor runs the whole width, so a missed jump only sends
 // the player back to try again. The gem stands against a wall (one too high
@@ -28,6 +29,32 @@ const char* const WORLD1_1_ROWS[SAMPLE_LAYOUT_ROWS] = {
     "........................c.....",
     "....................SS..S.....",
     "..H.....B....W....B.....S...g.",
+};
+
+const char* const WORLD2_1_ROWS[SAMPLE_LAYOUT_ROWS] = {
+    "", "", "", "", "", "", "", "", "",
+    "",
+    "........ccc.........................",
+    "........SSS.........................",
+    "..H.........C...B.......C......h..g.",
+};
+
+const char* const WORLD3_1_ROWS[SAMPLE_LAYOUT_ROWS] = {
+    "", "", "", "", "", "", "", "", "",
+    "",
+    ".........................h..............",
+    "",
+    "..H.....B...........T.........T.......g.",
+};
+
+// The boss walks behind a wall too high to jump; the hero's shots fly
+// through blocks.
+const char* const WORLD4_1_ROWS[SAMPLE_LAYOUT_ROWS] = {
+    "", "", "", "", "", "", "", "", "",
+    "..............................S.........",
+    "..............................S.........",
+    "..............................S.........",
+    "..H.....B....W....B.....C.....S....K....",
 };
 
 const char* const C01_1_ROWS[SAMPLE_LAYOUT_ROWS] = {
@@ -63,6 +90,9 @@ const std::vector<SAMPLESTAGE>& SampleStageTable()
     static const std::vector<SAMPLESTAGE> s_Table = {
         { SAMPLE_STAGE_FILE, "サンプルステージ", 40, 120, SAMPLE_ROWS },
         { SAMPLE_WORLD_STAGE_FILE, "ワールド1-1", 30, 90, WORLD1_1_ROWS },
+        { SAMPLE_WORLD2_STAGE_FILE, "ワールド2-1", 36, 120, WORLD2_1_ROWS },
+        { SAMPLE_WORLD3_STAGE_FILE, "ワールド3-1", 40, 120, WORLD3_1_ROWS },
+        { SAMPLE_FINAL_STAGE_FILE, "最終ワールド", 40, 150, WORLD4_1_ROWS },
         { SAMPLE_CHALLENGE_STAGE_1, "チャレンジ1", 30, 90, C01_1_ROWS },
         { SAMPLE_CHALLENGE_STAGE_2, "チャレンジ2", 40, 120, C02_1_ROWS },
         { SAMPLE_CHALLENGE_STAGE_3, "チャレンジ3", 40, 120, C03_1_ROWS },

@@ -135,7 +135,8 @@ private:
             { '#', 0, SAMPLE_BLOCK_GROUND }, { '=', 0, SAMPLE_BLOCK_EARTH }, { 'B', 0, SAMPLE_BLOCK_BRICK },
             { 'S', 0, SAMPLE_BLOCK_STONE },  { '?', 0, SAMPLE_BLOCK_PRIZE }, { 'H', 1, SAMPLE_CHARA_HERO },
             { 'W', 1, SAMPLE_CHARA_WALKER }, { 'G', 2, SAMPLE_ITEM_GEM },   { 'g', 2, SAMPLE_ITEM_WORLD_GEM },
-            { 'c', 2, SAMPLE_ITEM_COIN },    { 'h', 2, SAMPLE_ITEM_HEART },
+            { 'c', 2, SAMPLE_ITEM_COIN },    { 'h', 2, SAMPLE_ITEM_HEART }, { 'C', 1, SAMPLE_CHARA_CHASER },
+            { 'T', 1, SAMPLE_CHARA_SHOOTER }, { 'K', 1, SAMPLE_CHARA_BOSS }, { 'K', 2, SAMPLE_ITEM_WORLD_GEM },
         };
         for (const CELL& cell : CELLS) {
             if (cell.c == c) {
@@ -197,6 +198,36 @@ void BuildSamplePalette(cEdCommonPalette& palette)
     walker.m_sDeathEffect = SAMPLE_CHARA_EFFECT_BURST;
     AddWalkerFlows(walker);
 
+    cEdChara& chaser = palette.m_vChara[SAMPLE_CHARA_CHASER];
+    chaser.m_strName = "追いかける敵";
+    chaser.m_sGraphic = 2;
+    chaser.m_cControl = CONTROL_COMPUTER;
+    chaser.m_nHp = 1;
+    chaser.m_nBodyHitPower = 1;
+    chaser.m_nScore = 200;
+    chaser.m_sDeathEffect = SAMPLE_CHARA_EFFECT_BURST;
+    AddChaserFlows(chaser);
+    cEdChara& shooter = palette.m_vChara[SAMPLE_CHARA_SHOOTER];
+    shooter.m_strName = "撃つ敵";
+    shooter.m_sGraphic = 2;
+    shooter.m_cControl = CONTROL_COMPUTER;
+    shooter.m_cFixedDir = 1;
+    shooter.m_nHp = 1;
+    shooter.m_nBodyHitPower = 1;
+    shooter.m_nScore = 300;
+    shooter.m_sDeathEffect = SAMPLE_CHARA_EFFECT_BURST;
+    AddShooterFlows(shooter, hero.m_vFlow[2].m_vecCmd[0]);
+    // The last world's boss: a walker of twelve HP, whose gauge shows each
+    // hit, carrying the world gem of its cell, which the hero gets when it
+    // falls.
+    cEdChara& boss = palette.m_vChara[SAMPLE_CHARA_BOSS];
+    boss = walker;
+    boss.m_strName = "ボス";
+    boss.m_nHp = 12;
+    boss.m_nBodyHitPower = 2;
+    boss.m_nScore = 5000;
+    boss.m_cCarrySameCell = 1;
+
     palette.m_vItem.resize(SAMPLE_ITEM_COUNT);
     palette.m_vItem[SAMPLE_ITEM_GEM] = Item("クリアの宝石", 1);
     palette.m_vItem[SAMPLE_ITEM_GEM].m_sSound = SAMPLE_SOUND_ITEM_ENTRY;
@@ -205,6 +236,8 @@ void BuildSamplePalette(cEdCommonPalette& palette)
     palette.m_vItem[SAMPLE_ITEM_COIN].m_sSound = SAMPLE_SOUND_ITEM_ENTRY;
     AddCoinCommands(palette.m_vItem[SAMPLE_ITEM_COIN]);
     palette.m_vItem[SAMPLE_ITEM_HEART] = Item("ハート", 3);
+    palette.m_vItem[SAMPLE_ITEM_HEART].m_sSound = SAMPLE_SOUND_ITEM_ENTRY;
+    AddHeartCommands(palette.m_vItem[SAMPLE_ITEM_HEART]);
     palette.m_vItem[SAMPLE_ITEM_WORLD_GEM] = Item("ワールドクリアの宝石", 1);
     palette.m_vItem[SAMPLE_ITEM_WORLD_GEM].m_sSound = SAMPLE_SOUND_ITEM_ENTRY;
     AddGemCommands(palette.m_vItem[SAMPLE_ITEM_WORLD_GEM], TRUE);

@@ -7,6 +7,7 @@
 class cEdCommonPalette;
 class cEdChara;
 class cEdItem;
+class cEdFlowCmd;
 
 // Database entries the sample's definitions and system data use.
 const int SAMPLE_DB_SOUND_COUNT = 3;
@@ -16,7 +17,8 @@ enum { SAMPLE_BGM_STAGE_ENTRY = 1, SAMPLE_BGM_TITLE_ENTRY = 2, SAMPLE_BGM_WORLD_
 // Entries of the common palette.
 enum { SAMPLE_BLOCK_GROUND = 1, SAMPLE_BLOCK_BRICK, SAMPLE_BLOCK_STONE, SAMPLE_BLOCK_PRIZE, SAMPLE_BLOCK_EARTH,
        SAMPLE_BLOCK_COUNT };
-enum { SAMPLE_CHARA_HERO = 1, SAMPLE_CHARA_WALKER, SAMPLE_CHARA_COUNT };
+enum { SAMPLE_CHARA_HERO = 1, SAMPLE_CHARA_WALKER, SAMPLE_CHARA_CHASER, SAMPLE_CHARA_SHOOTER, SAMPLE_CHARA_BOSS,
+       SAMPLE_CHARA_COUNT };
 enum { SAMPLE_ITEM_GEM = 1, SAMPLE_ITEM_COIN, SAMPLE_ITEM_HEART, SAMPLE_ITEM_WORLD_GEM, SAMPLE_ITEM_COUNT };
 
 // Character effects of the database: the hero's blink after a hit and the
@@ -51,3 +53,7 @@ void AddWalkerFlows(cEdChara& walker);
 // The gem clears the stage: to the next stage, or on a world map's stage the world.
 void AddGemCommands(cEdItem& gem, BOOL bWorldStage);
 void AddCoinCommands(cEdItem& coin);
+void AddHeartCommands(cEdItem& heart);
+// Enemies: one that walks after the hero, one that stands and shoots.
+void AddChaserFlows(cEdChara& chaser);
+void AddShooterFlows(cEdChara& shooter, const cEdFlowCmd& heroShot);

@@ -493,33 +493,51 @@ TEST_F(cSampleProjectTest, TheSampleStageIsASmallLevel)
     EXPECT_EQ("入力方向", std::string(g_DirectionTable[player.m_vFlow[0].m_vecCmd[0].m_move->m_nDirection]));
 }
 
-// The world map's event leads into the world's stage, whose gem clears the world.
-TEST_F(cSampleProjectTest, TheWorldMapLeadsIntoItsStage)
+// The world map's events lead, world after world, into the worlds' stages,
+// each opened by the clear of the one before and each cleared by a world
+// gem; the last world's gem is carried by its boss.
+TEST_F(cSampleProjectTest, TheWorldMapLeadsThroughItsWorlds)
 {
+    const char* const STAGES[] = { SAMPLE_WORLD_STAGE_FILE, SAMPLE_WORLD2_STAGE_FILE, SAMPLE_WORLD3_STAGE_FILE,
+                                   SAMPLE_FINAL_STAGE_FILE };
     cEdWorldMap map;
     ASSERT_TRUE(map.Load(g_PathTable[PATH_WORLD_MAP]));
-    ASSERT_EQ(1u, map.m_vEvent.size());
-    const cEdWorldEventCmd& page = map.m_vEvent[0].m_vPage.At(0);
-    EXPECT_EQ(WORLD_EVENT_WORLD, page.m_nType);
-    EXPECT_EQ(1, page.m_nWorldNo);
-    EXPECT_EQ(std::string(".\\") + SAMPLE_WORLD_STAGE_FILE, page.m_strStartStage.CStr());
-    // The world is known by its first stage's name without the "-1".
-    EXPECT_TRUE(map.IsWorldStage(".\\data\\stg4\\World1.", FALSE, 0, 0));
+    ASSERT_EQ(4u, map.m_vEvent.size());
     EXPECT_FALSE(map.m_vChip.At(map.m_vGrid.At(map.GetCellIndex(map.m_nStartX, map.m_nStartY))).m_nImpassable);
     cEdCommonPalette palette;
     ASSERT_TRUE(palette.Load(g_lpCommonPalettePath));
     cPaletteScope common(SRC_COMMON, palette.GetPaletteLists());
-    cEdStage stage;
-    ASSERT_TRUE(stage.Load(SAMPLE_WORLD_STAGE_FILE));
-    int nWorldClears = 0;
-    for (const cEdItem& item : stage.m_vItemCell) {
-        for (const cEdFlowCmd& cmd : item.m_vEffect) {
-            if (KindName(cmd) == "ステージクリア" && std::string(g_ClearDestTable[cmd.m_vecParam.At(0)]) == "ワールドクリア") {
-                nWorldClears++;
+    for (int n = 0; n < 4; n++) {
+        SCOPED_TRACE(STAGES[n]);
+        const cEdWorldEventCmd& page = map.m_vEvent[n].m_vPage.At(0);
+        EXPECT_EQ(WORLD_EVENT_WORLD, page.m_nType);
+        EXPECT_EQ(n + 1, page.m_nWorldNo);
+        EXPECT_EQ(n, page.m_nRequiredWorld) << "opened by the world before";
+        EXPECT_EQ(std::string(".\\") + STAGES[n], page.m_strStartStage.CStr());
+        // The world is known by its first stage's name without the "-1".
+        const std::string strWorld = ".\\data\\stg4\\World" + std::to_string(n + 1) + ".";
+        EXPECT_TRUE(map.IsWorldStage(strWorld.c_str(), FALSE, 0, 0));
+        EXPECT_FALSE(map.m_vChip.At(map.m_vGrid.At(map.GetCellIndex(map.m_vEvent[n].m_nX, map.m_vEvent[n].m_nY)))
+                         .m_nImpassable);
+        cEdStage stage;
+        ASSERT_TRUE(stage.Load(STAGES[n]));
+        int nWorldClears = 0, nCarried = 0;
+        for (int y = 0; y < stage.m_nHeight; y++) {
+            for (int x = 0; x < stage.m_nWidth; x++) {
+                const int nCell = stage.GetCellIndex(x, y);
+                for (const cEdFlowCmd& cmd : stage.m_vItemCell.At(nCell).m_vEffect) {
+                    if (KindName(cmd) == "ステージクリア" &&
+                        std::string(g_ClearDestTable[cmd.m_vecParam.At(0)]) == "ワールドクリア") {
+                        nWorldClears++;
+                        const cEdChara& c = stage.m_vCharaCell.At(nCell);
+                        nCarried += !c.IsEmpty() && c.m_cCarrySameCell && c.m_nHp > 1;
+                    }
+                }
             }
         }
+        EXPECT_EQ(1, nWorldClears);
+        EXPECT_EQ(n == 3 ? 1 : 0, nCarried) << "the last world's gem falls from its boss";
     }
-    EXPECT_EQ(1, nWorldClears);
 }
 
 // Sizes the loaders expect: the editor's 256 x 480 sheets of 32 x 32 cells

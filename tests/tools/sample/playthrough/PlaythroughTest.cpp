@@ -114,21 +114,27 @@ protected:
         const int n = Count(strScene.c_str());
         return TapUntil('Z', [&] { return Count(strScene.c_str()) > n; }, 60000);
     }
-    // From the title, a new story game on slot 1 and the walker along the
-    // road into the world's stage, up to the stage-play scene.
-    void EnterTheStoryStage()
+    // From the title, a new story game on slot 1, on the world map.
+    void StartANewStory()
     {
         const int nMaps = Count("Scene 1 starts");
         ASSERT_TRUE(TapUntil('Z', [&] { return LogHas(m_strLog, "title: slot list on row 0"); }))
             << "\"はじめから\": the slot list";
         ASSERT_TRUE(TapUntil('Z', [&] { return Count("Scene 1 starts") > nMaps; })) << "a new game on slot 1";
         ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "world map: walker at (4, 7)"); }, 30000));
+    }
+    // The walker along the road with the arrow held until the next world's
+    // stage menu opens at (x, y) by itself, then "ステージに挑む": up to the
+    // stage-play scene.
+    void EnterTheStoryStage(WORD wVk = VK_RIGHT, int x = 12, int y = 7)
+    {
         SetForegroundWindow(m_hWnd);
-        SendKey(VK_RIGHT, false);
-        const bool bOpened =
-            PumpUntil([&] { return LogHas(m_strLog, "world map: the stage menu opens at (12, 7)"); }, 60000);
-        SendKey(VK_RIGHT, true);
-        ASSERT_TRUE(bOpened) << "the road leads to the world's stage";
+        SendKey(wVk, false);
+        const std::string strOpens =
+            "world map: the stage menu opens at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        const bool bOpened = PumpUntil([&] { return LogHas(m_strLog, strOpens.c_str()); }, 60000);
+        SendKey(wVk, true);
+        ASSERT_TRUE(bOpened) << "the road leads to the world's stage at " << x << ", " << y;
         ASSERT_TRUE(PumpUntil([&] { return LoggedRow(m_strLog, "world map: stage menu") == 1; }, 10000));
         ASSERT_TRUE(TapUntil(VK_UP, [&] { return LoggedRow(m_strLog, "world map: stage menu") == 0; }));
         const int nStages = Count("Scene 6 starts");
@@ -141,17 +147,18 @@ protected:
         return progress.LoadFile((m_strFolder + "\\" + lpRelative).c_str()) != FALSE;
     }
     // Back on the world map after the clear: the slot saved after the stage
-    // holds world 1's cleared flag and the walker on the world's stage.
-    void ExpectTheWorldClearedInSlot1()
+    // holds world n's cleared flag and the walker on the world's stage.
+    void ExpectTheWorldClearedInSlot1(int nWorld = 1, int x = 12, int y = 7)
     {
+        const int nSaves = Count("world map: saved to slot 1 after the stage");
         ASSERT_TRUE(LeaveTheClearScreen(1)) << "the world map after the clear";
-        ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "world map: saved to slot 1 after the stage"); }, 30000));
+        ASSERT_TRUE(PumpUntil([&] { return Count("world map: saved to slot 1 after the stage") > nSaves; }, 30000));
         cProgress progress;
         ASSERT_TRUE(LoadProgress("user_data\\story\\Story01.dat", progress));
-        ASSERT_GT(progress.m_vnMapCleared.size(), 1u);
-        EXPECT_EQ(1, progress.m_vnMapCleared[1]) << "world 1 is cleared in the saved game";
-        EXPECT_EQ(12, progress.m_nMapX);
-        EXPECT_EQ(7, progress.m_nMapY);
+        ASSERT_GT(progress.m_vnMapCleared.size(), (size_t)nWorld);
+        EXPECT_EQ(1, progress.m_vnMapCleared[nWorld]) << "world " << nWorld << " is cleared in the saved game";
+        EXPECT_EQ(x, progress.m_nMapX);
+        EXPECT_EQ(y, progress.m_nMapY);
         EXPECT_FALSE(m_Game.FindBox());
     }
     std::string m_strFolder;
@@ -160,22 +167,38 @@ protected:
     HWND m_hWnd = nullptr;
 };
 
-// Story: a new game, the road to "ワールド1", its stage played to its gem,
-// the clear screen, back on the world map: the slot saved after the stage
-// holds the world's cleared flag.
-TEST_F(cPlaythroughTest, TheStoryIsPlayedToTheWorldsClear)
+// Story: a new game, and the road to each world in turn, each world's stage
+// played to its gem (the last one's gem falls from its boss), its clear
+// screen and back on the world map: the slot saved after each stage holds
+// that world's cleared flag.
+TEST_F(cPlaythroughTest, TheStoryIsPlayedThroughEveryWorld)
 {
+    struct WORLD {
+        WORD wVk;
+        int x, y;
+    };
+    const WORLD WORLDS[] = { { VK_RIGHT, 12, 7 }, { VK_RIGHT, 14, 7 }, { VK_RIGHT, 16, 7 }, { VK_DOWN, 16, 9 } };
     Start();
     if (HasFatalFailure()) {
         return;
     }
-    EnterTheStoryStage();
+    StartANewStory();
     if (HasFatalFailure()) {
         return;
     }
-    ASSERT_TRUE(Play()) << "the story stage was not cleared";
-    EXPECT_TRUE(LogHas(m_strLog, "stage play: cleared"));
-    ExpectTheWorldClearedInSlot1();
+    for (int i = 0; i < 4; i++) {
+        SCOPED_TRACE(i + 1);
+        EnterTheStoryStage(WORLDS[i].wVk, WORLDS[i].x, WORLDS[i].y);
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(Play()) << "the story stage was not cleared";
+        EXPECT_EQ(i + 1, Count("stage play: cleared"));
+        ExpectTheWorldClearedInSlot1(i + 1, WORLDS[i].x, WORLDS[i].y);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
 }
 
 // Challenge: each of the three stages chosen in the stage select and played
@@ -228,6 +251,10 @@ TEST_F(cPlaythroughTest, AHeroWhoDiesContinuesAndClearsTheStage)
     });
     ASSERT_TRUE(bChanged) << "the world stage could not be changed";
     Start();
+    if (HasFatalFailure()) {
+        return;
+    }
+    StartANewStory();
     if (HasFatalFailure()) {
         return;
     }
