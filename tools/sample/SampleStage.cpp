@@ -29,6 +29,21 @@ cEdBlock Block(const char* lpName, int nGraphic)
     return block;
 }
 
+// An enemy of the second character sheet: its body takes one HP a touch, it
+// is worth its score and bursts apart when defeated.
+cEdChara Enemy(const char* lpName, int nHp, int nScore)
+{
+    cEdChara enemy;
+    enemy.m_strName = lpName;
+    enemy.m_sGraphic = 2;
+    enemy.m_cControl = CONTROL_COMPUTER;
+    enemy.m_nHp = nHp;
+    enemy.m_nBodyHitPower = 1;
+    enemy.m_nScore = nScore;
+    enemy.m_sDeathEffect = SAMPLE_CHARA_EFFECT_BURST;
+    return enemy;
+}
+
 cEdItem Item(const char* lpName, int nGraphic)
 {
     cEdItem item;
@@ -189,33 +204,13 @@ void BuildSamplePalette(cEdCommonPalette& palette)
     hero.m_sDeathEffect = SAMPLE_CHARA_EFFECT_BURST;
     AddHeroFlows(hero);
     cEdChara& walker = palette.m_vChara[SAMPLE_CHARA_WALKER];
-    walker.m_strName = "歩く敵";
-    walker.m_sGraphic = 2;
-    walker.m_cControl = CONTROL_COMPUTER;
-    walker.m_nHp = 1;
-    walker.m_nBodyHitPower = 1;
-    walker.m_nScore = 100;
-    walker.m_sDeathEffect = SAMPLE_CHARA_EFFECT_BURST;
+    walker = Enemy("歩く敵", 1, 100);
     AddWalkerFlows(walker);
-
     cEdChara& chaser = palette.m_vChara[SAMPLE_CHARA_CHASER];
-    chaser.m_strName = "追いかける敵";
-    chaser.m_sGraphic = 2;
-    chaser.m_cControl = CONTROL_COMPUTER;
-    chaser.m_nHp = 1;
-    chaser.m_nBodyHitPower = 1;
-    chaser.m_nScore = 200;
-    chaser.m_sDeathEffect = SAMPLE_CHARA_EFFECT_BURST;
+    chaser = Enemy("追いかける敵", 1, 200);
     AddChaserFlows(chaser);
     cEdChara& shooter = palette.m_vChara[SAMPLE_CHARA_SHOOTER];
-    shooter.m_strName = "撃つ敵";
-    shooter.m_sGraphic = 2;
-    shooter.m_cControl = CONTROL_COMPUTER;
-    shooter.m_cFixedDir = 1;
-    shooter.m_nHp = 1;
-    shooter.m_nBodyHitPower = 1;
-    shooter.m_nScore = 300;
-    shooter.m_sDeathEffect = SAMPLE_CHARA_EFFECT_BURST;
+    shooter = Enemy("撃つ敵", 1, 300);
     AddShooterFlows(shooter, hero.m_vFlow[2].m_vecCmd[0]);
     // The last world's boss: a walker of twelve HP, whose gauge shows each
     // hit, carrying the world gem of its cell, which the hero gets when it

@@ -116,20 +116,18 @@ IMAGE32 LoadPicture(const std::string& strPath)
 }
 
 // The client area of the window as shown on the screen.
-IMAGE32 CaptureClient(HWND hWnd)
+IMAGE32 CaptureScreen(int x, int y, int nWidth, int nHeight)
 {
     IMAGE32 img;
-    POINT pt = { 0, 0 };
-    ClientToScreen(hWnd, &pt);
-    img.nWidth = 640;
-    img.nHeight = 480;
-    img.v.resize(640 * 480);
+    img.nWidth = nWidth;
+    img.nHeight = nHeight;
+    img.v.resize((size_t)nWidth * nHeight);
     cWindowDC screen(nullptr);
     cMemoryDC mem(CreateCompatibleDC(screen.Get()));
     BITMAPINFO bmi = {};
     bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = 640;
-    bmi.bmiHeader.biHeight = -480;
+    bmi.bmiHeader.biWidth = nWidth;
+    bmi.bmiHeader.biHeight = -nHeight;
     bmi.bmiHeader.biPlanes = 1;
     bmi.bmiHeader.biBitCount = 32;
     void* lpBits = nullptr;
@@ -139,12 +137,18 @@ IMAGE32 CaptureClient(HWND hWnd)
     }
     {
         cSelectObject sel(mem.Get(), hbm.Get());
-        BitBlt(mem.Get(), 0, 0, 640, 480, screen.Get(), pt.x, pt.y, SRCCOPY);
+        BitBlt(mem.Get(), 0, 0, nWidth, nHeight, screen.Get(), x, y, SRCCOPY);
     }
     memcpy(img.v.data(), lpBits, img.v.size() * sizeof(DWORD));
     return img;
 }
 
+IMAGE32 CaptureClient(HWND hWnd)
+{
+    POINT pt = { 0, 0 };
+    ClientToScreen(hWnd, &pt);
+    return CaptureScreen(pt.x, pt.y, 640, 480);
+}
 
 void SendKey(WORD wVk, bool bUp)
 {

@@ -150,6 +150,8 @@ struct IMAGE32 {
 };
 // A bitmap file as 32-bit pixels.
 IMAGE32 LoadPicture(const std::string& strPath);
+// The screen's pixels in a rectangle (32-bit, top row first).
+IMAGE32 CaptureScreen(int x, int y, int nWidth, int nHeight);
 // The 640 x 480 client area of the window as shown on the screen.
 IMAGE32 CaptureClient(HWND hWnd);
 // Pixels of the screen's rectangle at (x0, y0) that differ from the picture's
