@@ -119,8 +119,11 @@ bool Font::CreateRenderers(char* lpFace)
         }
     } else {
         ReleaseRenderers();
+        // Without smoothing: the glyphs are composed over the colour key and
+        // copied keyed, and smoothed edges would blend with the key colour
+        // into a fringe of it around every text.
         hFont.Reset(CreateFontA(nFontHeight, nFontWidth, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, lpFace));
+            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, lpFace));
         // GDI draws the glyphs into Work in system memory: on a video-memory
         // surface each text's clear, device context and keyed copy cost a
         // round trip of the whole surface under Wine (about 1 ms a text).

@@ -32,6 +32,7 @@ const BENCHMODE MODES[] = {
     { "DirectDraw window (shipped)", "Direct3D=0\nWindowMode=1\nBpp=0\nVSync=2\n" },
     { "Direct3D window VSync=0", "Direct3D=1\nWindowMode=1\nBpp=0\nVSync=0\n" },
     { "Direct3D window VSync=2", "Direct3D=1\nWindowMode=1\nBpp=0\nVSync=2\n" },
+    { "Direct3D window, font caches", "Direct3D=1\nWindowMode=1\nBpp=0\nVSync=2\nD3D_FontCache=1\n" },
 };
 
 ULONGLONG FileTime(const FILETIME& ft)

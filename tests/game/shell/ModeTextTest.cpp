@@ -161,14 +161,22 @@ std::string CheckText(const SHOWNTEXT& t, const cSurfaceLock& lock, const std::v
     for (const auto& c : colours) {
         nTextPixels += TowardText(c.first, dwBack, dwText) >= 0.125 ? c.second : 0;
     }
+    // DirectDraw composes the glyphs over the colour key: no pixel may take
+    // on the key's colour, neither blended into the text nor into the ground.
+    const DWORD dwKey = ((DWORD)vTable[0].rgbRed << 16) | ((DWORD)vTable[0].rgbGreen << 8) | vTable[0].rgbBlue;
+    int nKeyTinted = 0;
+    for (const auto& c : colours) {
+        const bool bTinted = TowardText(c.first, dwText, dwKey) >= 0.15 || TowardText(c.first, dwBack, dwKey) >= 0.15;
+        nKeyTinted += !lpDTCon && bTinted ? c.second : 0;
+    }
     // Even the 10-pixel font's glyphs have more than two such pixels.
     const int nWanted = 2 * CountTextChars(t.strText.c_str());
-    if (nTextPixels >= nWanted && colours.size() > 1) {
+    if (nTextPixels >= nWanted && colours.size() > 1 && nKeyTinted == 0) {
         return "";
     }
-    char sz[160];
-    snprintf(sz, sizeof(sz), " [%s font %d: %d of %d text pixels, %d colours]", t.lpScreen, t.nFont, nTextPixels,
-             nWanted, (int)colours.size());
+    char sz[200];
+    snprintf(sz, sizeof(sz), " [%s font %d: %d of %d text pixels, %d colours, %d tinted by the key]", t.lpScreen,
+             t.nFont, nTextPixels, nWanted, (int)colours.size(), nKeyTinted);
     return sz;
 }
 
@@ -263,7 +271,8 @@ TEST(cModeTextChild, DISABLED_EveryMode)
 
 // Every display mode the settings allow draws the texts of the save-slot
 // list, the status display and the clear results: glyph pixels of each font's
-// colour inside each text's box, never a box of one colour.
+// colour inside each text's box, never a box of one colour, and in DirectDraw
+// no fringe of the transparent colour around the glyphs.
 TEST(cModeTextTest, EveryDisplayModeDrawsItsTexts)
 {
     std::vector<std::string> vLines = RunInVirtualDesktop("cModeTextChild.*", MODE_TEXT_OUT_VAR);
