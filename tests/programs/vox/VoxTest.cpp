@@ -306,17 +306,21 @@ TEST_F(cVoxTest, StopHoldsResetRewindsAndASecondPlayStartsAgain)
     v = m_Capture.Copy();
     EXPECT_GT(Rms(v, TONE_FRAMES - 4410, 4000), 1000.0);
     EXPECT_EQ(0.0, Rms(v, TONE_FRAMES + 100, TONE_RATE / 4)) << "silence after the end";
-    // Once played out, a second play starts from the beginning.
+    // Played out, it stops writing by itself (within a bound).
     const DWORD nStart = GetTickCount();
     size_t nLast = 0;
     do {
         nLast = m_Capture.Size();
-        PumpFor(200);
+        PumpFor(500);
     } while (m_Capture.Size() != nLast && GetTickCount() - nStart < 30000);
+    EXPECT_EQ(nLast, m_Capture.Size()) << "still writing after the end";
+    // As the music manager starts a piece: reset, then play from the beginning.
+    Reset(p);
+    m_Capture.Clear();
     Play(p);
-    ASSERT_TRUE(WaitForFrames(m_Capture, nLast + 4096));
+    ASSERT_TRUE(WaitForFrames(m_Capture, 4096));
     v = m_Capture.Copy();
-    EXPECT_TRUE(std::equal(first.begin(), first.begin() + 4096, v.begin() + nLast));
+    EXPECT_TRUE(std::equal(first.begin(), first.begin() + 4096, v.begin()));
 
     // A second player of the same file plays beside a released one.
     ReleasePlayer(p);
