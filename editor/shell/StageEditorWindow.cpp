@@ -541,6 +541,9 @@ LRESULT cStageEditorWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPAR
     case WM_CLOSE:
         if (ConfirmDiscard() && SaveCommonPalette()
             && (!m_spWorldMap || !m_spWorldMap->HasWindow() || m_spWorldMap->ConfirmClose())) {
+            // The palettes are owned by this window and go before its
+            // WM_DESTROY: their places are taken while they are still there.
+            SavePlacement();
             DestroyWindow(hWnd);
         }
         return 1;

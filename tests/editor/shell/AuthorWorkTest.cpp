@@ -506,4 +506,24 @@ TEST_F(cAuthorWorkTest, NoDataWindowOrDialogOpenedAtItsPlacePassesTheScreen)
     Quit(hEditor);
 }
 
+// A palette moved by the author opens at its new place at the next start.
+TEST_F(cAuthorWorkTest, APaletteOpensWhereTheAuthorLeftIt)
+{
+    HWND hEditor = StartEditor();
+    ASSERT_TRUE(hEditor);
+    HWND hPalette = ShowPalette(hEditor, COMMON_CHARA);
+    ASSERT_TRUE(hPalette);
+    ASSERT_TRUE(SetWindowPos(hPalette, nullptr, 120, 140, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+    Quit(hEditor);
+    hEditor = StartEditor();
+    ASSERT_TRUE(hEditor);
+    hPalette = ShowPalette(hEditor, COMMON_CHARA);
+    ASSERT_TRUE(hPalette);
+    RECT rc;
+    GetWindowRect(hPalette, &rc);
+    EXPECT_EQ(120, rc.left);
+    EXPECT_EQ(140, rc.top);
+    Quit(hEditor);
+}
+
 } // namespace
