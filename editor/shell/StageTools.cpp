@@ -78,6 +78,9 @@ BOOL PaintCells(cStageEdit& edit, const cEdStage& stage, const cPattern<T>& pen,
             bAllEmpty = vIndex[k] >= 0 && vIndex[k] < (int)layer.size() && layer[vIndex[k]].IsEmpty();
         }
         lpSame = bAllEmpty ? &layer[vIndex[0]] : nullptr;
+        if (bAllEmpty && pen.At(0, 0).IsEmpty()) {
+            return FALSE; // nothing over nothing: no change, no undo step
+        }
     }
     if (lpSame && pen.m_nW == 1 && pen.m_nH == 1) {
         // A copy: the cell it names is about to change.

@@ -161,6 +161,24 @@ TEST_F(cStageToolsTest, ShapesWhollyOutsideChangeNothing)
     EXPECT_EQ(0, g_EditBuffer.m_bStageChanged);
 }
 
+// The empty pen over empty cells changes nothing: no undo step, no change
+// mark; over a placed block it erases as before.
+TEST_F(cStageToolsTest, AnEmptyPenOverEmptyCellsChangesNothing)
+{
+    SetMap(EMPTY);
+    SetPen({ "." });
+    EXPECT_FALSE(Edit([](cStageEdit& e, const cEditBuffer& b) { ToolPen(e, b, 1, 1); }));
+    EXPECT_FALSE(Edit([](cStageEdit& e, const cEditBuffer& b) { ToolRect(e, b, 0, 0, 3, 2); }));
+    EXPECT_EQ(EMPTY, Map());
+    EXPECT_EQ(0, g_EditBuffer.m_nUndoDepth);
+    EXPECT_EQ(0, g_EditBuffer.m_bStageChanged);
+    SetMap({ "......", ".a....", "......", "......", "......" });
+    EXPECT_TRUE(Edit([](cStageEdit& e, const cEditBuffer& b) { ToolPen(e, b, 1, 1); }));
+    EXPECT_EQ(EMPTY, Map());
+    EXPECT_EQ(1, g_EditBuffer.m_nUndoDepth);
+    EXPECT_EQ(1, g_EditBuffer.m_bStageChanged);
+}
+
 struct FILLCASE {
     const char* lpName;
     int x, y;
