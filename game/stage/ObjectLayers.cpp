@@ -111,9 +111,12 @@ int cStagePlay::DrawCharaWithGauges(cChara& c, DDSURFACEDATA* lpTarget, const cP
         return DrawActorDeath(c, lpTarget, s.m_Sheets, lpEntry, bFrozen, m_nFrameRate);
     }
     if (!c.IsOnScreen()) {
-        // Off screen: only the animation and the effect advance.
-        c.CurrentAnimValue(bFrozen);
-        StepActorEffect(c, lpEntry, bFrozen);
+        // Off screen: only the animation and the effect of one that acts
+        // advance; one waiting out of view stands as it is.
+        if (c.ActsNow()) {
+            c.CurrentAnimValue(bFrozen);
+            StepActorEffect(c, lpEntry, bFrozen);
+        }
         return 0;
     }
     DrawActor(c, lpTarget, s.m_Sheets, lpEntry, bFrozen);

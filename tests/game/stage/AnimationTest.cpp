@@ -147,3 +147,24 @@ TEST_F(AnimationFixture, TheHerosStandingFramesRunOnThroughAHit)
     EXPECT_EQ(0, hero.m_Graphic.m_Pattern.GetPatternIndex());
     ExpectCycle(v, 0, 6);
 }
+
+// Off the screen a character that acts (its activation range covers the
+// whole stage) goes on animating; one that waits out of view stands still.
+TEST_F(AnimationFixture, OffTheScreenOnlyACharacterThatActsAnimates)
+{
+    cEdChara waiting = MakeChara(28, 11, CONTROL_COMPUTER);
+    cEdChara acting = waiting;
+    acting.m_cActionRange = 3;
+    st.m_vCharaCell.push_back(waiting);
+    st.m_vCharaCell.push_back(acting);
+    ASSERT_TRUE(play.SetupStage(st, nullptr));
+    play.m_nState = STAGE_STATE_PLAY;
+    ASSERT_EQ(2u, play.m_Charas.size());
+    cChara& w = play.m_Charas.front();
+    cChara& a = play.m_Charas.back();
+    const std::vector<std::vector<int>> v = Frames({ &w, &a }, 40);
+    EXPECT_FALSE(w.IsOnScreen());
+    EXPECT_FALSE(a.IsOnScreen());
+    EXPECT_EQ(std::vector<int>(40, 1), v[0]) << "the walking pattern its set-up chose, never stepped";
+    ExpectCycle(v[1], 0, 6);
+}
