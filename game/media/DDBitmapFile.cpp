@@ -1,7 +1,12 @@
 #include "framework/Base.h"
 #include "game/media/DDBitmapFile.h"
 
-BOOL cBitmapFile::Load(const char* lpPath)
+#include "framework/Log.h"
+#include "game/media/DDBitmapDecode.h"
+
+const char* const g_lpBitmapMismatchText = "画像 %s の読み込み結果がファイルの内容と違います。";
+
+BOOL cBitmapFile::Load(const char* lpPath, BOOL bSizeOnly)
 {
     Free();
     if (!lpPath || !*lpPath) {
@@ -14,6 +19,36 @@ BOOL cBitmapFile::Load(const char* lpPath)
     if (GetObjectA(m_hBmp.Get(), sizeof(m_ds), &m_ds) != sizeof(m_ds) || !m_ds.dsBm.bmBits) {
         Free();
         return FALSE;
+    }
+    if (!bSizeOnly && !MatchesFile(lpPath)) {
+        WriteLogAndTrace(g_lpBitmapMismatchText, lpPath);
+        Free();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL cBitmapFile::MatchesFile(const char* lpPath) const
+{
+    BMPPIXELS file;
+    if (!DecodeBmpFile(lpPath, &file)) {
+        // A kind of file the program does not read itself: nothing to hold
+        // the platform's picture against.
+        return TRUE;
+    }
+    if (file.nWidth != Width() || file.nHeight != Height()) {
+        return FALSE;
+    }
+    RGBQUAD table[256] = {};
+    if (BitCount() <= 8) {
+        ColorTable(table, 256);
+    }
+    for (int y = 0; y < file.nHeight; y++) {
+        for (int x = 0; x < file.nWidth; x++) {
+            if (DibSectionPixel(m_ds, table, x, y) != file.At(x, y)) {
+                return FALSE;
+            }
+        }
     }
     return TRUE;
 }

@@ -3,6 +3,10 @@
 #include "framework/Base.h"
 #include "framework/ScopedHandle.h"
 
+// The log line of a picture the platform decoded into something other than
+// the file holds ("%s": the path).
+extern const char* const g_lpBitmapMismatchText;
+
 class cBitmapFile {
 public:
     cBitmapFile() {}
@@ -10,8 +14,10 @@ public:
     cBitmapFile(const cBitmapFile&) = delete;
     cBitmapFile& operator=(const cBitmapFile&) = delete;
 
-    // FALSE when the file cannot be loaded as a bitmap.
-    BOOL Load(const char* lpPath);
+    // FALSE when the file cannot be loaded as a bitmap, or, unless only its
+    // size is wanted, the platform's picture is not what the file holds
+    // (then with a log line).
+    BOOL Load(const char* lpPath, BOOL bSizeOnly = FALSE);
     void Free();
     HBITMAP Handle() const { return m_hBmp.Get(); }
     int Width() const { return m_ds.dsBm.bmWidth; }
@@ -25,6 +31,10 @@ public:
     int ColorTable(RGBQUAD* lpTable, int nMax) const;
 
 private:
+    // Whether the loaded picture holds the file's pixels, as the program
+    // reads them itself.
+    BOOL MatchesFile(const char* lpPath) const;
+
     cGdiObj<HBITMAP> m_hBmp;
     DIBSECTION m_ds = {};
 };

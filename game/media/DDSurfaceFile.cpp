@@ -2,6 +2,7 @@
 #include "game/media/DDSurface.h"
 
 #include "framework/Log.h"
+#include "game/media/DDBitmapDecode.h"
 #include "game/media/DDBitmapFile.h"
 #include "game/media/DDContext.h"
 #include "game/media/DDMessages.h"
@@ -27,6 +28,51 @@ HRESULT LoadTexture(DDSURFACEDATA* lpSD, const char* lpPath, int nAllocW, int nA
         lpDT->lpTexture.Reset();
     }
     return hr;
+}
+
+// Whether two colours differ by no more than nSlack in each channel.
+bool Near(DWORD a, DWORD b, int nSlack)
+{
+    for (int nShift = 0; nShift < 32; nShift += 8) {
+        if (abs((int)((a >> nShift) & 0xFF) - (int)((b >> nShift) & 0xFF)) > nSlack) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the texture D3DX made holds the file's pixels, as the program
+// reads them itself (the colour key transparent black). A file the program
+// does not read, or a texture of another format than 32 bits, is not held
+// against it.
+bool TextureMatchesFile(DDSURFACEDATA* lpSD, const char* lpPath)
+{
+    DTDATA* lpDT = lpSD->lpDT;
+    BMPPIXELS file;
+    if (lpDT->desc.Format != D3DFMT_A8R8G8B8 || !DecodeBmpFile(lpPath, &file)) {
+        return true;
+    }
+    if ((UINT)file.nWidth > lpDT->desc.Width || (UINT)file.nHeight > lpDT->desc.Height) {
+        return false;
+    }
+    D3DLOCKED_RECT rect;
+    if (FAILED(lpDT->lpTexture->LockRect(0, &rect, nullptr, D3DLOCK_READONLY))) {
+        return true;
+    }
+    const DWORD dwKey = lpDT->bColorKey ? (D3DXColorKey() & 0xFFFFFF) : 0xFFFFFFFFu;
+    // Channels of fewer than 8 bits may be widened another way than ours.
+    const int nSlack = file.nBits == 16 ? 8 : 0;
+    bool bSame = true;
+    for (int y = 0; y < file.nHeight && bSame; y++) {
+        const DWORD* lpRow = (const DWORD*)((const BYTE*)rect.pBits + (size_t)y * rect.Pitch);
+        for (int x = 0; x < file.nWidth && bSame; x++) {
+            const DWORD dwRgb = file.At(x, y);
+            const DWORD dwExpect = dwRgb == dwKey ? 0 : 0xFF000000u | dwRgb;
+            bSame = Near(lpRow[x], dwExpect, nSlack);
+        }
+    }
+    lpDT->lpTexture->UnlockRect(0);
+    return bSame;
 }
 
 // Steps of the texture creation from a file; 0 or an HRESULT.
@@ -62,6 +108,13 @@ HRESULT CreateFileTexture(DDSURFACEDATA* lpSD, const char* lpPath, int nAllocW, 
         return E_FAIL;
     }
     lpDT->lpSurface->GetDesc(&lpDT->desc);
+    if (!TextureMatchesFile(lpSD, lpPath)) {
+        WriteLogAndTrace(g_lpBitmapMismatchText, lpPath);
+        WriteLogAndTrace("テクスチャの作成に失敗。(%s)", lpPath);
+        lpDT->lpSurface.Reset();
+        lpDT->lpTexture.Reset();
+        return D3DXERR_INVALIDDATA;
+    }
     return S_OK;
 }
 
@@ -122,8 +175,9 @@ int CreateFromFileDirect3D(DDSURFACEDATA* lpSD, const char* lpPath, int bColorKe
         return DDLOAD_CREATESURFACE_ERR;
     }
     DTDATA* lpDT = lpSD->lpDT;
+    // Its size alone: the texture is what is held against the file.
     cBitmapFile bmp;
-    if (!bmp.Load(lpPath)) {
+    if (!bmp.Load(lpPath, TRUE)) {
         if (lpPath && *lpPath) {
             WriteLogAndTrace("LoadImage Err %s", lpPath);
         }
@@ -166,7 +220,7 @@ int CreateFromFileDirectDraw(DDSURFACEDATA* lpSD, const char* lpPath, int bColor
                              int bIndexMap, int nMirrorW, int nMirrorH)
 {
     cBitmapFile bmp;
-    if (!bmp.Load(lpPath)) {
+    if (!bmp.Load(lpPath, TRUE)) {
         WriteTrace(lpPath ? lpPath : "");
         return DDLOAD_LOADIMAGE_ERR;
     }
@@ -213,7 +267,7 @@ BOOL DDIsBitmapLarger(int* lpLarger, const char* lpPath, int nWidth, int nHeight
         return TRUE;
     }
     cBitmapFile bmp;
-    if (!bmp.Load(lpPath)) {
+    if (!bmp.Load(lpPath, TRUE)) {
         *lpLarger = 0;
         return FALSE;
     }
