@@ -149,37 +149,152 @@ BOOL FindTracks(const BYTE* lpFile, size_t nSize, const char* lpName, std::vecto
     return TRUE;
 }
 
-// A track waiting in the merge, as one number that orders the tracks as
-// they give their next events: the event's time above the track's number (a
-// file has at most 65,535 tracks), so that the smaller time, and on equal
-// times the lower track, comes first.
-typedef unsigned long long MERGEKEY;
-const int MERGE_TRACK_BITS = 16;
-// The latest time an event may have: a later one (whole ages of playing)
-// cannot be ordered by the key.
-const unsigned long long MIDI_MAX_TIME = (1ULL << (64 - MERGE_TRACK_BITS)) - 1;
-
-inline MERGEKEY MergeKey(unsigned long long nTime, size_t nTrack)
-{
-    return (nTime << MERGE_TRACK_BITS) | nTrack;
-}
-
-// Moves the first of the n keys of the heap (smallest first) down to its place.
-void SiftDown(MERGEKEY* lpHeap, size_t n)
-{
-    const MERGEKEY x = lpHeap[0];
-    size_t i = 0;
-    for (size_t c = 1; c < n; c = 2 * i + 1) {
-        // The smaller child, chosen without a branch.
-        c += (c + 1 < n) & (lpHeap[c + 1 < n ? c + 1 : c] < lpHeap[c]);
-        if (lpHeap[c] >= x) {
-            break;
+// The tracks waiting in the merge, by the time of their next event: the
+// tracks at the time being merged in a heap by track number (the lower
+// track gives first on equal times); those due within the next WINDOW ticks
+// in one bucket a tick, found through a bitmap; later ones in a heap by
+// time and track. Taking the next track costs a few word operations while
+// events come close together in time, whatever the number of tracks.
+class cMergeQueue {
+public:
+    explicit cMergeQueue(size_t nTracks) : m_vLink(nTracks, NONE)
+    {
+        while (m_nWindow < MAX_WINDOW && m_nWindow < 2 * nTracks) {
+            m_nWindow *= 2;
         }
-        lpHeap[i] = lpHeap[c];
-        i = c;
+        m_vHead.assign(m_nWindow, NONE);
+        m_vBits.assign(m_nWindow / 32, 0);
+        m_vSummary.assign(m_nWindow / 1024, 0);
     }
-    lpHeap[i] = x;
-}
+
+    // Track t waits with its next event at nTime (never before the time
+    // being merged).
+    void Push(unsigned t, unsigned long long nTime)
+    {
+        if (m_bMerging && m_vNow.empty() && m_nInWindow == 0 && m_vLater.empty()) {
+            // The only track waiting: the merge moves on to its time at once.
+            m_nNow = nTime;
+        }
+        if (nTime == m_nNow) {
+            m_vNow.push_back(t);
+            std::push_heap(m_vNow.begin(), m_vNow.end(), std::greater<unsigned>());
+        } else if (nTime - m_nNow < m_nWindow) {
+            const size_t nSlot = (size_t)(nTime & (m_nWindow - 1));
+            m_vLink[t] = m_vHead[nSlot];
+            m_vHead[nSlot] = t;
+            m_vBits[nSlot >> 5] |= 1u << (nSlot & 31);
+            m_vSummary[nSlot >> 10] |= 1u << ((nSlot >> 5) & 31);
+            m_nInWindow++;
+        } else {
+            m_vLater.push_back(LATER{ nTime, t });
+            std::push_heap(m_vLater.begin(), m_vLater.end(), LaterAfter);
+        }
+    }
+
+    // The track whose next event gives next, taken out; FALSE when none waits.
+    BOOL Pop(unsigned* lpTrack)
+    {
+        // From the first taking on, every track that has events left waits.
+        m_bMerging = true;
+        if (m_vNow.empty() && !Advance()) {
+            return FALSE;
+        }
+        std::pop_heap(m_vNow.begin(), m_vNow.end(), std::greater<unsigned>());
+        *lpTrack = m_vNow.back();
+        m_vNow.pop_back();
+        return TRUE;
+    }
+
+private:
+    static constexpr unsigned NONE = 0xFFFFFFFFu;
+    static constexpr size_t MAX_WINDOW = 1u << 17;
+    struct LATER {
+        unsigned long long nTime;
+        unsigned nTrack;
+    };
+    static bool LaterAfter(const LATER& a, const LATER& b)
+    {
+        return a.nTime > b.nTime || (a.nTime == b.nTime && a.nTrack > b.nTrack);
+    }
+
+    // Moves on to the next time a track waits for, and gathers its tracks.
+    BOOL Advance()
+    {
+        if (m_nInWindow == 0 && m_vLater.empty()) {
+            return FALSE;
+        }
+        unsigned long long nNext = ~0ULL;
+        if (m_nInWindow > 0) {
+            const size_t nFrom = (size_t)((m_nNow + 1) & (m_nWindow - 1));
+            const size_t nSlot = NextSlot(nFrom);
+            nNext = m_nNow + 1 + ((nSlot - nFrom) & (m_nWindow - 1));
+        }
+        if (!m_vLater.empty()) {
+            nNext = std::min(nNext, m_vLater.front().nTime);
+        }
+        m_nNow = nNext;
+        const size_t nSlot = (size_t)(m_nNow & (m_nWindow - 1));
+        if (m_vBits[nSlot >> 5] & (1u << (nSlot & 31))) {
+            for (unsigned t = m_vHead[nSlot]; t != NONE; t = m_vLink[t]) {
+                m_vNow.push_back(t);
+                m_nInWindow--;
+            }
+            m_vHead[nSlot] = NONE;
+            if (!(m_vBits[nSlot >> 5] &= ~(1u << (nSlot & 31)))) {
+                m_vSummary[nSlot >> 10] &= ~(1u << ((nSlot >> 5) & 31));
+            }
+        }
+        while (!m_vLater.empty() && m_vLater.front().nTime == m_nNow) {
+            m_vNow.push_back(m_vLater.front().nTrack);
+            std::pop_heap(m_vLater.begin(), m_vLater.end(), LaterAfter);
+            m_vLater.pop_back();
+        }
+        std::make_heap(m_vNow.begin(), m_vNow.end(), std::greater<unsigned>());
+        return TRUE;
+    }
+
+    // The first slot from nFrom on, going round, whose bucket holds a track
+    // (one does).
+    size_t NextSlot(size_t nFrom) const
+    {
+        size_t n = FirstSet(nFrom, m_nWindow);
+        return n < m_nWindow ? n : FirstSet(0, nFrom);
+    }
+    // The first slot in [nFrom, nTo) whose bucket holds a track; nWindow if none.
+    size_t FirstSet(size_t nFrom, size_t nTo) const
+    {
+        size_t w = nFrom >> 5;
+        if (nFrom < nTo) {
+            const unsigned m = m_vBits[w] & (~0u << (nFrom & 31));
+            if (m) {
+                const size_t n = (w << 5) | (size_t)__builtin_ctz(m);
+                return n < nTo ? n : m_nWindow;
+            }
+        }
+        for (size_t nWord = w + 1; (nWord << 5) < nTo;) {
+            const unsigned sm = m_vSummary[nWord >> 5] & (~0u << (nWord & 31));
+            if (!sm) {
+                nWord = ((nWord >> 5) + 1) << 5;
+                continue;
+            }
+            const size_t nFound = ((nWord >> 5) << 5) | (size_t)__builtin_ctz(sm);
+            const size_t n = (nFound << 5) | (size_t)__builtin_ctz(m_vBits[nFound]);
+            return n < nTo ? n : m_nWindow;
+        }
+        return m_nWindow;
+    }
+
+    bool m_bMerging = false;
+    size_t m_nWindow = 4096;
+    unsigned long long m_nNow = 0;
+    size_t m_nInWindow = 0;
+    std::vector<unsigned> m_vNow;
+    std::vector<unsigned> m_vHead;
+    std::vector<unsigned> m_vLink;
+    std::vector<unsigned> m_vBits;
+    std::vector<unsigned> m_vSummary;
+    std::vector<LATER> m_vLater;
+};
 
 void PutBe32(std::vector<BYTE>& v, size_t nAt, unsigned n)
 {
@@ -303,56 +418,37 @@ std::vector<BYTE> MergeTracks(std::vector<TRACKCURSOR>& vTracks, const BYTE* lpF
     std::vector<BYTE> vImage;
     vImage.reserve(MIDI_IMAGE_EVENTS + nTrackBytes + nTrackBytes / 2 + 4 + sizeof(s_EndOfTrack));
     PutImageHeader(vImage, lpFile);
-    // The tracks wait in a heap by their next event; each track's events
-    // keep their order, as a track stands in the heap once.
-    std::vector<MERGEKEY> vHeap;
-    vHeap.reserve(vTracks.size());
+    // Each track waits once, so its events keep their order.
+    cMergeQueue queue(vTracks.size());
     unsigned long long nEndTime = 0;
     const char* lpWhy = "";
-    auto advance = [&](TRACKCURSOR& c) {
+    auto advance = [&](size_t t) {
+        TRACKCURSOR& c = vTracks[t];
         if (!NextEvent(c, &lpWhy)) {
-            return false;
-        }
-        if (c.nTime > MIDI_MAX_TIME) {
-            lpWhy = "演奏時間が長すぎる";
+            WriteLogAndTrace("Midi %s Init %s", lpName, lpWhy);
             return false;
         }
         if (c.bEnded) {
             nEndTime = std::max(nEndTime, c.nTime);
+        } else {
+            queue.Push((unsigned)t, c.nTime);
         }
         return true;
     };
     for (size_t t = 0; t < vTracks.size(); t++) {
-        if (!advance(vTracks[t])) {
-            WriteLogAndTrace("Midi %s Init %s", lpName, lpWhy);
+        if (!advance(t)) {
             return std::vector<BYTE>();
         }
-        if (!vTracks[t].bEnded) {
-            vHeap.push_back(MergeKey(vTracks[t].nTime, t));
-        }
     }
-    std::make_heap(vHeap.begin(), vHeap.end(), std::greater<MERGEKEY>());
-    const MERGEKEY nTrackMask = (1u << MERGE_TRACK_BITS) - 1;
     unsigned long long nLast = 0;
-    while (!vHeap.empty()) {
-        const size_t t = (size_t)(vHeap[0] & nTrackMask);
-        TRACKCURSOR& c = vTracks[t];
+    for (unsigned t = 0; queue.Pop(&t);) {
+        const TRACKCURSOR& c = vTracks[t];
         AppendVarLen(vImage, (unsigned)(c.nTime - nLast));
         nLast = c.nTime;
         vImage.push_back(c.byStatus);
         vImage.insert(vImage.end(), c.lpData, c.lpData + c.nSize);
-        if (!advance(c)) {
-            WriteLogAndTrace("Midi %s Init %s", lpName, lpWhy);
+        if (!advance(t)) {
             return std::vector<BYTE>();
-        }
-        if (c.bEnded) {
-            vHeap[0] = vHeap.back();
-            vHeap.pop_back();
-        } else {
-            vHeap[0] = MergeKey(c.nTime, t);
-        }
-        if (!vHeap.empty()) {
-            SiftDown(vHeap.data(), vHeap.size());
         }
     }
     // The end of the track, at the latest end of all tracks, after every

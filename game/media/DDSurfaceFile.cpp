@@ -42,7 +42,7 @@ bool Near(DWORD a, DWORD b, int nSlack)
 }
 
 // Whether the texture D3DX made holds the file's pixels, as the program
-// reads them itself (the colour key transparent black). A file the program
+// reads them itself (the colour key transparent). A file the program
 // does not read, or a texture of another format than 32 bits, is not held
 // against it.
 bool TextureMatchesFile(DDSURFACEDATA* lpSD, const char* lpPath)
@@ -66,9 +66,9 @@ bool TextureMatchesFile(DDSURFACEDATA* lpSD, const char* lpPath)
     for (int y = 0; y < file.nHeight && bSame; y++) {
         const DWORD* lpRow = (const DWORD*)((const BYTE*)rect.pBits + (size_t)y * rect.Pitch);
         for (int x = 0; x < file.nWidth && bSame; x++) {
+            // A pixel of the key is transparent, whatever colour is left in it.
             const DWORD dwRgb = file.At(x, y);
-            const DWORD dwExpect = dwRgb == dwKey ? 0 : 0xFF000000u | dwRgb;
-            bSame = Near(lpRow[x], dwExpect, nSlack);
+            bSame = dwRgb == dwKey ? (lpRow[x] >> 24) == 0 : Near(lpRow[x], 0xFF000000u | dwRgb, nSlack);
         }
     }
     lpDT->lpTexture->UnlockRect(0);

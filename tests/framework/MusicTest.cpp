@@ -254,6 +254,29 @@ TEST_F(cMusicTest, ManyTracksMergeByTimeThenTrack)
     EXPECT_EQ(expect, Image(f.v));
 }
 
+// Events thousands of ticks apart, and a tick that three tracks reach from
+// far and near, one of them twice: by time, then the lower track.
+TEST_F(cMusicTest, FarApartEventsAndTiesKeepTheirOrder)
+{
+    cSmf f;
+    f.Header(1, 3);
+    f.Chunk("MTrk", { 0xA7, 0x08, 0x90, 0x3C, 0x01, 0x00, 0x90, 0x3C, 0x02, 0x00, 0xFF, 0x2F, 0x00 }); // 5000, 5000
+    f.Chunk("MTrk", { 0x01, 0x91, 0x3C, 0x03, 0xA7, 0x07, 0x91, 0x3C, 0x04, 0x00, 0xFF, 0x2F, 0x00 }); // 1, 5000
+    f.Chunk("MTrk", { 0x87, 0x68, 0x92, 0x3C, 0x05, 0x9F, 0x20, 0x92, 0x3C, 0x06, 0x00, 0xFF, 0x2F, 0x00 }); // 1000, 5000
+    std::vector<BYTE> body = {
+        0x01, 0x91, 0x3C, 0x03,        // t1 track 1
+        0x87, 0x67, 0x92, 0x3C, 0x05,  // t1000 track 2
+        0x9F, 0x20, 0x90, 0x3C, 0x01,  // t5000 track 0
+        0x00, 0x90, 0x3C, 0x02,        // t5000 track 0 again
+        0x00, 0x91, 0x3C, 0x04,        // t5000 track 1
+        0x00, 0x92, 0x3C, 0x06,        // t5000 track 2
+        0x00, 0xFF, 0x2F, 0x00,
+    };
+    std::vector<BYTE> expect = ImageHeader((unsigned)body.size());
+    expect.insert(expect.end(), body.begin(), body.end());
+    EXPECT_EQ(expect, Image(f.v));
+}
+
 // A million events of two bytes each (a delta and one data byte under
 // running status): read in no more memory than the file's size and a little,
 // the largest request the image itself.
