@@ -181,3 +181,14 @@ DWORD DibSectionPixel(const DIBSECTION& ds, const RGBQUAD* lpTable, int x, int y
     }
     return Rgb(RawPixel(lpRow, x, nBits), nBits, dwMask, lpTable);
 }
+
+bool ColoursMatch(DWORD a, DWORD b, int nBits)
+{
+    const int nSlack = nBits == 16 ? 8 : 0;
+    for (int nShift = 0; nShift < 32; nShift += 8) {
+        if (abs((int)((a >> nShift) & 0xFF) - (int)((b >> nShift) & 0xFF)) > nSlack) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -23,3 +23,9 @@ DWORD DibSectionPixel(const DIBSECTION& ds, const RGBQUAD* lpTable, int x, int y
 
 // The 8-bit value of channel mask m of a pixel value (0 without a mask).
 DWORD MaskedChannel(DWORD dwPixel, DWORD dwMask);
+
+// Whether colour a (0x00RRGGBB, or with alpha) that the platform decoded
+// matches b of a file pixel of nBits bits: exactly, or for 16-bit pixels
+// within 8 a channel (the platform may widen their 5- and 6-bit channels
+// another way, or keep 5 bits of a 6-bit one).
+bool ColoursMatch(DWORD a, DWORD b, int nBits);

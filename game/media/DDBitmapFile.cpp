@@ -45,7 +45,7 @@ BOOL cBitmapFile::MatchesFile(const char* lpPath) const
     }
     for (int y = 0; y < file.nHeight; y++) {
         for (int x = 0; x < file.nWidth; x++) {
-            if (DibSectionPixel(m_ds, table, x, y) != file.At(x, y)) {
+            if (!ColoursMatch(DibSectionPixel(m_ds, table, x, y), file.At(x, y), file.nBits)) {
                 return FALSE;
             }
         }

@@ -30,17 +30,6 @@ HRESULT LoadTexture(DDSURFACEDATA* lpSD, const char* lpPath, int nAllocW, int nA
     return hr;
 }
 
-// Whether two colours differ by no more than nSlack in each channel.
-bool Near(DWORD a, DWORD b, int nSlack)
-{
-    for (int nShift = 0; nShift < 32; nShift += 8) {
-        if (abs((int)((a >> nShift) & 0xFF) - (int)((b >> nShift) & 0xFF)) > nSlack) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Whether the texture D3DX made holds the file's pixels, as the program
 // reads them itself (the colour key transparent). A file the program
 // does not read, or a texture of another format than 32 bits, is not held
@@ -60,15 +49,13 @@ bool TextureMatchesFile(DDSURFACEDATA* lpSD, const char* lpPath)
         return true;
     }
     const DWORD dwKey = lpDT->bColorKey ? (D3DXColorKey() & 0xFFFFFF) : 0xFFFFFFFFu;
-    // Channels of fewer than 8 bits may be widened another way than ours.
-    const int nSlack = file.nBits == 16 ? 8 : 0;
     bool bSame = true;
     for (int y = 0; y < file.nHeight && bSame; y++) {
         const DWORD* lpRow = (const DWORD*)((const BYTE*)rect.pBits + (size_t)y * rect.Pitch);
         for (int x = 0; x < file.nWidth && bSame; x++) {
             // A pixel of the key is transparent, whatever colour is left in it.
             const DWORD dwRgb = file.At(x, y);
-            bSame = dwRgb == dwKey ? (lpRow[x] >> 24) == 0 : Near(lpRow[x], 0xFF000000u | dwRgb, nSlack);
+            bSame = dwRgb == dwKey ? (lpRow[x] >> 24) == 0 : ColoursMatch(lpRow[x], 0xFF000000u | dwRgb, file.nBits);
         }
     }
     lpDT->lpTexture->UnlockRect(0);
