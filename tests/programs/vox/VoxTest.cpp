@@ -4,13 +4,13 @@
 #include "framework/Base.h"
 #include "framework/BgmEntries.h"
 #include "framework/MusicLibs.h"
+#include "tests/programs/vox/VoxCapture.h"
 #include "tests/support/TestEnv.h"
 
 #include <mmsystem.h>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <fstream>
-#include <mutex>
 
 namespace {
 
@@ -27,44 +27,6 @@ std::wstring VoxFolder()
     return std::wstring(s.begin(), s.end());
 }
 
-// What reached the secondary buffers: the left channel, in write order.
-struct cCapture {
-    std::mutex lock;
-    std::vector<short> left;
-    int nRate = 0;
-    int nChannels = 0;
-    int nBits = 0;
-    size_t Size()
-    {
-        std::lock_guard<std::mutex> g(lock);
-        return left.size();
-    }
-    std::vector<short> Copy()
-    {
-        std::lock_guard<std::mutex> g(lock);
-        return left;
-    }
-    void Clear()
-    {
-        std::lock_guard<std::mutex> g(lock);
-        left.clear();
-    }
-};
-
-void WINAPI OnTap(void* lpContext, const void* lpData, DWORD nBytes, const WAVEFORMATEX* lpFormat)
-{
-    cCapture& c = *static_cast<cCapture*>(lpContext);
-    std::lock_guard<std::mutex> g(c.lock);
-    c.nRate = (int)lpFormat->nSamplesPerSec;
-    c.nChannels = lpFormat->nChannels;
-    c.nBits = lpFormat->wBitsPerSample;
-    const short* p = static_cast<const short*>(lpData);
-    const int nFrames = (int)(nBytes / lpFormat->nBlockAlign);
-    for (int i = 0; i < nFrames; i++) {
-        c.left.push_back(p[i * lpFormat->nChannels]);
-    }
-}
-
 // The library loaded from the build, its factory, its operations and its tap.
 class cVoxLib {
 public:
@@ -73,22 +35,18 @@ public:
         m_h = LoadLibraryW((VoxFolder() + L"Vox.dll").c_str());
         if (m_h) {
             m_lpCreate = (void*(WINAPI*)())GetProcAddress(m_h, "CreateVox");
-            m_lpSetTap = (void(WINAPI*)(void*, void*))GetProcAddress(m_h, "VoxSetTap");
         }
     }
     ~cVoxLib()
     {
-        if (m_lpSetTap) m_lpSetTap(nullptr, nullptr);
         if (m_h) FreeLibrary(m_h);
     }
-    bool IsReady() const { return m_lpCreate && m_lpSetTap; }
+    bool IsReady() const { return m_lpCreate != nullptr; }
     void* Create() { return m_lpCreate(); }
-    void Tap(cCapture* lpCapture) { m_lpSetTap(lpCapture ? (void*)OnTap : nullptr, lpCapture); }
 
 private:
     HMODULE m_h = nullptr;
     void*(WINAPI* m_lpCreate)() = nullptr;
-    void(WINAPI* m_lpSetTap)(void*, void*) = nullptr;
 };
 
 void** Ops(void* p) { return *static_cast<void***>(p); }
@@ -100,36 +58,6 @@ void Reset(void* p) { Call(p, 3); }
 void SetLoop(void* p, int n) { ((void(WINAPI*)(void*, int))Ops(p)[4])(p, n); }
 void SetVolume(void* p, float f) { ((void(WINAPI*)(void*, float))Ops(p)[6])(p, f); }
 void Release(void* p) { Call(p, 9); }
-
-// Pumps this thread's messages until the capture holds n frames; bounded.
-bool WaitForFrames(cCapture& c, size_t n, DWORD nLimitMs = 30000)
-{
-    const DWORD nStart = GetTickCount();
-    while (c.Size() < n) {
-        if (GetTickCount() - nStart > nLimitMs) {
-            return false;
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            DispatchMessageW(&msg);
-        }
-    }
-    return true;
-}
-
-// Pumps for a while (a check that nothing happens meanwhile).
-void PumpFor(DWORD nMs)
-{
-    const DWORD nStart = GetTickCount();
-    while (GetTickCount() - nStart < nMs) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            DispatchMessageW(&msg);
-        }
-    }
-}
 
 double Rms(const std::vector<short>& v, size_t nFrom, size_t nCount)
 {
@@ -181,12 +109,11 @@ protected:
     {
         ResetFrameworkState();
         ASSERT_TRUE(m_Lib.IsReady()) << "Vox.dll of the build";
-        m_Lib.Tap(&m_Capture);
+        ASSERT_TRUE(m_Capture.IsTapped());
     }
     void TearDown() override
     {
         for (void* p : m_Players) Release(p);
-        m_Lib.Tap(nullptr);
         SetMusicLibraryFolder(nullptr);
         ResetFrameworkState();
     }
@@ -203,7 +130,7 @@ protected:
     }
 
     cVoxLib m_Lib;
-    cCapture m_Capture;
+    cVoxCapture m_Capture;
     std::vector<void*> m_Players;
 };
 
@@ -215,12 +142,12 @@ TEST_F(cVoxTest, TheToneReachesTheBufferAtItsFrequencyAndLoopsWithoutASeam)
     SetLoop(p, 0x7fffffff);
     Play(p);
     // Three passes: two loop points inside.
-    ASSERT_TRUE(WaitForFrames(m_Capture, 3 * TONE_FRAMES + TONE_RATE / 10));
+    ASSERT_TRUE(m_Capture.WaitForFrames(3 * TONE_FRAMES + TONE_RATE / 10));
     Stop(p);
     std::vector<short> v = m_Capture.Copy();
-    EXPECT_EQ(TONE_RATE, m_Capture.nRate);
-    EXPECT_EQ(2, m_Capture.nChannels);
-    EXPECT_EQ(16, m_Capture.nBits);
+    EXPECT_EQ(TONE_RATE, m_Capture.Rate());
+    EXPECT_EQ(2, m_Capture.Channels());
+    EXPECT_EQ(16, m_Capture.Bits());
     EXPECT_NEAR(TONE_HZ, Frequency(v, 0, TONE_FRAMES, TONE_RATE), TONE_HZ * 0.01);
     EXPECT_NEAR(TONE_HZ, Frequency(v, TONE_FRAMES / 2, 2 * TONE_FRAMES, TONE_RATE), TONE_HZ * 0.01);
     // A full-scale sine at half amplitude: RMS = peak / sqrt 2.
@@ -246,7 +173,7 @@ TEST_F(cVoxTest, VolumeFiftyHalvesTheLevelOfVolumeHundred)
     for (int i = 0; i < 2; i++) {
         m_Capture.Clear();
         ASSERT_TRUE(vox.Play(0, &entry, TRUE, nVolumes[i]));
-        ASSERT_TRUE(WaitForFrames(m_Capture, TONE_FRAMES));
+        ASSERT_TRUE(m_Capture.WaitForFrames(TONE_FRAMES));
         vox.Stop();
         dLevel[i] = Rms(m_Capture.Copy(), 0, TONE_FRAMES);
     }
@@ -260,7 +187,7 @@ TEST_F(cVoxTest, VolumeFiftyHalvesTheLevelOfVolumeHundred)
     SetVolume(p, 2.0f);
     m_Capture.Clear();
     Play(p);
-    ASSERT_TRUE(WaitForFrames(m_Capture, TONE_FRAMES));
+    ASSERT_TRUE(m_Capture.WaitForFrames(TONE_FRAMES));
     EXPECT_NEAR(1.0, Rms(m_Capture.Copy(), 0, TONE_FRAMES) / dLevel[0], 0.02);
 }
 
@@ -271,7 +198,7 @@ TEST_F(cVoxTest, StopHoldsResetRewindsAndASecondPlayStartsAgain)
     ASSERT_EQ(1, Load(p, TonePath().c_str()));
     SetLoop(p, 0x7fffffff);
     Play(p);
-    ASSERT_TRUE(WaitForFrames(m_Capture, TONE_FRAMES / 2));
+    ASSERT_TRUE(m_Capture.WaitForFrames(TONE_FRAMES / 2));
     const std::vector<short> first = m_Capture.Copy();
 
     // Stopped, nothing more is written.
@@ -282,7 +209,7 @@ TEST_F(cVoxTest, StopHoldsResetRewindsAndASecondPlayStartsAgain)
 
     // Played again, it goes on from where it was, without a seam.
     Play(p);
-    ASSERT_TRUE(WaitForFrames(m_Capture, nStopped + TONE_RATE / 10));
+    ASSERT_TRUE(m_Capture.WaitForFrames(nStopped + TONE_RATE / 10));
     std::vector<short> v = m_Capture.Copy();
     EXPECT_LE(LargestStep(v, nStopped - 200, 400), SINE_STEP_LIMIT);
 
@@ -292,7 +219,7 @@ TEST_F(cVoxTest, StopHoldsResetRewindsAndASecondPlayStartsAgain)
     PumpFor(300);
     EXPECT_EQ(nReset, m_Capture.Size()) << "reset also stops";
     Play(p);
-    ASSERT_TRUE(WaitForFrames(m_Capture, nReset + 4096));
+    ASSERT_TRUE(m_Capture.WaitForFrames(nReset + 4096));
     v = m_Capture.Copy();
     ASSERT_GE(first.size(), 4096u);
     EXPECT_TRUE(std::equal(first.begin(), first.begin() + 4096, v.begin() + nReset));
@@ -302,7 +229,7 @@ TEST_F(cVoxTest, StopHoldsResetRewindsAndASecondPlayStartsAgain)
     SetLoop(p, 0);
     m_Capture.Clear();
     Play(p);
-    ASSERT_TRUE(WaitForFrames(m_Capture, TONE_FRAMES + TONE_RATE / 2));
+    ASSERT_TRUE(m_Capture.WaitForFrames(TONE_FRAMES + TONE_RATE / 2));
     v = m_Capture.Copy();
     EXPECT_GT(Rms(v, TONE_FRAMES - 4410, 4000), 1000.0);
     EXPECT_EQ(0.0, Rms(v, TONE_FRAMES + 100, TONE_RATE / 4)) << "silence after the end";
@@ -318,7 +245,7 @@ TEST_F(cVoxTest, StopHoldsResetRewindsAndASecondPlayStartsAgain)
     Reset(p);
     m_Capture.Clear();
     Play(p);
-    ASSERT_TRUE(WaitForFrames(m_Capture, 4096));
+    ASSERT_TRUE(m_Capture.WaitForFrames(4096));
     v = m_Capture.Copy();
     EXPECT_TRUE(std::equal(first.begin(), first.begin() + 4096, v.begin()));
 
@@ -329,7 +256,7 @@ TEST_F(cVoxTest, StopHoldsResetRewindsAndASecondPlayStartsAgain)
     ASSERT_EQ(1, Load(q, TonePath().c_str()));
     m_Capture.Clear();
     Play(q);
-    ASSERT_TRUE(WaitForFrames(m_Capture, 4096));
+    ASSERT_TRUE(m_Capture.WaitForFrames(4096));
     v = m_Capture.Copy();
     EXPECT_TRUE(std::equal(first.begin(), first.begin() + 4096, v.begin()));
 }
@@ -388,7 +315,7 @@ TEST_F(cVoxTest, DamagedAndMissingFilesAreRefused)
     // The player still plays a good file afterwards.
     ASSERT_EQ(1, Load(p, TonePath().c_str()));
     Play(p);
-    EXPECT_TRUE(WaitForFrames(m_Capture, 4096));
+    EXPECT_TRUE(m_Capture.WaitForFrames(4096));
 }
 
 // Players made and released over and over while playing: each release ends
