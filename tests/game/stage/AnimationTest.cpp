@@ -38,6 +38,12 @@ struct AnimationFixture : testing::Test {
     }
     ~AnimationFixture() override { g_Database.m_vAnimeSets.clear(); }
 
+    // The stage set up and playing.
+    void Start()
+    {
+        ASSERT_TRUE(play.SetupStage(st, nullptr));
+        play.m_nState = STAGE_STATE_PLAY;
+    }
     // The frames drawn for each actor in n frames of play.
     std::vector<std::vector<int>> Frames(const std::vector<cActor*>& actors, int n)
     {
@@ -100,8 +106,7 @@ TEST_F(AnimationFixture, AWalkingCharacterShowsItsWalkingFramesInTurn)
     cEdChara walker = MakeChara(8, 11, CONTROL_COMPUTER);
     walker.m_vFlow.push_back(Walk());
     st.m_vCharaCell.push_back(walker);
-    ASSERT_TRUE(play.SetupStage(st, nullptr));
-    play.m_nState = STAGE_STATE_PLAY;
+    ASSERT_NO_FATAL_FAILURE(Start());
     cChara& c = play.m_Charas.front();
     const double x0 = c.m_dX;
     const std::vector<int> v = Frames({ &c }, 40)[0];
@@ -118,8 +123,7 @@ TEST_F(AnimationFixture, AFlyingHeroAndCharacterShowTheirFlyingFrames)
     cEdChara flyer = MakeChara(8, 6, CONTROL_COMPUTER);
     flyer.m_cFlight = 2;
     st.m_vCharaCell.push_back(flyer);
-    ASSERT_TRUE(play.SetupStage(st, nullptr));
-    play.m_nState = STAGE_STATE_PLAY;
+    ASSERT_NO_FATAL_FAILURE(Start());
     // The set-up starts the flying hero on its flying pattern.
     cPlayer& hero = play.m_Players.front();
     EXPECT_EQ(2, hero.m_Graphic.m_Pattern.GetPatternIndex());
@@ -138,8 +142,7 @@ TEST_F(AnimationFixture, TheHerosStandingFramesRunOnThroughAHit)
     cEdChara enemy = MakeChara(3, 11, CONTROL_COMPUTER);
     enemy.m_nBodyHitPower = 1;
     st.m_vCharaCell.push_back(enemy);
-    ASSERT_TRUE(play.SetupStage(st, nullptr));
-    play.m_nState = STAGE_STATE_PLAY;
+    ASSERT_NO_FATAL_FAILURE(Start());
     cPlayer& hero = play.m_Players.front();
     const std::vector<int> v = Frames({ &hero }, 60)[0];
     EXPECT_LT(hero.m_nHp, 100) << "the hero was hit";
@@ -157,8 +160,7 @@ TEST_F(AnimationFixture, OffTheScreenOnlyACharacterThatActsAnimates)
     acting.m_cActionRange = 3;
     st.m_vCharaCell.push_back(waiting);
     st.m_vCharaCell.push_back(acting);
-    ASSERT_TRUE(play.SetupStage(st, nullptr));
-    play.m_nState = STAGE_STATE_PLAY;
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_EQ(2u, play.m_Charas.size());
     cChara& w = play.m_Charas.front();
     cChara& a = play.m_Charas.back();
