@@ -124,8 +124,8 @@ TEST_F(cMesBoxTest, LongTextLosesAHalfCharacterAtTheCut)
 TEST_F(cMesBoxTest, DebugErrorBoxOnlyWhileTracing)
 {
     cBoxAnswerer answerer;
+    // A box would be shown and answered before the call returns.
     DebugErrorBox("%s", "見えない");
-    Sleep(100);
     EXPECT_EQ(0u, answerer.Count());
     SetTraceFile(1, "trace.txt");
     DebugErrorBox("%s", "見える");

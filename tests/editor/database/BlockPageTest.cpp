@@ -301,7 +301,7 @@ TEST_F(cBlockWindow, ADistanceConditionIsNeverPastedOtherConditionsAre)
         cBoxAnswerer boxes;
         SetFocus(hList);
         SendMessageA(BlockPage(), WM_COMMAND, MAKEWPARAM(40007, 1), 0);
-        ASSERT_TRUE(boxes.WaitFor(1, 2000));
+        ASSERT_TRUE(boxes.WaitFor(1));
         EXPECT_EQ("エラー", boxes.Seen()[0].strCaption);
         EXPECT_EQ("「距離条件」の貼り付けはできません！", boxes.Seen()[0].strText);
     }

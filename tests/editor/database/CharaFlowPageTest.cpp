@@ -4,6 +4,7 @@
 #include "editor/database/CharaFlowPage.h"
 #include "resources/editor/database/CharaFlowIds.h"
 #include "tests/editor/database/CharaTestSupport.h"
+#include "tests/support/ThreadJoin.h"
 
 #include <commctrl.h>
 #include <prsht.h>
@@ -315,7 +316,7 @@ public:
     ~cMenuChooser()
     {
         m_bStop = true;
-        m_Thread.join();
+        JoinOrEnd(m_Thread, "the thread that chooses from the popup menu");
     }
     bool Chose() const { return m_bChose; }
 

@@ -9,6 +9,7 @@
 #include "framework/PropSheet.h"
 #include "resources/editor/database/CharaDataIds.h"
 #include "tests/editor/database/CharaTestSupport.h"
+#include "tests/support/ThreadJoin.h"
 
 #include <atomic>
 #include <cstdio>
@@ -59,7 +60,7 @@ BOOL RunPicker(short* lpValue, int nSheet, std::function<void(HWND)> fnDrive)
         }
     });
     BOOL bPicked = PickGraphicOnSheet(lpValue, nSheet, nullptr, nullptr);
-    driver.join();
+    JoinOrEnd(driver, "the thread that clicks the picker");
     EXPECT_TRUE(bFound);
     return bPicked;
 }
@@ -150,7 +151,7 @@ TEST_F(cPicker, TheGraphicPagesListButtonPicksIntoTheGraphicNumberAndTheMarkButt
     });
     PostMessageA(hButton, BM_CLICK, 0, 0);
     PumpFor(&m_Windows, 300);
-    driver.join();
+    JoinOrEnd(driver, "the thread that clicks the picker");
     PumpFor(&m_Windows, 50);
     char szText[16] = "";
     GetDlgItemTextA(Page(GRAPHIC_PAGE), IDC_CG_GRAPHIC, szText, sizeof(szText));
@@ -166,7 +167,7 @@ TEST_F(cPicker, TheGraphicPagesListButtonPicksIntoTheGraphicNumberAndTheMarkButt
     });
     PostMessageA(GetDlgItem(Page(GRAPHIC_PAGE), IDC_CG_MARK_LIST), BM_CLICK, 0, 0);
     PumpFor(&m_Windows, 300);
-    markDriver.join();
+    JoinOrEnd(markDriver, "the thread that clicks the mark picker");
     PumpFor(&m_Windows, 50);
     EXPECT_EQ(PICKER_SHEET_MARK, g_TestHooks.nLastSheet);
     Press(PSBTN_OK);

@@ -24,6 +24,7 @@
 #include "tests/editor/shell/ShellTestEnv.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/TestBitmaps.h"
+#include "tests/support/ThreadJoin.h"
 
 #include <algorithm>
 #include <atomic>
@@ -298,7 +299,7 @@ TEST_F(cEditorHooksTest, TheCommandDialogsPickerReturnsTheCellClicked)
         }
     });
     BOOL bPicked = pick(&sValue, 1, nullptr, nullptr);
-    driver.join();
+    JoinOrEnd(driver, "the thread that clicks the picker");
     ASSERT_TRUE(bFound);
     EXPECT_TRUE(bPicked);
     EXPECT_EQ(17, sValue);

@@ -20,9 +20,11 @@
 #include "resources/editor/shell/ShellIds.h"
 #include "tests/editor/shell/ShellTestEnv.h"
 #include "tests/support/BoxAnswerer.h"
+#include "tests/support/ThreadJoin.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <thread>
@@ -50,19 +52,6 @@ inline void PumpEditor(DWORD nMs)
     }
 }
 
-inline BOOL CALLBACK CollectText(HWND hWnd, LPARAM lParam)
-{
-    char szClass[32] = "";
-    GetClassNameA(hWnd, szClass, sizeof(szClass));
-    if (lstrcmpiA(szClass, "Static") == 0) {
-        char szText[512] = "";
-        GetWindowTextA(hWnd, szText, sizeof(szText));
-        std::string& str = *(std::string*)lParam;
-        str += szText;
-    }
-    return TRUE;
-}
-
 // A shown top-level window of this process with that caption. Tests run side
 // by side under one wineserver: another program's box of the same caption
 // ("エラー") is not ours, and answering it would leave ours open for ever.
@@ -85,34 +74,24 @@ inline HWND FindOwnWindow(const char* lpCaption)
 // runs the dialog: waits for the window of that caption, then runs the step.
 // It looks until Join (the test's thread is back from the dialog) or, at
 // most, a minute: a loaded machine may take seconds to show the dialog, and
-// a driver that gave up early would leave the dialog waiting for ever.
+// a driver that gave up early would leave the dialog waiting for ever. It
+// reads the dialog without sending it messages, and Join handles what the
+// driver's step sends to this thread while it waits, so neither waits on the
+// other.
 class cDialogDriver {
 public:
     cDialogDriver(const char* lpCaption, std::function<void(HWND)> step)
         : m_strCaption(lpCaption), m_Step(std::move(step)), m_bDone(false), m_bStop(false),
-          m_Thread([this] {
-              const DWORD nStart = GetTickCount();
-              while (!m_bStop && GetTickCount() - nStart < 60000) {
-                  HWND hWnd = FindOwnWindow(m_strCaption.c_str());
-                  if (hWnd) {
-                      std::string strText;
-                      EnumChildWindows(hWnd, CollectText, (LPARAM)&strText);
-                      m_strText = strText;
-                      m_Step(hWnd);
-                      m_bDone = true;
-                      return;
-                  }
-                  Sleep(10);
-              }
-          })
+          m_hThread(CreateThread(nullptr, 0, Drive, this, 0, nullptr))
     {
     }
     ~cDialogDriver() { Join(); }
     void Join()
     {
         m_bStop = true;
-        if (m_Thread.joinable()) {
-            m_Thread.join();
+        if (m_hThread) {
+            WaitOrEnd(m_hThread.Get(), ("the driver of the dialog \"" + m_strCaption + "\" to stop").c_str());
+            m_hThread.Reset();
         }
     }
     bool Done() const { return m_bDone; }
@@ -120,12 +99,29 @@ public:
     const std::string& Text() const { return m_strText; }
 
 private:
+    static DWORD WINAPI Drive(LPVOID lpParam)
+    {
+        cDialogDriver* lpThis = (cDialogDriver*)lpParam;
+        const DWORD nStart = GetTickCount();
+        while (!lpThis->m_bStop && GetTickCount() - nStart < 60000) {
+            HWND hWnd = FindOwnWindow(lpThis->m_strCaption.c_str());
+            if (hWnd) {
+                lpThis->m_strText = ReadBoxQuietly(hWnd).strText;
+                lpThis->m_Step(hWnd);
+                lpThis->m_bDone = true;
+                return 0;
+            }
+            Sleep(10);
+        }
+        return 0;
+    }
+
     std::string m_strCaption;
     std::function<void(HWND)> m_Step;
     std::atomic<bool> m_bDone;
     std::atomic<bool> m_bStop;
     std::string m_strText;
-    std::thread m_Thread;
+    cHandle m_hThread;
 };
 
 inline void Click(HWND hDlg, int nId)

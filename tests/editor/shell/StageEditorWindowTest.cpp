@@ -364,7 +364,7 @@ TEST_F(cStageEditorWindowTest, ClosingWithChangesAsksAboutTheStageAndTheCommonPa
         // Cancel: back to editing.
         cBoxAnswerer boxes(IDCANCEL);
         SendMessageA(m_lpEditor->GetHandle(), WM_CLOSE, 0, 0);
-        ASSERT_TRUE(boxes.WaitFor(1, 2000));
+        ASSERT_TRUE(boxes.WaitFor(1));
         EXPECT_EQ("ステージが変更された可能性があります。\n保存しますか？", MessageBoxes(boxes)[0].strText);
         EXPECT_TRUE(m_lpEditor->HasWindow());
     }

@@ -61,7 +61,7 @@ TEST_F(cStageFileTest, FailedSaveLeavesTheOldFileByteForByteAndSaysSo)
     EXPECT_FALSE(SaveStage(nullptr, TRUE));
     EXPECT_TRUE(strOld == ReadBytes(SAMPLE));
     EXPECT_EQ(1, g_EditBuffer.m_bStageChanged);
-    boxes.WaitFor(1 + 1, 1000);
+    ASSERT_TRUE(boxes.WaitFor(1));
     ASSERT_GE(MessageBoxes(boxes).size(), 1u);
     EXPECT_NE(std::string::npos, MessageBoxes(boxes)[0].strText.find("保存に失敗")) << MessageBoxes(boxes)[0].strText;
     EXPECT_FALSE(g_bFatalError);
@@ -76,7 +76,7 @@ TEST_F(cStageFileTest, StageWithoutPlayerIsWarnedAboutAndStillSaved)
     ASSERT_FALSE(g_EdStage.HasPlayer());
     g_EditBuffer.m_bStageChanged = 1;
     EXPECT_TRUE(SaveStage(nullptr, TRUE));
-    boxes.WaitFor(1 + 1, 1000);
+    ASSERT_TRUE(boxes.WaitFor(1));
     ASSERT_GE(MessageBoxes(boxes).size(), 1u);
     EXPECT_EQ("警告", MessageBoxes(boxes)[0].strCaption);
     EXPECT_EQ("まだプレイヤーが配置されていないので遊ぶことはできません！", MessageBoxes(boxes)[0].strText);
@@ -195,7 +195,7 @@ TEST_F(cStageFileTest, NewStageThatCannotBeMadeKeepsTheOpenStage)
     int nWidth = g_EdStage.m_nWidth;
     EXPECT_FALSE(NewStage(nullptr, NEWSTAGE_PALETTE_FILE, "", "data\\plt4\\None.plt4"));
     EXPECT_FALSE(NewStage(nullptr, NEWSTAGE_PALETTE_KEEP, "data\\stg4\\Nothing.stg4", ""));
-    boxes.WaitFor(2 + 1, 1000);
+    ASSERT_TRUE(boxes.WaitFor(2));
     ASSERT_GE(MessageBoxes(boxes).size(), 2u);
     EXPECT_EQ("ステージパレットファイル data\\plt4\\None.plt4 が見つかりません！", MessageBoxes(boxes)[0].strText);
     EXPECT_EQ("ステージファイル data\\stg4\\Nothing.stg4 が見つかりません！", MessageBoxes(boxes)[1].strText);

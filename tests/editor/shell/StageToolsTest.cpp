@@ -327,7 +327,7 @@ TEST_F(cStageToolsTest, AnEditWithoutMemoryForItsStepLeavesTheStageAndSaysSo)
     EXPECT_EQ(after, Map());
     EXPECT_FALSE(Edit([](cStageEdit& e, const cEditBuffer& b) { ToolFill(e, b, 5, 0); }));
     EXPECT_EQ(after, Map());
-    ASSERT_TRUE(boxes.WaitFor(1, 2000));
+    ASSERT_TRUE(boxes.WaitFor(1));
     EXPECT_NE(std::string::npos, boxes.Seen()[0].strText.find("メモリが足りない")) << boxes.Seen()[0].strText;
     // The history is as it was: the one pen step.
     EXPECT_EQ(1, g_EditBuffer.m_nUndoDepth);

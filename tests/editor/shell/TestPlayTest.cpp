@@ -143,7 +143,7 @@ TEST_F(cTestPlayTest, MissingGameProgramIsSaidAndNothingStarts)
     cBoxAnswerer boxes;
     ASSERT_TRUE(DeleteFileA("Zantomir_Game.exe"));
     EXPECT_FALSE(StartTestPlay(g_HostWindow.GetHandle()));
-    boxes.WaitFor(1 + 1, 1000);
+    ASSERT_TRUE(boxes.WaitFor(1));
     ASSERT_GE(MessageBoxes(boxes).size(), 1u);
     EXPECT_EQ("ゲームプログラムが見つかりません！", MessageBoxes(boxes)[0].strText);
     EXPECT_EQ(nullptr, GetTestPlayProcess());

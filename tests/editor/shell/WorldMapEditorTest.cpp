@@ -207,7 +207,7 @@ TEST_F(cWorldMapWindowTest, SpacePlacesEventsOnTheirLayerAndClearsAskFirst)
     {
         cBoxAnswerer boxes(IDNO);
         EXPECT_FALSE(m_lpWorld->ClearEvents());
-        ASSERT_TRUE(boxes.WaitFor(1, 2000));
+        ASSERT_TRUE(boxes.WaitFor(1));
         EXPECT_EQ("全てのイベントをクリアしますか？", boxes.Seen()[0].strText);
         EXPECT_EQ("データクリアの確認", boxes.Seen()[0].strCaption);
         EXPECT_TRUE(g_EdWorldMap.HasEventAt(4, 3));
@@ -236,7 +236,7 @@ TEST_F(cWorldMapWindowTest, ClosingWithChangesAsksAndNoGivesThemUp)
     {
         cBoxAnswerer boxes(IDCANCEL);
         SendMessageA(m_lpWorld->GetHandle(), WM_CLOSE, 0, 0);
-        ASSERT_TRUE(boxes.WaitFor(1, 2000));
+        ASSERT_TRUE(boxes.WaitFor(1));
         EXPECT_EQ("ワールドマップが変更された可能性があります。\n保存しますか？", boxes.Seen()[0].strText);
         EXPECT_TRUE(IsWindowVisible(m_lpWorld->GetHandle()));
     }

@@ -7,6 +7,7 @@
 #include "game/shell/IniSettings.h"
 #include "resources/game/shell/GameIds.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/ThreadJoin.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,7 @@ TEST_F(cGameDialogsTest, TheRankingNameTakesAtMostThreeCharacters)
         Click(hDlg, IDC_RANK_OK);
     });
     int r = RunRankingNameDialog(nullptr, strName);
-    t.join();
+    JoinOrEnd(t, "the thread that answers the dialog");
     EXPECT_EQ(IDOK, r);
     EXPECT_EQ("XY", strShown);
     EXPECT_EQ("登録名(3文字まで)", strLabel);
@@ -151,7 +152,7 @@ TEST_F(cGameDialogsTest, AnEmptyRankingNameIsTakenAndEnglishRelabels)
         Click(hDlg, IDC_RANK_OK);
     });
     int r = RunRankingNameDialog(nullptr, strName);
-    t.join();
+    JoinOrEnd(t, "the thread that answers the dialog");
     EXPECT_EQ(IDOK, r);
     EXPECT_EQ("     Name", strLabel);
     EXPECT_EQ("", strName);
@@ -165,7 +166,7 @@ TEST_F(cGameDialogsTest, ClosingTheRankingNameKeepsTheName)
         PostMessageA(hDlg, WM_CLOSE, 0, 0);
     });
     int r = RunRankingNameDialog(nullptr, strName);
-    t.join();
+    JoinOrEnd(t, "the thread that answers the dialog");
     EXPECT_EQ(0, r);
     EXPECT_EQ("KEEP", strName);
 }
@@ -215,7 +216,7 @@ TEST_F(cGameDialogsTest, OpeningAReplayShowsItsFilterAndGivesTheChosenPath)
     });
     std::string strPath = "junk";
     int r = RunFileSelectDialog(nullptr, FILESELECT_OPEN_REPLAY, strPath);
-    t.join();
+    JoinOrEnd(t, "the thread that answers the dialog");
     EXPECT_EQ(1, r);
     EXPECT_EQ("ReplayFile ( *.rpl4_* )", strType);
     EXPECT_EQ(0, lstrcmpiA(FullPath("user_data\\rpl4\\chosen.rpl4_962").c_str(), strPath.c_str())) << strPath;
@@ -231,7 +232,7 @@ TEST_F(cGameDialogsTest, OpeningAStageShowsTheStageFilterAndCancelGivesNothing)
     });
     std::string strPath = "junk";
     int r = RunFileSelectDialog(nullptr, FILESELECT_OPEN_STAGE, strPath);
-    t.join();
+    JoinOrEnd(t, "the thread that answers the dialog");
     EXPECT_EQ(0, r);
     EXPECT_EQ("StageFile ( *.stg4_* )", strType);
     EXPECT_EQ("", strPath);
@@ -249,7 +250,7 @@ TEST_F(cGameDialogsTest, SavingAReplayProposesTheNameAndShowsTheVersionFilter)
     });
     std::string strPath = strProposed;
     int r = RunFileSelectDialog(nullptr, FILESELECT_SAVE_REPLAY, strPath);
-    t.join();
+    JoinOrEnd(t, "the thread that answers the dialog");
     EXPECT_EQ(1, r);
     EXPECT_EQ("ReplayFile ( *.rpl4_962 )", strType);
     EXPECT_NE(std::string::npos, strName.find("2026_0101_000000_Sample")) << strName;
@@ -270,7 +271,7 @@ TEST_F(cGameDialogsTest, TheReplaySaveQuestionForThePreviousPlayGivesTheNotClear
     });
     std::string strPath;
     int r = RunReplaySaveDialog(nullptr, 1, strCleared, strNotCleared, strPath);
-    t.join();
+    JoinOrEnd(t, "the thread that answers the dialog");
     EXPECT_EQ(IDOK, r);
     EXPECT_EQ(strNotCleared, strPath);
     EXPECT_EQ("1つ前のプレイを保存しますか？", strQuestion);
@@ -291,7 +292,7 @@ TEST_F(cGameDialogsTest, TheEnglishReplaySaveQuestionCancelled)
     });
     std::string strPath = "junk";
     int r = RunReplaySaveDialog(nullptr, 0, "a\\b_CLEAR_.rpl4_962", "a\\b.rpl4_962", strPath);
-    t.join();
+    JoinOrEnd(t, "the thread that answers the dialog");
     EXPECT_EQ(0, r);
     EXPECT_EQ("", strPath);
     EXPECT_EQ("Save the current play?", strQuestion);
@@ -307,7 +308,7 @@ TEST_F(cGameDialogsTest, AfterADialogRequestTheGameRunsAgain)
     std::thread t = Answer("ステージファイルの読み込み", [&](HWND hDlg) { Click(hDlg, IDCANCEL); });
     LRESULT lResult = 0;
     EXPECT_TRUE(HandleWindowRequest(nullptr, WM_GAME_OPEN_STAGE, 0, 0, &lResult));
-    t.join();
+    JoinOrEnd(t, "the thread that answers the dialog");
     EXPECT_EQ(0, g_Requests.nResult.load()) << "cancelled";
     EXPECT_EQ(1, g_Requests.bDone.load());
     EXPECT_FALSE(IsWorkerPauseRequested()) << "the game loop would stay held";

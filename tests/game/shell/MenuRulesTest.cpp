@@ -15,6 +15,7 @@
 #include "game/shell/GameRequests.h"
 #include "tests/game/shell/MenuSceneFixture.h"
 #include "tests/game/shell/ShellTestSupport.h"
+#include "tests/support/ThreadJoin.h"
 
 #include <gtest/gtest.h>
 
@@ -249,7 +250,7 @@ TEST(cGameErrorBoxTest, AGameThreadsBoxGoesThroughTheWindowThread)
         window.Pump();
         Sleep(2);
     }
-    game.join();
+    JoinOrEnd(game, "the game thread's error box");
     EXPECT_TRUE(bDone);
     EXPECT_EQ(window.Count(WM_GAME_ERROR_BOX), 1);
 }

@@ -6,6 +6,7 @@
 #include "game/shell/GameRequests.h"
 #include "tests/game/media/DDDrawFixture.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/ThreadJoin.h"
 
 #include <atomic>
 #include <thread>
@@ -49,7 +50,7 @@ public:
     ~cFrameLoop()
     {
         m_bStop = true;
-        m_Thread.join();
+        JoinOrEnd(m_Thread, "the frame loop thread");
     }
     // Waits until n more frames have run (answering messages meanwhile).
     bool RunFrames(int n)

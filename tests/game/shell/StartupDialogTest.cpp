@@ -5,6 +5,7 @@
 #include "game/shell/UserSettings.h"
 #include "resources/game/shell/GameIds.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/ThreadJoin.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST_F(cStartupDialogTest, StartStoresTheChoiceAndSavesIt)
     DIALOGSEEN seen;
     std::thread answer = AnswerDialog(&seen, {IDC_STARTUP_DDRAW, IDC_STARTUP_NOASK}, IDC_STARTUP_START);
     BOOL bStarted = RunStartupDialog(nullptr, setting);
-    answer.join();
+    JoinOrEnd(answer, "the thread that answers the start-up dialog");
     EXPECT_TRUE(bStarted);
     EXPECT_EQ("描画モード", seen.strGroup);
     EXPECT_EQ("ゲーム開始", seen.strStart);
@@ -101,7 +102,7 @@ TEST_F(cStartupDialogTest, CancelEndsWithZeroAndSavesNothing)
     DIALOGSEEN seen;
     std::thread answer = AnswerDialog(&seen, {IDC_STARTUP_DDRAW}, IDC_STARTUP_CANCEL);
     BOOL bStarted = RunStartupDialog(nullptr, setting);
-    answer.join();
+    JoinOrEnd(answer, "the thread that answers the start-up dialog");
     EXPECT_FALSE(bStarted);
     EXPECT_EQ("Drawing mode", seen.strGroup);
     EXPECT_EQ("Start", seen.strStart);
