@@ -9,8 +9,8 @@ bash scripts/deps.sh
 build="$root/build"
 bash scripts/build.sh
 
-. scripts/wine-setup.sh "$build"
-trap zt_wine_cleanup EXIT
+# Each test makes its own display and copy of the build's Wine prefix.
+bash scripts/wine-prefix.sh "$build"
 
 set +e
 (cd "$build" && ctest --output-on-failure -j "$(nproc)" "$@")

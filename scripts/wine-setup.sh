@@ -1,4 +1,6 @@
-# Prepares the build's Wine prefix, a display and the null audio device.
+# Prepares the build's Wine prefix, a display and the null audio device, for
+# running a program or a test executable by hand (CTest's runs each make
+# their own display and prefix copy: see wine-run.sh).
 # Sourced by test.sh and run.sh with the build folder in $1; leaves DISPLAY set
 # and registers zt_wine_cleanup for the caller's exit trap.
 . "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh" "$1"
@@ -12,21 +14,11 @@ ASOUND
 
 ZT_XVFB_PID=""
 if [ -z "${DISPLAY:-}" ]; then
-  # Xvfb picks a free display itself and reports it, so parallel runs never
-  # collide on one number.
-  dfile="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dfile" >/dev/null 2>&1 &
-  ZT_XVFB_PID=$!
-  for _ in $(seq 1 100); do [ -s "$dfile" ] && break; sleep 0.1; done
-  export DISPLAY=":$(head -n1 "$dfile" | tr -d '[:space:]')"
-  rm -f "$dfile"
+  zt_start_xvfb || echo "wine-setup: Xvfb did not start" >&2
+  ZT_XVFB_PID="$zt_xvfb_pid"
 fi
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "wine: creating the prefix"
-  wineboot -i >/dev/null 2>&1 || true
-  wineserver -w
-fi
+bash "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh" "$1"
 # Keeps the server alive between test processes, so each starts quickly.
 wineserver -p 30 || true  # a server already kept alive for this prefix is fine
 # Xvfb has no window manager: Wine would wait 2 s for one each time a managed

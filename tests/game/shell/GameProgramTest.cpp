@@ -7,6 +7,7 @@
 #include "editor/data/ProjectPaths.h"
 #include "editor/data/WorldMap.h"
 #include "framework/DataFile.h"
+#include "framework/FileUtil.h"
 #include "framework/ScopedHandle.h"
 #include "tests/game/shell/GameProcess.h"
 #include "tests/game/shell/ShellTestSupport.h"
@@ -253,11 +254,17 @@ TEST_F(cGameProgramTest, FailedStartUpsEndTheTestPlay)
 }
 
 // The program folder the build prepares: the game started as a player starts
-// it, its window shown, frames run, and a clean end on the close request.
+// it, its window shown, frames run, and a clean end on the close request. It
+// plays an exact copy: the game writes its log and player data beside itself,
+// and other test programs copy the build's folder while this one runs.
 TEST(GameProgramFolderTest, RunsOnTheSampleProject)
 {
-    std::string strFolder = ZT_PROJECT_DIR;
-    std::replace(strFolder.begin(), strFolder.end(), '/', '\\');
+    char szHere[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, szHere);
+    std::string strFolder = std::string(szHere) + "\\program";
+    std::string strSource = ZT_PROJECT_DIR;
+    std::replace(strSource.begin(), strSource.end(), '/', '\\');
+    ASSERT_TRUE(CopyTree(nullptr, (strFolder + "\\").c_str(), (strSource + "\\").c_str())) << strSource;
     std::string strLog = strFolder + "\\Report_Game.txt";
     DeleteFileA(strLog.c_str());
     cGameProcess game;
