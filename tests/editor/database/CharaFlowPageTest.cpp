@@ -330,8 +330,9 @@ private:
                 for (int k = 0; k < nDowns; k++) {
                     Key(VK_DOWN);
                 }
-                Key(VK_RETURN);
+                // Said before the last key: the menu's end may be seen first.
                 m_bChose = true;
+                Key(VK_RETURN);
                 return;
             }
             Sleep(10);
