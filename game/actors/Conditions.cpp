@@ -1,5 +1,6 @@
 #include "game/actors/Conditions.h"
 #include "game/actors/Actor.h"
+#include "game/actors/Item.h"
 #include "game/actors/StageServices.h"
 
 #include <cmath>
@@ -401,6 +402,15 @@ BOOL CheckActorAppearance(cActor& actor)
     BYTE latch = (BYTE)actor.m_cAppearLatch;
     BOOL bResult = CheckLatchedList(actor.m_Def.m_vCond, actor.m_Def.m_cJudge, actor.m_Def.m_cOnce, latch, &actor);
     actor.m_cAppearLatch = (signed char)latch;
+    return bResult;
+}
+
+BOOL CheckItemAppearance(cItem& item)
+{
+    BYTE latch = (BYTE)item.m_cAppearLatch;
+    const BOOL bResult =
+        CheckLatchedList(item.m_Def.m_vCond, item.m_Def.m_cJudge, item.m_Def.m_cOnce, latch, Stage().FirstPlayer());
+    item.m_cAppearLatch = (signed char)latch;
     return bResult;
 }
 

@@ -8,6 +8,7 @@
 class cActor;
 class cBlockCell;
 class cFlowRun;
+class cItem;
 
 // a OP b by operators 0-7 (である, でない, 以上, 以下, より上, より下, の倍数である,
 // の倍数でない), each width compared in its own width; another operator is false.
@@ -42,6 +43,8 @@ BOOL CheckFlowConditions(cFlowRun& run, cActor& obj);
 BOOL IsBlockCellEnabled(cBlockCell& cell);
 // Appearance conditions of a placed character, for itself.
 BOOL CheckActorAppearance(cActor& actor);
+// The item's appearance conditions, evaluated for the first player.
+BOOL CheckItemAppearance(cItem& item);
 
 // Screen coordinates of an object for the status operands; FALSE when the
 // relative form has no evaluating actor.

@@ -156,7 +156,7 @@ int cStagePlay::KillActor(cActor& a)
     return a.Die() == 1 ? PLAY_CLEAR : PLAY_GO_ON;
 }
 
-int cStagePlay::ResolveAttackHits(std::vector<cActor*>& killed)
+int cStagePlay::ResolveAttackHits()
 {
     const BOOL bOffScreenSafe = NoDamageOffScreen();
     const BOOL bNoEffectCompat = Compat(COMPAT_NO_EFFECT_SHOTS_759);
@@ -198,7 +198,6 @@ int cStagePlay::ResolveAttackHits(std::vector<cActor*>& killed)
                     if (nDied) {
                         WriteLog("stage play: object %d was defeated by an attack of object %d", T->m_nId,
                                  A->m_nOwnerNo);
-                        killed.push_back(T);
                         if (T->m_nControl == CONTROL_COMPUTER) {
                             PlaySystemSe(SE_ENEMY_DEATH);
                         }
@@ -242,7 +241,7 @@ int cStagePlay::ResolveAttackHits(std::vector<cActor*>& killed)
     return PLAY_GO_ON;
 }
 
-int cStagePlay::ResolveBodyContacts(std::vector<cActor*>& killed)
+int cStagePlay::ResolveBodyContacts()
 {
     const BOOL bOffScreenSafe = NoDamageOffScreen();
     const BOOL bAtOnce = Compat(COMPAT_DAMAGE_TIMING_759);
@@ -310,7 +309,6 @@ int cStagePlay::ResolveBodyContacts(std::vector<cActor*>& killed)
                             lpHit->StartInvincibleFrom(lpOther->m_nId);
                             return (int)PLAY_GO_ON;
                         }
-                        killed.push_back(lpHit);
                         if (lpHit->m_nControl == CONTROL_COMPUTER) {
                             PlaySystemSe(SE_ENEMY_DEATH);
                         }
@@ -387,16 +385,15 @@ void cStagePlay::ResolveShotCancels()
 int cStagePlay::ResolveAttacks()
 {
     m_bResolvingHits = 1;
-    std::vector<cActor*> killed;
     int r = PLAY_GO_ON;
     const BOOL bEverySubStep = !m_lpStage || m_lpStage->m_nShotPrecision == 0;
     const int n = m_nSubStep - 1;
     if (bEverySubStep || (n >= 0 && n < (int)m_SubStepMarks.size() && m_SubStepMarks[(size_t)n])) {
-        r = ResolveAttackHits(killed);
+        r = ResolveAttackHits();
     }
     EraseUsedUpAttacks();
     if (r == PLAY_GO_ON) {
-        r = ResolveBodyContacts(killed);
+        r = ResolveBodyContacts();
     }
     if (r == PLAY_GO_ON) {
         ResolveShotCancels();
@@ -404,10 +401,7 @@ int cStagePlay::ResolveAttacks()
     m_bResolvingHits = 0;
     // Spent by death flows of the later phases.
     EraseUsedUpAttacks();
-    // Characters that died of a hit leave the stage.
-    for (auto it = m_Charas.begin(); it != m_Charas.end();) {
-        const BOOL bKilled = it->m_nDead && std::find(killed.begin(), killed.end(), &*it) != killed.end();
-        it = bKilled ? RemoveChara(it) : std::next(it);
-    }
+    // Characters that died of a hit stay for their death display, whose
+    // end removes them.
     return r;
 }

@@ -1,5 +1,7 @@
 #include "game/stage/StagePlay.h"
 #include "game/data/Progress.h"
+#include "game/data/GameDatabase.h"
+#include "game/data/GameErrorBox.h"
 #include "game/stage/PlayScreenDraw.h"
 #include "framework/Log.h"
 #include "editor/data/EdStage.h"
@@ -7,12 +9,14 @@
 #include "game/actors/Conditions.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 void cStagePlay::cLogReporter::Error(const char* lpText)
 {
     m_Errors.push_back(lpText);
-    WriteLog("%s", lpText);
+    // Logged and shown by the window thread, the game waiting meanwhile.
+    GameErrorBox("%s", lpText);
 }
 
 void cStagePlay::cLogReporter::Debug(const char* lpText)
@@ -49,6 +53,28 @@ cPlayConstants PlayConstantsFor(const cEdStage& st)
 cVector<int>& cStagePlay::CommonVars()
 {
     return g_Progress.m_vnCommonVar;
+}
+
+int cStagePlay::AnimeLength(int nAnime)
+{
+    if (nAnime < 0 || nAnime >= (int)g_Database.m_vAnimes.size()) {
+        return 0;
+    }
+    long long nFrames = 0;
+    for (const cEdAnimeFrame& f : g_Database.m_vAnimes[(size_t)nAnime].m_vFrames) {
+        nFrames += (long long)f.m_nTime * FRAMES_PER_TENTH;
+    }
+    return (int)std::max(0LL, std::min(nFrames, (long long)INT_MAX));
+}
+
+const cAnimPatternTable* cStagePlay::AnimePatterns(int nAnime)
+{
+    if (nAnime < 0 || nAnime >= (int)g_AnimePatternTable.size()) {
+        return nullptr;
+    }
+    m_AnimeTable.clear();
+    m_AnimeTable.push_back(g_AnimePatternTable[(size_t)nAnime]);
+    return &m_AnimeTable;
 }
 
 cStagePlay::cStagePlay()
@@ -142,8 +168,9 @@ int cStagePlay::ApplyItemToPlayer(cItem& item)
     if (!lpPlayer || lpPlayer->m_nDead) {
         return 0;
     }
-    // An empty item, or one that cannot be taken, gives nothing.
-    if (item.m_Def.m_sGraphic == 0 || item.m_Def.m_cPickupType == PICKUP_NEVER) {
+    // An empty item, one that cannot be taken or one that has not appeared
+    // gives nothing.
+    if (item.m_Def.m_sGraphic == 0 || item.m_Def.m_cPickupType == PICKUP_NEVER || !item.m_nAppeared) {
         return 0;
     }
     if (item.m_Def.m_cHeadDisplay) {
@@ -501,20 +528,26 @@ void cStagePlay::UpdateActivity()
         if (c.m_nDead) {
             continue;
         }
-        if (!c.m_nAppeared) {
-            c.m_nAppeared = CheckActorAppearance(c) ? 1 : 0;
+        // The condition is asked anew every sub-step: a character whose
+        // condition stops holding disappears again. The view tests read the
+        // box; the drawing rectangle follows for those that act
+        // (CheckActivation).
+        if (CheckActorAppearance(c)) {
+            c.m_nAppeared = 1;
+            c.m_nOnScreen = c.IsOnScreen() ? 1 : 0;
+            c.UpdateInView(m_Switches);
+        } else {
+            c.m_nAppeared = c.m_nOnScreen = 0;
+            c.InView() = 0;
         }
-        // The view test reads the box; the drawing rectangle follows for
-        // those that act (CheckActivation).
-        c.m_nOnScreen = c.UpdateInView(m_Switches) ? 1 : 0;
     }
     for (cChara& c : m_Charas) {
         c.ActsNow() = !c.m_nDead && c.m_nAppeared && c.CheckActivation(m_Switches) ? 1 : 0;
     }
     for (cItem& it : m_Items) {
-        it.m_nAppeared = 1;
         it.UpdateDrawRect();
-        it.m_nOnScreen = it.IsOnScreen() ? 1 : 0;
+        it.m_nAppeared = CheckItemAppearance(it) ? 1 : 0;
+        it.m_nOnScreen = it.m_nAppeared && it.IsOnScreen() ? 1 : 0;
     }
     UpdateAttackActivity();
 }

@@ -95,8 +95,10 @@ public:
     BOOL IsBlockEnabled(cBlockCell& cell) override;
     BOOL CheckFlowConditions(cActor& actor, cFlowRun& run) override;
     const cActorInput& Input(int nPlayer) override;
-    int AnimeLength(int) override { return 0; }
-    const cAnimPatternTable* AnimePatterns(int) override { return nullptr; }
+    // Database animation n: its length in frames up to its end, and a table
+    // whose one pattern is its rows (null when there is no such animation).
+    int AnimeLength(int nAnime) override;
+    const cAnimPatternTable* AnimePatterns(int nAnime) override;
     cVector<int>& CommonVars() override;
     cVector<int>& StageVars() override { return m_StageVars; }
     cPlayStatus& Status() override { return m_Status; }
@@ -390,6 +392,7 @@ public:
     cLogicRandom m_Random;
     cLogReporter m_Reporter;
     cBlockMap m_Map;
+    cAnimPatternTable m_AnimeTable;   // what AnimePatterns last returned
     std::vector<int> m_Toggled;       // cells a toggling summon changed; kept for the scene's life
     std::list<cPlayer> m_Players;     // one
     std::list<cChara> m_Charas;
@@ -452,8 +455,8 @@ private:
     int MoveChara(cChara& c, BOOL bBlockPass);
     void UpdateActivity();
     void UpdateAttackActivity();
-    int ResolveAttackHits(std::vector<cActor*>& killed);
+    int ResolveAttackHits();
     void EraseUsedUpAttacks();
-    int ResolveBodyContacts(std::vector<cActor*>& killed);
+    int ResolveBodyContacts();
     void ResolveShotCancels();
 };

@@ -5,6 +5,7 @@
 #include "editor/data/DatabaseRecords.h"
 #include "editor/data/EdFlowCmd.h"
 #include "game/data/GameDatabase.h"
+#include "game/stage/PlayScreenDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -440,14 +441,16 @@ TEST_F(AttackFixture, HitsOfAttacksBetweenFactions)
     play.m_Compat[COMPAT_NO_EFFECT_SHOTS_759] = FALSE;
     play.m_Constants.m_nnInvincible[2] = 0;
 
-    // A 無敵 2 target is not touched; a defeated one leaves the stage with its score.
+    // A 無敵 2 target is not touched; a defeated one gives its score and stays,
+    // dead, for its death display.
     e2.m_Def.m_cInvincible = 2;
     e1.m_Def.m_nScore = 100;
     cAttack& last = fire(hero(), Shot(1, FORMATION_STRAIGHT_A, DIR_RIGHT));
     PutOn(last, e1);
     EXPECT_EQ(0, play.ResolveAttacks());
-    EXPECT_EQ(2u, play.m_Charas.size());
-    EXPECT_EQ(&e2, &chara(0));
+    EXPECT_EQ(3u, play.m_Charas.size());
+    EXPECT_EQ(1, e1.m_nDead);
+    EXPECT_EQ(&e2, &chara(1));
     EXPECT_EQ(1, e2.m_nHp);
     EXPECT_EQ(100, play.m_Status.m_nScore);
 }
@@ -552,7 +555,8 @@ TEST_F(AttackFixture, HitsPlayTheDamageAndDefeatSounds)
     // A computer character defeated by a shot: the defeat sound alone.
     EXPECT_EQ(PLAY_GO_ON, shoot(hero(), chara(0), 50));
     EXPECT_EQ((std::vector<int>{ 9 }), g_vSystemSounds);
-    EXPECT_TRUE(play.m_Charas.empty());
+    ASSERT_EQ(1u, play.m_Charas.size()) << "it stays for its death display";
+    EXPECT_EQ(1, chara(0).m_nDead);
 
     // A defeated player: no sound here (the miss has its own).
     st = base;
@@ -581,7 +585,8 @@ TEST_F(AttackFixture, HitsPlayTheDamageAndDefeatSounds)
     EXPECT_EQ(PLAY_GO_ON, play.ResolveAttacks());
     EXPECT_EQ(6, hero().m_nHp);
     EXPECT_EQ((std::vector<int>{ 7, 9 }), g_vSystemSounds);
-    EXPECT_TRUE(play.m_Charas.empty());
+    ASSERT_EQ(1u, play.m_Charas.size()) << "it stays for its death display";
+    EXPECT_EQ(1, chara(0).m_nDead);
     play.m_pfnPlaySystemSound = nullptr;
 }
 
@@ -737,4 +742,41 @@ TEST_F(AttackFixture, VanishedShotsLeaveAtOnceOrAreSpentWhileHitsAreResolved)
     EXPECT_EQ(0u, play.m_Attacks.Size());
     EXPECT_TRUE(hero().m_AttackRefs.empty());
     EXPECT_FALSE(play.RemoveAttack(&first)); // no longer an attack of the stage
+}
+
+// A character defeated by a shot or a body contact stays on the stage, dead,
+// while its death effect shows, and leaves when the display ends.
+TEST_F(AttackFixture, ACharacterDefeatedByAHitShowsItsDeathThenLeaves)
+{
+    cGrowDeathEffect effect;
+    cPlayScreenSurfaces s;
+    effect.Attach(s);
+    const cEdStage base = st;
+    for (int bBody = 0; bBody < 2; bBody++) {
+        SCOPED_TRACE(bBody ? "body contact" : "shot");
+        st = base;
+        cEdChara enemy = MakeChara(bBody ? 20 : 30, 10, CONTROL_COMPUTER);
+        enemy.m_sDeathEffect = 1;
+        st.m_vCharaCell.push_back(enemy);
+        Start();
+        if (bBody) {
+            hero().m_Def.m_nBodyHitPower = 50;
+        } else {
+            cEdShot d = Shot(1, FORMATION_STRAIGHT_A, DIR_RIGHT);
+            d.m_nPower = 50;
+            SpawnShots(play.m_Attacks, hero(), d);
+            ASSERT_FALSE(play.m_Attacks.m_List.empty());
+            PutOn(play.m_Attacks.m_List.back(), chara(0));
+        }
+        play.ResolveAttacks();
+        ASSERT_EQ(1u, play.m_Charas.size());
+        EXPECT_EQ(1, chara(0).m_nDead);
+        int nDraws = 0;
+        while (!play.m_Charas.empty() && nDraws < 30) {
+            play.DrawScreen(nullptr, s, FALSE, TRUE, TRUE);
+            nDraws++;
+        }
+        EXPECT_TRUE(play.m_Charas.empty()) << "gone after its death display";
+        EXPECT_EQ(7, nDraws) << "the effect takes seven draws";
+    }
 }

@@ -195,6 +195,7 @@ void cPlayScreenDrawTest::CheckPopup(bool bDirect3D)
     def.m_cHeadDisplay = 1;
     cItem item;
     item.Init(5, &def, FALSE);
+    item.m_nAppeared = 1;
     play.ApplyItemToPlayer(item);
     ASSERT_EQ(1u, play.m_Overlays.m_Messages.size());
     EXPECT_EQ(MESSAGE_POPUP, play.m_Overlays.m_Messages.front().m_Set.m_nKind);

@@ -269,6 +269,7 @@ TEST_F(PlayFixture, SoundsGoToTheScenesSoundLayer)
     cItem item;
     item.m_Def.m_sGraphic = 1; // an empty item (graphic 0) gives nothing
     item.m_Def.m_sSound = 4;
+    item.m_nAppeared = 1;
     play.ApplyItemToPlayer(item);
     EXPECT_EQ((std::vector<int>{ 12, 4 }), g_vPlayed);
 }
@@ -300,6 +301,7 @@ TEST(ItemTaking, TheItemsPictureShowsOverThePlayer)
     def.m_cHeadDisplay = 1;
     cItem item;
     item.Init(5, &def, FALSE);
+    item.m_nAppeared = 1;
     play.ApplyItemToPlayer(item);
     EXPECT_EQ((std::vector<std::vector<int>>{ { 2, 7, 1, nPlayer } }), play.m_Popups);
     item.m_Def.m_cHeadDisplay = 0;
