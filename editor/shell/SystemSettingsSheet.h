@@ -83,12 +83,13 @@ private:
     std::vector<std::unique_ptr<cSystemPage>> m_vSystemPages;
 };
 
-// The compatibility switch of each check box: (dialog, item ID, switch 1..48).
+// The compatibility switch of each check box: (dialog, item ID, the record's
+// switch 1..49; switch 9 has none).
 struct COMPATSWITCH {
     WORD nDialog;
     WORD nId;
     int nSwitch;
 };
 extern const std::vector<COMPATSWITCH> g_CompatSwitches;
-// The record's field of a switch (1..48), or null.
+// The record's field of a switch (1..49), or null.
 int* CompatSwitchField(int nSwitch);

@@ -12,7 +12,7 @@ const int COORD_LIMIT = 16384;
 
 class cGameCodeHost : public cCodeHost {
 public:
-    cGameCodeHost(cActor& actor, const void* lpKey) : m_Actor(actor), m_pKey(lpKey), m_Stage(Stage()) {}
+    explicit cGameCodeHost(cActor& actor) : m_Actor(actor), m_Stage(Stage()) {}
 
     // The actor an object index names; null for "sys" and unset targets.
     cActor* ObjectOf(int nObject)
@@ -213,37 +213,23 @@ public:
 
     int Random(int a, int b) override { return m_Stage.Random().Range(a, b); }
 
-    void Error(const char* lpText) override
-    {
-        if (!m_pKey || m_Stage.FirstReport(m_pKey)) {
-            if (!m_bReported) {
-                m_Stage.Errors().Error(lpText);
-            }
-            m_bReported = TRUE;
-        }
-    }
-    void Debug(const char* lpText) override
-    {
-        if (!m_bReported) {
-            m_Stage.Errors().Debug(lpText);
-        }
-    }
+    // Every error of the evaluation is shown, nested ones included.
+    void Error(const char* lpText) override { m_Stage.Errors().Error(lpText); }
+    void Debug(const char* lpText) override { m_Stage.Errors().Debug(lpText); }
     BOOL OldReduction() override { return m_Stage.Compat(COMPAT_CODE_751); }
 
 private:
     cActor& m_Actor;
-    const void* m_pKey;
     cStageServices& m_Stage;
-    BOOL m_bReported = FALSE;
 };
 
 } // namespace
 
-int RunCode(const char* lpText, cActor& actor, const void* lpKey)
+int RunCode(const char* lpText, cActor& actor)
 {
     const int nHp = actor.m_nHp, nSp = actor.m_nSp;
     const int nMaxHp = actor.m_Def.m_nHp, nMaxSp = actor.m_Def.m_nSp;
-    cGameCodeHost host(actor, lpKey);
+    cGameCodeHost host(actor);
     cCodeEval eval(host, CODE_RUN);
     if (!eval.Run(lpText)) {
         return 0;
@@ -262,7 +248,7 @@ int CmdRunCode(cActor& actor, cFlowCmdRun& run)
     if (!run.m_pCmd) {
         return 0;
     }
-    return RunCode(run.m_pCmd->m_strText.c_str(), actor, run.m_pCmd);
+    return RunCode(run.m_pCmd->m_strText.c_str(), actor);
 }
 
 void InstallCodeCommand() { SetCmdHandler(37, CmdRunCode); }

@@ -7,9 +7,8 @@ class cActor;
 class cFlowCmdRun;
 
 // Evaluates the text for the actor: 1 on success, 0 when any error occurred.
-// Messages go to the stage's error reporter, the first one of a key (the
-// command record) only, once per stage; a null key reports every time.
-int RunCode(const char* lpText, cActor& actor, const void* lpKey);
+// Every error's message goes to the stage's error reporter.
+int RunCode(const char* lpText, cActor& actor);
 
 // The command's handler (kind 37) and its installation.
 int CmdRunCode(cActor& actor, cFlowCmdRun& run);

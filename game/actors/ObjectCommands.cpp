@@ -407,7 +407,7 @@ void DoPlayBgm(cActor&, const cEdFlowCmd& cmd)
 
 void DoRunCode(cActor& actor, const cEdFlowCmd& cmd)
 {
-    RunCode(cmd.m_strText.c_str(), actor, &cmd);
+    RunCode(cmd.m_strText.c_str(), actor);
 }
 
 namespace {

@@ -6,7 +6,6 @@
 // small fake.
 #pragma once
 #include <list>
-#include <set>
 #include "framework/Base.h"
 #include "framework/AnimPattern.h"
 #include "framework/String.h"
@@ -130,7 +129,7 @@ enum {
     COMPAT_RIDE_FALL_844 = 40,
     COMPAT_SUMMON_DISABLED_616 = 5,
     COMPAT_LANDING_676 = 7,
-    COMPAT_START_FLOWS_696 = 9,
+    COMPAT_START_FLOWS_696 = 10,
     COMPAT_RELATIVE_ORIGIN_759 = 19,
     COMPAT_SUMMON_FAIL_FLIERS_836 = 34,
     COMPAT_WARP_TARGET_912 = 49,
@@ -366,19 +365,10 @@ public:
     // The stage being played (its palette), or null.
     virtual const cEdStage* PlayedStage() { return nullptr; }
 
-    // TRUE the first time a key (a command record) reports during this
-    // stage: an author's faulty command is reported once, not every frame.
-    // The scene calls ClearReports when a stage is set up.
-    BOOL FirstReport(const void* lpKey) { return m_Reported.insert(lpKey).second; }
-    void ClearReports() { m_Reported.clear(); }
-
     // What the flow runner is running, for the handlers and evaluators.
     cActor* m_pCurActor = nullptr;
     cFlowRun* m_pCurRun = nullptr;
     cFlowCmdRun* m_pCurCmd = nullptr;
-
-private:
-    std::set<const void*> m_Reported;
 };
 
 // The services of the stage being played: the installed ones, or, while none

@@ -341,9 +341,6 @@ void cStagePlay::NoteSolidCharas()
 
 int cStagePlay::ResolveContacts(cActor& a)
 {
-    if (m_Solids.empty() && !a.m_nRiding) {
-        return 0;
-    }
     if (a.m_nFlying) {
         return ResolveFlierContacts(a);
     }

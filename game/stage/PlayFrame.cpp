@@ -152,7 +152,9 @@ int cStagePlay::MovePlayer(cPlayer& p)
         return PLAY_MISS;
     }
     p.RestoreIfNotFinite();
-    if ((p.IsSqueezedX() || p.IsSqueezedY()) && !bGrace) {
+    // Squeezed: touched on both sides of an axis, by blocks, the view or
+    // solid characters, whatever their speeds.
+    if (((p.m_nTouchLeft && p.m_nTouchRight) || (p.m_nTouchTop && p.m_nTouchBottom)) && !bGrace) {
         p.RestoreBox();
         return PLAY_MISS;
     }
@@ -382,6 +384,10 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
                 } else {
                     ++it;
                 }
+            }
+            if (m_bRemove[MARGIN_ITEM]) {
+                m_Items.remove_if(
+                    [this](const cItem& item) { return IsObjOutsideMargin(item, m_lpStage->m_Margin[MARGIN_ITEM]); });
             }
         }
 

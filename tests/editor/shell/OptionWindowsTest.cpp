@@ -359,8 +359,9 @@ TEST_F(cSystemSettingsTest, TheSystemSettingsShowTheRecordAndOkWritesExactlyWhat
     expected.m_vIniOptions[INI_DIRECT3D].m_strKey = "UseD3D";
     expected.m_vIniOptions[INI_DIRECT3D].m_nValue = 7;
     expected.m_nDDAutoBpp = 0;
-    expected.m_bCompat15 = 1;
-    expected.m_bCompat48 = 1;
+    // The 7.51 box edits record switch 16, the 9.12 box switch 49.
+    expected.m_bCompat16 = 1;
+    expected.m_bCompat49 = 1;
     EXPECT_TRUE(cRecord::IsEqual(expected, g_EdSystem));
     cEdSystem saved;
     ASSERT_TRUE(saved.Load(SYSTEM_FILE));
@@ -391,50 +392,74 @@ TEST_F(cSystemSettingsTest, CancelAfterEditingSeveralPagesWritesNothing)
     EXPECT_TRUE(strBefore == ReadBytes(SYSTEM_FILE));
 }
 
+// Each check box edits the record's switch of the release its label names:
+// switch 9 has none, so from the 6.96 box on the box of the k-th label edits
+// switch k + 1. Ticking every box and pressing OK saves each of them.
 TEST_F(cSystemSettingsTest, TheCompatibilityPagesListEverySwitchWithItsLabel)
 {
+    // The record's switches by the release (and a word of the topic) in the
+    // label of their box.
+    const struct {
+        int nSwitch;
+        const char* lpVersion;
+        const char* lpTopic;
+    } table[] = {
+        { 1, "2.12", "" }, { 2, "2.60", "" }, { 3, "5.23", "" }, { 4, "5.54", "" }, { 5, "6.16", "" },
+        { 6, "6.68", "" }, { 7, "6.76", "" }, { 8, "6.94", "" }, { 10, "6.96", "ステージ開始前" },
+        { 11, "7.20", "" }, { 12, "7.22", "" }, { 13, "7.32", "" }, { 14, "7.34", "" }, { 15, "7.47", "ジャンプ" },
+        { 16, "7.51", "コードの実行" }, { 17, "7.59", "タイミング" }, { 18, "7.59", "ショット" },
+        { 19, "7.59", "直線移動" }, { 20, "7.72", "" }, { 21, "7.80", "" }, { 22, "7.81", "" }, { 23, "7.82", "" },
+        { 24, "7.92", "" }, { 25, "8.04", "" }, { 26, "8.07", "" }, { 27, "8.16", "" }, { 28, "8.17以前", "" },
+        { 29, "8.18", "" }, { 30, "8.21", "" }, { 31, "8.25", "" }, { 32, "8.29", "" }, { 33, "8.17～8.32", "" },
+        { 34, "8.36", "" }, { 35, "8.37", "" }, { 36, "8.40", "" }, { 37, "8.44", "主人公のフロー" },
+        { 38, "8.44", "敵のフロー" }, { 39, "8.44", "高さ" }, { 40, "6.56～8.44", "" }, { 41, "8.60", "" },
+        { 42, "8.73", "" }, { 43, "8.22～8.90", "" }, { 44, "8.90", "ステータスの操作" },
+        { 45, "8.90", "歩行の巨大化" }, { 46, "8.96", "" }, { 47, "9.03", "" }, { 48, "9.11", "" },
+        { 49, "9.12", "" },
+    };
     g_EdSystem.Validate();
-    g_EdSystem.m_bCompat49 = 0;
-    std::vector<int> vSeen(49, 0);
-    for (const COMPATSWITCH& sw : g_CompatSwitches) {
-        ASSERT_GE(sw.nSwitch, 1);
-        ASSERT_LE(sw.nSwitch, 48);
-        vSeen[(size_t)sw.nSwitch]++;
-    }
-    for (int i = 1; i <= 48; i++) {
-        EXPECT_EQ(1, vSeen[(size_t)i]) << "switch " << i;
-    }
+    ASSERT_EQ(48u, g_CompatSwitches.size());
     Command(IDM_PROJECT_SYSTEM);
     PumpEditor(100);
     ASSERT_TRUE(Sheet());
-    std::vector<std::string> vLabels;
-    for (const COMPATSWITCH& sw : g_CompatSwitches) {
-        HWND hPage = CompatPage(sw.nDialog);
-        HWND hBox = GetDlgItem(hPage, sw.nId);
-        ASSERT_TRUE(hBox) << sw.nSwitch;
+    for (const auto& t : table) {
+        SCOPED_TRACE(t.nSwitch);
+        const COMPATSWITCH* lpBox = nullptr;
+        for (const COMPATSWITCH& sw : g_CompatSwitches) {
+            if (sw.nSwitch == t.nSwitch) {
+                EXPECT_FALSE(lpBox) << "one box a switch";
+                lpBox = &sw;
+            }
+        }
+        ASSERT_TRUE(lpBox);
+        HWND hPage = CompatPage(lpBox->nDialog);
+        HWND hBox = GetDlgItem(hPage, lpBox->nId);
+        ASSERT_TRUE(hBox);
         char szLabel[512] = "";
         GetWindowTextA(hBox, szLabel, sizeof(szLabel));
-        EXPECT_NE(std::string::npos, std::string(szLabel).find("の動作を適用する")) << sw.nSwitch;
-        vLabels.push_back(szLabel);
-        if (sw.nSwitch == 15) {
+        const std::string strLabel = szLabel;
+        EXPECT_NE(std::string::npos, strLabel.find(std::string("バージョン") + t.lpVersion)) << strLabel;
+        EXPECT_NE(std::string::npos, strLabel.find(t.lpTopic)) << strLabel;
+        EXPECT_NE(std::string::npos, strLabel.find("の動作を適用する")) << strLabel;
+        if (t.nSwitch == 16) {
             EXPECT_STREQ("「コードの実行」コマンドの動作は、バージョン7.51以前の動作を適用する（「=」を除いて演算子が2つ以上ある式で、"
                          "「=」を除いて最も左にある演算子の計算結果が式全体の結果になってしまう）",
                          szLabel);
         }
-        SetCheck(hPage, sw.nId, TRUE);
+        SetCheck(hPage, lpBox->nId, TRUE);
     }
-    std::sort(vLabels.begin(), vLabels.end());
-    EXPECT_EQ(vLabels.end(), std::unique(vLabels.begin(), vLabels.end()));
     Press(Sheet(), PSBTN_OK);
     cEdSystem saved;
     ASSERT_TRUE(saved.Load(SYSTEM_FILE));
-    for (int i = 1; i <= 48; i++) {
-        EXPECT_EQ(1, *CompatSwitchField(i)) << "switch " << i;
+    for (int i = 1; i <= 49; i++) {
+        ASSERT_TRUE(CompatSwitchField(i));
+        EXPECT_EQ(i == 9 ? 0 : 1, *CompatSwitchField(i)) << "switch " << i;
     }
-    EXPECT_EQ(1, saved.m_bCompat1);
-    EXPECT_EQ(1, saved.m_bCompat15);
-    EXPECT_EQ(1, saved.m_bCompat48);
-    EXPECT_EQ(0, saved.m_bCompat49);
+    EXPECT_EQ(nullptr, CompatSwitchField(50));
+    EXPECT_EQ(0, saved.m_bCompat9) << "no box";
+    EXPECT_EQ(1, saved.m_bCompat10);
+    EXPECT_EQ(1, saved.m_bCompat16);
+    EXPECT_EQ(1, saved.m_bCompat49);
 }
 
 // The stage block palette named by graphic: entry i has graphic 100 + i and

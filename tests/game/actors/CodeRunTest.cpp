@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -17,13 +18,20 @@ struct CodeFixture : testing::Test {
         a.m_Def.m_nHp = 100;
         a.m_nHp = 50;
     }
-    int Run(const char* lpText) { return RunCode(lpText, a, nullptr); }
+    int Run(const char* lpText) { return RunCode(lpText, a); }
     int C(int n) { return stage.m_CommonVars[n]; }
     const std::vector<std::string>& Errors() { return stage.m_Reporter.m_Errors; }
 
     cFakeStage stage;
     cTestActor a;
 };
+
+// At most one error for each evaluation of a text: the line's own, each
+// parenthesised part's and each argument's.
+size_t EvaluationsIn(const std::string& s)
+{
+    return 1 + (size_t)std::count(s.begin(), s.end(), '(') + (size_t)std::count(s.begin(), s.end(), ',');
+}
 
 } // namespace
 
@@ -227,21 +235,22 @@ TEST_F(CodeFixture, HostileTextsAreOrdinaryErrors)
     for (const std::string& t : texts) {
         stage.m_Reporter.m_Errors.clear();
         EXPECT_EQ(0, Run(t.c_str())) << t.substr(0, 40);
-        EXPECT_LE(Errors().size(), 1u) << t.substr(0, 40);
+        EXPECT_GE(Errors().size(), 1u) << t.substr(0, 40);
+        EXPECT_LE(Errors().size(), EvaluationsIn(t)) << t.substr(0, 40);
     }
 }
 
-TEST_F(CodeFixture, OneReportPerCommandPerStage)
+// Every run of a failing text reports its error, and an error inside a
+// nested evaluation is reported beside the one of the evaluation around it.
+TEST_F(CodeFixture, EveryErrorIsReported)
 {
-    cEdFlowCmd cmd = MakeCmd(37, 0);
-    cmd.m_strText = "C1 = 1 / 0";
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(0, RunCode(cmd.m_strText.c_str(), a, &cmd));
+        EXPECT_EQ(0, Run("C1 = 1 / 0"));
     }
-    EXPECT_EQ(1u, Errors().size());
-    stage.ClearReports();
-    RunCode(cmd.m_strText.c_str(), a, &cmd);
-    EXPECT_EQ(2u, Errors().size());
+    EXPECT_EQ(5u, Errors().size());
+    stage.m_Reporter.m_Errors.clear();
+    EXPECT_EQ(0, Run("C1 = (2 / 0) / 0"));
+    EXPECT_EQ((std::vector<std::string>{ "0除算が行われました！(2 / 0)", "0除算が行われました！(C1 = 0 / 0)" }), Errors());
 }
 
 TEST_F(CodeFixture, FuzzedTextsNeverCrashOrHang)
@@ -266,7 +275,7 @@ TEST_F(CodeFixture, FuzzedTextsNeverCrashOrHang)
         }
         stage.m_Reporter.m_Errors.clear();
         Run(s.c_str());
-        ASSERT_LE(Errors().size(), 1u) << s;
+        ASSERT_LE(Errors().size(), EvaluationsIn(s)) << s;
     }
     a.SetTargetSlot(0, nullptr);
 }

@@ -245,9 +245,9 @@ TEST_F(StatusFixture, CoordinatesChangeInTheirOwnType)
 
 TEST_F(StatusFixture, CodeAssignsCoordinatesThroughTheSameWarp)
 {
-    EXPECT_EQ(1, RunCode("x_rel = x_rel + 20", a, nullptr));
+    EXPECT_EQ(1, RunCode("x_rel = x_rel + 20", a));
     EXPECT_EQ(520, a.m_dX);
-    EXPECT_EQ(1, RunCode("x_scr = 300", a, nullptr));
+    EXPECT_EQ(1, RunCode("x_scr = 300", a));
     EXPECT_EQ(604, a.m_dX);
 }
 
