@@ -138,16 +138,14 @@ void DoGetItem(cActor& actor, const cEdFlowCmd& cmd)
     if (!lpDef) {
         return;
     }
-    // A list with loops runs on a copy with them expanded, as a placed
-    // item's does; the palette's own list is never changed.
-    int nResult = 0;
-    if (std::any_of(lpDef->m_vEffect.begin(), lpDef->m_vEffect.end(), IsLoopCommand)) {
-        cVector<cEdFlowCmd> list = lpDef->m_vEffect;
+    // The list runs on a copy, with its loops expanded as a placed item's
+    // are: the palette's own list (and what arrangements would write into
+    // it) is never changed.
+    cVector<cEdFlowCmd> list = lpDef->m_vEffect;
+    if (std::any_of(list.begin(), list.end(), IsLoopCommand)) {
         ExpandLoops(list);
-        nResult = lpPlayer->RunCommandList(list);
-    } else {
-        nResult = lpPlayer->RunCommandList(lpDef->m_vEffect);
     }
+    const int nResult = lpPlayer->RunCommandList(list);
     // Only an ending result is an end request: an earlier request of the
     // frame is not taken back by an item that ends nothing.
     if (nResult != 0) {

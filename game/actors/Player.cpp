@@ -398,29 +398,18 @@ void cPlayer::Jump(cFlowCmdRun* lpCmd)
     m_bJumpHandled = 1;
 }
 
-int cPlayer::RunCommandList(const cVector<cEdFlowCmd>& cmds)
+int cPlayer::RunCommandList(cVector<cEdFlowCmd>& cmds)
 {
     cStageServices& stage = Stage();
     stage.ListMessageShown() = 0;
-    for (const cEdFlowCmd& c : cmds) {
-        const int nKind = GetRunKind(c);
-        BOOL bArranged = FALSE;
-        if (nKind != CMD_KIND_ARRANGE) {
-            for (const cFlowArrange& e : m_ArrangeList) {
-                bArranged = bArranged || e.m_nKind == nKind;
-            }
-        }
-        // The arranged values change this run only: the list belongs to an
-        // item or a palette entry that may be taken again.
-        cEdFlowCmd arranged;
-        if (bArranged) {
-            arranged = c;
-            ApplyPlayerArranges(arranged, *this);
-        }
-        if (nKind != CMD_KIND_ARRANGE) {
+    for (cEdFlowCmd& c : cmds) {
+        // An arranged value is written into the list's command and stays:
+        // the next run of the list starts from it.
+        if (GetRunKind(c) != CMD_KIND_ARRANGE) {
+            ApplyPlayerArranges(c, *this);
             m_ArrangeList.clear();
         }
-        const int nResult = RunListCommand(*this, bArranged ? arranged : c);
+        const int nResult = RunListCommand(*this, c);
         if (m_nHp <= 0) {
             return 2;
         }

@@ -33,7 +33,7 @@ public:
     void EndTouch(int nItem);
     // Runs an item's command list: 0, a command's non-zero result, or 2 when
     // the player's HP is gone.
-    int RunCommandList(const cVector<cEdFlowCmd>& cmds);
+    int RunCommandList(cVector<cEdFlowCmd>& cmds);
     // The 640 x 480 window of a W x H darkness mask that the overlay shows.
     RECT SightMaskWindow(int W, int H) const;
     void UpdateDrawRect();

@@ -348,7 +348,8 @@ TEST_F(PlayerFixture, ItemListCommands)
     EXPECT_EQ((std::vector<int>{ 0, 1 }), g_Shown);
     SetListCmdBody(4, nullptr);
     player.m_nHp = 0;
-    EXPECT_EQ(2, player.RunCommandList(cVector<cEdFlowCmd>(1, ListCmd(0))));
+    cVector<cEdFlowCmd> one(1, ListCmd(0));
+    EXPECT_EQ(2, player.RunCommandList(one));
 }
 
 TEST_F(PlayerFixture, FlowChangesWhileItsFlowsRunWaitForTheLoop)

@@ -340,7 +340,8 @@ TEST_F(ObjectFixture, ItemListsRunTheSameBodies)
                                            ListCmd(19, { 1, 1 }) };
     stage.m_Backgrounds.resize(1);
     stage.m_Backgrounds[0].m_nShowFromStart = 1;
-    EXPECT_EQ(0, p.RunCommandList(cVector<cEdFlowCmd>(list.begin(), list.end())));
+    cVector<cEdFlowCmd> run(list.begin(), list.end());
+    EXPECT_EQ(0, p.RunCommandList(run));
     EXPECT_EQ(std::vector<int>({ 8 }), stage.m_Sounds);
     EXPECT_EQ((std::vector<std::pair<int, int>>{ { 2, 0 } }), stage.m_Bgms);
     EXPECT_EQ(5, p.m_Graphic.m_nNumber);
@@ -348,7 +349,7 @@ TEST_F(ObjectFixture, ItemListsRunTheSameBodies)
     stage.m_pPlayer = nullptr;
 }
 
-TEST_F(ObjectFixture, ItemListArrangementsChangeTheNextCommandOfThisRunOnly)
+TEST_F(ObjectFixture, ItemListArrangementsAreWrittenIntoTheListAndStay)
 {
     InstallObjectCommands();
     InstallArrangeCommands();
@@ -360,14 +361,20 @@ TEST_F(ObjectFixture, ItemListArrangementsChangeTheNextCommandOfThisRunOnly)
     stage.m_CommonVars[4] = 40;
     // 効果音 of 効果音の再生 (unified kind 35) = common variable 3, then the
     // same with variable 4, beyond the sound list: that change is dropped.
-    const cVector<cEdFlowCmd> list = { ListCmd(23, { 35, 0, 0, 0, 3 }), ListCmd(20, { 2 }),
+    cVector<cEdFlowCmd> list = { ListCmd(23, { 35, 0, 0, 0, 3 }), ListCmd(20, { 2 }),
                                        ListCmd(20, { 2 }),
                                        ListCmd(23, { 35, 0, 0, 0, 4 }), ListCmd(20, { 2 }) };
     EXPECT_EQ(0, p.RunCommandList(list));
     EXPECT_EQ(std::vector<int>({ 14, 2, 2 }), stage.m_Sounds);
     EXPECT_TRUE(p.m_ArrangeList.empty());
-    // The list itself keeps its values for the next taking.
-    EXPECT_EQ(2, list[1].m_vecParam[0]);
+    // The arranged value stays in the list for the next taking; the dropped
+    // one changed nothing.
+    EXPECT_EQ(14, list[1].m_vecParam[0]);
+    EXPECT_EQ(2, list[2].m_vecParam[0]);
+    EXPECT_EQ(2, list[4].m_vecParam[0]);
+    stage.m_CommonVars[3] = 5;
+    EXPECT_EQ(0, p.RunCommandList(list));
+    EXPECT_EQ(std::vector<int>({ 14, 2, 2, 5, 2, 2 }), stage.m_Sounds);
     stage.m_pPlayer = nullptr;
     ResetCmdTables();
     SetApplyArranges(nullptr);
