@@ -479,7 +479,9 @@ void SetupJump(cFlowCmdRun& r, cActor& actor);
 // Expands every loop command of a command vector into its repeated block,
 // the first loop first, until none is left. A count below 1 counts as 1; a
 // flow cannot grow past MAX_EXPANDED_COMMANDS (the repetition is cut, with a
-// log line).
-const int MAX_EXPANDED_COMMANDS = 10000;
+// log line): as many as the editor's longest list (999 commands) repeated
+// its most times (99), a guard against runaway nesting that cuts no loop the
+// editor lets one write without nesting.
+const int MAX_EXPANDED_COMMANDS = 99 * 999;
 void ExpandLoops(cVector<cEdFlowCmd>& cmds);
 BOOL IsLoopCommand(const cEdFlowCmd& cmd);

@@ -2,6 +2,7 @@
 #include "game/actors/StageServices.h"
 
 #include <climits>
+#include <deque>
 
 namespace {
 
@@ -28,24 +29,26 @@ BOOL IsLoopCommand(const cEdFlowCmd& cmd)
 
 void ExpandLoops(cVector<cEdFlowCmd>& cmds)
 {
-    // The expansion works on positions into the original commands and copies
-    // the records once at the end.
-    std::vector<int> seq(cmds.size());
-    for (size_t i = 0; i < seq.size(); i++) {
-        seq[i] = (int)i;
+    // Expanding the first loop leaves no loop before it, so the commands are
+    // taken from the front of what is left: a loop puts its repeated block
+    // back in front, anything else is done. The work is on positions into
+    // the original commands; the records are copied once at the end.
+    std::deque<int> rest;
+    for (size_t i = 0; i < cmds.size(); i++) {
+        rest.push_back((int)i);
     }
-    size_t nFrom = 0;
+    std::vector<int> done;
+    done.reserve(cmds.size());
     bool bAny = false;
-    for (;;) {
-        size_t p = nFrom;
-        while (p < seq.size() && !IsLoopCommand(cmds[seq[p]])) {
-            p++;
-        }
-        if (p >= seq.size()) {
-            break;
+    while (!rest.empty()) {
+        const int nFirst = rest.front();
+        rest.pop_front();
+        if (!IsLoopCommand(cmds[nFirst])) {
+            done.push_back(nFirst);
+            continue;
         }
         bAny = true;
-        const cEdFlowCmd& loop = cmds[seq[p]];
+        const cEdFlowCmd& loop = cmds[nFirst];
         long long times = CmdParam(&loop, 0);
         long long n = CmdParam(&loop, 1);
         if (times < 1) {
@@ -54,32 +57,31 @@ void ExpandLoops(cVector<cEdFlowCmd>& cmds)
         if (n < 0) {
             n = 0;
         }
-        if ((long long)p + n >= (long long)seq.size()) {
-            n = (long long)seq.size() - (long long)p - 1;
+        if (n > (long long)rest.size()) {
+            n = (long long)rest.size();
         }
         if (n > 0 && times > 1) {
-            long long room = (long long)MAX_EXPANDED_COMMANDS - (long long)seq.size();
+            // The whole list with the loop still in it.
+            const long long nSize = (long long)(done.size() + rest.size()) + 1;
+            long long room = (long long)MAX_EXPANDED_COMMANDS - nSize;
             long long extra = room > 0 ? room / n : 0;
             if (times - 1 > extra) {
                 LogOnce(g_bExpandLogged, "A loop of %lld x %lld commands is cut to %d commands", times, n,
                         MAX_EXPANDED_COMMANDS);
                 times = extra + 1;
             }
-            std::vector<int> block(seq.begin() + p + 1, seq.begin() + p + 1 + n);
+            const std::vector<int> block(rest.begin(), rest.begin() + n);
             for (long long t = 1; t < times; t++) {
-                seq.insert(seq.begin() + p + 1, block.begin(), block.end());
+                rest.insert(rest.begin(), block.begin(), block.end());
             }
         }
-        seq.erase(seq.begin() + p);
-        // Loops before p are gone: the next search starts there.
-        nFrom = p;
     }
     if (!bAny) {
         return;
     }
     cVector<cEdFlowCmd> out;
-    out.reserve(seq.size());
-    for (int i : seq) {
+    out.reserve(done.size());
+    for (int i : done) {
         out.push_back(cmds[i]);
     }
     cmds.swap(out);

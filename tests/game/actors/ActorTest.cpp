@@ -118,6 +118,28 @@ TEST(ExpandLoops, RepeatsTheBlockAndDropsTheLoop)
     }
 }
 
+// The editor's largest counts (99 times) nested two deep over two commands
+// give 99 x 99 x 2 commands, all kept; 99 times the 998 commands after a loop
+// at the head of the longest list (999) are kept too.
+TEST(ExpandLoops, TheEditorsLargestLoopsAreKeptWhole)
+{
+    cVector<cEdFlowCmd> nested;
+    nested.push_back(MakeLoop(99, 3));
+    nested.push_back(MakeLoop(99, 2));
+    nested.push_back(MakeCmd(20, 0));
+    nested.push_back(MakeCmd(21, 0));
+    ExpandLoops(nested);
+    EXPECT_EQ(19602u, nested.size());
+    cVector<cEdFlowCmd> longest;
+    longest.push_back(MakeLoop(99, 999));
+    for (int i = 0; i < 998; i++) {
+        longest.push_back(MakeCmd(20 + i % 3, 0));
+    }
+    ExpandLoops(longest);
+    ASSERT_EQ(99u * 998u, longest.size());
+    EXPECT_EQ(20, KindsOf(longest)[998]);
+}
+
 TEST(ExpandLoops, HugeLoopsAreCut)
 {
     cVector<cEdFlowCmd> cmds;
