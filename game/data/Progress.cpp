@@ -54,7 +54,8 @@ cProgress::cProgress()
     // Not among the fields of the current version, so Clear leaves it.
     m_nLegacy = 0;
     memset(&m_stSaveTime, 0, sizeof(m_stSaveTime));
-    m_vnCommonVarStart.resize(COMMON_VAR_COUNT);
+    // The stage-start copy of the common variables stays empty until a
+    // stage starts (SaveStageStart).
     DeclareFields(DATA_VERSION);
     Reset(0);
 }
@@ -292,11 +293,11 @@ BOOL cProgress::SaveToSlot(int nSlot)
 BOOL cProgress::LoadFromSlot(int nSlot)
 {
     char szPath[MAX_PATH];
-    if (!GetSlotFileName(szPath, nSlot) || !LoadFile(szPath)) {
-        return FALSE;
-    }
+    const BOOL bLoaded = GetSlotFileName(szPath, nSlot) && LoadFile(szPath);
+    // The story's lives rule holds for the progress the story goes on with,
+    // loaded or left as it was.
     ApplyLivesRule(PLAY_STORY);
-    return TRUE;
+    return bLoaded;
 }
 
 BOOL cProgress::LoadChallenge()

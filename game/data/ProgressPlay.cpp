@@ -221,7 +221,8 @@ int cProgress::RestoreStageStart(BOOL bFull, int nPlayMode)
         case PLAY_TEST: bVars = g_SystemData.m_bTestResetVars; break;
         }
     }
-    if (bVars) {
+    // Before any stage has started there is no copy to give back.
+    if (bVars && m_vnCommonVarStart.size() >= m_vnCommonVar.size()) {
         m_vnCommonVar = m_vnCommonVarStart;
     }
     m_nTotalScore = m_nTotalScoreStart;

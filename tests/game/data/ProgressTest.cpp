@@ -90,12 +90,16 @@ TEST_F(cProgressTest, ANewProgress)
     EXPECT_EQ(7u, p.m_vStageResult.size());
 }
 
+// A fresh progress has no stage-start copy of the common variables yet: its
+// file holds an empty list there.
 TEST_F(cProgressTest, AFreshSlotFileHasItsExactBytes)
 {
     cProgress p;
     p.Reset(2);
     ASSERT_TRUE(p.SaveFile(SCRATCH_FILE));
-    cByteBuilder expect = FreshProgressFile(2, DefaultPlayerBytes()).Build();
+    cProgressFile fresh = FreshProgressFile(2, DefaultPlayerBytes());
+    fresh.vCommonVarsStart.clear();
+    cByteBuilder expect = fresh.Build();
     std::vector<unsigned char> got = ReadWholeFile(SCRATCH_FILE);
     EXPECT_EQ(expect.Data(), got);
     // The fixed offsets of a 962 file.
@@ -499,6 +503,29 @@ TEST_F(cProgressTest, SaveListAndLoadASlot)
     EXPECT_FALSE(empty.LoadFromSlot(4));
     EXPECT_EQ(9, empty.m_nLives);
     EXPECT_FALSE(empty.LoadFromSlot(99));
+}
+
+// A slot that cannot be loaded leaves the progress as it was, but the
+// story's lives rule still applies to it; a retry before any stage start
+// keeps the common variables.
+TEST_F(cProgressTest, AFailedSlotLoadStillTakesTheStorysLivesRule)
+{
+    g_SystemData.m_nnLives = cVector<int>{ 6, 8, 5, 99 };
+    struct {
+        int bUnlimited, nLives, nExpect;
+    } cases[] = { { 1, 4, 999999 }, { 0, 999999, 6 }, { 0, 4, 4 } };
+    for (const auto& c : cases) {
+        g_SystemData.m_nnInfiniteLives = cVector<int>{ c.bUnlimited, 0, 0, 0 };
+        cProgress p;
+        p.m_nLives = c.nLives;
+        p.m_vnCommonVar[5] = 55;
+        EXPECT_FALSE(p.LoadFromSlot(4)) << "no such slot file";
+        EXPECT_EQ(c.nExpect, p.m_nLives) << c.bUnlimited << " " << c.nLives;
+        EXPECT_EQ(55, p.m_vnCommonVar[5]) << "left as it was";
+        p.RestoreStageStart(TRUE, PLAY_STORY);
+        ASSERT_EQ(1001u, p.m_vnCommonVar.size());
+        EXPECT_EQ(55, p.m_vnCommonVar[5]) << "no stage start to go back to";
+    }
 }
 
 TEST_F(cProgressTest, AFailedSlotSaveKeepsTheOldSlotAndSummary)
