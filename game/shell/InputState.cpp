@@ -181,6 +181,14 @@ void cInputState::ClearButtons()
     m_wButtons = 0;
 }
 
+void cInputState::ClearAll()
+{
+    ClearHistory();
+    ResetEdgeLists();
+    ClearDirection();
+    ClearButtons();
+}
+
 // The controls go to the other state; the history rings come back from it.
 void cInputState::SaveTo(cInputState& other)
 {

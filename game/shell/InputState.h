@@ -51,6 +51,9 @@ public:
 
     void ClearDirection();
     void ClearButtons();
+    // The history, the press / release lists and both words, as a stage
+    // starts.
+    void ClearAll();
     void SaveTo(cInputState& other);
     void RestoreFrom(cInputState& other);
 

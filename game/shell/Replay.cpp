@@ -48,6 +48,7 @@ void cReplay::Reset(int nSeed)
     m_vButtonRuns.clear();
     m_nSeed = nSeed;
     m_nCleared = 0;
+    m_nVersion = 0;
     Rewind();
 }
 
@@ -59,6 +60,7 @@ void cReplay::Assign(const cReplay& src)
     m_vButtonRuns = src.m_vButtonRuns;
     m_nSeed = src.m_nSeed;
     m_nCleared = src.m_nCleared;
+    m_nVersion = src.m_nVersion;
 }
 
 static void RecordWord(std::vector<short>& vValues, std::vector<int>& vRuns, WORD w)
@@ -223,6 +225,7 @@ BOOL cReplay::LoadFile(const char* lpPath, cRecord& stage, cRecord& progress)
         progress.TakeLoaded(*spProgress);
     }
     Assign(loaded);
+    m_nVersion = nVersion;
     if (nVersion < REPLAY_CLEARED_FROM) {
         m_nCleared = 0;
     }

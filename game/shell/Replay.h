@@ -49,6 +49,9 @@ public:
     std::vector<int> m_vButtonRuns;
     int m_nSeed;
     int m_nCleared;
+    // The data version of the file it was loaded from; 0 for one recorded
+    // here (it plays by the current rules).
+    int m_nVersion = 0;
     // Playback position: the index into each stream and the frames played of its current run.
     int m_nDirectionIndex;
     int m_nButtonIndex;

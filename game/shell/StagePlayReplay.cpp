@@ -87,6 +87,8 @@ void BeforeSetup(cStagePlay& play)
     }
     const unsigned int nSeed = BeginReplayPlay();
     play.m_Random.Seed(nSeed);
+    // The rules that changed between data versions follow the played file's.
+    play.m_Status.m_nReplayVersion = IsReplayPlayback() ? g_Replays.current.m_nVersion : 0;
     Trace().SetUp(IsReplayPlayback(), (int)nSeed);
 }
 
@@ -112,6 +114,11 @@ int ReplayFrame(cStagePlay& play, WORD* lpDirection, WORD* lpButtons)
     if (CheckReplaySaveKeys()) {
         return 1;
     }
+    // The replay records the words the play uses: the held-button filter
+    // comes first. In playback the recorded words are played unfiltered.
+    if (!IsReplayPlayback()) {
+        *lpButtons = play.TakeHeldButtons(*lpButtons);
+    }
     if (!TakeReplayFrame(lpDirection, lpButtons)) {
         return 0;
     }
@@ -119,6 +126,18 @@ int ReplayFrame(cStagePlay& play, WORD* lpDirection, WORD* lpButtons)
     WriteLog("replay: played to its end");
     PlayNextReplay(play, FALSE, 0);
     return 1;
+}
+
+int StartPlayFrame(cStagePlay& play, BOOL (*lpPauseKey)(void* lpContext), void* lpContext, WORD* lpDirection,
+                   WORD* lpButtons)
+{
+    if (play.TakeCloseRequest()) {
+        return 1;
+    }
+    if (lpPauseKey && lpPauseKey(lpContext)) {
+        return 1;
+    }
+    return ReplayFrame(play, lpDirection, lpButtons);
 }
 
 int NextReplay(BOOL bExplicit, int nStep)

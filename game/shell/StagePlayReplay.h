@@ -12,6 +12,12 @@ void AttachReplay(cStagePlay& play);
 // into the replay. 1 when the frame ends here (a save dialog ran, or the
 // replay played back to its end and starts again).
 int ReplayFrame(cStagePlay& play, WORD* lpDirection, WORD* lpButtons);
+// The start of a frame of play in its order: the window's close request
+// (passed on), the pause key (lpPauseKey, which starts the pause menu), then
+// ReplayFrame. 1 when the frame ends here; a declined quit thus leaves
+// neither a recorded nor a played frame.
+int StartPlayFrame(cStagePlay& play, BOOL (*lpPauseKey)(void* lpContext), void* lpContext, WORD* lpDirection,
+                   WORD* lpButtons);
 // After the frame: the cleared flag and the automatic save when the play
 // reached a clear or the game is over; the determinism trace of the frame.
 void ReplayAfterFrame(cStagePlay& play, int nOldState, BOOL bPlayed);

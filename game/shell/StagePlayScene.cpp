@@ -106,6 +106,9 @@ BOOL SetUpStagePlay(cStagePlay& play, const cEdStage& stage, cString* lpWhy, BOO
     }
     // The next menu scene asks for its music anew.
     g_SceneManager.m_nLastMusic = 0;
+    for (cInputState& input : g_vInputStates) {
+        input.ClearAll();
+    }
     g_SceneManager.m_nFrameRate = play.m_nFrameRate;
     return TRUE;
 }
@@ -389,9 +392,6 @@ bool cStagePlayScene::CheckPauseKey()
 
 void cStagePlayScene::PlayStep()
 {
-    if (CheckPauseKey()) {
-        return;
-    }
     WORD wDir = 0;
     WORD wButtons = 0;
     if (cInputState* lpInput = FirstInput()) {
@@ -399,9 +399,14 @@ void cStagePlayScene::PlayStep()
         wButtons = lpInput->m_wButtons;
     }
     cStagePlay& play = *m_lpPlay;
-    // The save keys and the replay's words come first; either may end the frame.
-    if (ReplayFrame(play, &wDir, &wButtons)) {
-        m_nState = play.m_nState;
+    // The close request, the pause key, the save keys and the replay's words
+    // come first; each may end the frame.
+    const int nStateBefore = m_nState;
+    auto pauseKey = [](void* lpScene) { return (BOOL)static_cast<cStagePlayScene*>(lpScene)->CheckPauseKey(); };
+    if (StartPlayFrame(play, pauseKey, this, &wDir, &wButtons)) {
+        if (m_nState == nStateBefore) {
+            m_nState = play.m_nState;
+        }
         return;
     }
     const int nOldState = play.m_nState;
@@ -581,7 +586,6 @@ void cStagePlayScene::StageClear()
             PlaySystemSe(SE_DECIDE);
         }
         g_SceneManager.m_nRequested = AfterClear();
-        m_bCleared = 1;
         play.m_nBannerFrames = 0;
         m_nPhase = 0;
         SetState(STAGE_STATE_FADE_OUT);
@@ -705,15 +709,9 @@ int cStagePlayScene::FadeOut()
         g_Progress.m_bInStage = 0;
     }
     g_SceneManager.m_nFrameRate = 60;
-    if (m_bCleared && g_SceneManager.m_nRequested != SCENE_STAGE_PLAY) {
-        // A clear that leaves the stage: the story's and the challenge's
-        // results, and their way on.
-        GoToSceneAfterPlay(1);
-    } else {
-        g_SceneManager.m_nPrevious = SCENE_STAGE_PLAY;
-        g_SceneManager.m_nCurrent = g_SceneManager.m_nRequested;
-    }
-    m_bCleared = 0;
+    // A clear's results were recorded when the clear screen was left.
+    g_SceneManager.m_nPrevious = SCENE_STAGE_PLAY;
+    g_SceneManager.m_nCurrent = g_SceneManager.m_nRequested;
     m_nState = -1;
     return 0;
 }

@@ -95,7 +95,6 @@ private:
     cPlayScreenSurfaces m_Surfaces;
     cVector<cCmd> m_PauseCmds;
     int m_nPhase = 0;
-    int m_bCleared = 0; // the play leaves through a clear
     int m_nPauseState = 0;
     int m_nPausePhase = 0;
     int m_nLoggedState = -1;

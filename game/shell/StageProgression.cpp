@@ -3,6 +3,7 @@
 // playback.
 #include "framework/Base.h"
 #include "game/shell/StagePlayScene.h"
+#include "game/shell/WorldMapScene.h"
 
 #include "framework/Failure.h"
 #include "framework/FileUtil.h"
@@ -121,9 +122,10 @@ int cStagePlayScene::AfterClear()
         if (loadNext()) {
             return SCENE_STAGE_PLAY;
         }
-        // The stage's result and the challenge file follow on the way out.
+        // The stage's result and the challenge file, now: a game closed
+        // during the fade-out keeps them.
         g.m_nSubStage = nSubStage;
-        return SCENE_STAGE_SELECT;
+        return RecordClearResults();
     case PLAYTYPE_FREE:
         if (!g.m_bNumbered || g_bSingleStage) {
             g.m_bStartPos = 0;
@@ -150,9 +152,9 @@ int cStagePlayScene::AfterClear()
             return SCENE_STAGE_PLAY;
         }
         // The cleared flag, the stage's record and the event's after-clear
-        // kind follow on the way out.
+        // kind, now.
         g.m_nSubStage = nSubStage;
-        return SCENE_WORLD_MAP;
+        return RecordClearResults();
     }
 }
 

@@ -624,24 +624,30 @@ void ChallengeAfterClear()
 
 } // namespace
 
+int RecordClearResults()
+{
+    if (g_bSingleStage.load()) {
+        return SCENE_TITLE;
+    }
+    switch (g_SceneManager.m_nPlayType) {
+    case PLAYTYPE_NEW_STORY:
+    case PLAYTYPE_CONTINUE:
+        return StoryAfterClear();
+    case PLAYTYPE_CHALLENGE:
+        ChallengeAfterClear();
+        return SCENE_STAGE_SELECT;
+    default:
+        return SCENE_TITLE;
+    }
+}
+
 int GoToSceneAfterPlay(int bCleared)
 {
     int nScene = SCENE_TITLE;
-    if (!g_bSingleStage.load()) {
-        switch (g_SceneManager.m_nPlayType) {
-        case PLAYTYPE_NEW_STORY:
-        case PLAYTYPE_CONTINUE:
-            nScene = bCleared ? StoryAfterClear() : SCENE_TITLE;
-            break;
-        case PLAYTYPE_CHALLENGE:
-            if (bCleared) {
-                ChallengeAfterClear();
-            }
-            nScene = SCENE_STAGE_SELECT;
-            break;
-        default:
-            break;
-        }
+    if (bCleared) {
+        nScene = RecordClearResults();
+    } else if (!g_bSingleStage.load() && g_SceneManager.m_nPlayType == PLAYTYPE_CHALLENGE) {
+        nScene = SCENE_STAGE_SELECT;
     }
     g_SceneManager.m_nPrevious = SCENE_STAGE_PLAY;
     g_SceneManager.m_nRequested = nScene;

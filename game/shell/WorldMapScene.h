@@ -77,3 +77,7 @@ cString WorldLivesText(int nLives, int* lpDigits);
 // game over or an ended play. Sets the scene manager's requested and current
 // scene and returns the new scene id.
 int GoToSceneAfterPlay(int bCleared);
+// A clear that leaves the stage: the story's cleared flag and stage record
+// (then the after-clear kind of its event) or the challenge's result and
+// file; the scene that follows.
+int RecordClearResults();

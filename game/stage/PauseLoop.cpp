@@ -10,6 +10,7 @@ void cMessageWait::Set(int nSoundKind, BOOL bWaitKey, int nFrames, BOOL bFollows
     m_bWaitKey = bWaitKey;
     m_nFrames = nFrames;
     m_nSpare = 0;
+    m_bEndedByKey = 0;
     m_nDelay = bWaitKey && nSoundKind == 1 && !bFollows ? 10 : 0;
 }
 
@@ -80,6 +81,7 @@ int RunMessageLoop(cPauseHost& host, cMessageWait& wait)
         }
         const int nEnd = StepMessageWait(wait, bNow, bBefore, host.AutoProgress(), &nAutoCount, host.FrameRate());
         if (nEnd == WAIT_ENDED_BY_KEY) {
+            wait.m_bEndedByKey = 1;
             host.PlaySe(wait.m_nSoundKind == 1 ? 12 : 1);
             break;
         }

@@ -12,6 +12,9 @@ struct cMessageWait {
     int m_bWaitKey = 0;
     int m_nFrames = 0;     // the frame limit without the key
     int m_nSpare = 0;
+    // Set when the loop ended by the decide key (or the replay's automatic
+    // progress); cleared by Set.
+    int m_bEndedByKey = 0;
     // The three values; a message waiting for the key that follows no other
     // ignores input for its first 10 frames.
     void Set(int nSoundKind, BOOL bWaitKey, int nFrames, BOOL bFollows);

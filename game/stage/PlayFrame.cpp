@@ -190,11 +190,11 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
     }
     cPlayer& player = m_Players.front();
     m_nPlayFrames++;
-    // After a menu left with a button, buttons read released until all are up.
-    if (wButtons == 0) {
-        m_bDecideHeld = 0;
-    } else if (m_bDecideHeld) {
-        wButtons = 0;
+    // A replay's words are played as they were recorded, already filtered.
+    if (m_bButtonsTaken) {
+        m_bButtonsTaken = 0;
+    } else if (!m_bReplayPlayback) {
+        wButtons = FilterHeldButtons(wButtons);
     }
     m_Input.Update(wDir, wButtons);
     m_Overlays.TakeButtons(wButtons);
@@ -423,6 +423,22 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
     return PLAY_GO_ON;
 }
 
+WORD cStagePlay::FilterHeldButtons(WORD wButtons)
+{
+    if (wButtons == 0) {
+        m_bDecideHeld = 0;
+    } else if (m_bDecideHeld) {
+        wButtons = 0;
+    }
+    return wButtons;
+}
+
+WORD cStagePlay::TakeHeldButtons(WORD wButtons)
+{
+    m_bButtonsTaken = 1;
+    return FilterHeldButtons(wButtons);
+}
+
 void cStagePlay::Update(WORD wDir, WORD wButtons)
 {
     switch (m_nState) {
@@ -463,4 +479,6 @@ void cStagePlay::Update(WORD wDir, WORD wButtons)
     default:
         break;
     }
+    // Words filtered for a frame that did not play count for no other.
+    m_bButtonsTaken = 0;
 }

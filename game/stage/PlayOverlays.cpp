@@ -167,6 +167,11 @@ void cStagePlay::RunPause(BOOL bPost)
     if (m_Overlays.m_pPauseHost) {
         WriteLog("stage play: pause of kind %d", m_Overlays.m_Wait.m_nSoundKind);
         RunPauseThread(*m_Overlays.m_pPauseHost, m_Overlays.m_Wait, bPost);
+        // The key that closed the wait is still down: the play ignores the
+        // buttons until all are let go.
+        if (m_Overlays.m_Wait.m_bEndedByKey) {
+            m_bDecideHeld = 1;
+        }
     }
 }
 

@@ -113,6 +113,9 @@ void FillPlayScreenSurfaces(cPlayScreenSurfaces& s)
     // DirectDraw draws its large range circles on a work surface.
     s.m_pRangeWork = lpDTCon ? nullptr : &b[BUILTIN_RANGE_WORK];
     s.m_bPaletteAnimation = !lpDTCon && g_DD.nBpp == 8 && g_SystemData.m_bColourAnim256;
+    // The animated palette cycles the hit ranges' colour entries itself:
+    // their boxes keep their own colour index.
+    s.m_bSteadyBoxColours = s.m_bPaletteAnimation;
 }
 
 void BuildSightMask(const cPlayer& player, DDSURFACEDATA* lpMask, DDSURFACEDATA* lpCircle)

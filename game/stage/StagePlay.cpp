@@ -449,8 +449,10 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy, BOOL bMusicResta
         m_dBackOffX[i] = m_dBackOffY[i] = 0;
     }
     m_bShowStatus = st.m_nStatusWindow != 0;
-    m_Input.Update(0, 0);
-    m_bDecideHeld = 0;
+    // Nothing pressed before the set-up (a retry's key included) counts
+    // towards a key sequence; a button still held from the menu that left
+    // stays ignored until it is let go.
+    m_Input.Reset();
 
     // Links, then the flows that run before the stage starts.
     player.InitLinks(nullptr);

@@ -194,8 +194,17 @@ public:
     BOOL CheckLives();
 
     // --- the play frame and the states ---
-    // One frame of state 2 with the first player's two input words.
+    // One frame of state 2 with the first player's two input words. Outside
+    // replay playback the buttons pass FilterHeldButtons first, unless the
+    // scene took them through TakeHeldButtons for this frame.
     int PlayFrame(WORD wDir, WORD wButtons);
+    // After a menu left with a button, every button reads released until all
+    // have been let go once.
+    WORD FilterHeldButtons(WORD wButtons);
+    // The filter, for a scene that records the filtered words in its replay
+    // before the frame plays them.
+    WORD TakeHeldButtons(WORD wButtons);
+    int m_bButtonsTaken = 0;
     // One frame of the scene's states that need no drawing device: the
     // banners, the play frame, the death outcome, miss and game over. The
     // drawing of each state is the scene's; it reads the counters.
@@ -393,7 +402,7 @@ public:
     cLogReporter m_Reporter;
     cBlockMap m_Map;
     cAnimPatternTable m_AnimeTable;   // what AnimePatterns last returned
-    std::vector<int> m_Toggled;       // cells a toggling summon changed; kept for the scene's life
+    std::vector<int> m_Toggled;       // cells toggled since the last toggling summon command began
     std::list<cPlayer> m_Players;     // one
     std::list<cChara> m_Charas;
     std::list<cItem> m_Items;

@@ -3,6 +3,7 @@
 #include "game/data/GameRules.h"
 #include "game/data/GameSystem.h"
 #include "game/data/Progress.h"
+#include "game/data/ShellState.h"
 #include "game/data/StageForPlay.h"
 #include "game/shell/GameMusic.h"
 #include "game/shell/ReplayPlay.h"
@@ -151,6 +152,7 @@ TEST_F(cReplayPlayTest, ASavedPlayLoadsForPlaybackWithItsStageAndPath)
     EXPECT_EQ(nSeed, g_Replays.current.m_nSeed);
     EXPECT_EQ((std::vector<short>{2}), g_Replays.current.m_vDirections);
     EXPECT_EQ(lpPath, g_Replays.strPlayPath);
+    EXPECT_EQ(962, g_Replays.current.m_nVersion) << "the file's data version";
 
     // A damaged file is said in a box and changes nothing.
     FILE* fp = fopen("replay_play\\damaged.rpl4_962", "wb");
@@ -348,6 +350,7 @@ TEST_F(cReplayPlayTest, EachPlaybackStartsFromTheProgressTheReplayWasRecordedFro
         ~cDialogBack() { g_SystemData.m_bOldFileDialog = 0; }
     } back_dialog;
     g_Progress.m_vnCommonVar[1] = 7;
+    g_Progress.m_vnCommonVarStart.assign(1001, 0);
     g_Progress.m_vnCommonVarStart[1] = 3;
     BeginReplayPlay();
     WORD wDir = 4, wButtons = 1;
@@ -359,6 +362,190 @@ TEST_F(cReplayPlayTest, EachPlaybackStartsFromTheProgressTheReplayWasRecordedFro
         // The pass changes them; its end plays the replay again.
         g_Progress.m_vnCommonVar[1] = 99 + pass;
         ASSERT_EQ(0, NextReplay(FALSE, 0));
+    }
+}
+
+// A stage whose hero counts, in common variable 3, the frames in which its
+// decide button (Z) reads pressed: what the play makes of the held-button
+// filter shows in the state of every frame.
+cEdStage CountingStage()
+{
+    cEdStage st = DeterminismStage();
+    cKeyCond z;
+    z.m_vKeyState.assign(19, 0);
+    z.m_vKeyState[11] = 1;
+    z.m_cPressInfinite = 1;
+    z.m_sPressMin = 1;
+    z.m_cJudge = 0;
+    cEdFlow counting;
+    counting.m_nTrigger = TRIGGER_ALWAYS;
+    counting.m_bRepeatWhileHeld = 1;
+    counting.m_vecKeyCond.push_back(z);
+    counting.m_vecCmd.push_back(MakeCodeCommand("C3 = C3 + 1", 0));
+    st.m_vCharaCell[0].m_vFlow.push_back(counting);
+    return st;
+}
+
+// What happens at a frame of the scripted play: the pause menu left with the
+// decide key (which sets the held-button mark) and the window asked to close.
+struct PLAYEVENT {
+    int nFrame;
+    bool bPauseLeft;
+    bool bClose;
+};
+
+int s_nClosePosts = 0;
+void CountClosePost() { s_nClosePosts++; }
+
+// The pause key of the script: at the frames of its events it starts the
+// pause, whose menu is then left with the decide key still held (the menu
+// sets the held-button mark).
+struct PAUSESCRIPT {
+    cStagePlay* lpPlay;
+    const std::vector<PLAYEVENT>* lpEvents;
+    int nFrame;
+};
+
+BOOL ScriptedPauseKey(void* lpContext)
+{
+    PAUSESCRIPT& p = *static_cast<PAUSESCRIPT*>(lpContext);
+    for (const PLAYEVENT& e : *p.lpEvents) {
+        if (e.nFrame == p.nFrame && e.bPauseLeft) {
+            p.lpPlay->m_bDecideHeld = 1;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+// Frames of the stage-play scene: the frame's start (close request, pause
+// key, save keys and the replay's words), the play, the state after it; the
+// words and events come from the script. The hash of each frame of play.
+std::vector<unsigned long long> RunScriptedPlay(const cEdStage& st, int nFrames,
+                                                const std::vector<PLAYEVENT>& events,
+                                                const std::vector<WORDS>& words, cPauseHost* lpHost)
+{
+    std::vector<unsigned long long> vHashes;
+    cStagePlay play;
+    AttachReplay(play);
+    play.m_Overlays.m_pPauseHost = lpHost;
+    play.m_pfnPostClose = CountClosePost;
+    play.m_bReplayPlayback = IsReplayPlayback(); // as the scene's entry sets it
+    play.m_nLives = 999999;
+    EXPECT_TRUE(play.SetupStage(st, nullptr));
+    play.CheckLives();
+    play.m_nState = STAGE_STATE_PLAY;
+    PAUSESCRIPT script = { &play, &events, 0 };
+    for (int i = 0; i < nFrames && play.m_nState == STAGE_STATE_PLAY; i++) {
+        script.nFrame = i;
+        for (const PLAYEVENT& e : events) {
+            if (e.nFrame == i && e.bClose) {
+                // The quit question is declined: nothing more comes of it.
+                g_bStagePlayCloseRequest = 1;
+            }
+        }
+        WORD d = words[(size_t)i % words.size()].wDir, b = words[(size_t)i % words.size()].wButtons;
+        const int nOld = play.m_nState;
+        if (StartPlayFrame(play, ScriptedPauseKey, &script, &d, &b)) {
+            if (play.m_nState != STAGE_STATE_PLAY) {
+                break;
+            }
+            continue;
+        }
+        play.Update(d, b);
+        ReplayAfterFrame(play, nOld, TRUE);
+        vHashes.push_back(StagePlayStateHash(play));
+    }
+    return vHashes;
+}
+
+// A play that is paused and left with the decide key still held (the play
+// reads it released until it is let go), asked to close with the quit
+// declined, and paused by the viewer again in playback, plays back with the
+// state of the recorded play in every frame; the replay started from a file
+// of this version plays by the current rules.
+TEST_F(cReplayPlayTest, APauseHeldAcrossAndADeclinedQuitPlayBackFrameForFrame)
+{
+    InstallCodeCommand();
+    InstallAttackCommands();
+    InstallPlayCommands();
+    const cEdStage st = CountingStage();
+    // Z held over frames 100-399 and 700-899, the arrows now and then.
+    std::vector<WORDS> words(1200, WORDS{ 0, 0 });
+    for (int i = 0; i < 1200; i++) {
+        words[(size_t)i].wDir = (WORD)((i / 97) % 3 == 1 ? 2 : 0);
+        words[(size_t)i].wButtons = (WORD)((i >= 100 && i < 400) || (i >= 700 && i < 900) ? 1 : 0);
+    }
+    const cProgress start = g_Progress;
+    cAnsweringHost recordingHost(5);
+    s_nClosePosts = 0;
+    const std::vector<PLAYEVENT> events = { { 200, true, false }, { 500, false, true }, { 800, true, false } };
+    const std::vector<unsigned long long> vRecorded = RunScriptedPlay(st, 1200, events, words, &recordingHost);
+    EXPECT_EQ(1, s_nClosePosts) << "the close was passed on once";
+    ASSERT_GT(vRecorded.size(), 1000u);
+    const int nCounted = g_Progress.m_vnCommonVar[3];
+    // Z reads pressed over 100-199 and 700-799 only: 200 frames, give or take
+    // the frames the flow is busy.
+    EXPECT_GT(nCounted, 0);
+    EXPECT_LT(nCounted, 250) << "the held key was let through after a pause";
+    cReplay recorded;
+    recorded.Assign(g_Replays.current);
+    ASSERT_TRUE(recorded.HasRecord());
+    size_t nRecordedFrames = 0;
+    for (int n : recorded.m_vButtonRuns) {
+        nRecordedFrames += (size_t)n;
+    }
+    EXPECT_EQ(vRecorded.size(), nRecordedFrames) << "one recorded frame for each frame played";
+
+    g_SceneManager.m_nPlayType = PLAYTYPE_REPLAY;
+    g_Replays.current.Assign(recorded);
+    g_Progress = start;
+    // The viewer pauses the playback twice; the words from the devices are
+    // not read.
+    cAnsweringHost host(2000);
+    const std::vector<PLAYEVENT> viewer = { { 150, true, false }, { 750, true, false } };
+    const std::vector<unsigned long long> vPlayed =
+        RunScriptedPlay(st, (int)vRecorded.size() + 10, viewer, std::vector<WORDS>(1, WORDS{ 0, 0 }), &host);
+    ASSERT_EQ(vRecorded.size(), vPlayed.size());
+    size_t nFirstDiff = vRecorded.size();
+    for (size_t i = 0; i < vRecorded.size(); i++) {
+        if (vRecorded[i] != vPlayed[i]) {
+            nFirstDiff = i;
+            break;
+        }
+    }
+    EXPECT_EQ(vRecorded.size(), nFirstDiff) << "first different frame";
+}
+
+// The play of a replay takes the data version of its file: the rules that
+// changed between versions follow it (the any-direction key entry of a move
+// to the input direction gives 前 in version 777 and earlier, where the
+// current rule asked for here gives the facing). A recorded play, and any
+// play outside playback, plays by the current rules.
+TEST_F(cReplayPlayTest, APlaybackPlaysByTheRulesOfItsFilesVersion)
+{
+    const cEdStage st = MakeStage(20, 15, 3, 3, 5, 12);
+    BeginReplayPlay();
+    WORD wDir = 0, wButtons = 0;
+    TakeReplayFrame(&wDir, &wButtons);
+    cReplay recorded;
+    recorded.Assign(g_Replays.current);
+    EXPECT_EQ(0, recorded.m_nVersion);
+    {
+        cStagePlay play;
+        AttachReplay(play);
+        ASSERT_TRUE(play.SetupStage(st, nullptr));
+        EXPECT_EQ(0, play.Status().m_nReplayVersion) << "recording";
+    }
+    g_SceneManager.m_nPlayType = PLAYTYPE_REPLAY;
+    for (int nVersion : { 777, 962 }) {
+        recorded.m_nVersion = nVersion;
+        g_Replays.current.Assign(recorded);
+        cStagePlay play;
+        AttachReplay(play);
+        ASSERT_TRUE(play.SetupStage(st, nullptr));
+        EXPECT_EQ(nVersion, play.Status().m_nReplayVersion);
+        EXPECT_EQ(nVersion == 777 ? 0 : DIR_RIGHT, KeyDirToMoveDir(9, FALSE, TRUE)) << nVersion;
     }
 }
 

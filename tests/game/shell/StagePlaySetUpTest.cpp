@@ -7,6 +7,8 @@
 #include "game/shell/SceneManager.h"
 #include "game/shell/StagePauseHost.h"
 #include "game/shell/StagePlayReplay.h"
+#include "game/shell/StagePlayScene.h"
+#include "game/shell/InputState.h"
 #include "game/stage/PauseLoop.h"
 #include "game/stage/StagePlay.h"
 #include "tests/game/shell/ShellTestSupport.h"
@@ -132,4 +134,31 @@ TEST_F(cStagePlaySetUpTest, TheClearResultsShowTheWorldScoreOfTheStagesClearedIn
     const CLEARRESULTLAYOUT layout = ClearResultsLayout(r, 0, 0);
     ASSERT_EQ(2u, layout.vTexts.size());
     EXPECT_EQ("150", layout.vTexts[1].strText);
+}
+
+// The set-up clears every input state: its history, its press / release
+// lists and both words, so nothing pressed before a stage (or a retry)
+// reaches its play.
+TEST_F(cStagePlaySetUpTest, TheSetUpClearsEveryInputState)
+{
+    g_vInputStates.resize(2);
+    for (cInputState& input : g_vInputStates) {
+        input.m_wDirection = 2;
+        input.m_wButtons = 1;
+        input.RecordHistory();
+        input.UpdateEdgeLists();
+    }
+    cEdStage st = MakeStage(20, 15, 3, 3, 5, 12);
+    cStagePlay play;
+    ASSERT_TRUE(SetUpStagePlay(play, st, nullptr));
+    for (const cInputState& input : g_vInputStates) {
+        EXPECT_EQ(0, input.m_wDirection);
+        EXPECT_EQ(0, input.m_wButtons);
+        EXPECT_EQ(5, input.m_nKeypad);
+        EXPECT_EQ(0, input.GetHistory(0, 0));
+        EXPECT_EQ(0, input.GetHistory(1, 0));
+        EXPECT_EQ(0, input.m_Edges.GetRun(2, 0).m_nFrames) << "the right arrow's press";
+        EXPECT_EQ(0, input.m_Edges.GetRun(11, 0).m_nFrames) << "button 1's press";
+    }
+    g_vInputStates.clear();
 }

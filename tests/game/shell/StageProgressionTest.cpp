@@ -128,6 +128,39 @@ TEST_F(cStageProgressionTest, EachPlayTypeGoesOnAfterAClear)
     EXPECT_FALSE(g_bFatalError);
 }
 
+// A clear that leaves the stage records its results as the clear screen is
+// left, before the fade-out: the challenge's cleared result, best score and
+// file, the story's cleared flag; a game closed during the fade keeps them.
+TEST_F(cStageProgressionTest, AClearsResultsAreRecordedAsTheClearScreenIsLeft)
+{
+    g_SystemData.m_nChallengeWorlds = 5;
+    StartSeries(PLAYTYPE_CHALLENGE, 3);
+    g_Progress.m_nStageNo = 2;
+    g_Progress.m_vStageResult.assign(5, cStageResult());
+    g_Progress.m_nScore = 300;
+    g_Progress.m_nOpenStages = 2;
+    CreateDirectoryA("user_data", nullptr);
+    CreateDirectoryA("user_data\\challenge", nullptr);
+    DeleteFileA(g_lpChallengeDataPath);
+    {
+        cStagePlayScene scene;
+        EXPECT_EQ(SCENE_STAGE_SELECT, scene.AfterClear());
+    }
+    EXPECT_EQ(1, g_Progress.m_vStageResult[1].m_nCleared);
+    EXPECT_EQ(300, g_Progress.m_vStageResult[1].m_nBestScore);
+    EXPECT_EQ(3, g_Progress.m_nOpenStages);
+    EXPECT_TRUE(FileExists(g_lpChallengeDataPath)) << "the challenge file is saved";
+
+    StartSeries(PLAYTYPE_NEW_STORY, 3);
+    g_Progress.m_nStageNo = 4;
+    g_Progress.m_vnMapCleared.assign(8, 0);
+    {
+        cStagePlayScene scene;
+        EXPECT_EQ(SCENE_WORLD_MAP, scene.AfterClear());
+    }
+    EXPECT_EQ(1, g_Progress.m_vnMapCleared[4]);
+}
+
 // A free-play stage outside a series, and any single stage, is played again;
 // the start position a clear asked for is dropped.
 TEST_F(cStageProgressionTest, AStageOutsideASeriesIsPlayedAgain)

@@ -780,3 +780,27 @@ TEST_F(AttackFixture, ACharacterDefeatedByAHitShowsItsDeathThenLeaves)
         EXPECT_EQ(7, nDraws) << "the effect takes seven draws";
     }
 }
+
+// The toggling block summon (ブロックがなければ召喚、ブロックがあれば消す): each
+// run of the command toggles its cells once, so running it again takes back
+// what the run before did; within one run a cell toggles only once.
+TEST_F(AttackFixture, EachRunOfATogglingBlockSummonTogglesItsCellsAgain)
+{
+    Start();
+    cEdFlowCmd cmd;
+    cmd.m_shot.Create();
+    cEdShot& d = *cmd.m_shot.Get();
+    d = Shot(1, FORMATION_STRAIGHT_A, DIR_RIGHT);
+    d.m_nSummonPalette = 1;
+    d.m_nSummonNo = 1;
+    d.m_nSummonType = 2;
+    const cDrawRect& r = hero().m_Graphic.m_Rect;
+    const int x = Sx() + r.m_nRight + 1, y = Sy() + r.m_nTop + r.m_nHeight / 2 - 16;
+    const int nIndex = ((x + 16) >> 5) + (((y + 16) >> 5) << play.m_Map.Shift());
+    for (int nRun = 1; nRun <= 3; nRun++) {
+        cFlowCmdRun run;
+        run.m_pCmd = &cmd;
+        CmdSummonBlock(hero(), run);
+        EXPECT_EQ(nRun % 2 == 1 ? 7 : 0, play.m_Map.At(nIndex)->m_sGraphic) << "run " << nRun;
+    }
+}

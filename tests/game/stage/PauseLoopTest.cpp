@@ -233,3 +233,41 @@ TEST(PauseLoop, TheHerosPausingMessagePausesThePlay)
     EXPECT_TRUE(play.m_Overlays.m_Messages.empty());
     ResetCmdTables();
 }
+
+// The decide key that closes a message is still down when the play goes on:
+// the play reads every button as released until all are let go once.
+TEST(PauseLoop, TheKeyThatClosesAMessageDoesNotReachThePlay)
+{
+    InstallPlayCommands();
+    cEdStage st = MakeStage(20, 15, 1, 1, 13, 14);
+    cEdFlowCmd message;
+    message.m_nFamily = CMD_FAMILY_FLOW;
+    message.m_nKind = 19;
+    message.m_vecParam.assign(19, 0);
+    message.m_vecParam[8] = 1;
+    message.m_strText = "hello";
+    cEdFlow f;
+    f.m_nTrigger = TRIGGER_NONE;
+    f.m_vecCmd.push_back(message);
+    for (cEdChara& c : st.m_vCharaCell) {
+        if (c.m_cControl == CONTROL_PLAYER) {
+            c.m_vFlow.push_back(f);
+        }
+    }
+    cStagePlay play;
+    ASSERT_TRUE(play.SetupStage(st, nullptr));
+    cCountingHost host;
+    host.m_nPressFrom = 20;
+    host.m_nPressTo = 1000;
+    play.m_Overlays.m_pPauseHost = &host;
+    play.m_nState = STAGE_STATE_PLAY;
+    play.m_Players.front().TriggerFlows(TRIGGER_NONE, nullptr, 0);
+    play.PlayFrame(0, 0);
+    ASSERT_EQ(21, host.m_nFrame) << "closed by the key";
+    play.PlayFrame(0, 1);
+    EXPECT_EQ(0, play.Input(0).GetButtons()) << "still held from the message";
+    play.PlayFrame(0, 0);
+    play.PlayFrame(0, 1);
+    EXPECT_EQ(1, play.Input(0).GetButtons()) << "a new press";
+    ResetCmdTables();
+}

@@ -3,6 +3,9 @@
 #include "game/actors/CodeRun.h"
 #include "game/actors/PlayCommands.h"
 #include "game/data/GameErrorBox.h"
+#include "game/data/GameSystem.h"
+#include "game/media/DDContext.h"
+#include "game/stage/PlayScreenDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -236,4 +239,54 @@ TEST(PlayRules, EveryCodeExecutionErrorIsShown)
         EXPECT_EQ("0除算が行われました！(C1 = 1 / 0)", s);
     }
     ResetCmdTables();
+}
+
+// A retry from the pause menu sets the stage up again: the decide key that
+// chose it stays ignored until it is let go, and nothing pressed before the
+// retry is left in the press lists that key sequences read.
+TEST(PlayRules, ARetryKeepsTheHeldDecideKeyAndClearsThePressLists)
+{
+    cEdStage st = MakeStage(30, 15, 1, 1, 13, 14);
+    cStagePlay play;
+    ASSERT_TRUE(play.SetupStage(st, nullptr));
+    play.m_nState = STAGE_STATE_PLAY;
+    for (int i = 0; i < 3; i++) {
+        play.PlayFrame(0, 2);
+        play.PlayFrame(0, 0);
+    }
+    ASSERT_NE(0, play.Input(0).GetRun(12, 1).m_nFrames) << "button 2's earlier press";
+    play.m_bDecideHeld = 1; // the pause menu's decide
+    play.RestartStage();
+    for (int nEntry = 0; nEntry < KEY_ENTRY_COUNT; nEntry++) {
+        for (int nRun = 0; nRun < KEY_RUN_COUNT; nRun++) {
+            EXPECT_EQ(0, play.Input(0).GetRun(nEntry, nRun).m_nFrames) << nEntry << " " << nRun;
+        }
+    }
+    play.m_nState = STAGE_STATE_PLAY;
+    play.PlayFrame(0, 1);
+    EXPECT_EQ(0, play.Input(0).GetButtons()) << "the menu's key still held";
+    play.PlayFrame(0, 0);
+    play.PlayFrame(0, 1);
+    EXPECT_EQ(1, play.Input(0).GetButtons());
+}
+
+// In 8-bit DirectDraw with the system's colour animation on, the palette
+// cycles the hit ranges' colours, so their boxes keep their colour index;
+// otherwise (the animation off, or more colours) the boxes cycle it.
+TEST(PlayRules, HitRangeBoxesKeepTheirColourUnderThePaletteAnimation)
+{
+    const int nOldBpp = g_DD.nBpp, nOldAnim = g_SystemData.m_bColourAnim256;
+    ASSERT_EQ(nullptr, lpDTCon) << "DirectDraw";
+    const struct {
+        int nBpp, bAnim, bSteady;
+    } cases[] = { { 8, 1, 1 }, { 8, 0, 0 }, { 16, 1, 0 }, { 32, 1, 0 } };
+    for (const auto& c : cases) {
+        g_DD.nBpp = c.nBpp;
+        g_SystemData.m_bColourAnim256 = c.bAnim;
+        cPlayScreenSurfaces s;
+        FillPlayScreenSurfaces(s);
+        EXPECT_EQ(c.bSteady, s.m_bSteadyBoxColours) << c.nBpp << " " << c.bAnim;
+    }
+    g_DD.nBpp = nOldBpp;
+    g_SystemData.m_bColourAnim256 = nOldAnim;
 }
