@@ -164,6 +164,10 @@ enum {
 };
 int GetTermLengthLimit(int nIndex);
 
+// The record's compatibility switch n (1..49, the record's order), or null.
+int* CompatSwitch(cEdSystem& system, int n);
+const int* CompatSwitch(const cEdSystem& system, int n);
+
 // The default texts and the value tables the settings sheet offers; each
 // table ends with an empty string.
 const char* GetDefaultTerm(int nIndex);

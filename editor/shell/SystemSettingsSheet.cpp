@@ -214,20 +214,7 @@ void ReportChanged(HWND hPage)
 
 int* CompatSwitchField(int nSwitch)
 {
-    cEdSystem& s = g_EdSystem;
-    int* const fields[] = {
-        &s.m_bCompat1,  &s.m_bCompat2,  &s.m_bCompat3,  &s.m_bCompat4,  &s.m_bCompat5,  &s.m_bCompat6,
-        &s.m_bCompat7,  &s.m_bCompat8,  &s.m_bCompat9,  &s.m_bCompat10, &s.m_bCompat11, &s.m_bCompat12,
-        &s.m_bCompat13, &s.m_bCompat14, &s.m_bCompat15, &s.m_bCompat16, &s.m_bCompat17, &s.m_bCompat18,
-        &s.m_bCompat19, &s.m_bCompat20, &s.m_bCompat21, &s.m_bCompat22, &s.m_bCompat23, &s.m_bCompat24,
-        &s.m_bCompat25, &s.m_bCompat26, &s.m_bCompat27, &s.m_bCompat28, &s.m_bCompat29, &s.m_bCompat30,
-        &s.m_bCompat31, &s.m_bCompat32, &s.m_bCompat33, &s.m_bCompat34, &s.m_bCompat35, &s.m_bCompat36,
-        &s.m_bCompat37, &s.m_bCompat38, &s.m_bCompat39, &s.m_bCompat40, &s.m_bCompat41, &s.m_bCompat42,
-        &s.m_bCompat43, &s.m_bCompat44, &s.m_bCompat45, &s.m_bCompat46, &s.m_bCompat47, &s.m_bCompat48,
-        &s.m_bCompat49,
-    };
-    const int nCount = (int)(sizeof(fields) / sizeof(fields[0]));
-    return nSwitch >= 1 && nSwitch <= nCount ? fields[nSwitch - 1] : nullptr;
+    return CompatSwitch(g_EdSystem, nSwitch);
 }
 
 cVector<cString> cSystemPage::LinesOf(const char* const* lpTable)

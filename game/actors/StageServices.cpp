@@ -97,26 +97,8 @@ void cScroll::SetLimits(int nLow, int nHigh, BOOL bLow, BOOL bHigh)
 
 BOOL ReadCompatSwitch(const cEdSystem& s, int n)
 {
-    static int cEdSystem::*const s_Switches[] = {
-        &cEdSystem::m_bCompat1, &cEdSystem::m_bCompat2, &cEdSystem::m_bCompat3, &cEdSystem::m_bCompat4,
-        &cEdSystem::m_bCompat5, &cEdSystem::m_bCompat6, &cEdSystem::m_bCompat7, &cEdSystem::m_bCompat8,
-        &cEdSystem::m_bCompat9, &cEdSystem::m_bCompat10, &cEdSystem::m_bCompat11, &cEdSystem::m_bCompat12,
-        &cEdSystem::m_bCompat13, &cEdSystem::m_bCompat14, &cEdSystem::m_bCompat15, &cEdSystem::m_bCompat16,
-        &cEdSystem::m_bCompat17, &cEdSystem::m_bCompat18, &cEdSystem::m_bCompat19, &cEdSystem::m_bCompat20,
-        &cEdSystem::m_bCompat21, &cEdSystem::m_bCompat22, &cEdSystem::m_bCompat23, &cEdSystem::m_bCompat24,
-        &cEdSystem::m_bCompat25, &cEdSystem::m_bCompat26, &cEdSystem::m_bCompat27, &cEdSystem::m_bCompat28,
-        &cEdSystem::m_bCompat29, &cEdSystem::m_bCompat30, &cEdSystem::m_bCompat31, &cEdSystem::m_bCompat32,
-        &cEdSystem::m_bCompat33, &cEdSystem::m_bCompat34, &cEdSystem::m_bCompat35, &cEdSystem::m_bCompat36,
-        &cEdSystem::m_bCompat37, &cEdSystem::m_bCompat38, &cEdSystem::m_bCompat39, &cEdSystem::m_bCompat40,
-        &cEdSystem::m_bCompat41, &cEdSystem::m_bCompat42, &cEdSystem::m_bCompat43, &cEdSystem::m_bCompat44,
-        &cEdSystem::m_bCompat45, &cEdSystem::m_bCompat46, &cEdSystem::m_bCompat47, &cEdSystem::m_bCompat48,
-        &cEdSystem::m_bCompat49,
-    };
-    const int nCount = (int)(sizeof(s_Switches) / sizeof(s_Switches[0]));
-    if (n < 1 || n > nCount) {
-        return FALSE;
-    }
-    return s.*s_Switches[n - 1] != 0;
+    const int* lpSwitch = CompatSwitch(s, n);
+    return lpSwitch && *lpSwitch != 0;
 }
 
 cBlockCell* cStageServices::CellAtPixel(double x, double y)

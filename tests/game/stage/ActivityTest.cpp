@@ -138,16 +138,9 @@ TEST(Activity, ACommandAnimationPlaysItsFramesAndEnds)
 
     cEdStage st = MakeStage(30, 15, 1, 1, 13, 14);
     cEdChara c = MakeChara(5, 13, CONTROL_COMPUTER);
-    cEdFlowCmd wait;
-    wait.m_nFamily = CMD_FAMILY_FLOW;
-    wait.m_nKind = 18;
-    wait.m_vecParam.assign(1, 0);
-    wait.m_nTime = 100; // ten seconds
+    cEdFlowCmd wait = MakeFlowCommand(18, 0, 100); // ten seconds
     wait.m_nAnime = 1;
-    cEdFlow f;
-    f.m_nTrigger = TRIGGER_ALWAYS;
-    f.m_vecCmd.push_back(wait);
-    c.m_vFlow.push_back(f);
+    AddOneCommandFlow(c, TRIGGER_ALWAYS, wait);
     st.m_vCharaCell.push_back(c);
     cStagePlay play;
     ASSERT_TRUE(play.SetupStage(st, nullptr));

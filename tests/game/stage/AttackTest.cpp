@@ -786,6 +786,9 @@ TEST_F(AttackFixture, ACharacterDefeatedByAHitShowsItsDeathThenLeaves)
 // what the run before did; within one run a cell toggles only once.
 TEST_F(AttackFixture, EachRunOfATogglingBlockSummonTogglesItsCellsAgain)
 {
+    cEdBlock block = MakeBlock(0, 0);
+    block.m_sGraphic = 7;
+    st.m_vBlockPalette.assign(2, block);
     Start();
     cEdFlowCmd cmd;
     cmd.m_shot.Create();
@@ -794,6 +797,7 @@ TEST_F(AttackFixture, EachRunOfATogglingBlockSummonTogglesItsCellsAgain)
     d.m_nSummonPalette = 1;
     d.m_nSummonNo = 1;
     d.m_nSummonType = 2;
+    d.m_bFailIfHero = d.m_bFailIfEnemy = 0;
     const cDrawRect& r = hero().m_Graphic.m_Rect;
     const int x = Sx() + r.m_nRight + 1, y = Sy() + r.m_nTop + r.m_nHeight / 2 - 16;
     const int nIndex = ((x + 16) >> 5) + (((y + 16) >> 5) << play.m_Map.Shift());

@@ -39,6 +39,28 @@ public:
     DWORD m_dwGrace = 20;
 };
 
+// A stage whose hero has a flow of the trigger that shows a pausing message
+// until the decide key.
+cEdStage StageWithHerosMessage(int nTrigger)
+{
+    cEdStage st = MakeStage(20, 15, 1, 1, 13, 14);
+    cEdFlowCmd message;
+    message.m_nFamily = CMD_FAMILY_FLOW;
+    message.m_nKind = 19;
+    message.m_vecParam.assign(19, 0);
+    message.m_vecParam[8] = 1;
+    message.m_strText = "hello";
+    cEdFlow f;
+    f.m_nTrigger = (char)nTrigger;
+    f.m_vecCmd.push_back(message);
+    for (cEdChara& c : st.m_vCharaCell) {
+        if (c.m_cControl == CONTROL_PLAYER) {
+            c.m_vFlow.push_back(f);
+        }
+    }
+    return st;
+}
+
 } // namespace
 
 // A wait without the key lasts its frame limit + 1 passes and draws as many
@@ -176,15 +198,7 @@ TEST(PauseLoop, AGameWaitFreezesSixtyFramesWhateverTheSubSteps)
     for (int nLevel : { 1, 4 }) {
         cEdStage st = MakeStage(20, 15, nLevel, 1, 13, 14);
         cEdChara c = MakeChara(5, 13, CONTROL_COMPUTER);
-        cEdFlowCmd wait;
-        wait.m_nFamily = CMD_FAMILY_FLOW;
-        wait.m_nKind = 18;
-        wait.m_vecParam.assign(1, 10);
-        wait.m_nTime = 0;
-        cEdFlow f;
-        f.m_nTrigger = TRIGGER_ALWAYS;
-        f.m_vecCmd.push_back(wait);
-        c.m_vFlow.push_back(f);
+        AddOneCommandFlow(c, TRIGGER_ALWAYS, MakeFlowCommand(18, 10, 0));
         st.m_vCharaCell.push_back(c);
         cStagePlay play;
         ASSERT_TRUE(play.SetupStage(st, nullptr));
@@ -204,21 +218,7 @@ TEST(PauseLoop, AGameWaitFreezesSixtyFramesWhateverTheSubSteps)
 TEST(PauseLoop, TheHerosPausingMessagePausesThePlay)
 {
     InstallPlayCommands();
-    cEdStage st = MakeStage(20, 15, 1, 1, 13, 14);
-    cEdFlowCmd message;
-    message.m_nFamily = CMD_FAMILY_FLOW;
-    message.m_nKind = 19;
-    message.m_vecParam.assign(19, 0);
-    message.m_vecParam[8] = 1;
-    message.m_strText = "hello";
-    cEdFlow f;
-    f.m_nTrigger = TRIGGER_ALWAYS;
-    f.m_vecCmd.push_back(message);
-    for (cEdChara& c : st.m_vCharaCell) {
-        if (c.m_cControl == CONTROL_PLAYER) {
-            c.m_vFlow.push_back(f);
-        }
-    }
+    const cEdStage st = StageWithHerosMessage(TRIGGER_ALWAYS);
     cStagePlay play;
     ASSERT_TRUE(play.SetupStage(st, nullptr));
     cCountingHost host;
@@ -239,21 +239,7 @@ TEST(PauseLoop, TheHerosPausingMessagePausesThePlay)
 TEST(PauseLoop, TheKeyThatClosesAMessageDoesNotReachThePlay)
 {
     InstallPlayCommands();
-    cEdStage st = MakeStage(20, 15, 1, 1, 13, 14);
-    cEdFlowCmd message;
-    message.m_nFamily = CMD_FAMILY_FLOW;
-    message.m_nKind = 19;
-    message.m_vecParam.assign(19, 0);
-    message.m_vecParam[8] = 1;
-    message.m_strText = "hello";
-    cEdFlow f;
-    f.m_nTrigger = TRIGGER_NONE;
-    f.m_vecCmd.push_back(message);
-    for (cEdChara& c : st.m_vCharaCell) {
-        if (c.m_cControl == CONTROL_PLAYER) {
-            c.m_vFlow.push_back(f);
-        }
-    }
+    const cEdStage st = StageWithHerosMessage(TRIGGER_NONE);
     cStagePlay play;
     ASSERT_TRUE(play.SetupStage(st, nullptr));
     cCountingHost host;

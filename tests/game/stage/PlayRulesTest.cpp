@@ -106,28 +106,13 @@ TEST(PlayRules, ItemsBeyondTheirMarginAreRemoved)
 
 namespace {
 
-int cEdSystem::*const s_RecordSwitches[] = {
-    &cEdSystem::m_bCompat1,  &cEdSystem::m_bCompat2,  &cEdSystem::m_bCompat3,  &cEdSystem::m_bCompat4,
-    &cEdSystem::m_bCompat5,  &cEdSystem::m_bCompat6,  &cEdSystem::m_bCompat7,  &cEdSystem::m_bCompat8,
-    &cEdSystem::m_bCompat9,  &cEdSystem::m_bCompat10, &cEdSystem::m_bCompat11, &cEdSystem::m_bCompat12,
-    &cEdSystem::m_bCompat13, &cEdSystem::m_bCompat14, &cEdSystem::m_bCompat15, &cEdSystem::m_bCompat16,
-    &cEdSystem::m_bCompat17, &cEdSystem::m_bCompat18, &cEdSystem::m_bCompat19, &cEdSystem::m_bCompat20,
-    &cEdSystem::m_bCompat21, &cEdSystem::m_bCompat22, &cEdSystem::m_bCompat23, &cEdSystem::m_bCompat24,
-    &cEdSystem::m_bCompat25, &cEdSystem::m_bCompat26, &cEdSystem::m_bCompat27, &cEdSystem::m_bCompat28,
-    &cEdSystem::m_bCompat29, &cEdSystem::m_bCompat30, &cEdSystem::m_bCompat31, &cEdSystem::m_bCompat32,
-    &cEdSystem::m_bCompat33, &cEdSystem::m_bCompat34, &cEdSystem::m_bCompat35, &cEdSystem::m_bCompat36,
-    &cEdSystem::m_bCompat37, &cEdSystem::m_bCompat38, &cEdSystem::m_bCompat39, &cEdSystem::m_bCompat40,
-    &cEdSystem::m_bCompat41, &cEdSystem::m_bCompat42, &cEdSystem::m_bCompat43, &cEdSystem::m_bCompat44,
-    &cEdSystem::m_bCompat45, &cEdSystem::m_bCompat46, &cEdSystem::m_bCompat47, &cEdSystem::m_bCompat48,
-    &cEdSystem::m_bCompat49,
-};
 
 // A system record with only record switch n on (0: none).
 cEdSystem OnlySwitch(int n)
 {
     cEdSystem sys;
     for (int i = 1; i <= 49; i++) {
-        sys.*s_RecordSwitches[i - 1] = i == n ? 1 : 0;
+        *CompatSwitch(sys, i) = i == n ? 1 : 0;
     }
     return sys;
 }
@@ -181,15 +166,7 @@ TEST(PlayRules, TheStartFlowsOfAHiddenCharacterRunOnlyUnderThe696Switch)
     never.m_nValue = 1;
     never.m_cCompare = 0;
     c.m_vCond.push_back(never);
-    cEdFlowCmd wait;
-    wait.m_nFamily = CMD_FAMILY_FLOW;
-    wait.m_nKind = 18;
-    wait.m_vecParam.assign(1, 0);
-    wait.m_nTime = 100;
-    cEdFlow f;
-    f.m_nTrigger = TRIGGER_BEFORE_START;
-    f.m_vecCmd.push_back(wait);
-    c.m_vFlow.push_back(f);
+    AddOneCommandFlow(c, TRIGGER_BEFORE_START, MakeFlowCommand(18, 0, 100));
     st.m_vCharaCell.push_back(c);
     for (int n : { 0, 9, 10 }) {
         cStagePlay play;
@@ -215,15 +192,9 @@ TEST(PlayRules, EveryCodeExecutionErrorIsShown)
     InstallCodeCommand();
     cEdStage st = MakeStage(30, 15, 1, 1, 13, 14);
     cEdChara c = MakeChara(5, 13, CONTROL_COMPUTER);
-    cEdFlowCmd code;
-    code.m_nFamily = CMD_FAMILY_FLOW;
-    code.m_nKind = 37;
-    code.m_nTime = 0;
+    cEdFlowCmd code = MakeFlowCommand(37, 0, 0);
     code.m_strText = "C1 = 1 / 0";
-    cEdFlow f;
-    f.m_nTrigger = TRIGGER_ALWAYS;
-    f.m_vecCmd.push_back(code);
-    c.m_vFlow.push_back(f);
+    AddOneCommandFlow(c, TRIGGER_ALWAYS, code);
     st.m_vCharaCell.push_back(c);
     cStagePlay play;
     ASSERT_TRUE(play.SetupStage(st, nullptr));

@@ -26,6 +26,24 @@ cEdChara MakeChara(int x, int y, int nControl)
     return c;
 }
 
+cEdFlowCmd MakeFlowCommand(int nKind, int nParam, int nTime)
+{
+    cEdFlowCmd cmd;
+    cmd.m_nFamily = CMD_FAMILY_FLOW;
+    cmd.m_nKind = (char)nKind;
+    cmd.m_vecParam.assign(1, nParam);
+    cmd.m_nTime = (short)nTime;
+    return cmd;
+}
+
+void AddOneCommandFlow(cEdChara& c, int nTrigger, const cEdFlowCmd& cmd)
+{
+    cEdFlow f;
+    f.m_nTrigger = (char)nTrigger;
+    f.m_vecCmd.push_back(cmd);
+    c.m_vFlow.push_back(f);
+}
+
 cEdStage MakeStage(int w, int h, int S, int hx, int hy, int nFloor)
 {
     cEdStage st;

@@ -8,6 +8,11 @@
 cEdStage MakeStage(int w, int h, int S, int hx, int hy, int nFloor);
 cEdBlock MakeBlock(int x, int y, int nType = BLOCK_TYPE_SOLID);
 cEdChara MakeChara(int x, int y, int nControl);
+// A command of the flow family: kind, its first parameter (one parameter)
+// and its time in tenths.
+cEdFlowCmd MakeFlowCommand(int nKind, int nParam, int nTime);
+// Gives the character a flow of the trigger that runs the one command.
+void AddOneCommandFlow(cEdChara& c, int nTrigger, const cEdFlowCmd& cmd);
 // One frame of the scene's play state without a screen and with no input:
 // the play, then its unfrozen drawing unless the frame ended in a miss or a
 // clear. Nothing is drawn without a target, but the death display runs as on
