@@ -227,7 +227,7 @@ TEST(PlayRules, ARetryKeepsTheHeldDecideKeyAndClearsThePressLists)
     }
     ASSERT_NE(0, play.Input(0).GetRun(12, 1).m_nFrames) << "button 2's earlier press";
     play.m_bDecideHeld = 1; // the pause menu's decide
-    play.RestartStage();
+    play.RestartStage(FALSE); // as the pause menu's retry
     for (int nEntry = 0; nEntry < KEY_ENTRY_COUNT; nEntry++) {
         for (int nRun = 0; nRun < KEY_RUN_COUNT; nRun++) {
             EXPECT_EQ(0, play.Input(0).GetRun(nEntry, nRun).m_nFrames) << nEntry << " " << nRun;
