@@ -137,7 +137,7 @@ TEST_F(cStageProgressionTest, AClearsResultsAreRecordedAsTheClearScreenIsLeft)
     StartSeries(PLAYTYPE_CHALLENGE, 3);
     g_Progress.m_nStageNo = 2;
     g_Progress.m_vStageResult.assign(5, cStageResult());
-    g_Progress.m_nScore = 300;
+    g_Progress.m_nTotalScore = 300; // the world score
     g_Progress.m_nOpenStages = 2;
     CreateDirectoryA("user_data", nullptr);
     CreateDirectoryA("user_data\\challenge", nullptr);
