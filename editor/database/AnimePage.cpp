@@ -129,10 +129,6 @@ void cAnimePatternDialog::OnCommand(WPARAM wParam, LPARAM lParam)
     WORD nId = LOWORD(wParam);
     WORD nCode = HIWORD(wParam);
     cCtrlList<cEdAnimeFrame>& frames = Frames();
-    if (nId == IDCANCEL) {
-        End(0); // Esc
-        return;
-    }
     if (nCode == BN_CLICKED && nId == IDC_DB_PATTERN_INSERT) {
         frames.InsertNew();
         RefreshExcept(0, &frames);

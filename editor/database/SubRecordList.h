@@ -36,9 +36,7 @@ public:
     void OnCommand(WPARAM wParam, LPARAM lParam) override
     {
         cDialog::OnCommand(wParam, lParam);
-        if (!OnOkCancel(wParam) && LOWORD(wParam) == IDCANCEL) {
-            End(0); // Esc
-        }
+        OnOkCancel(wParam); // Escape too
     }
 
 protected:
