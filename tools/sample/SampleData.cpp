@@ -16,6 +16,7 @@ namespace {
 
 // Kinds of the character-effect catalogue the sample uses.
 enum { CHARA_EFFECT_KIND_BURST = 1 /* "破裂" */, CHARA_EFFECT_KIND_BLINK = 6 /* "点滅" */ };
+enum { SCREEN_EFFECT_KIND_SHAKE = 2 /* "振動（横）" */ };
 
 void AddFrames(cEdAnime& anime, std::initializer_list<int> frames, int nTime)
 {
@@ -81,6 +82,17 @@ void BuildDatabase(cEdDatabase& db)
     burst.m_anParam[0] = 5;
     burst.m_anParam[1] = 0;
     burst.m_anParam[2] = 32;
+
+    // The screen shaken sideways for a second, four times four pixels.
+    if (db.m_vScrEffects.size() <= SAMPLE_SCREEN_EFFECT_SHAKE) {
+        db.m_vScrEffects.resize(SAMPLE_SCREEN_EFFECT_SHAKE + 1);
+    }
+    cEdScrEffect& shake = db.m_vScrEffects[SAMPLE_SCREEN_EFFECT_SHAKE];
+    shake.m_strName = "振動";
+    shake.m_nKind = SCREEN_EFFECT_KIND_SHAKE;
+    shake.m_anParam[0] = 10;
+    shake.m_anParam[1] = 4;
+    shake.m_anParam[2] = 4;
 
     cEdPicture& picture = db.m_vPictures[1];
     picture.m_strName = "看板";

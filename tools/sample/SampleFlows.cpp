@@ -19,12 +19,14 @@ enum {
     KIND_STAGE_CLEAR = 17,   // "ステージクリア"
     KIND_STATUS = 22,        // "ステータスの操作"
     KIND_CHARA_EFFECT = 30,  // "キャラエフェクトの実行"
+    KIND_SCREEN_EFFECT = 31, // "画面エフェクトの実行"
 };
 
 // Triggers (rows of the trigger table).
 enum {
     TRIGGER_ALWAYS = 0,          // "常時"
     TRIGGER_DAMAGED = 2,         // "ダメージを受けた時（受けたダメージが1以上）"
+    TRIGGER_DEATH = 5,           // "死亡した時"
     TRIGGER_BLOCK_SIDES = 12,    // "自分の左右にブロックが当たった時"
 };
 
@@ -256,4 +258,15 @@ void AddShooterFlows(cEdChara& shooter, const cEdFlowCmd& heroShot)
     for (cEdFlow& flow : shooter.m_vFlow) {
         flow.Validate();
     }
+}
+
+void AddBossFlows(cEdChara& boss)
+{
+    // The boss's fall shakes the screen.
+    cEdFlow shake = Flow("倒れたら画面を揺らす", TRIGGER_DEATH);
+    cEdFlowCmd cmd = Command(0, KIND_SCREEN_EFFECT);
+    cmd.m_vecParam[0] = SAMPLE_SCREEN_EFFECT_SHAKE;
+    shake.m_vecCmd.push_back(cmd);
+    shake.Validate();
+    boss.m_vFlow.push_back(shake);
 }

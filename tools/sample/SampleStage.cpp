@@ -222,6 +222,7 @@ void BuildSamplePalette(cEdCommonPalette& palette)
     boss.m_nBodyHitPower = 2;
     boss.m_nScore = 5000;
     boss.m_cCarrySameCell = 1;
+    AddBossFlows(boss);
 
     palette.m_vItem.resize(SAMPLE_ITEM_COUNT);
     palette.m_vItem[SAMPLE_ITEM_GEM] = Item("クリアの宝石", 1);

@@ -24,6 +24,8 @@ enum { SAMPLE_ITEM_GEM = 1, SAMPLE_ITEM_COIN, SAMPLE_ITEM_HEART, SAMPLE_ITEM_WOR
 // Character effects of the database: the hero's blink after a hit and the
 // burst that a defeated character vanishes in.
 enum { SAMPLE_CHARA_EFFECT_BLINK = 1, SAMPLE_CHARA_EFFECT_BURST, SAMPLE_CHARA_EFFECT_COUNT };
+// The screen effect of the database that shakes the screen.
+const int SAMPLE_SCREEN_EFFECT_SHAKE = 1;
 // The hero's safety after any hit, in 1/60 s: as long as its blink.
 const int SAMPLE_HERO_GUARD = 60;
 // The hero's jump in half blocks (three blocks).
@@ -57,3 +59,5 @@ void AddHeartCommands(cEdItem& heart);
 // Enemies: one that walks after the hero, one that stands and shoots.
 void AddChaserFlows(cEdChara& chaser);
 void AddShooterFlows(cEdChara& shooter, const cEdFlowCmd& heroShot);
+// The boss walks as the walker does and shakes the screen when it falls.
+void AddBossFlows(cEdChara& boss);

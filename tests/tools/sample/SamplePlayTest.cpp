@@ -170,6 +170,32 @@ TEST_F(cSamplePlayTest, AHitTakesOneHpAndTheHeroBlinksForASecond)
     EXPECT_EQ(SAMPLE_CHARA_EFFECT_BURST, Hero().m_CharaEffect.m_nEffect) << "the defeated hero bursts apart";
 }
 
+// The last world's boss, shot through the wall from the hero's side: its HP
+// gauge shows each hit, and when it falls it shakes the screen and the world
+// gem it carries goes to the hero, which clears the stage.
+TEST_F(cSamplePlayTest, TheBossFallsShakingTheScreenAndGivesTheWorldGem)
+{
+    Start(SAMPLE_FINAL_STAGE_FILE);
+    cChara* lpBoss = nullptr;
+    for (cChara& c : m_lpPlay->m_Charas) {
+        lpBoss = c.m_Def.m_nHp > 1 ? &c : lpBoss;
+    }
+    ASSERT_TRUE(lpBoss);
+    // The hero against the wall of cell 30, facing the boss beyond it.
+    Hero().m_dX = lpBoss->m_dX - 6 * 32;
+    Hero().ClampX();
+    Frames(30, DIR_RIGHT);
+    bool bGauge = false, bShaken = false;
+    for (int i = 0; i < 60 * 30 && m_lpPlay->m_nState == STAGE_STATE_PLAY; i++) {
+        m_lpPlay->Update(0, i % 20 < 3 ? BUTTON_X : 0);
+        bGauge = bGauge || (!lpBoss->m_nDead && lpBoss->m_HpGauge.m_nTimer > 0);
+        bShaken = bShaken || m_lpPlay->m_Overlays.m_ScreenEffect.Kind() != 0;
+    }
+    EXPECT_EQ(STAGE_STATE_CLEAR, m_lpPlay->m_nState);
+    EXPECT_TRUE(bGauge) << "the boss's HP gauge shows its hits";
+    EXPECT_TRUE(bShaken) << "its fall shakes the screen";
+}
+
 // A player who holds right and keeps tapping jump and shoot, at any of
 // several paces, clears every stage of the sample within its time limit.
 TEST_F(cSamplePlayTest, HoldingRightAndTappingJumpAndShootClearsEveryStage)
