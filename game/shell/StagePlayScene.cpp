@@ -572,7 +572,10 @@ void cStagePlayScene::StageClear()
         return;
     }
     if (m_nPhase == 0) {
-        WriteLog("stage play: cleared");
+        // What the results window shows, for the one who reads the log.
+        const CLEARRESULTS r = CurrentClearResults();
+        WriteLog("stage play: cleared; world score %d, remaining time %d, clear time %d, HP %d, SP %d", r.nValue[0],
+                 r.nValue[1], r.nValue[2], r.nValue[3], r.nValue[4]);
         FindClearRanks(play, g_SceneManager.m_nPlayMode, g_Ranking);
         play.m_nBannerFrames = 0;
         m_nPhase = 1;

@@ -340,6 +340,29 @@ TEST_F(cStagePlayProgramTest, EscEndsTheGameFromThePauseMenuAndTheClearScreen)
     m_hWnd = nullptr;
 }
 
+// An enemy worth 100 points placed without HP is defeated as the stage
+// starts: the clear's results show the world score the play earned.
+TEST_F(cStagePlayProgramTest, TheClearResultsShowTheWorldScoreThePlayEarned)
+{
+    MoveHeroNextToTheGem();
+    const bool bOk = ChangeStage(m_strFolder, "data\\stg4\\Sample.stg4_962", [](cEdStage& stage) {
+        cEdChara foe = stage.m_vCharaCell.At(stage.GetCellIndex(34, 12));
+        foe.m_cControl = 1; // computer
+        foe.m_cForce = 1;
+        foe.m_nHp = 0;
+        foe.m_nScore = 100;
+        foe.m_vFlow.clear();
+        // Its own values, none taken from the palette.
+        foe.m_bbInherit.assign(foe.m_bbInherit.size(), 0);
+        stage.PutCharaAt(stage.GetCellIndex(20, 12), foe);
+        return true;
+    });
+    ASSERT_TRUE(bOk) << "the sample stage could not be changed";
+    StartPlay();
+    ASSERT_TRUE(WalkIntoTheGem()) << "touching the gem did not clear the stage";
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: cleared; world score 100,"); }, 5000));
+}
+
 // Walking into the gem clears the stage; after the clear screen's 200 counts
 // the decide key ends it, and a single stage starts from its file again.
 TEST_F(cStagePlayProgramTest, TheGemClearsTheStageAndASingleStageStartsAgain)
@@ -348,6 +371,8 @@ TEST_F(cStagePlayProgramTest, TheGemClearsTheStageAndASingleStageStartsAgain)
     StartPlay();
     ASSERT_TRUE(WalkIntoTheGem()) << "touching the gem did not clear the stage";
     EXPECT_EQ(1, CountLogLines(m_strLog, "Stage to start: "));
+    // The sample's gem gives no points: the results show a world score of 0.
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: cleared; world score 0,"); }, 5000));
     // The clear word takes 50 frames to reach 200; decide until it is taken.
     ASSERT_TRUE(PumpUntil(
         [&] {
