@@ -33,7 +33,7 @@ const int HERO_X = 2, HERO_Y = 12;
 const int FLOW_PAGE = 3;
 // A coin of the sample stage, alone in its cell, and the item window's page
 // with the effect list.
-const int COIN_X = 15, COIN_Y = 8;
+const int COIN_X = 13, COIN_Y = 7;
 const int ITEM_GET_PAGE = 1;
 // The picker's button of the family-1 kind "メッセージ".
 const int MESSAGE_BUTTON = 1270;
