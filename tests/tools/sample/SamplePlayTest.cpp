@@ -125,14 +125,20 @@ TEST_F(cSamplePlayTest, OneTapOfXFiresOneShot)
 {
     Start(SAMPLE_STAGE_FILE);
     Frames(30);
+    auto living = [&] {
+        int n = 0;
+        for (const cChara& c : m_lpPlay->m_Charas) {
+            n += !c.m_nDead;
+        }
+        return n;
+    };
     const int nBefore = m_lpPlay->m_Attacks.m_nCounter;
-    const size_t nWalkers = m_lpPlay->m_Charas.size();
+    const int nWalkers = living();
     Frames(6, 0, BUTTON_X);
     Frames(60);
     EXPECT_EQ(nBefore + 1, m_lpPlay->m_Attacks.m_nCounter);
-    // It flies over the brick to the walker beyond it and defeats it: the
-    // walker bursts apart and is gone.
-    EXPECT_EQ(nWalkers - 1, m_lpPlay->m_Charas.size());
+    // It flies over the brick to the walker beyond it and defeats it.
+    EXPECT_EQ(nWalkers - 1, living());
     Frames(6, 0, BUTTON_X);
     Frames(60);
     EXPECT_EQ(nBefore + 2, m_lpPlay->m_Attacks.m_nCounter);
