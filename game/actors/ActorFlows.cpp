@@ -539,10 +539,12 @@ void cActor::StartCommandAnims()
                 continue;
             }
             const cAnimPatternTable* lpTable = stage.AnimePatterns(e.m_sAnime);
-            cAnimPatternTable table;
-            if (lpTable) {
-                table = *lpTable;
+            if (!lpTable) {
+                // No such animation in the database: nothing to show, and an
+                // instance without frames would never end.
+                continue;
             }
+            cAnimPatternTable table = *lpTable;
             if (e.m_sTime > 1 && e.m_bHold && !table.empty()) {
                 for (cAnimPatternRow& row : table[0]) {
                     if (row.m_nFlag != 0 && row.m_nValue >= 0) {

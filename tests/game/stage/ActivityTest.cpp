@@ -164,3 +164,28 @@ TEST(Activity, ACommandAnimationPlaysItsFramesAndEnds)
     g_AnimePatternTable.clear();
     ResetCmdTables();
 }
+
+// A command naming an animation the database does not have starts none: no
+// instance is left behind at each start of the flow.
+TEST(Activity, ACommandAnimationMissingFromTheDatabaseStartsNothing)
+{
+    InstallPlayCommands();
+    g_Database.m_vAnimes.assign(2, cEdAnime());
+    BuildAnimePatternTable(g_AnimePatternTable);
+    cEdStage st = MakeStage(30, 15, 1, 1, 13, 14);
+    cEdChara c = MakeChara(5, 13, CONTROL_COMPUTER);
+    cEdFlowCmd wait = MakeFlowCommand(18, 0, 1);
+    wait.m_nAnime = 9;
+    AddOneCommandFlow(c, TRIGGER_ALWAYS, wait);
+    st.m_vCharaCell.push_back(c);
+    cStagePlay play;
+    ASSERT_TRUE(play.SetupStage(st, nullptr));
+    play.m_nState = STAGE_STATE_PLAY;
+    for (int i = 0; i < 60; i++) {
+        PlayAndDraw(play);
+    }
+    EXPECT_TRUE(play.m_Charas.front().m_Anims.empty());
+    g_Database.m_vAnimes.clear();
+    g_AnimePatternTable.clear();
+    ResetCmdTables();
+}
