@@ -41,7 +41,7 @@ const int DATA_VERSION = 962;
 // The fewest bytes one record can take in a file: its two table counts.
 const size_t RECORD_MIN_BYTES = 8;
 // What a list being read may take in memory beyond the rest of its file
-// before its elements have been read (cDataReader::PremadeElements).
+// before its elements have been read, at the least (cDataReader::PremadeElements).
 const size_t LOAD_PREMADE_SLACK = 4 * 1024 * 1024;
 
 void SetDataVersion(int nVersion, int nStripCR);
@@ -191,11 +191,14 @@ public:
     long BytesLeft() const { return m_lpCursor && !m_lpCursor->bWrite ? m_lpCursor->nSize - m_lpCursor->nPos : 0; }
     // How many of nCount elements of nElemBytes each in memory a list may
     // make before they are read: all of them while they take no more than
-    // the rest of the file and LOAD_PREMADE_SLACK, so that a count alone
-    // never makes a large allocation; a longer list grows as it is read.
+    // the rest of the file and as much again as LOAD_PREMADE_SLACK or half
+    // the rest, whichever is more (a stage's layers take that much beside
+    // their bytes in the file), so that a count alone never makes a large
+    // allocation; a longer list grows as it is read.
     size_t PremadeElements(size_t nCount, size_t nElemBytes) const
     {
-        const unsigned long long nBudget = (unsigned long long)BytesLeft() + LOAD_PREMADE_SLACK;
+        const unsigned long long nLeft = (unsigned long long)BytesLeft();
+        const unsigned long long nBudget = nLeft + std::max<unsigned long long>(LOAD_PREMADE_SLACK, nLeft / 2);
         const unsigned long long nFit = nBudget / (nElemBytes ? nElemBytes : 1);
         return nCount <= nFit ? nCount : (size_t)nFit;
     }
