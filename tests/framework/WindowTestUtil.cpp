@@ -5,14 +5,18 @@ void PumpFor(DWORD nMs, cWindowList* lpList)
 {
     DWORD nStart = GetTickCount();
     MSG msg;
-    while (GetTickCount() - nStart < nMs) {
-        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    // The first pass always runs: on a busy machine the thread can lose the
+    // whole span before its first look at the queue, and what the test just
+    // posted must still be handled.
+    for (BOOL bFirst = TRUE; bFirst || GetTickCount() - nStart < nMs; bFirst = FALSE) {
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (lpList && lpList->PreTranslateMessage(&msg)) {
                 continue;
             }
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
-        } else {
+        }
+        if (GetTickCount() - nStart < nMs) {
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
         }
     }
