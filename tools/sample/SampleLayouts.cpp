@@ -5,7 +5,7 @@
 // The playable stages, drawn cell by cell from the top row down to the row
 // above the floor (the floor, the earth under it and the walls at both ends
 // are every stage's frame). Letters: # ground, = earth, B brick, S stone,
-// ? star block, H hero, W walker, C chaser, T shooter, K the boss with the
+// ? star block, J spring, > conveyor belt to the right, H hero, W walker, C chaser, T shooter, K the boss with the
 // world gem it carries, G gem (next stage), g gem (world clear), c coin,
 // h heart. The hero jumps three blocks high, so no step of a route is
 // higher than two blocks, and nothing hangs low over a step, where it would
@@ -32,11 +32,12 @@ const char* const WORLD1_1_ROWS[SAMPLE_LAYOUT_ROWS] = {
 };
 
 const char* const WORLD2_1_ROWS[SAMPLE_LAYOUT_ROWS] = {
-    "", "", "", "", "", "", "", "", "",
+    "", "", "", "", "", "", "", "",
+    "....................cc..............",
     "",
     "........ccc.........................",
     "........SSS.........................",
-    "..H.........C...B.......C......h..g.",
+    "..H.........C...B...J...>>>>C..h..g.",
 };
 
 const char* const WORLD3_1_ROWS[SAMPLE_LAYOUT_ROWS] = {

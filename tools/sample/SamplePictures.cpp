@@ -186,6 +186,30 @@ void DrawPrize(cCanvas& c, int x, int y)
     c.Fill(x + 11, y + 11, 10, 10, C_ORANGE);
 }
 
+// A spring block: a red plate on a grey coil.
+void DrawSpring(cCanvas& c, int x, int y)
+{
+    c.Fill(x, y, CELL, CELL, C_DGREY);
+    c.Fill(x + 2, y + 2, CELL - 4, 8, C_RED);
+    for (int j = 12; j < CELL - 2; j += 6) {
+        c.Fill(x + 6, y + j, CELL - 12, 3, C_LGREY);
+    }
+    c.Frame(x, y, CELL, CELL, C_BLACK);
+}
+
+// A conveyor belt to the right: dark rollers with light arrows.
+void DrawBelt(cCanvas& c, int x, int y)
+{
+    c.Fill(x, y, CELL, CELL, C_GREY);
+    c.Fill(x, y, CELL, 6, C_DGREY);
+    for (int i = 0; i < 3; i++) {
+        for (int k = 0; k < 4; k++) {
+            c.Fill(x + 4 + i * 10 + k, y + 12 + k, 2, 8 - 2 * k, C_WHITE);
+        }
+    }
+    c.Frame(x, y, CELL, CELL, C_BLACK);
+}
+
 // A gem; its second frame has a glint.
 void DrawGem(cCanvas& c, int x, int y, int nFrame, unsigned char cMain, unsigned char cLight)
 {
@@ -309,6 +333,8 @@ cCanvas BlockSheet()
     DrawBrick(c, 0, 2 * CELL);
     DrawStone(c, 0, 3 * CELL);
     DrawPrize(c, 0, 4 * CELL);
+    DrawSpring(c, 0, 6 * CELL);
+    DrawBelt(c, 0, 7 * CELL);
     // 5: earth without grass, for the ground under the surface.
     c.Fill(0, 5 * CELL, CELL, CELL, C_BROWN);
     for (int j = 0; j < CELL; j += 8) {

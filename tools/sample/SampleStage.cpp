@@ -20,6 +20,9 @@ void SetAllInherit(T& def)
     }
 }
 
+// Rows of the block actions the sample uses.
+enum { BLOCK_ACTION_SPRING = 1 /* "ジャンプ X=高さ(hbl)" */, BLOCK_ACTION_BELT_RIGHT = 5 /* "右移動 X=移動速度" */ };
+
 cEdBlock Block(const char* lpName, int nGraphic)
 {
     cEdBlock block;
@@ -149,6 +152,7 @@ private:
         static const CELL CELLS[] = {
             { '#', 0, SAMPLE_BLOCK_GROUND }, { '=', 0, SAMPLE_BLOCK_EARTH }, { 'B', 0, SAMPLE_BLOCK_BRICK },
             { 'S', 0, SAMPLE_BLOCK_STONE },  { '?', 0, SAMPLE_BLOCK_PRIZE }, { 'H', 1, SAMPLE_CHARA_HERO },
+            { 'J', 0, SAMPLE_BLOCK_SPRING }, { '>', 0, SAMPLE_BLOCK_BELT },
             { 'W', 1, SAMPLE_CHARA_WALKER }, { 'G', 2, SAMPLE_ITEM_GEM },   { 'g', 2, SAMPLE_ITEM_WORLD_GEM },
             { 'c', 2, SAMPLE_ITEM_COIN },    { 'h', 2, SAMPLE_ITEM_HEART }, { 'C', 1, SAMPLE_CHARA_CHASER },
             { 'T', 1, SAMPLE_CHARA_SHOOTER }, { 'K', 1, SAMPLE_CHARA_BOSS }, { 'K', 2, SAMPLE_ITEM_WORLD_GEM },
@@ -189,6 +193,14 @@ void BuildSamplePalette(cEdCommonPalette& palette)
     palette.m_vBlock[SAMPLE_BLOCK_STONE] = Block("石", 3);
     palette.m_vBlock[SAMPLE_BLOCK_PRIZE] = Block("星ブロック", 4);
     palette.m_vBlock[SAMPLE_BLOCK_EARTH] = Block("土", 5);
+    // A spring that throws the hero four blocks up, and a belt that carries
+    // it right.
+    palette.m_vBlock[SAMPLE_BLOCK_SPRING] = Block("バネ", 6);
+    palette.m_vBlock[SAMPLE_BLOCK_SPRING].m_cAction = BLOCK_ACTION_SPRING;
+    palette.m_vBlock[SAMPLE_BLOCK_SPRING].m_nActionValue = 8;
+    palette.m_vBlock[SAMPLE_BLOCK_BELT] = Block("ベルトコンベア", 7);
+    palette.m_vBlock[SAMPLE_BLOCK_BELT].m_cAction = BLOCK_ACTION_BELT_RIGHT;
+    palette.m_vBlock[SAMPLE_BLOCK_BELT].m_nActionValue = 10;
 
     palette.m_vChara.resize(SAMPLE_CHARA_COUNT);
     cEdChara& hero = palette.m_vChara[SAMPLE_CHARA_HERO];

@@ -202,6 +202,33 @@ TEST_F(cSamplePlayTest, TheBossFallsShakingTheScreenAndGivesTheWorldGem)
     EXPECT_TRUE(bShaken) << "its fall shakes the screen";
 }
 
+// The spring of "ワールド2" throws the hero higher than its own jump, four
+// blocks; the belt beyond it carries a hero who presses nothing to the right.
+TEST_F(cSamplePlayTest, TheSpringThrowsTheHeroUpAndTheBeltCarriesItRight)
+{
+    Start(SAMPLE_WORLD2_STAGE_FILE);
+    Frames(10);
+    const double x0 = Hero().m_dX, y0 = Hero().m_dY;
+    // The hero's start is cell (2, 12); the spring is cell (20, 12).
+    Hero().m_dX = x0 + 18 * 32;
+    Hero().m_dY = y0 - 40;
+    Hero().ClampX();
+    double yTop = Hero().m_dY;
+    for (int i = 0; i < 180; i++) {
+        m_lpPlay->Update(0, 0);
+        yTop = std::min(yTop, Hero().m_dY);
+    }
+    EXPECT_GT((y0 - 32) - yTop, 3.5 * 32) << "thrown higher than the hero's own three blocks";
+    // On the belt, cells 24 to 27, standing still.
+    Hero().m_dX = x0 + 22 * 32;
+    Hero().m_dY = y0 - 40;
+    Hero().ClampX();
+    Frames(30);
+    const double xOnBelt = Hero().m_dX;
+    Frames(30);
+    EXPECT_GT(Hero().m_dX, xOnBelt + 8) << "the belt carries the hero right";
+}
+
 // A player who holds right and keeps tapping jump and shoot, at any of
 // several paces, clears every stage of the sample within its time limit.
 TEST_F(cSamplePlayTest, HoldingRightAndTappingJumpAndShootClearsEveryStage)
