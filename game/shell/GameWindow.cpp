@@ -1,6 +1,5 @@
 #include "framework/Base.h"
 #include "game/shell/GameWindow.h"
-#include "game/shell/InputDevices.h"
 #include "framework/Failure.h"
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
@@ -135,10 +134,6 @@ LRESULT cGameWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
         }
         break;
     case WM_KEYDOWN:
-        // A press, not the repeat of a held key (bit 30: it was down before).
-        if (!(lParam & (1 << 30))) {
-            NoteKeyPressed((UINT)wParam);
-        }
         if (wParam == VK_ESCAPE) {
             PostMessageA(hWnd, WM_CLOSE, 0, 0);
         }

@@ -9,7 +9,6 @@
 #include <wbemidl.h>
 
 #include <algorithm>
-#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <cwchar>
@@ -216,12 +215,6 @@ public:
 cSystemInputApi s_SystemApi;
 cInputApi* s_lpApi = &s_SystemApi;
 
-// Presses noted by the window thread since the last frame's read, and the
-// presses that the frame being read took (the reading thread's own).
-const int KEY_WORDS = 256 / 32;
-std::atomic<DWORD> s_adwNoted[KEY_WORDS];
-DWORD s_adwTaken[KEY_WORDS];
-
 // Detection state: the known number of attached controllers, the number
 // present at the last call and the countdown to the next count.
 int s_nKnownControllers = 0;
@@ -243,7 +236,7 @@ bool IsEntryActive(const KEYENTRY& e, const cVector<cInputState>& vPlayers)
 {
     WORD wCode = (WORD)e.nCode;
     if (e.nSource == KEYCONFIG_SOURCE_KEYBOARD) {
-        return IsKeyHeld(wCode);
+        return GetInputApi().IsKeyDown(wCode);
     }
     if (e.nSource < 0 || e.nSource >= (int)vPlayers.size()) {
         return false;
@@ -453,42 +446,13 @@ void cInputState::ReadController()
     }
 }
 
-void NoteKeyPressed(UINT nVirtualKey)
-{
-    if (nVirtualKey < 256) {
-        s_adwNoted[nVirtualKey / 32].fetch_or(1u << (nVirtualKey % 32));
-    }
-}
-
-void TakeKeyPresses()
-{
-    for (int i = 0; i < KEY_WORDS; i++) {
-        s_adwTaken[i] = s_adwNoted[i].exchange(0);
-    }
-}
-
-void ClearKeyPresses()
-{
-    for (int i = 0; i < KEY_WORDS; i++) {
-        s_adwNoted[i] = 0;
-        s_adwTaken[i] = 0;
-    }
-}
-
-bool IsKeyHeld(int nVirtualKey)
-{
-    if (GetInputApi().IsKeyDown(nVirtualKey)) {
-        return true;
-    }
-    return nVirtualKey >= 0 && nVirtualKey < 256 && (s_adwTaken[nVirtualKey / 32] & (1u << (nVirtualKey % 32)));
-}
-
 void cInputState::ReadKeyboard(bool bDirections, bool bButtons)
 {
+    cInputApi& api = GetInputApi();
     if (bDirections) {
         static const int s_nArrows[4] = { VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN };
         for (int i = 0; i < 4; i++) {
-            if (IsKeyHeld(s_nArrows[i])) {
+            if (api.IsKeyDown(s_nArrows[i])) {
                 m_wDirection |= (WORD)(1 << i);
             }
         }
@@ -496,7 +460,7 @@ void cInputState::ReadKeyboard(bool bDirections, bool bButtons)
     if (bButtons) {
         static const char s_szButtons[] = "ZXCVASDF";
         for (int n = 0; n < INPUT_BUTTON_COUNT; n++) {
-            if (IsKeyHeld(s_szButtons[n])) {
+            if (api.IsKeyDown(s_szButtons[n])) {
                 m_wButtons |= (WORD)(1 << n);
             }
         }

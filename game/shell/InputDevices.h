@@ -37,19 +37,6 @@ public:
     virtual bool IsKeyDown(int nVirtualKey) = 0;
 };
 
-// Keys pressed between two reads of the input: a key pressed and let go
-// before the next frame reads the keyboard is still held on that frame.
-// The window thread notes each press (not the repeats of a held key); each
-// frame's read takes the presses noted since the last one, and while that
-// frame reads, those keys count as held. A press counts once, in the next
-// frame's input word, which is what replays record.
-void NoteKeyPressed(UINT nVirtualKey);
-void TakeKeyPresses();
-// Whether the key is held now or was pressed since the last frame's read.
-bool IsKeyHeld(int nVirtualKey);
-// Forgets noted presses (start-up, tests).
-void ClearKeyPresses();
-
 // The interface in use; null puts the system's back.
 void SetInputApi(cInputApi* lpApi);
 cInputApi& GetInputApi();

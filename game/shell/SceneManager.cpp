@@ -236,7 +236,6 @@ void cSceneManager::DeleteScenes()
 
 void cSceneManager::UpdateInput(cVector<cInputState>& vPlayers)
 {
-    TakeKeyPresses();
     bool bPlaying = g_lpStagePlayScene && g_lpStagePlayScene->m_nState == 2;
     if ((m_bFirstInput || g_Option.m_nGamepad) && !bPlaying) {
         m_bFirstInput = 0;

@@ -165,32 +165,6 @@ TEST_F(cSceneManagerTest, WithoutAKeyTableTheBuiltInKeysAreRead)
     EXPECT_EQ(g_vInputStates[0].m_wButtons, 32);
 }
 
-// A key pressed and let go between two frames is held on the next frame
-// only, through the built-in keys and through the key table alike; a press
-// noted while a frame reads waits for the frame after it.
-TEST_F(cSceneManagerTest, APressBetweenFramesIsHeldOnTheNextFrameOnce)
-{
-    ClearKeyPresses();
-    g_vInputStates.assign(1, cInputState());
-    NoteKeyPressed('X');
-    NoteKeyPressed(VK_LEFT);
-    g_SceneManager.Tick();
-    EXPECT_EQ(g_vInputStates[0].m_wButtons, 2);
-    EXPECT_EQ(g_vInputStates[0].m_wDirection, INPUT_LEFT);
-    g_SceneManager.Tick();
-    EXPECT_EQ(g_vInputStates[0].m_wButtons, 0);
-    EXPECT_EQ(g_vInputStates[0].m_wDirection, 0);
-    g_KeyConfig.bEnabled = 1;
-    g_KeyConfig.Entries[5].nCode = 'Q';
-    NoteKeyPressed('Q');
-    NoteKeyPressed('X');
-    g_SceneManager.Tick();
-    EXPECT_EQ(g_vInputStates[0].m_wButtons, 2) << "the table's button 2 is Q; X is no key of it";
-    g_SceneManager.Tick();
-    EXPECT_EQ(g_vInputStates[0].m_wButtons, 0);
-    ClearKeyPresses();
-}
-
 TEST_F(cSceneManagerTest, DevicesAreDetectedOnTheFirstFrameOnly)
 {
     FAKEPAD pad;
