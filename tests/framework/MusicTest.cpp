@@ -296,6 +296,7 @@ TEST_F(cMusicTest, ManySmallEventsTakeLittleMoreMemoryThanTheFile)
         cAllocMeter meter;
         img = Image(f.v);
         EXPECT_LE(meter.PeakAbove(), f.v.size() + LOAD_MEMORY_SLACK);
+        meter.Print("MIDI file of a million events", f.v.size());
     }
     // Each event gains its status byte.
     EXPECT_EQ(22u + 3u * nEvents + 4u, img.size());

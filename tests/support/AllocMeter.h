@@ -16,6 +16,8 @@ public:
 
     // The most bytes in use at once since the start, above what was in use then.
     size_t PeakAbove() const;
+    // Prints the peak beside what loading a file of nFileBytes may take.
+    void Print(const char* lpWhat, size_t nFileBytes) const;
     // The largest single request since the start, also one that failed.
     size_t Largest() const;
     // From now on every request above nBytes throws std::bad_alloc (0: none does).

@@ -389,6 +389,7 @@ TEST_F(cProgressTest, ListsLongerThanAProgressHoldsAreRefusedInLittleMemory)
         cAllocMeter meter;
         EXPECT_FALSE(p.LoadFromSlot(3));
         EXPECT_LE(meter.PeakAbove(), b.Size() + LOAD_MEMORY_SLACK);
+        meter.Print(c.lpList, b.Size());
         EXPECT_EQ(3, p.m_nLives);
     }
     {

@@ -238,6 +238,7 @@ TEST_F(cRankingTest, AHugeTableCountOverZerosIsRefusedInLittleMemory)
     cAllocMeter meter;
     EXPECT_FALSE(ranking.Load(2, "stage1.", 0, 0, 0));
     EXPECT_LE(meter.PeakAbove(), b.Size() + LOAD_MEMORY_SLACK);
+    meter.Print("ranking of 131,072 tables", b.Size());
     ASSERT_EQ(5u, ranking.m_vTables.size());
     EXPECT_EQ(0, ranking.m_vTables[0].m_vEntries[0].m_bInUse);
 }

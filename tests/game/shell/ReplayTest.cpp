@@ -260,6 +260,7 @@ TEST_F(cReplayTest, AHugePlayerCountInItsProgressIsRefusedInLittleMemory)
     cAllocMeter meter;
     EXPECT_FALSE(back.LoadFile(REPLAY, stageBack, progressBack));
     EXPECT_LE(meter.PeakAbove(), b.Size() + LOAD_MEMORY_SLACK);
+    meter.Print("replay with 262,144 players", b.Size());
     EXPECT_EQ(7, progressBack.m_nLives);
     EXPECT_TRUE(back.m_vDirections.empty());
 }

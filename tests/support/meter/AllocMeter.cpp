@@ -1,6 +1,7 @@
 #include "tests/support/AllocMeter.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -81,4 +82,12 @@ size_t cAllocMeter::Largest() const
 void cAllocMeter::FailAbove(size_t nBytes)
 {
     s_nFailAbove = nBytes;
+}
+
+void cAllocMeter::Print(const char* lpWhat, size_t nFileBytes) const
+{
+    const size_t nBound = nFileBytes + LOAD_MEMORY_SLACK;
+    printf("  %s: peak %u bytes, largest request %u, for a file of %u (bound %u, ratio %.3f)\n", lpWhat,
+           (unsigned)PeakAbove(), (unsigned)Largest(), (unsigned)nFileBytes, (unsigned)nBound,
+           (double)PeakAbove() / nBound);
 }
