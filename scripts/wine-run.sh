@@ -32,6 +32,12 @@ zt_copy_prefix() {
 zt_run_cleanup() {
   wineserver -k >/dev/null 2>&1 || true
   if [ -n "${zt_xvfb_pid:-}" ]; then kill "$zt_xvfb_pid" >/dev/null 2>&1 || true; fi
+  # The prefix copy is of no use once its server is gone, and the disk is
+  # shared: it goes (the scratch folder stays, for a failed test's files).
+  if [ -n "${own_prefix:-}" ]; then
+    timeout 30 wineserver -w >/dev/null 2>&1 || true
+    rm -rf "$own_prefix"
+  fi
 }
 
 if [ -n "$own" ]; then
@@ -40,6 +46,7 @@ if [ -n "$own" ]; then
     bash "$(dirname "$0")/wine-prefix.sh" "$ZT_BUILD_DIR" || exit 2
   fi
   export WINEPREFIX="$ZT_BUILD_DIR/wine/runs/$own"
+  own_prefix="$WINEPREFIX"
   zt_copy_prefix "$base" "$WINEPREFIX" || { echo "wine-run: cannot copy the prefix to $WINEPREFIX" >&2; exit 2; }
   if ! zt_start_xvfb; then
     echo "wine-run: Xvfb did not start" >&2
