@@ -25,9 +25,11 @@ namespace {
 // The character window's graphic page, after the basic page.
 const int GRAPHIC_PAGE = 1;
 
+// The picker opens modally on the test thread: on a busy machine it can take
+// seconds to show, and a driver that gave up early would leave it open for good.
 HWND WaitForPicker()
 {
-    for (int i = 0; i < 400; i++) {
+    for (int i = 0; i < 3000; i++) {
         HWND hWnd = FindWindowW(L"#32770", L"グラフィック");
         if (hWnd && IsWindowVisible(hWnd)) {
             return hWnd;
@@ -46,6 +48,27 @@ void ClickAt(POINT pt)
     in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendInput(2, in, sizeof(INPUT));
+}
+
+// Waits for the picker to go; a click that did not land is tried again, and a
+// picker still open after that is closed, so the test fails instead of hanging.
+// False when the picker had to be closed.
+bool ClickUntilPicked(HWND hWnd, POINT pt)
+{
+    for (int nTry = 0; nTry < 4; nTry++) {
+        if (!IsWindow(hWnd) || !IsWindowVisible(hWnd)) {
+            return true;
+        }
+        ClickAt(pt);
+        for (int i = 0; i < 300 && IsWindow(hWnd) && IsWindowVisible(hWnd); i++) {
+            Sleep(10);
+        }
+    }
+    if (!IsWindow(hWnd) || !IsWindowVisible(hWnd)) {
+        return true;
+    }
+    PostMessageA(hWnd, WM_CLOSE, 0, 0);
+    return false;
 }
 
 // Runs the picker on the test thread while another thread works the window.
@@ -86,7 +109,7 @@ TEST_F(cPicker, ClickingCellColumnCRowRPicksCTimesFifteenPlusR)
             GetClientRect(hWnd, &rc);
             EXPECT_EQ(256, rc.right);
             EXPECT_EQ(480, rc.bottom);
-            ClickAt(CellPoint(hWnd, c.nColumn, c.nRow));
+            EXPECT_TRUE(ClickUntilPicked(hWnd, CellPoint(hWnd, c.nColumn, c.nRow)));
         });
         EXPECT_TRUE(bPicked) << c.nNumber;
         EXPECT_EQ(c.nNumber, sValue) << c.nColumn << "," << c.nRow;
@@ -112,7 +135,7 @@ TEST_F(cPicker, TheCellUnderThePointerIsFramedInWhite)
         nInside = GetPixel(hDC, ptInside.x, ptInside.y);
         nAway = GetPixel(hDC, ptAway.x - 16, ptAway.y);
         ReleaseDC(nullptr, hDC);
-        ClickAt(pt);
+        EXPECT_TRUE(ClickUntilPicked(hWnd, pt));
     });
     EXPECT_EQ(RGB(255, 255, 255), nFrame);
     EXPECT_NE(RGB(255, 255, 255), nInside);
@@ -146,7 +169,7 @@ TEST_F(cPicker, TheGraphicPagesListButtonPicksIntoTheGraphicNumberAndTheMarkButt
     std::thread driver([&] {
         HWND hWnd = WaitForPicker();
         if (hWnd) {
-            ClickAt(CellPoint(hWnd, 4, 2));
+            EXPECT_TRUE(ClickUntilPicked(hWnd, CellPoint(hWnd, 4, 2)));
         }
     });
     PostMessageA(hButton, BM_CLICK, 0, 0);
@@ -162,7 +185,7 @@ TEST_F(cPicker, TheGraphicPagesListButtonPicksIntoTheGraphicNumberAndTheMarkButt
     std::thread markDriver([&] {
         HWND hWnd = WaitForPicker();
         if (hWnd) {
-            ClickAt(CellPoint(hWnd, 0, 9));
+            EXPECT_TRUE(ClickUntilPicked(hWnd, CellPoint(hWnd, 0, 9)));
         }
     });
     PostMessageA(GetDlgItem(Page(GRAPHIC_PAGE), IDC_CG_MARK_LIST), BM_CLICK, 0, 0);

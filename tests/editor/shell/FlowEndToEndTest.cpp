@@ -200,9 +200,16 @@ protected:
     {
         PostMessageA(hEditor, WM_COMMAND, IDM_TOOL_EDIT, 0);
         const LPARAM lpCell = MAKELPARAM(x * CELL + CELL / 2, y * CELL + CELL / 2);
-        PostMessageA(hEditor, WM_LBUTTONDOWN, MK_LBUTTON, lpCell);
-        PostMessageA(hEditor, WM_LBUTTONUP, 0, lpCell);
-        *phSheet = m_spEditor->WaitWindow("#32770", 15000, lpCaption);
+        // On a busy machine a click can go unanswered; it is given again while
+        // no window of the editor's is open (the data window disables it).
+        *phSheet = nullptr;
+        for (int nTry = 0; nTry < 4 && !*phSheet; nTry++) {
+            if (nTry == 0 || IsWindowEnabled(hEditor)) {
+                PostMessageA(hEditor, WM_LBUTTONDOWN, MK_LBUTTON, lpCell);
+                PostMessageA(hEditor, WM_LBUTTONUP, 0, lpCell);
+            }
+            *phSheet = m_spEditor->WaitWindow("#32770", 5000, lpCaption);
+        }
         if (!*phSheet) {
             return nullptr;
         }
