@@ -241,16 +241,13 @@ BOOL SaveStage(HWND hOwner, BOOL bOverwrite)
 
 BOOL ImportStagePalette(HWND hOwner, const char* lpPath)
 {
-    // Read into a stage of its own, taken only when the whole file was read.
-    cEdStage staged = g_EdStage;
-    if (!staged.ReadPaletteFile(lpPath, FALSE)) {
+    // The read takes the palettes only once the whole file was read, and then
+    // the placed cells that inherit from them take their new values.
+    if (!g_EdStage.ReadPaletteFile(lpPath, FALSE)) {
         ErrorBox("ステージパレットファイル %s の読み込みに失敗しました！", lpPath);
         RegisterStagePalette();
         return FALSE;
     }
-    g_EdStage.m_vBlockPalette.swap(staged.m_vBlockPalette);
-    g_EdStage.m_vCharaPalette.swap(staged.m_vCharaPalette);
-    g_EdStage.m_vItemPalette.swap(staged.m_vItemPalette);
     RegisterStagePalette();
     g_EdStage.Normalize();
     g_EditBuffer.m_bStageChanged = 1;

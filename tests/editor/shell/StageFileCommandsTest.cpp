@@ -204,6 +204,36 @@ TEST_F(cStageFileTest, NewStageThatCannotBeMadeKeepsTheOpenStage)
     EXPECT_FALSE(g_bFatalError);
 }
 
+TEST_F(cStageFileTest, AnImportedPaletteReachesThePlacedCellsThatInheritFromIt)
+{
+    cBoxAnswerer boxes;
+    // A block placed from stage palette entry 1, taking all its values.
+    ASSERT_GE(g_EdStage.m_vBlockPalette.size(), 2u);
+    g_EdStage.m_vBlockPalette[1].m_sGraphic = 5;
+    cEdBlock placed = g_EdStage.m_vBlockPalette[1];
+    placed.m_cSrcKind = SRC_STAGE;
+    placed.m_sSrcIndex = 1;
+    placed.m_bbInherit.Fill(1);
+    const int nCell = g_EdStage.GetCellIndex(3, 2);
+    g_EdStage.m_vBlockCell[nCell] = placed;
+    // The palette file holds entry 1 with another graphic.
+    cEdStage other = g_EdStage;
+    other.m_vBlockPalette[1].m_sGraphic = 9;
+    other.m_vBlockPalette[1].m_strName = "imported";
+    CreateDirectoryA("data\\plt4", nullptr);
+    ASSERT_TRUE(other.WritePaletteFile("data\\plt4\\Other.plt4"));
+
+    ASSERT_TRUE(ImportStagePalette(nullptr, "data\\plt4\\Other.plt4"));
+    EXPECT_EQ(9, g_EdStage.m_vBlockPalette[1].m_sGraphic);
+    // What the map shows now, not only once the stage is saved.
+    EXPECT_EQ(9, g_EdStage.m_vBlockCell[nCell].m_sGraphic);
+    EXPECT_STREQ("imported", g_EdStage.m_vBlockCell[nCell].m_strName.CStr());
+    EXPECT_EQ(1, g_EditBuffer.m_bStageChanged);
+    for (const BOXSEEN& box : MessageBoxes(boxes)) {
+        ADD_FAILURE() << box.strText;
+    }
+}
+
 TEST_F(cStageFileTest, DamagedPaletteImportKeepsThePaletteAndTheEditorRunning)
 {
     cBoxAnswerer boxes;
