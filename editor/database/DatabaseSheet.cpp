@@ -146,10 +146,14 @@ BOOL cDatabaseSheet::Apply()
     if (project.lpDatabase && !project.lpDatabase->SaveFiles(0)) {
         bSaved = FALSE; // said by the save
     }
-    if (project.lpWorldMap && project.lpWorldMapPath && !project.lpWorldMap->Save(project.lpWorldMapPath)) {
-        WriteLog("%s の保存に失敗", project.lpWorldMapPath);
-        ErrorBox("%s の保存に失敗しました！", project.lpWorldMapPath);
-        bSaved = FALSE;
+    if (project.lpWorldMap && project.lpWorldMapPath) {
+        if (!project.lpWorldMap->Save(project.lpWorldMapPath)) {
+            WriteLog("%s の保存に失敗", project.lpWorldMapPath);
+            ErrorBox("%s の保存に失敗しました！", project.lpWorldMapPath);
+            bSaved = FALSE;
+        } else if (project.lpfnWorldMapSaved) {
+            project.lpfnWorldMapSaved();
+        }
     }
     return bSaved;
 }

@@ -46,6 +46,9 @@ struct DATABASEWINDOWPROJECT {
     // list; FALSE when a file could not be read (it said which).
     BOOL (*lpfnLoadCharaBitmaps)();
     const cDib* lpWorldChipSheet;  // the world-map chip sheet, 5 cells a row
+    // The world map was written as it stands in memory (unsaved edits of the
+    // world-map editor with it).
+    void (*lpfnWorldMapSaved)();
 };
 void SetDatabaseWindowProject(const DATABASEWINDOWPROJECT& project);
 const DATABASEWINDOWPROJECT& GetDatabaseWindowProject();

@@ -3,6 +3,7 @@
 #include "editor/data/ProjectPaths.h"
 #include "editor/database/DatabaseSheet.h"
 #include "editor/shell/CharaGraphics.h"
+#include "editor/shell/EditBuffer.h"
 #include "editor/shell/Editor.h"
 #include "editor/shell/EditorData.h"
 #include "editor/shell/EditorMedia.h"
@@ -42,6 +43,18 @@ void OnDatabaseWindowClosed()
     }
 }
 
+// The file now holds the map as the world-map editor shows it: nothing of
+// it is unsaved any more.
+void OnWorldMapSaved()
+{
+    g_EditBuffer.m_bWorldMapChanged = 0;
+    cStageEditorWindow* lpMain = g_HostWindow.GetMainWindow();
+    cWorldMapWindow* lpWorld = lpMain ? lpMain->GetWorldMap() : nullptr;
+    if (lpWorld && lpWorld->HasWindow()) {
+        lpWorld->Redraw();
+    }
+}
+
 } // namespace
 
 BOOL OpenEditorDatabase(cStageEditorWindow* lpEditor)
@@ -58,7 +71,7 @@ BOOL OpenEditorDatabase(cStageEditorWindow* lpEditor)
     LoadSheetPicture(g_WorldChipSheet, WORLD_CHIP_PICTURE);
     DATABASEWINDOWPROJECT project = { &g_EdDatabase, &g_EdWorldMap, g_PathTable[PATH_WORLD_MAP],
                                       &g_EditorBgm, &g_EditorSound, OnDatabaseWindowClosed,
-                                      LoadCharaSpecialBitmaps, &g_WorldChipSheet };
+                                      LoadCharaSpecialBitmaps, &g_WorldChipSheet, OnWorldMapSaved };
     SetDatabaseWindowProject(project);
     return OpenDatabaseWindow(lpEditor, &g_lpDatabaseSlot, &GetEditorWindows());
 }

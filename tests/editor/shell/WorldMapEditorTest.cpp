@@ -2,6 +2,8 @@
 // numbered, the three undo levels and their memory rule; and the window used
 // with the mouse and the keys.
 #include "editor/data/EditConfig.h"
+#include "editor/shell/DatabaseWindowHost.h"
+#include "framework/PropSheet.h"
 #include "editor/shell/EditBuffer.h"
 #include "editor/shell/EditorData.h"
 #include "editor/shell/HostWindow.h"
@@ -247,6 +249,38 @@ TEST_F(cWorldMapWindowTest, ClosingWithChangesAsksAndNoGivesThemUp)
         EXPECT_EQ(0, g_EditBuffer.m_bWorldMapChanged);
         EXPECT_EQ(strSaved, ReadBytes("data\\WorldMap.dat"));
     }
+}
+
+// The database window's apply writes the world map as it stands, the
+// world-map editor's unsaved edits with it: the editor then no longer says it
+// holds unsaved changes, and its close asks nothing a "no" could not keep.
+TEST_F(cWorldMapWindowTest, ADatabaseApplySavesTheMapAndTheMapIsNoLongerMarkedChanged)
+{
+    HWND hWnd = m_lpWorld->GetHandle();
+    ClickMap(hWnd, Centre(m_lpWorld->PaletteEntryPos(2)));
+    ClickMap(hWnd, Centre(m_lpWorld->CellPos(3, 2)));
+    ASSERT_EQ(2, ChipAt(3, 2));
+    ASSERT_EQ(1, g_EditBuffer.m_bWorldMapChanged);
+    SendMessageA(m_lpEditor->GetHandle(), WM_COMMAND, IDM_PROJECT_DATABASE, 0);
+    PumpMessages(200);
+    cPropSheet* lpSheet = GetEditorDatabaseWindow();
+    ASSERT_TRUE(lpSheet && lpSheet->GetSheetWindow());
+    SendMessageA(lpSheet->GetSheetWindow(), PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
+    PumpMessages(200);
+    cEdWorldMap saved;
+    ASSERT_TRUE(saved.Load("data\\WorldMap.dat"));
+    EXPECT_EQ(2, saved.m_vGrid[saved.GetCellIndex(3, 2)]);
+    EXPECT_EQ(0, g_EditBuffer.m_bWorldMapChanged);
+    char szTitle[128] = "";
+    GetWindowTextA(hWnd, szTitle, sizeof(szTitle));
+    EXPECT_EQ(std::string::npos, std::string(szTitle).find('*')) << szTitle;
+    CloseEditorDatabase();
+    PumpMessages(200);
+    cBoxAnswerer boxes(IDNO);
+    SendMessageA(hWnd, WM_CLOSE, 0, 0);
+    PumpMessages(100);
+    EXPECT_EQ(0u, boxes.Seen().size());
+    EXPECT_FALSE(IsWindowVisible(hWnd));
 }
 
 // A drag faster than the mouse moves leaves no cell of its way out: the pen
