@@ -235,9 +235,9 @@ TEST_F(cReplayTest, AHugePlayerCountInItsProgressIsRefusedInLittleMemory)
     stage.Reset();
     cProgress progress;
     ASSERT_TRUE(r.SaveFile(REPLAY, stage, progress));
-    ASSERT_TRUE(progress.SaveFile("replay_test\progress.dat"));
+    ASSERT_TRUE(progress.SaveFile("replay_test\\progress.dat"));
     std::vector<unsigned char> v = ReadWholeFile(REPLAY);
-    const size_t nProgress = ReadWholeFile("replay_test\progress.dat").size() - 4;
+    const size_t nProgress = ReadWholeFile("replay_test\\progress.dat").size() - 4;
     // The progress's player count follows its 40 numbers (4 + 160 bytes),
     // its four strings ("", "", "", "aaa": 4 + 20), the save time (16) and
     // the 25 carry flags (4 + 100).
