@@ -38,23 +38,25 @@ TEST(cAttackProgramTest, TheHerosShotDefeatsTheWalker)
     cGameProcess game;
     ASSERT_TRUE(game.Start(strFolder, SW_SHOW, "data\\stg4\\Sample.stg4_962"));
     HWND hWnd = nullptr;
-    PumpUntil([&] { return (hWnd = game.FindGameWindow()) != nullptr || game.HasEnded(); }, 30000);
+    PumpUntil([&] { return (hWnd = game.FindGameWindow()) != nullptr || game.HasEnded(); }, GameWaitBound(30000));
     ASSERT_TRUE(hWnd) << "no game window";
     SetWindowPos(hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: state 1 -> 2") || game.HasEnded(); }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: state 1 -> 2") || game.HasEnded(); },
+        GameWaitBound(30000)))
         << "the stage never reached the play";
     EXPECT_FALSE(LogHas(strLog, "was defeated by an attack"));
 
     SetForegroundWindow(hWnd);
     PressKey('X', false);
-    const bool bDefeated = PumpUntil([&] { return LogHas(strLog, "was defeated by an attack of object 0"); }, 20000);
+    const bool bDefeated = PumpUntil([&] { return LogHas(strLog, "was defeated by an attack of object 0"); },
+        GameWaitBound(20000));
     PressKey('X', true);
     EXPECT_TRUE(bDefeated) << "the hero's shot did not defeat the walker";
 
     if (IsWindow(hWnd)) {
         PostMessageA(hWnd, WM_CLOSE, 0, 0);
     }
-    EXPECT_TRUE(PumpUntil([&] { return game.HasEnded(); }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return game.HasEnded(); }, GameWaitBound(10000)));
 }
 
 } // namespace

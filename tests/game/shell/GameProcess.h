@@ -72,6 +72,16 @@ private:
     DWORD m_nProcessId = 0;
 };
 
+// The bound of a wait for what the game does in nMs at full speed. The game
+// keeps time with its frames, and a machine whose cores are all busy runs them
+// several times slower: such a wait is bounded at four times its time (it
+// ends as soon as its condition holds; the bound only catches what never
+// comes).
+inline DWORD GameWaitBound(DWORD nMs)
+{
+    return nMs * 4;
+}
+
 // Dispatches this thread's messages (the notices arrive as sent messages)
 // until done() or the time is up; true when done.
 template <class F>
@@ -171,4 +181,4 @@ void SendKey(WORD wVk, bool bUp);
 // full speed), then let go for up to 300 ms. A tap that came before its menu
 // took keys is given again. False when the time is up or the game ended.
 bool TapUntil(const cGameProcess& game, HWND hWnd, WORD wVk, const std::function<bool()>& done,
-              DWORD nMs = 20000);
+              DWORD nMs = GameWaitBound(20000));

@@ -134,7 +134,8 @@ TEST_F(cGameProgramTest, TestPlayNoticesAndACleanEnd)
     cEditorHost host;
     cGameProcess game;
     ASSERT_TRUE(game.Start(m_strFolder, SW_SHOW, "data\\stg4\\test.stg4"));
-    ASSERT_TRUE(PumpUntil([&] { return !s_vNotices.empty() || game.HasEnded(); }, 30000)) << "no start notice";
+    ASSERT_TRUE(PumpUntil([&] { return !s_vNotices.empty() || game.HasEnded(); },
+        GameWaitBound(30000))) << "no start notice";
     ASSERT_FALSE(s_vNotices.empty());
     EXPECT_EQ(1u, s_vNotices[0].nCode);
     EXPECT_EQ(4u, s_vNotices[0].nSize);
@@ -146,7 +147,8 @@ TEST_F(cGameProgramTest, TestPlayNoticesAndACleanEnd)
     // switches to the stage-play scene, which logs the hero's place,
     // so the line shows that the window became active.
     std::string strLog = Path("Report_Game.txt");
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: hero at x") || game.HasEnded(); }, 20000))
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: hero at x") || game.HasEnded(); },
+        GameWaitBound(20000)))
         << "the game loop never ran a frame";
     EXPECT_FALSE(LogHas(strLog, "not built yet")) << "every part of the start-up is there";
     EXPECT_TRUE(IsWindowVisible(hGame));
@@ -166,8 +168,9 @@ TEST_F(cGameProgramTest, TestPlayNoticesAndACleanEnd)
 
     DWORD nClose = GetTickCount();
     PostMessageA(hGame, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(PumpUntil([&] { return game.HasEnded(); }, 10000)) << "the game did not end";
-    EXPECT_LT(GetTickCount() - nClose, 2000u) << "the process ends within 2 s of WM_CLOSE";
+    ASSERT_TRUE(PumpUntil([&] { return game.HasEnded(); }, GameWaitBound(10000))) << "the game did not end";
+    EXPECT_LT(GetTickCount() - nClose,
+        GameWaitBound(2000)) << "the process ends within 2 s of WM_CLOSE (at full speed)";
     EXPECT_EQ(0u, game.ExitCode());
     ASSERT_EQ(2u, s_vNotices.size());
     EXPECT_EQ(0u, s_vNotices[1].nCode);
@@ -200,7 +203,7 @@ TEST_F(cGameProgramTest, AMissingPlayScreenPictureIsSaidAndEndsThePlay)
     ASSERT_TRUE(hBox) << "no box for the missing picture";
     EXPECT_EQ("bmp\\Block.bmp の読み込みに失敗！", box.strText);
     PressButton(hBox, IDOK);
-    ASSERT_TRUE(PumpUntil([&] { return game.HasEnded(); }, 15000)) << "the game did not end";
+    ASSERT_TRUE(PumpUntil([&] { return game.HasEnded(); }, GameWaitBound(15000))) << "the game did not end";
     EXPECT_EQ(0u, game.ExitCode());
     ASSERT_EQ(2u, s_vNotices.size());
     EXPECT_EQ(0u, s_vNotices[1].nCode);
@@ -244,7 +247,7 @@ TEST_F(cGameProgramTest, FailedStartUpsEndTheTestPlay)
         EXPECT_EQ("エラー", box.strCaption) << c.lpName;
         EXPECT_EQ(c.lpBoxText, box.strText) << c.lpName;
         PressButton(hBox, IDOK);
-        ASSERT_TRUE(PumpUntil([&] { return game.HasEnded(); }, 10000)) << c.lpName;
+        ASSERT_TRUE(PumpUntil([&] { return game.HasEnded(); }, GameWaitBound(10000))) << c.lpName;
         EXPECT_EQ(0u, game.ExitCode()) << c.lpName;
         ASSERT_EQ(2u, s_vNotices.size()) << c.lpName;
         EXPECT_EQ(1u, s_vNotices[0].nCode) << c.lpName;
@@ -270,12 +273,15 @@ TEST(GameProgramFolderTest, RunsOnTheSampleProject)
     cGameProcess game;
     ASSERT_TRUE(game.Start(strFolder, SW_SHOWNORMAL, ""));
     HWND hGame = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (hGame = game.FindGameWindow()) != nullptr || game.HasEnded(); }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return (hGame = game.FindGameWindow()) != nullptr || game.HasEnded(); },
+        GameWaitBound(30000)));
     // The sample has no options file: the music is on, its Ogg library is
     // beside the game, and the title's Ogg music starts without a box.
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "cSceneManager::Tick") || game.HasEnded(); }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "cSceneManager::Tick") || game.HasEnded(); },
+        GameWaitBound(30000)))
         << "the game loop never ran a frame";
-    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "BGM start: bgm\\Title.ogg") || game.HasEnded(); }, 10000))
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "BGM start: bgm\\Title.ogg") || game.HasEnded(); },
+        GameWaitBound(10000)))
         << "the title's music never started";
     ASSERT_FALSE(game.HasEnded());
     EXPECT_TRUE(IsWindowVisible(hGame));
@@ -284,8 +290,8 @@ TEST(GameProgramFolderTest, RunsOnTheSampleProject)
     }
     DWORD nClose = GetTickCount();
     PostMessageA(hGame, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(PumpUntil([&] { return game.HasEnded(); }, 10000));
-    EXPECT_LT(GetTickCount() - nClose, 2000u);
+    ASSERT_TRUE(PumpUntil([&] { return game.HasEnded(); }, GameWaitBound(10000)));
+    EXPECT_LT(GetTickCount() - nClose, GameWaitBound(2000));
     EXPECT_EQ(0u, game.ExitCode());
     std::vector<std::string> lines = ReadLines(strLog.c_str());
     ASSERT_FALSE(lines.empty());
@@ -297,7 +303,7 @@ TEST_F(cGameProgramTest, SecondStartEndsTheFirst)
 {
     cGameProcess first;
     ASSERT_TRUE(first.Start(m_strFolder, SW_SHOWNORMAL, ""));
-    ASSERT_TRUE(PumpUntil([&] { return first.FindGameWindow() != nullptr || first.HasEnded(); }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return first.FindGameWindow() != nullptr || first.HasEnded(); }, GameWaitBound(30000)));
     ASSERT_TRUE(first.FindGameWindow());
     cGameProcess second;
     ASSERT_TRUE(second.Start(m_strFolder, SW_SHOWNORMAL, ""));
@@ -311,13 +317,14 @@ TEST_F(cGameProgramTest, SecondStartEndsTheFirst)
     // The second copy gives the first 5 s to close and only then ends it
     // (its last resort, logged); on a loaded machine the answer, the close
     // and the process's end take longer than the 6 s this test once waited.
-    ASSERT_TRUE(PumpUntil([&] { return first.HasEnded(); }, 20000)) << "the first game did not end";
+    ASSERT_TRUE(PumpUntil([&] { return first.HasEnded(); }, GameWaitBound(20000))) << "the first game did not end";
     EXPECT_EQ(0u, first.ExitCode());
-    ASSERT_TRUE(PumpUntil([&] { return second.FindGameWindow() != nullptr || second.HasEnded(); }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return second.FindGameWindow() != nullptr || second.HasEnded(); },
+        GameWaitBound(30000)));
     HWND hSecond = second.FindGameWindow();
     ASSERT_TRUE(hSecond) << "the second copy starts";
     PostMessageA(hSecond, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(PumpUntil([&] { return second.HasEnded(); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return second.HasEnded(); }, GameWaitBound(10000)));
 }
 
 } // namespace

@@ -83,19 +83,20 @@ protected:
         if (m_hWnd && IsWindow(m_hWnd)) {
             PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
         }
-        PumpUntil([&] { return m_Game.HasEnded(); }, 10000);
+        PumpUntil([&] { return m_Game.HasEnded(); }, GameWaitBound(10000));
     }
     // The game as a test play of the sample stage, up to its play.
     void StartPlay()
     {
         ASSERT_TRUE(m_Game.Start(m_strFolder, SW_SHOW, "data\\stg4\\Sample.stg4_962"));
-        PumpUntil([&] { return (m_hWnd = m_Game.FindGameWindow()) != nullptr || m_Game.HasEnded(); }, 30000);
+        PumpUntil([&] { return (m_hWnd = m_Game.FindGameWindow()) != nullptr || m_Game.HasEnded(); },
+            GameWaitBound(30000));
         ASSERT_TRUE(m_hWnd) << "no game window";
         SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         SetForegroundWindow(m_hWnd);
         // Fade-in, then the play (a test play of a single stage shows no banners).
         ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: state 1 -> 2") || m_Game.HasEnded(); },
-                              30000))
+                              GameWaitBound(30000)))
             << "the stage never reached the play";
         EXPECT_TRUE(LogHas(m_strLog, "stage play: state 0 -> 1"));
     }
@@ -116,9 +117,14 @@ protected:
     // The right arrow held until the hero (next to the gem) clears the stage.
     bool WalkIntoTheGem()
     {
+        // Held only once the game's window is in front: an inactive game runs
+        // no frames and never sees the key.
         SetForegroundWindow(m_hWnd);
+        PumpUntil([&] { return GetForegroundWindow() == m_hWnd; }, 3000);
+        PumpUntil([] { return false; }, 50); // the activation reaches the game's loop
         SendKey(VK_RIGHT, false);
-        const bool bCleared = PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 4"); }, 10000);
+        const bool bCleared = PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 4"); },
+            GameWaitBound(10000));
         SendKey(VK_RIGHT, true);
         return bCleared;
     }
@@ -141,7 +147,7 @@ protected:
     }
     // The key tapped until the game's log shows what it does (a tap the game
     // did not see is given again).
-    template <class F> bool TapUntil(WORD wVk, F done, DWORD dwMs = 15000)
+    template <class F> bool TapUntil(WORD wVk, F done, DWORD dwMs = GameWaitBound(15000))
     {
         const DWORD dwStart = GetTickCount();
         while (GetTickCount() - dwStart < dwMs) {
@@ -181,7 +187,7 @@ protected:
                 LoggedPauseRow(&n);
                 return n > nBefore;
             },
-            10000);
+            GameWaitBound(10000));
     }
     // The arrow tapped until the pause menu's cursor stands on the row: a tap
     // that a slow frame missed, or one that the key repeat took twice, is
@@ -189,7 +195,7 @@ protected:
     bool MovePauseCursor(WORD wVk, int nRow)
     {
         const DWORD dwStart = GetTickCount();
-        while (GetTickCount() - dwStart < 20000) {
+        while (GetTickCount() - dwStart < GameWaitBound(20000)) {
             if (LoggedPauseRow() == nRow) {
                 return true;
             }
@@ -247,7 +253,7 @@ TEST_F(cStagePlayProgramTest, TheHeroWalksTwoAndAHalfPixelsAFrameWhileTheRightAr
     const size_t n = vStart.size();
     SetForegroundWindow(m_hWnd);
     SendKey(VK_RIGHT, false);
-    bool bTraced = PumpUntil([&] { return HeroTrace(m_strLog).size() >= n + 2; }, 15000);
+    bool bTraced = PumpUntil([&] { return HeroTrace(m_strLog).size() >= n + 2; }, GameWaitBound(15000));
     SendKey(VK_RIGHT, true);
     ASSERT_TRUE(bTraced) << "the hero did not walk right";
     std::vector<HEROTRACE> v = HeroTrace(m_strLog);
@@ -284,7 +290,7 @@ TEST_F(cStagePlayProgramTest, TheSpaceKeysPauseMenuEndsASingleStagePlay)
                 }
                 return m_Game.HasEnded();
             },
-            15000);
+            GameWaitBound(15000));
         EXPECT_TRUE(bEnded) << "the game did not end";
         EXPECT_EQ(0u, m_Game.ExitCode());
         EXPECT_TRUE(LogHas(m_strLog, "stage play: state 3 -> 7"));
@@ -312,7 +318,8 @@ TEST_F(cStagePlayProgramTest, ThePauseMenusContinueCancelAndRetry)
     ASSERT_TRUE(MovePauseCursor(VK_DOWN, 2));
     EXPECT_TRUE(TapUntil('Z', [&] { return LogHas(m_strLog, "stage play: state 3 -> 1"); }))
         << "リトライ did not start the stage again";
-    EXPECT_TRUE(PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 1 -> 2") == 2; }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 1 -> 2") == 2; },
+        GameWaitBound(10000)));
     EXPECT_FALSE(m_Game.HasEnded());
 }
 
@@ -322,11 +329,12 @@ TEST_F(cStagePlayProgramTest, EscEndsTheGameFromThePauseMenuAndTheClearScreen)
 {
     StartPlay();
     Tap(VK_SPACE);
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 3"); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 3"); }, GameWaitBound(10000)));
     const DWORD dwStart = GetTickCount();
     Tap(VK_ESCAPE);
-    EXPECT_TRUE(PumpUntil([&] { return m_Game.HasEnded(); }, 5000)) << "the pause menu kept the game open";
-    EXPECT_LT(GetTickCount() - dwStart, 5000u);
+    EXPECT_TRUE(PumpUntil([&] { return m_Game.HasEnded(); },
+        GameWaitBound(5000))) << "the pause menu kept the game open";
+    EXPECT_LT(GetTickCount() - dwStart, GameWaitBound(5000));
     EXPECT_EQ(0u, m_Game.ExitCode());
     m_hWnd = nullptr;
 
@@ -335,7 +343,8 @@ TEST_F(cStagePlayProgramTest, EscEndsTheGameFromThePauseMenuAndTheClearScreen)
     StartPlay();
     ASSERT_TRUE(WalkIntoTheGem()) << "touching the gem did not clear the stage";
     Tap(VK_ESCAPE);
-    EXPECT_TRUE(PumpUntil([&] { return m_Game.HasEnded(); }, 5000)) << "the clear screen kept the game open";
+    EXPECT_TRUE(PumpUntil([&] { return m_Game.HasEnded(); },
+        GameWaitBound(5000))) << "the clear screen kept the game open";
     EXPECT_EQ(0u, m_Game.ExitCode());
     m_hWnd = nullptr;
 }
@@ -360,7 +369,8 @@ TEST_F(cStagePlayProgramTest, TheClearResultsShowTheWorldScoreThePlayEarned)
     ASSERT_TRUE(bOk) << "the sample stage could not be changed";
     StartPlay();
     ASSERT_TRUE(WalkIntoTheGem()) << "touching the gem did not clear the stage";
-    EXPECT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: cleared; world score 100,"); }, 5000));
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: cleared; world score 100,"); },
+        GameWaitBound(5000)));
 }
 
 // Walking into the gem clears the stage; after the clear screen's 200 counts
@@ -372,15 +382,17 @@ TEST_F(cStagePlayProgramTest, TheGemClearsTheStageAndASingleStageStartsAgain)
     ASSERT_TRUE(WalkIntoTheGem()) << "touching the gem did not clear the stage";
     EXPECT_EQ(1, CountLogLines(m_strLog, "Stage to start: "));
     // The sample's gem gives no points: the results show a world score of 0.
-    EXPECT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: cleared; world score 0,"); }, 5000));
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: cleared; world score 0,"); },
+        GameWaitBound(5000)));
     // The clear word takes 50 frames to reach 200; decide until it is taken.
     ASSERT_TRUE(PumpUntil(
         [&] {
             Tap('Z');
             return LogHas(m_strLog, "stage play: state 4 -> 7");
         },
-        15000));
-    EXPECT_TRUE(PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 1 -> 2") == 2; }, 15000))
+        GameWaitBound(15000)));
+    EXPECT_TRUE(PumpUntil([&] { return CountLogLines(m_strLog, "stage play: state 1 -> 2") == 2; },
+        GameWaitBound(15000)))
         << "the stage did not start again";
     EXPECT_EQ(2, CountLogLines(m_strLog, "Stage to start: "));
     EXPECT_FALSE(m_Game.HasEnded());
@@ -434,7 +446,7 @@ TEST_F(cStagePlayProgramTest, TheWalkerWalksAndTurnsAtABrick)
             }
             return WalkedAndTurned(vLeft);
         },
-        20000);
+        GameWaitBound(20000));
     ASSERT_FALSE(vLeft.empty()) << "no walker between the bricks";
     EXPECT_TRUE(bTurned) << "the walker did not walk and turn; first " << vLeft.front() << ", last "
                          << vLeft.back();
@@ -455,7 +467,7 @@ TEST_F(cStagePlayProgramTest, EscDuringAPausingMessageEndsTheGame)
     for (int nTry = 0; nTry < 2; nTry++) {
         DeleteFileA(m_strLog.c_str());
         StartPlay();
-        ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: pause of kind 1"); }, 10000))
+        ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: pause of kind 1"); }, GameWaitBound(10000)))
             << "the hero's message never paused the play";
         const DWORD dwStart = GetTickCount();
         if (nTry == 0) {
@@ -464,8 +476,9 @@ TEST_F(cStagePlayProgramTest, EscDuringAPausingMessageEndsTheGame)
             PumpUntil([] { return false; }, 500);
             Tap(VK_ESCAPE);
         }
-        EXPECT_TRUE(PumpUntil([&] { return m_Game.HasEnded(); }, 10000)) << "the pausing message kept the game open";
-        EXPECT_LT(GetTickCount() - dwStart, 10000u);
+        EXPECT_TRUE(PumpUntil([&] { return m_Game.HasEnded(); },
+            GameWaitBound(10000))) << "the pausing message kept the game open";
+        EXPECT_LT(GetTickCount() - dwStart, GameWaitBound(10000));
         EXPECT_FALSE(m_Game.FindBox());
         EXPECT_EQ(0u, m_Game.ExitCode());
         EXPECT_FALSE(LogHas(m_strLog, "did not stop")) << "a thread had to be terminated";
@@ -554,10 +567,11 @@ TEST_F(cStagePlayProgramTest, F3EntersTheClearIntoTheRankingUnderTheAskedName)
     const std::string strRanking = m_strFolder + "\\user_data\\free\\Sample.rkg";
     DeleteFileA(strRanking.c_str());
     ASSERT_TRUE(m_Game.Start(m_strFolder, SW_SHOWNORMAL, ""));
-    PumpUntil([&] { return (m_hWnd = m_Game.FindGameWindow()) != nullptr || m_Game.HasEnded(); }, 30000);
+    PumpUntil([&] { return (m_hWnd = m_Game.FindGameWindow()) != nullptr || m_Game.HasEnded(); }, GameWaitBound(30000));
     ASSERT_TRUE(m_hWnd) << "no game window";
     SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: state 1 -> 2") || m_Game.HasEnded(); }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: state 1 -> 2") || m_Game.HasEnded(); },
+        GameWaitBound(30000)))
         << "the stage never reached the play";
     ASSERT_TRUE(WalkIntoTheGem()) << "touching the gem did not clear the stage";
 
@@ -569,7 +583,7 @@ TEST_F(cStagePlayProgramTest, F3EntersTheClearIntoTheRankingUnderTheAskedName)
         return hName != nullptr;
     };
     const DWORD dwStart = GetTickCount();
-    while (!findName() && GetTickCount() - dwStart < 20000 && !m_Game.HasEnded()) {
+    while (!findName() && GetTickCount() - dwStart < GameWaitBound(20000) && !m_Game.HasEnded()) {
         SetForegroundWindow(m_hWnd);
         SendKey(VK_F3, false);
         PumpUntil(findName, 500);
@@ -595,7 +609,8 @@ TEST_F(cStagePlayProgramTest, F3EntersTheClearIntoTheRankingUnderTheAskedName)
     EXPECT_STREQ("abc", szName); // the letter keys without shift
     PostMessageA(hName, WM_COMMAND, MAKEWPARAM(IDC_RANK_OK, BN_CLICKED), (LPARAM)GetDlgItem(hName, IDC_RANK_OK));
 
-    ASSERT_TRUE(PumpUntil([&] { return FileExists(strRanking.c_str()) != FALSE; }, 10000)) << "no ranking file";
+    ASSERT_TRUE(PumpUntil([&] { return FileExists(strRanking.c_str()) != FALSE; },
+        GameWaitBound(10000))) << "no ranking file";
     PumpUntil([] { return false; }, 500);
     std::ifstream in(strRanking.c_str(), std::ios::binary);
     const std::vector<unsigned char> vFile((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -605,7 +620,7 @@ TEST_F(cStagePlayProgramTest, F3EntersTheClearIntoTheRankingUnderTheAskedName)
 
     // The ranking display ends with decide; the clear screen then leaves for
     // the stage again.
-    EXPECT_TRUE(TapUntil('Z', [&] { return LogHas(m_strLog, "stage play: state 4 -> 7"); }, 30000));
+    EXPECT_TRUE(TapUntil('Z', [&] { return LogHas(m_strLog, "stage play: state 4 -> 7"); }, GameWaitBound(30000)));
     EXPECT_FALSE(m_Game.HasEnded());
 }
 

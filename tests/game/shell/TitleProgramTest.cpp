@@ -54,7 +54,8 @@ protected:
         if (!m_Game.Start(m_strFolder, SW_SHOWNORMAL, "")) {
             return false;
         }
-        PumpUntil([&] { return (m_hWnd = m_Game.FindGameWindow()) != nullptr || m_Game.HasEnded(); }, 30000);
+        PumpUntil([&] { return (m_hWnd = m_Game.FindGameWindow()) != nullptr || m_Game.HasEnded(); },
+            GameWaitBound(30000));
         if (!m_hWnd) {
             return false;
         }
@@ -68,7 +69,7 @@ protected:
     {
         if (m_hWnd && IsWindow(m_hWnd)) {
             PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
-            PumpUntil([&] { return m_Game.HasEnded(); }, 10000);
+            PumpUntil([&] { return m_Game.HasEnded(); }, GameWaitBound(10000));
         }
     }
     // The row on which the large cursor's coloured pixels (those neither black
@@ -106,7 +107,7 @@ protected:
         }
         SendKey(wVk, false);
         int nRow = -1;
-        PumpUntil([&] { return (nRow = ShownCursorRow()) == nWant; }, 5000);
+        PumpUntil([&] { return (nRow = ShownCursorRow()) == nWant; }, GameWaitBound(5000));
         SendKey(wVk, true);
         PumpUntil([] { return false; }, 60);
         return nRow;
@@ -115,7 +116,7 @@ protected:
     int CursorRow(const IMAGE32& title, int nWant)
     {
         int nRow = -1;
-        PumpUntil([&] { return (nRow = ShownCursorRow()) == nWant; }, 5000);
+        PumpUntil([&] { return (nRow = ShownCursorRow()) == nWant; }, GameWaitBound(5000));
         return nRow;
     }
     // The right arrow held until the walker reaches the stage at (12, 7) and
@@ -125,7 +126,8 @@ protected:
         SetForegroundWindow(m_hWnd);
         SendKey(VK_RIGHT, false);
         const bool bOpened =
-            PumpUntil([&] { return LogHas(strLog, "world map: the stage menu opens at (12, 7)"); }, 20000);
+            PumpUntil([&] { return LogHas(strLog, "world map: the stage menu opens at (12, 7)"); },
+                GameWaitBound(20000));
         SendKey(VK_RIGHT, true);
         return bOpened;
     }
@@ -140,18 +142,18 @@ protected:
     void StartTheStoryStage(const std::string& strLog, const std::string& strSlot)
     {
         // The title takes keys once it has logged its cursor.
-        ASSERT_TRUE(PumpUntil([&] { return LoggedRow(strLog, "title: cursor") == 0; }, 30000));
+        ASSERT_TRUE(PumpUntil([&] { return LoggedRow(strLog, "title: cursor") == 0; }, GameWaitBound(30000)));
         const int nMaps = CountLogLines(strLog, "Scene 1 starts");
         ASSERT_TRUE(TapUntil('Z', [&] { return LogHas(strLog, "title: slot list on row 0"); }))
             << "\"はじめから\": the slot list";
         ASSERT_TRUE(TapUntil('Z', [&] { return CountLogLines(strLog, "Scene 1 starts") > nMaps; }))
             << "slot 1 is free: a new game on it";
-        ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (4, 7)"); }, 10000));
+        ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (4, 7)"); }, GameWaitBound(10000)));
         // Along the road to the stage at (12, 7): its menu opens by itself, on
         // "やっぱりやめる".
         ASSERT_TRUE(WalkRightToTheStage(strLog));
         EXPECT_FALSE(FileExists(strSlot.c_str()));
-        ASSERT_TRUE(PumpUntil([&] { return LoggedRow(strLog, "world map: stage menu") == 1; }, 10000));
+        ASSERT_TRUE(PumpUntil([&] { return LoggedRow(strLog, "world map: stage menu") == 1; }, GameWaitBound(10000)));
         ASSERT_TRUE(TapUntil(VK_UP, [&] { return LoggedRow(strLog, "world map: stage menu") == 0; }));
         ASSERT_TRUE(TapUntil('Z', [&] { return LogHas(strLog, "Scene 6 starts"); })) << "\"ステージに挑む\"";
     }
@@ -215,7 +217,7 @@ TEST_F(cTitleProgramTest, TheTitleMenuAppearsAndFollowsTheArrowAndDecideKeys)
     // the same command.
     Tap(m_hWnd, 'Z');
     std::string strLog = m_strFolder + "\\Report_Game.txt";
-    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 4 starts"); }, 5000));
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 4 starts"); }, GameWaitBound(5000)));
     PumpUntil([] { return false; }, 1500);
     Tap(m_hWnd, 'X');
     EXPECT_EQ(CursorRow(title, 3), 3);
@@ -235,12 +237,14 @@ TEST_F(cTitleProgramTest, TheTitleMusicReachesTheMusicManagerWhenTheMusicIsOn)
     std::string strLog = m_strFolder + "\\Report_Game.txt";
     DeleteFileA(strLog.c_str());
     ASSERT_TRUE(m_Game.Start(m_strFolder, SW_SHOWNORMAL, ""));
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "BGM start: bgm\\Title.ogg") || m_Game.HasEnded(); }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "BGM start: bgm\\Title.ogg") || m_Game.HasEnded(); },
+        GameWaitBound(30000)))
         << "the title music never started";
     ASSERT_FALSE(m_Game.HasEnded());
     m_hWnd = m_Game.FindGameWindow();
     ASSERT_TRUE(m_hWnd);
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "cSceneManager::Tick"); }, 10000)) << "the game goes on";
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "cSceneManager::Tick"); },
+        GameWaitBound(10000))) << "the game goes on";
     EXPECT_FALSE(m_Game.FindBox()) << "no box";
 }
 
@@ -291,13 +295,14 @@ TEST_F(cTitleProgramTest, AStoryGameSavedFromTheSystemMenuContinuesWhereItWasSav
     }
     SetForegroundWindow(m_hWnd);
     SendKey(VK_RIGHT, false);
-    bool bCleared = PumpUntil([&] { return LogHas(strLog, "stage play: cleared"); }, 30000);
+    bool bCleared = PumpUntil([&] { return LogHas(strLog, "stage play: cleared"); }, GameWaitBound(30000));
     SendKey(VK_RIGHT, true);
     ASSERT_TRUE(bCleared) << "the hero reaches the gem";
     // Each key below is tapped until the log shows the row or scene it leads
     // to. The clear screen waits for the decide key.
     ASSERT_TRUE(TapUntil('Z', [&] { return LogHas(strLog, "world map: walker at (12, 7)"); }));
-    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: saved to slot 1 after the stage"); }, 5000));
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: saved to slot 1 after the stage"); },
+        GameWaitBound(5000)));
     EXPECT_TRUE(FileExists(strSlot.c_str())) << "the automatic save after the stage";
     ASSERT_TRUE(TapUntil(VK_DOWN, [&] { return LogHas(strLog, "world map: walker steps to (12, 8)"); }))
         << "the walker steps down off the cleared stage";
@@ -305,7 +310,7 @@ TEST_F(cTitleProgramTest, AStoryGameSavedFromTheSystemMenuContinuesWhereItWasSav
     const std::string strCommands = "system menu: commands";
     const std::string strSlots = "system menu: slots";
     const std::string strConfirm = "system menu: save confirmation";
-    ASSERT_TRUE(PumpUntil([&] { return LoggedRow(strLog, strCommands) == 0; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return LoggedRow(strLog, strCommands) == 0; }, GameWaitBound(10000)));
     // "セーブ": the slot list on the current slot.
     ASSERT_TRUE(TapUntil('Z', [&] { return LoggedRow(strLog, strSlots) == 0; }));
     // The confirmation starts on "やっぱりやめる"; deciding it saves nothing
@@ -327,7 +332,8 @@ TEST_F(cTitleProgramTest, AStoryGameSavedFromTheSystemMenuContinuesWhereItWasSav
     ASSERT_TRUE(TapUntil(VK_UP, [&] { return LoggedRow(strLog, "system menu: back to the title") == 0; }));
     const int nTitleRows = CountLogLines(strLog, "title: cursor on row ");
     ASSERT_TRUE(TapUntil('Z', [&] { return CountLogLines(strLog, "Scene 0 starts") == 2; })) << "the title";
-    ASSERT_TRUE(PumpUntil([&] { return CountLogLines(strLog, "title: cursor on row ") > nTitleRows; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return CountLogLines(strLog, "title: cursor on row ") > nTitleRows; },
+        GameWaitBound(10000)));
     EXPECT_EQ(0, LoggedRow(strLog, "title: cursor")) << "the title, on the command last decided";
     ASSERT_EQ(CursorRow(title, 0), 0) << "the title, on the command last decided";
     ASSERT_TRUE(TapUntil(VK_DOWN, [&] { return LoggedRow(strLog, "title: cursor") == 1; }));
@@ -336,7 +342,7 @@ TEST_F(cTitleProgramTest, AStoryGameSavedFromTheSystemMenuContinuesWhereItWasSav
     const int nMaps = CountLogLines(strLog, "Scene 1 starts");
     ASSERT_TRUE(TapUntil('Z', [&] { return CountLogLines(strLog, "title: slot list on row 0") == 2; }));
     ASSERT_TRUE(TapUntil('Z', [&] { return CountLogLines(strLog, "Scene 1 starts") > nMaps; }));
-    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (12, 8)"); }, 10000))
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "world map: walker at (12, 8)"); }, GameWaitBound(10000)))
         << "the continued game stands where it was saved";
     EXPECT_FALSE(m_Game.FindBox());
 }
@@ -398,8 +404,10 @@ TEST_F(cTitleProgramTest, AStoryMissOffersTheMissMenuWhenEachMissLeadsBackToTheM
         }
         return n;
     };
-    ASSERT_TRUE(PumpUntil([&] { return count("stage play: state 2 -> 5") == 1; }, 30000)) << "no miss menu";
-    EXPECT_TRUE(PumpUntil([&] { return SmallCursorAt(264, 272); }, 5000)) << "the cursor on リトライ";
+    ASSERT_TRUE(PumpUntil([&] { return count("stage play: state 2 -> 5") == 1; },
+        GameWaitBound(30000))) << "no miss menu";
+    EXPECT_TRUE(PumpUntil([&] { return SmallCursorAt(264, 272); }, GameWaitBound(5000)))
+        << "the cursor on リトライ";
     // A tap a slow frame missed is given again.
     auto decideUntil = [&](const char* lpText) {
         return PumpUntil(
@@ -409,11 +417,12 @@ TEST_F(cTitleProgramTest, AStoryMissOffersTheMissMenuWhenEachMissLeadsBackToTheM
                 }
                 return count(lpText) == 1;
             },
-            10000);
+            GameWaitBound(10000));
     };
     EXPECT_TRUE(decideUntil("stage play: state 5 -> 1")) << "リトライ";
-    ASSERT_TRUE(PumpUntil([&] { return count("stage play: state 2 -> 5") == 2; }, 30000)) << "the second miss";
-    ASSERT_TRUE(PumpUntil([&] { return SmallCursorAt(264, 272); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return count("stage play: state 2 -> 5") == 2; },
+        GameWaitBound(30000))) << "the second miss";
+    ASSERT_TRUE(PumpUntil([&] { return SmallCursorAt(264, 272); }, GameWaitBound(5000)));
     ASSERT_TRUE(PumpUntil(
         [&] {
             if (!SmallCursorAt(264, 288)) {
@@ -421,10 +430,10 @@ TEST_F(cTitleProgramTest, AStoryMissOffersTheMissMenuWhenEachMissLeadsBackToTheM
             }
             return SmallCursorAt(264, 288);
         },
-        10000))
+        GameWaitBound(10000)))
         << "the cursor on マップへ戻る";
     EXPECT_TRUE(decideUntil("stage play: state 5 -> 7")) << "マップへ戻る";
-    EXPECT_TRUE(PumpUntil([&] { return count("Scene 1 starts") == 2; }, 10000)) << "the world map again";
+    EXPECT_TRUE(PumpUntil([&] { return count("Scene 1 starts") == 2; }, GameWaitBound(10000))) << "the world map again";
     EXPECT_FALSE(m_Game.FindBox());
 }
 
@@ -441,7 +450,7 @@ TEST_F(cTitleProgramTest, AStoryCloseDuringAPausingMessageAsksOnceAndEnds)
     if (HasFatalFailure()) {
         return;
     }
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: pause of kind 1"); }, 20000))
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: pause of kind 1"); }, GameWaitBound(20000)))
         << "the hero's message never paused the play";
     PumpUntil([] { return false; }, 1500);
     const DWORD dwStart = GetTickCount();
@@ -462,11 +471,11 @@ TEST_F(cTitleProgramTest, AStoryCloseDuringAPausingMessageAsksOnceAndEnds)
             }
             return m_Game.HasEnded();
         },
-        20000);
+        GameWaitBound(20000));
     EXPECT_TRUE(m_Game.HasEnded()) << "the game stayed open";
     EXPECT_EQ(1, nQuestions);
     EXPECT_EQ("", strOther);
-    EXPECT_LT(GetTickCount() - dwStart, 15000u);
+    EXPECT_LT(GetTickCount() - dwStart, GameWaitBound(15000));
     EXPECT_EQ(0u, m_Game.ExitCode());
     m_hWnd = nullptr;
 }
@@ -531,7 +540,7 @@ TEST_F(cTitleProgramTest, AStorySavedOnTheWayIntoTheSeriesNextStageContinuesInIt
     }
     SetForegroundWindow(m_hWnd);
     SendKey(VK_RIGHT, false);
-    const bool bCleared = PumpUntil([&] { return LogHas(strLog, "stage play: cleared"); }, 30000);
+    const bool bCleared = PumpUntil([&] { return LogHas(strLog, "stage play: cleared"); }, GameWaitBound(30000));
     SendKey(VK_RIGHT, true);
     ASSERT_TRUE(bCleared) << "the hero reaches the gem";
     ASSERT_TRUE(PumpUntil(
@@ -539,7 +548,7 @@ TEST_F(cTitleProgramTest, AStorySavedOnTheWayIntoTheSeriesNextStageContinuesInIt
             Tap(m_hWnd, 'Z');
             return LogHas(strLog, "stage play: saved to slot 1 before the next stage");
         },
-        15000))
+        GameWaitBound(15000)))
         << "no save on the way into the next stage";
     EXPECT_TRUE(LogHas(strLog, "World1-2.stg4_962"));
     // The game closed in the next stage (its quit question answered).
@@ -552,7 +561,7 @@ TEST_F(cTitleProgramTest, AStorySavedOnTheWayIntoTheSeriesNextStageContinuesInIt
             }
             return m_Game.HasEnded();
         },
-        20000);
+        GameWaitBound(20000));
     ASSERT_TRUE(m_Game.HasEnded());
 
     // The slot continued from the title.
@@ -562,10 +571,11 @@ TEST_F(cTitleProgramTest, AStorySavedOnTheWayIntoTheSeriesNextStageContinuesInIt
     ASSERT_EQ(Move(VK_DOWN, 1), 1);
     ASSERT_TRUE(TapUntil('Z', [&] { return LogHas(strLog, "title: slot list on row 0"); })) << "\"つづきから\"";
     ASSERT_TRUE(TapUntil('Z', [&] { return LogHas(strLog, "stage play: the saved story goes on in "); })) << "slot 1";
-    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: the saved story goes on in "); }, 15000))
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: the saved story goes on in "); },
+        GameWaitBound(15000)))
         << "the continued story did not resume in the stage";
     EXPECT_TRUE(LogHas(strLog, "World1-2.stg4_962"));
-    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: state 1 -> 2"); }, 15000));
+    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: state 1 -> 2"); }, GameWaitBound(15000)));
     EXPECT_FALSE(LogHas(strLog, "Scene 1 starts")) << "not on the world map";
     EXPECT_FALSE(m_Game.FindBox());
 }
