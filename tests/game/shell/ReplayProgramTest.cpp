@@ -168,12 +168,52 @@ bool MakeALongVariedPlay(const std::string& strFolder, int nWait)
     return bOk;
 }
 
+// Whether the file dialog's name box holds strName (with bType, typing it
+// in when it does not), or any name when strName is empty.
+bool NameBoxHolds(HWND hDialog, const std::string& strName, bool bType)
+{
+    HWND hBox = GetDlgItem(hDialog, 0x47C) ? GetDlgItem(hDialog, 0x47C) : GetDlgItem(hDialog, 0x480);
+    char szName[MAX_PATH] = "";
+    DWORD_PTR nLength = 0;
+    if (!hBox || !SendMessageTimeoutA(hBox, WM_GETTEXT, sizeof(szName), (LPARAM)szName, SMTO_ABORTIFHUNG, 1000,
+                                      &nLength)) {
+        return false;
+    }
+    if (strName.empty() ? szName[0] != '\0' : strName == szName) {
+        return true;
+    }
+    if (bType) {
+        SetWindowTextA(hBox, strName.c_str());
+    }
+    return false;
+}
+
 std::string FindReplayFile(const std::string& strFolder)
 {
     WIN32_FIND_DATAA fd;
     cFindHandle h(FindFirstFileA((strFolder + "\\user_data\\rpl4\\*.rpl4_962").c_str(), &fd));
     return h ? std::string(fd.cFileName) : std::string();
 }
+
+// Whether a count (frames, a file's size) still grows: false once it has
+// stood still for three minutes. A loaded machine runs the game's frames slower
+// but still runs them; a game whose frames stopped fails the wait at once
+// instead of at the suite's limit.
+class cProgressWatch {
+public:
+    bool Moves(unsigned long long nCount)
+    {
+        if (nCount != m_nCount || !m_nSince) {
+            m_nCount = nCount;
+            m_nSince = GetTickCount();
+        }
+        return GetTickCount() - m_nSince < 180000;
+    }
+
+private:
+    unsigned long long m_nCount = 0;
+    DWORD m_nSince = 0;
+};
 
 // The recorded play's length in frames (about three minutes at 60 frames a
 // second), and the time of the hero's command after each pausing message
@@ -222,7 +262,8 @@ protected:
         if (!m_spGame->Start(m_strFolder, nShow, lpArgs, lpExe)) {
             return false;
         }
-        PumpUntil([&] { return (m_hWnd = m_spGame->FindGameWindow()) != nullptr || m_spGame->HasEnded(); }, 30000);
+        PumpUntil([&] { return (m_hWnd = m_spGame->FindGameWindow()) != nullptr || m_spGame->HasEnded(); },
+            GameWaitBound(30000));
         if (!m_hWnd) {
             return false;
         }
@@ -234,7 +275,7 @@ protected:
     {
         if (m_spGame && m_hWnd && IsWindow(m_hWnd)) {
             PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
-            PumpUntil([&] { return m_spGame->HasEnded(); }, 10000);
+            PumpUntil([&] { return m_spGame->HasEnded(); }, GameWaitBound(10000));
         }
         m_spGame.reset();
         m_hWnd = nullptr;
@@ -259,9 +300,11 @@ protected:
         HWND hSave = WaitForWindow(*m_spGame, "リプレイファイルの保存", 15000);
         SendKey(VK_F1, true);
         ASSERT_TRUE(hSave) << "no save dialog";
-        Wait(300);
+        // OK once the dialog has proposed its name.
+        ASSERT_TRUE(PumpUntil([&] { return NameBoxHolds(hSave, "", false); }, GameWaitBound(5000)))
+            << "the save dialog proposed no name";
         PostMessageA(hSave, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(hSave, IDOK));
-        ASSERT_TRUE(PumpUntil([&] { return !(*lpName = FindReplayFile(m_strFolder)).empty(); }, 10000))
+        ASSERT_TRUE(PumpUntil([&] { return !(*lpName = FindReplayFile(m_strFolder)).empty(); }, GameWaitBound(10000)))
             << "no replay file was saved";
     }
     // A pausing message shown since the last one answered (lpAnswered counts
@@ -274,9 +317,24 @@ protected:
             return true;
         }
         const unsigned long long nSize = FileSize(strTrace);
-        const bool bOn = TapUntil(*m_spGame, m_hWnd, 'Z', [&] { return FileSize(strTrace) > nSize; }, 30000);
+        auto goesOn = [&] { return FileSize(strTrace) > nSize; };
+        // The key held until the frames go on rather than for a set time, and
+        // pressed again if the game did not see it (a window of another
+        // program in front, a slow frame).
+        const DWORD nStart = GetTickCount();
+        while (!goesOn() && GetTickCount() - nStart < GameWaitBound(30000) && !m_spGame->HasEnded()) {
+            if (GetForegroundWindow() != m_hWnd) {
+                SetForegroundWindow(m_hWnd);
+                PumpUntil([&] { return GetForegroundWindow() == m_hWnd; }, 3000);
+                PumpUntil([] { return false; }, 50); // the activation reaches the game's loop
+            }
+            SendKey('Z', false);
+            PumpUntil(goesOn, 1000);
+            SendKey('Z', true);
+            PumpUntil(goesOn, 100);
+        }
         *lpAnswered = nShown;
-        return bOn;
+        return goesOn();
     }
     // Starts the game in the folder, plays the replay file back from the
     // title and compares nPasses playbacks with the recorded play.
@@ -286,13 +344,16 @@ protected:
         ASSERT_TRUE(Start(lpTrace, SW_SHOWNORMAL, "", lpExe)) << lpExe;
         // The title takes keys once its fade has run.
         const std::string strLog = m_strFolder + "\\Report_Game.txt";
-        ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 0 starts"); }, 30000));
-        Wait(2500);
-        for (int i = 0; i < 4; i++) {
-            Tap(VK_DOWN);
+        ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 0 starts"); }, GameWaitBound(30000)));
+        // The title's リプレイ (row 4), a tap that the menu did not take (its
+        // fade still running, a slow frame) given again; then its decide.
+        ASSERT_TRUE(TapUntil(*m_spGame, m_hWnd, VK_DOWN, [&] { return LoggedRow(strLog, "title: cursor") == 4; }))
+            << "the title's cursor never reached its replay row";
+        HWND hOpen = nullptr;
+        for (int nTry = 0; nTry < 3 && !hOpen && !m_spGame->HasEnded(); nTry++) {
+            Tap('Z');
+            hOpen = WaitForWindow(*m_spGame, "リプレイファイルの読み込み", GameWaitBound(5000));
         }
-        Tap('Z');
-        HWND hOpen = WaitForWindow(*m_spGame, "リプレイファイルの読み込み", 15000);
         if (!hOpen) {
             std::string strLines;
             for (const std::string& l : ReadLines(strLog.c_str())) {
@@ -300,25 +361,22 @@ protected:
             }
             FAIL() << "no open dialog for the replay; the game's log:\n" << strLines;
         }
-        Wait(300);
-        for (int nId : {0x47C, 0x480}) {
-            if (GetDlgItem(hOpen, nId)) {
-                SetDlgItemTextA(hOpen, nId, strReplay.c_str());
-                break;
-            }
-        }
+        // The name typed in and read back before OK (the dialog's own set-up
+        // may still be writing its name box).
+        ASSERT_TRUE(PumpUntil([&] { return NameBoxHolds(hOpen, strReplay, true); }, GameWaitBound(5000)))
+            << "the open dialog's name box did not take the replay's name";
         PostMessageA(hOpen, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(hOpen, IDOK));
 
         // The set-up after the last pass shows that pass ended. The pausing
         // messages are answered at the pace of this program's polling, not the
         // recording's.
         const std::string strPlayTrace = m_strFolder + "\\" + lpTrace;
-        const DWORD nPlayMs = (DWORD)(recorded.vFrames.size() * nPasses * 1000 / 30) + 30000;
         const int nMessagesBefore = CountLogLines(strLog, PAUSE_LINE);
         int nAnswered = nMessagesBefore;
         bool bDone = false;
         DWORD nChecked = 0;
-        for (const DWORD nStart = GetTickCount(); !bDone && GetTickCount() - nStart < nPlayMs;) {
+        cProgressWatch watch;
+        while (!bDone && watch.Moves(FileSize(strPlayTrace))) {
             ASSERT_TRUE(AnswerMessage(strLog, strPlayTrace, &nAnswered)) << lpExe << ": a message stayed";
             if (GetTickCount() - nChecked >= 1000) {
                 nChecked = GetTickCount();
@@ -352,6 +410,7 @@ protected:
                 << (nFirstDiff < played.vFrames.size() ? recorded.vFrames[nFirstDiff] : "");
         }
     }
+    void PlayBackTheRecording(const char* lpExe, const char* lpTrace, int nPasses);
     std::string m_strFolder;
     std::unique_ptr<cGameProcess> m_spGame;
     HWND m_hWnd = nullptr;
@@ -360,13 +419,22 @@ protected:
 };
 
 
-TEST_F(cReplayProgramTest, ARecordedPlayPlaysBackWithTheSameStateEveryFrameThreeTimesAndInAnotherBuild)
+// A long varied play recorded with random keys held, each pausing message
+// answered as it comes, and saved with F1 under its proposed name as a
+// read-only replay. The playback cases below play it back, each in a program
+// of its own (and a CTest entry of its own, so that they run side by side):
+// this folder is where this case leaves the project, the replay in it.
+const char* const RECORDING_DIR = ZT_REPLAY_RECORDING_DIR;
+const char* const RECORDING_NOTE = "\\recording.txt";
+
+TEST_F(cReplayProgramTest, ALongPlayIsRecordedAndSavedForThePlaybacks)
 {
     ASSERT_TRUE(MakeALongVariedPlay(m_strFolder, MESSAGE_WAIT));
     const std::string strLog = m_strFolder + "\\Report_Game.txt";
     const std::string strTrace = m_strFolder + "\\record_trace.txt";
     ASSERT_TRUE(Start("record_trace.txt", SW_SHOW, "data\\stg4\\Sample.stg4_962"));
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: state 1 -> 2") || m_spGame->HasEnded(); }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: state 1 -> 2") || m_spGame->HasEnded(); },
+        GameWaitBound(30000)))
         << "the stage never reached the play";
 
     // Random keys held and let go, as a player plays, until the play has
@@ -377,9 +445,9 @@ TEST_F(cReplayProgramTest, ARecordedPlayPlaysBackWithTheSameStateEveryFrameThree
     int nAnswered = 0;
     size_t nFrames = 0;
     DWORD nChecked = GetTickCount();
-    const DWORD nLimitMs = (DWORD)(RECORD_FRAMES * 1000 / 20);
-    for (const DWORD nStart = GetTickCount(); nFrames < RECORD_FRAMES && !m_spGame->HasEnded();) {
-        ASSERT_LT(GetTickCount() - nStart, nLimitMs) << "the play reached only " << nFrames << " frames";
+    cProgressWatch watch;
+    while (nFrames < RECORD_FRAMES && !m_spGame->HasEnded()) {
+        ASSERT_TRUE(watch.Moves(nFrames)) << "the play stood still at " << nFrames << " frames";
         if (CountLogLines(strLog, PAUSE_LINE) > nAnswered) {
             // As a player would: every key let go first (while any button is
             // held, the message's one-shot filter lets no new press through).
@@ -412,7 +480,7 @@ TEST_F(cReplayProgramTest, ARecordedPlayPlaysBackWithTheSameStateEveryFrameThree
         }
     }
     // Saved between two messages, so that none waits in the saved play.
-    ASSERT_TRUE(PumpUntil([&] { return CountLogLines(strLog, PAUSE_LINE) > nAnswered; }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return CountLogLines(strLog, PAUSE_LINE) > nAnswered; }, GameWaitBound(30000)));
     ASSERT_TRUE(AnswerMessage(strLog, strTrace, &nAnswered));
     Wait(500);
     m_nRecordedMessages = nAnswered;
@@ -425,22 +493,65 @@ TEST_F(cReplayProgramTest, ARecordedPlayPlaysBackWithTheSameStateEveryFrameThree
     EXPECT_NE(std::string::npos, strReplay.find("_Sample.rpl4_962")) << strReplay;
     // The file is made read-only right after it is in place.
     const std::string strReplayPath = m_strFolder + "\\user_data\\rpl4\\" + strReplay;
-    EXPECT_TRUE(PumpUntil([&] { return IsReadOnly(strReplayPath); }, 10000)) << "a saved replay is read-only";
+    EXPECT_TRUE(PumpUntil([&] { return IsReadOnly(strReplayPath); },
+        GameWaitBound(10000))) << "a saved replay is read-only";
     Close();
 
-    std::vector<TRACEPLAY> vRecord = ReadTrace(m_strFolder + "\\record_trace.txt");
+    std::vector<TRACEPLAY> vRecord = ReadTrace(strTrace);
     ASSERT_FALSE(vRecord.empty());
     const TRACEPLAY& recorded = vRecord.back();
     ASSERT_FALSE(recorded.bPlayback);
     ASSERT_GE(recorded.vFrames.size(), RECORD_FRAMES) << "a long play was recorded";
 
-    // Played back from the title's replay command and the open dialog, by
-    // this build three times and by the build with other optimisation flags.
-    PlayBack(ZT_GAME_EXE, "play_trace.txt", 3, recorded, strReplay);
-#ifdef ZT_GAME_EXE_OTHER_FLAGS
-    PlayBack(ZT_GAME_EXE_OTHER_FLAGS, "other_flags_trace.txt", 1, recorded, strReplay);
-#endif
+    // The project left for the playbacks, with the replay's name and the
+    // count of its messages; the replay writable there, so that the next
+    // recording can replace the folder.
+    ASSERT_TRUE(SetFileAttributesA(strReplayPath.c_str(), FILE_ATTRIBUTE_NORMAL));
+    ASSERT_TRUE(CopyTree(nullptr, RECORDING_DIR, m_strFolder.c_str())) << RECORDING_DIR;
+    std::ofstream note(std::string(RECORDING_DIR) + RECORDING_NOTE);
+    note << strReplay << "\n" << m_nRecordedMessages << "\n";
+    note.close();
+    ASSERT_TRUE(note) << "the recording's note cannot be written";
 }
+
+// The play recorded by the case above, played back from the title's replay
+// command and the open dialog in nPasses passes by the program lpExe: every
+// frame of each pass has the state of the recorded frame.
+void cReplayProgramTest::PlayBackTheRecording(const char* lpExe, const char* lpTrace, int nPasses)
+{
+    std::ifstream note(std::string(RECORDING_DIR) + RECORDING_NOTE);
+    std::string strReplay;
+    ASSERT_TRUE(std::getline(note, strReplay) && note >> m_nRecordedMessages)
+        << "no recording in " << RECORDING_DIR << ": the case ALongPlayIsRecordedAndSavedForThePlaybacks "
+        << "makes it (CTest runs it first)";
+    ASSERT_TRUE(CopyTree(nullptr, m_strFolder.c_str(), RECORDING_DIR));
+    std::vector<TRACEPLAY> vRecord = ReadTrace(m_strFolder + "\\record_trace.txt");
+    ASSERT_FALSE(vRecord.empty());
+    const TRACEPLAY recorded = vRecord.back();
+    ASSERT_GE(recorded.vFrames.size(), RECORD_FRAMES);
+    PlayBack(lpExe, lpTrace, nPasses, recorded, strReplay);
+}
+
+// Played to its end, the replay plays again in the same program: the second
+// pass starts from the stage's start as the first did.
+TEST_F(cReplayProgramTest, ARecordedPlayPlaysBackTwiceInARowWithTheSameStateEveryFrame)
+{
+    PlayBackTheRecording(ZT_GAME_EXE, "play_trace.txt", 2);
+}
+
+// A third playback by this build, in a program started anew.
+TEST_F(cReplayProgramTest, ARecordedPlayPlaysBackInANewProgramWithTheSameStateEveryFrame)
+{
+    PlayBackTheRecording(ZT_GAME_EXE, "again_trace.txt", 1);
+}
+
+#ifdef ZT_GAME_EXE_OTHER_FLAGS
+// The build with other optimisation flags plays the same frames.
+TEST_F(cReplayProgramTest, ARecordedPlayPlaysBackInTheBuildWithOtherFlagsWithTheSameStateEveryFrame)
+{
+    PlayBackTheRecording(ZT_GAME_EXE_OTHER_FLAGS, "other_flags_trace.txt", 1);
+}
+#endif
 
 } // namespace
 
@@ -457,7 +568,8 @@ TEST_F(cReplayProgramTest, F1AsksTheSaveQuestionWhileNoFrameRunsAndSavesTheChose
     const std::string strLog = m_strFolder + "\\Report_Game.txt";
     const std::string strTrace = m_strFolder + "\\question_trace.txt";
     ASSERT_TRUE(Start("question_trace.txt", SW_SHOW, "data\\stg4\\Sample.stg4_962"));
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: state 1 -> 2") || m_spGame->HasEnded(); }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: state 1 -> 2") || m_spGame->HasEnded(); },
+        GameWaitBound(30000)));
     SetForegroundWindow(m_hWnd);
     SendKey(VK_RIGHT, false);
     Wait(1000);
@@ -465,7 +577,7 @@ TEST_F(cReplayProgramTest, F1AsksTheSaveQuestionWhileNoFrameRunsAndSavesTheChose
 
     SetForegroundWindow(m_hWnd);
     SendKey(VK_F1, false);
-    HWND hQuestion = WaitForWindow(*m_spGame, "今回のプレイを保存", 15000);
+    HWND hQuestion = WaitForWindow(*m_spGame, "今回のプレイを保存", GameWaitBound(15000));
     SendKey(VK_F1, true);
     ASSERT_TRUE(hQuestion) << "no replay-save question";
     char szQuestion[256] = "";
@@ -479,12 +591,12 @@ TEST_F(cReplayProgramTest, F1AsksTheSaveQuestionWhileNoFrameRunsAndSavesTheChose
     PostMessageA(hQuestion, WM_COMMAND, MAKEWPARAM(IDC_REPLAY_NOT_CLEARED, BN_CLICKED),
                  (LPARAM)GetDlgItem(hQuestion, IDC_REPLAY_NOT_CLEARED));
     std::string strReplay;
-    ASSERT_TRUE(PumpUntil([&] { return !(strReplay = FindReplayFile(m_strFolder)).empty(); }, 10000))
+    ASSERT_TRUE(PumpUntil([&] { return !(strReplay = FindReplayFile(m_strFolder)).empty(); }, GameWaitBound(10000)))
         << "no replay file was saved";
     EXPECT_EQ(std::string::npos, strReplay.find("_CLEAR_")) << strReplay;
     EXPECT_NE(std::string::npos, strReplay.find("_Sample.rpl4_962")) << strReplay;
     // The play goes on after the dialog.
-    EXPECT_TRUE(PumpUntil([&] { return ReadLines(strTrace.c_str()).size() > nBefore + 30; }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return ReadLines(strTrace.c_str()).size() > nBefore + 30; }, GameWaitBound(10000)));
     EXPECT_FALSE(m_spGame->HasEnded());
 }
 
@@ -521,7 +633,8 @@ TEST_F(cReplayProgramTest, ThePauseMenuWalksTheReplayListAndGoesBackToIt)
 {
     const std::string strLog = m_strFolder + "\\Report_Game.txt";
     ASSERT_TRUE(Start("walk_trace.txt", SW_SHOW, "data\\stg4\\Sample.stg4_962"));
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: state 1 -> 2") || m_spGame->HasEnded(); }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: state 1 -> 2") || m_spGame->HasEnded(); },
+        GameWaitBound(30000)));
     // A long play with nothing pressed: each playback lasts well beyond the
     // menus the test opens in it.
     Wait(12000);
@@ -550,7 +663,7 @@ TEST_F(cReplayProgramTest, ThePauseMenuWalksTheReplayListAndGoesBackToIt)
     // program's window in front keeps the game from seeing a key.
     auto tapUntil = [&](WORD wVk, std::function<bool()> done) { return TapUntil(*m_spGame, m_hWnd, wVk, done); };
     auto pauseRow = [&] { return LoggedRow(strLog, "stage play: pause menu"); };
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 0 starts"); }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 0 starts"); }, GameWaitBound(30000)));
     Wait(2500);
     // The title's リプレイ (row 4), then the list's first replay.
     ASSERT_TRUE(tapUntil(VK_DOWN, [&] { return LoggedRow(strLog, "title: cursor") == 4; }));
@@ -572,7 +685,8 @@ TEST_F(cReplayProgramTest, ThePauseMenuWalksTheReplayListAndGoesBackToIt)
     };
     // The playback of a loaded replay has begun (after its banner).
     auto playing = [&](int nTimes) {
-        return PumpUntil([&] { return CountLogLines(strLog, "stage play: state 1 -> 2") >= nTimes; }, 20000);
+        return PumpUntil([&] { return CountLogLines(strLog, "stage play: state 1 -> 2") >= nTimes; },
+            GameWaitBound(20000));
     };
     const int nLoads = CountLogLines(strLog, "Replay to play: ");
     ASSERT_TRUE(playing(1));
