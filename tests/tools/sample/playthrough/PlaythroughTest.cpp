@@ -193,6 +193,8 @@ TEST_F(cPlaythroughTest, TheStoryIsPlayedThroughEveryWorld)
             return;
         }
         ASSERT_TRUE(Play()) << "the story stage was not cleared";
+        // The clear's results are logged some frames after the clear itself.
+        EXPECT_TRUE(PumpUntil([&] { return Count("stage play: cleared") >= i + 1; }, 30000));
         EXPECT_EQ(i + 1, Count("stage play: cleared"));
         ExpectTheWorldClearedInSlot1(i + 1, WORLDS[i].x, WORLDS[i].y);
         if (HasFatalFailure()) {
