@@ -124,17 +124,22 @@ TEST_F(cPicker, TheCellUnderThePointerIsFramedInWhite)
     RunPicker(&sValue, 0, [&](HWND hWnd) {
         POINT pt = CellPoint(hWnd, 2, 3);
         SetCursorPos(pt.x, pt.y);
-        Sleep(300);
-        HDC hDC = GetDC(nullptr);
         // Cell (2, 3) spans x 64..95, y 96..127; the pen is 2 pixels wide.
         POINT ptFrame = { 64, 110 }, ptInside = { 80, 112 }, ptAway = { 160, 300 };
         for (POINT* p : { &ptFrame, &ptInside, &ptAway }) {
             ClientToScreen(hWnd, p);
         }
-        nFrame = GetPixel(hDC, ptFrame.x, ptFrame.y);
-        nInside = GetPixel(hDC, ptInside.x, ptInside.y);
-        nAway = GetPixel(hDC, ptAway.x - 16, ptAway.y);
-        ReleaseDC(nullptr, hDC);
+        // Read once the picker has drawn a frame for the pointer (or in 5 s).
+        for (const DWORD nStart = GetTickCount(); GetTickCount() - nStart < 5000; Sleep(20)) {
+            HDC hDC = GetDC(nullptr);
+            nFrame = GetPixel(hDC, ptFrame.x, ptFrame.y);
+            nInside = GetPixel(hDC, ptInside.x, ptInside.y);
+            nAway = GetPixel(hDC, ptAway.x - 16, ptAway.y);
+            ReleaseDC(nullptr, hDC);
+            if (nFrame == RGB(255, 255, 255)) {
+                break;
+            }
+        }
         EXPECT_TRUE(ClickUntilPicked(hWnd, pt));
     });
     EXPECT_EQ(RGB(255, 255, 255), nFrame);

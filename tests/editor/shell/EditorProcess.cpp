@@ -101,8 +101,13 @@ std::string cEditorProcess::AnswerBox(int nAnswer)
     if (!hBox) {
         return "(no box)";
     }
-    Sleep(200);
-    std::string strText = StaticTexts(hBox);
+    // Read once its texts are in place (or in 5 s).
+    std::string strText;
+    for (const DWORD nStart = GetTickCount(); GetTickCount() - nStart < 5000; Sleep(20)) {
+        if (!(strText = StaticTexts(hBox)).empty()) {
+            break;
+        }
+    }
     PostMessageA(hBox, WM_COMMAND, nAnswer, 0);
     // Wait for the box to go.
     for (int i = 0; i < 100 && IsWindow(hBox) && IsWindowVisible(hBox); i++) {

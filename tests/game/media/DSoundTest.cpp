@@ -257,9 +257,12 @@ TEST_F(cDSoundTest, OneBufferRestartsOnEveryPlay)
     DSSOUNDDATA sound = {};
     ASSERT_TRUE(DSCreateSound(&sound, "long.wav", 1, 0));
     DSPlaySound(&sound, 0);
-    Sleep(300);
+    // Played a fifth of a second in (the sound lasts two).
     DWORD dwBefore = 0, dwAfter = 0, dwWrite = 0;
-    sound.lplpBuffers[0]->GetCurrentPosition(&dwBefore, &dwWrite);
+    for (const DWORD nStart = GetTickCount(); dwBefore < 4410 && GetTickCount() - nStart < 1500; Sleep(5)) {
+        sound.lplpBuffers[0]->GetCurrentPosition(&dwBefore, &dwWrite);
+    }
+    ASSERT_GE(dwBefore, 4410u) << "the sound did not play on";
     DSPlaySound(&sound, 0);
     sound.lplpBuffers[0]->GetCurrentPosition(&dwAfter, &dwWrite);
     EXPECT_TRUE(IsPlaying(sound.lplpBuffers[0]));
