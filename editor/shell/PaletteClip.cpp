@@ -220,6 +220,14 @@ BOOL PastePaletteEntry(cEditBuffer& buf, cEdStage& stage, int nKind, BOOL bStage
     });
 }
 
+void DetachStagePaletteClip(cEditBuffer& buf)
+{
+    if (buf.m_bPaletteClip && buf.m_bPaletteClipFromStage) {
+        buf.m_bPaletteClipCut = 0;
+        buf.m_nPaletteClipEntry = -1;
+    }
+}
+
 void OnPaletteEntryInserted(cEditBuffer& buf, int nKind, BOOL bStage, int nIndex)
 {
     if (buf.m_bPaletteClip && buf.m_nPaletteClipKind == nKind && buf.m_bPaletteClipFromStage == (bStage ? 1 : 0)

@@ -30,6 +30,10 @@ const int PALETTE_DATA_COUNT_MAX = 999;
 // inheriting as the project options say), removed ones go as a deletion of
 // the range does. FALSE for fewer than 1, or growing past the most.
 BOOL SetPaletteDataCount(cEditBuffer& buf, cEdStage& stage, int nKind, BOOL bStage, int nData);
+// The stage palette was replaced (another stage opened or made, a palette
+// file imported): an entry taken from it no longer has its place there, so a
+// cut is pasted as a copy and the index follows nothing.
+void DetachStagePaletteClip(cEditBuffer& buf);
 // Keeps the clipboard's entry index right when a palette gains or loses an
 // entry: an entry inserted at or before it moves it up by one, one removed
 // before it moves it down by one, its own removal empties the clipboard.

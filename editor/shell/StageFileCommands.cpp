@@ -16,6 +16,7 @@
 #include "editor/data/StageLoader.h"
 #include "editor/shell/EditBuffer.h"
 #include "editor/shell/EditorData.h"
+#include "editor/shell/PaletteClip.h"
 #include "editor/shell/ProjectLoad.h"
 
 #include <memory>
@@ -75,6 +76,7 @@ BOOL MakeFolderFor(const char* lpFolder)
 // After a new stage's palette lists replaced the old ones.
 void TakeNewStage()
 {
+    DetachStagePaletteClip(g_EditBuffer);
     // A large stage's kept layers are given back when a small one replaces it.
     ReleaseKeptStorageFor(g_EdStage);
     RegisterStagePalette();
@@ -119,6 +121,7 @@ BOOL OpenStageFile(HWND hOwner, const char* lpPath)
     g_EditBuffer.m_bStageOpen = 1;
     g_EditBuffer.m_bStageChanged = 0;
     g_EditBuffer.m_strStagePath = lpPath;
+    DetachStagePaletteClip(g_EditBuffer);
     RegisterStagePalette();
     g_EditBuffer.InitUndo(g_EdStage.m_nUndoSteps, g_EdStage.m_nWidth, g_EdStage.m_nHeight);
     return TRUE;
@@ -248,6 +251,7 @@ BOOL ImportStagePalette(HWND hOwner, const char* lpPath)
         RegisterStagePalette();
         return FALSE;
     }
+    DetachStagePaletteClip(g_EditBuffer);
     RegisterStagePalette();
     g_EdStage.Normalize();
     g_EditBuffer.m_bStageChanged = 1;

@@ -5,6 +5,7 @@
 #include "editor/data/PrjOption.h"
 #include "editor/shell/EditBuffer.h"
 #include "editor/shell/EditorData.h"
+#include "editor/shell/PaletteClip.h"
 #include "editor/shell/ProjectLoad.h"
 #include "editor/shell/StageFileCommands.h"
 #include "tests/editor/shell/ShellTestEnv.h"
@@ -229,6 +230,49 @@ TEST_F(cStageFileTest, AnImportedPaletteReachesThePlacedCellsThatInheritFromIt)
     EXPECT_EQ(9, g_EdStage.m_vBlockCell[nCell].m_sGraphic);
     EXPECT_STREQ("imported", g_EdStage.m_vBlockCell[nCell].m_strName.CStr());
     EXPECT_EQ(1, g_EditBuffer.m_bStageChanged);
+    for (const BOXSEEN& box : MessageBoxes(boxes)) {
+        ADD_FAILURE() << box.strText;
+    }
+}
+
+// A cut stage-palette entry is taken from its palette only when it is
+// pasted. Once another stage (or another palette) is open its old place is
+// gone: the paste then puts the cut entry in as a copy, and moves nothing of
+// the palette now open.
+TEST_F(cStageFileTest, AnEntryCutBeforeAnotherStageOpensIsPastedAsACopy)
+{
+    cBoxAnswerer boxes;
+    cEdStage other = g_EdStage;
+    other.m_vBlockPalette.resize(4);
+    for (int i = 1; i < 4; i++) {
+        other.m_vBlockPalette[i] = cEdBlock();
+        other.m_vBlockPalette[i].m_sGraphic = (short)(20 + i);
+        other.m_vBlockPalette[i].m_strName = "other";
+    }
+    ASSERT_TRUE(other.Save("data\\stg4\\Other.stg4_962"));
+    g_EdStage.m_vBlockPalette.resize(3);
+    g_EdStage.m_vBlockPalette[2].m_sGraphic = 7;
+    g_EdStage.m_vBlockPalette[2].m_strName = "cut";
+    ASSERT_TRUE(CutPaletteEntry(g_EditBuffer, g_EdStage, 0, TRUE, 2));
+
+    for (int nWay = 0; nWay < 2; nWay++) {
+        SCOPED_TRACE(nWay == 0 ? "opened" : "imported");
+        if (nWay == 0) {
+            ASSERT_TRUE(OpenStageFile(nullptr, "data\\stg4\\Other.stg4_962"));
+        } else {
+            CreateDirectoryA("data\\plt4", nullptr);
+            ASSERT_TRUE(other.WritePaletteFile("data\\plt4\\Other.plt4"));
+            ASSERT_TRUE(CutPaletteEntry(g_EditBuffer, g_EdStage, 0, TRUE, 1));
+            ASSERT_TRUE(ImportStagePalette(nullptr, "data\\plt4\\Other.plt4"));
+        }
+        ASSERT_EQ(4u, g_EdStage.m_vBlockPalette.size());
+        ASSERT_TRUE(PastePaletteEntry(g_EditBuffer, g_EdStage, 0, TRUE, 3));
+        EXPECT_EQ(nWay == 0 ? 7 : 21, g_EdStage.m_vBlockPalette[3].m_sGraphic);
+        EXPECT_STREQ(nWay == 0 ? "cut" : "other", g_EdStage.m_vBlockPalette[3].m_strName.CStr());
+        // The open palette's own entries stay where they are.
+        EXPECT_EQ(21, g_EdStage.m_vBlockPalette[1].m_sGraphic);
+        EXPECT_EQ(22, g_EdStage.m_vBlockPalette[2].m_sGraphic);
+    }
     for (const BOXSEEN& box : MessageBoxes(boxes)) {
         ADD_FAILURE() << box.strText;
     }
