@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+unsigned int g_nHitBoxMoves = 0;
+
 cActor::cActor()
 {
     m_GroupEnded.assign(ACTOR_GROUPS, 0);
@@ -157,6 +159,7 @@ void cActor::Assign(const cActor& o)
     m_nHidden = o.m_nHidden;
     m_Box1 = o.m_Box1;
     m_Box2 = o.m_Box2;
+    g_nHitBoxMoves++;
     m_nDerived1 = o.m_nDerived1;
     m_nDerived2 = o.m_nDerived2;
     CopyFlowRuns(o.m_FlowRuns);

@@ -47,6 +47,10 @@ struct cRectD {
 struct cRectI4 {
     int x = 0, y = 0, w = 0, h = 0;
 };
+// Counts the moves of hit boxes' edges (any box, any stage): a pair test
+// that indexed boxes knows from it when its index no longer holds. The play
+// logic runs on one thread.
+extern unsigned int g_nHitBoxMoves;
 struct cRectD2 {
     cRectD m_Edges;
     cRectI4 m_Scaled;
@@ -71,13 +75,21 @@ struct cRectD2 {
     // The edges for an object whose truncated position is p.
     void UpdateX(int p)
     {
-        m_Edges.left = p + m_Scaled.x;
-        m_Edges.right = m_Edges.left + m_Scaled.w - 1;
+        const double l = p + m_Scaled.x, r = l + m_Scaled.w - 1;
+        if (l != m_Edges.left || r != m_Edges.right) {
+            m_Edges.left = l;
+            m_Edges.right = r;
+            g_nHitBoxMoves++;
+        }
     }
     void UpdateY(int p)
     {
-        m_Edges.top = p + m_Scaled.y;
-        m_Edges.bottom = m_Edges.top + m_Scaled.h - 1;
+        const double t = p + m_Scaled.y, b = t + m_Scaled.h - 1;
+        if (t != m_Edges.top || b != m_Edges.bottom) {
+            m_Edges.top = t;
+            m_Edges.bottom = b;
+            g_nHitBoxMoves++;
+        }
     }
 };
 struct cInvincibleFrom {

@@ -4,6 +4,7 @@
 #include "framework/Log.h"
 #include "editor/data/EdStage.h"
 #include "game/data/GameCommonPalette.h"
+#include "game/stage/HitGrid.h"
 
 #include <algorithm>
 
@@ -38,6 +39,22 @@ const T* PaletteEntry(const cVector<T>& common, const cVector<T>* lpStage, int n
         return nullptr;
     }
     return &(*lpList)[(size_t)nNo];
+}
+
+cRectD ObjBox(const cObj& o)
+{
+    return { o.m_dX, o.m_dY, o.m_dRight, o.m_dBottom };
+}
+
+// The grid over the boxes of a list's entries, by their place in it.
+template <class T, class F>
+void IndexBoxes(cHitGrid& grid, std::vector<cRectD>& boxes, const std::vector<T*>& list, F box)
+{
+    boxes.clear();
+    for (const T* p : list) {
+        boxes.push_back(box(*p));
+    }
+    grid.Build(boxes);
 }
 
 BOOL AnyMarginSide(const cEdStageMargin& m)
@@ -168,12 +185,19 @@ int cStagePlay::ResolveAttackHits()
             // Copies: death flows may fire shots or summon characters.
             const std::vector<cAttack*> attacks = m_Attacks.m_Factions[i];
             const std::vector<cActor*> targets(m_Factions[j].begin(), m_Factions[j].end());
+            auto targetBox = [](const cActor& T) { return T.m_Box2.m_Edges; };
+            IndexBoxes(m_PairGrid, m_PairBoxes, targets, targetBox);
             for (cAttack* A : attacks) {
                 if (A->m_bUsedUp || (bOffScreenSafe && !A->m_nOnScreen)) {
                     continue;
                 }
+                if (m_PairGrid.Stale()) {
+                    IndexBoxes(m_PairGrid, m_PairBoxes, targets, targetBox);
+                }
                 BOOL bVanish = FALSE;
-                for (cActor* T : targets) {
+                cPairWalk walk(m_PairGrid, A->m_AttackBox.m_Edges, targets.size(), m_PairCandidates);
+                for (size_t t = 0; walk.Next(&t);) {
+                    cActor* T = targets[t];
                     if (!T->m_nAppeared || T->m_nDead || T->m_Def.m_cInvincible == 2
                         || (bOffScreenSafe && !T->m_nOnScreen)) {
                         continue;
@@ -264,8 +288,19 @@ int cStagePlay::ResolveBodyContacts()
             }
             const std::vector<cActor*> listI(m_Factions[i].begin(), m_Factions[i].end());
             const std::vector<cActor*> listJ(m_Factions[j].begin(), m_Factions[j].end());
+            auto bodyBox = [](const cActor& a) { return a.m_Box1.m_Edges; };
+            IndexBoxes(m_PairGrid, m_PairBoxes, listJ, bodyBox);
             for (cActor* R : listI) {
-                for (cActor* U : listJ) {
+                // Nothing happens to one passed over, so it stays passed over.
+                if (skip(R)) {
+                    continue;
+                }
+                if (m_PairGrid.Stale()) {
+                    IndexBoxes(m_PairGrid, m_PairBoxes, listJ, bodyBox);
+                }
+                cPairWalk walk(m_PairGrid, R->m_Box1.m_Edges, listJ.size(), m_PairCandidates);
+                for (size_t u = 0; walk.Next(&u);) {
+                    cActor* U = listJ[u];
                     if (skip(R) || skip(U) || !EdgesOverlap(R->m_Box1.m_Edges, U->m_Box1.m_Edges)) {
                         continue;
                     }
@@ -348,17 +383,25 @@ void cStagePlay::ResolveShotCancels()
             if (!bAnyJ && std::none_of(listI.begin(), listI.end(), dies)) {
                 continue;
             }
+            // Nothing moves while shots cancel: the grid holds for the whole
+            // pair; those of faction j that vanish leave liveJ, in its order.
+            const std::vector<cAttack*> listJ = liveJ;
+            std::vector<char> bGone(listJ.size(), 0);
+            IndexBoxes(m_PairGrid, m_PairBoxes, listJ, ObjBox);
             for (cAttack* A : listI) {
                 const BOOL bA = dies(A);
                 if (!bA && !bAnyJ) {
                     continue;
                 }
                 BOOL bAVanish = FALSE;
-                for (size_t k = 0; k < liveJ.size();) {
-                    cAttack* B = liveJ[k];
+                cPairWalk walk(m_PairGrid, ObjBox(*A), listJ.size(), m_PairCandidates);
+                for (size_t k = 0; walk.Next(&k);) {
+                    if (bGone[k]) {
+                        continue;
+                    }
+                    cAttack* B = listJ[k];
                     const BOOL bB = dies(B);
                     if ((!bA && !bB) || !ObjOverlap(*A, *B)) {
-                        k++;
                         continue;
                     }
                     BOOL bAGoes = bA && !bB, bBGoes = bB && !bA;
@@ -369,9 +412,8 @@ void cStagePlay::ResolveShotCancels()
                     }
                     bAVanish = bAVanish || bAGoes;
                     if (bBGoes) {
-                        m_Attacks.Erase(*B); // leaves liveJ: k now names the next one
-                    } else {
-                        k++;
+                        m_Attacks.Erase(*B);
+                        bGone[k] = 1;
                     }
                 }
                 if (bAVanish) {

@@ -51,6 +51,7 @@ void cStagePlay::PlaceCharas(int nCol, int nRow, const cEdChara& def, const cIte
         c.ClampX();
         c.ClampY();
         c.UpdateDrawRect();
+        NoteCharaId(c);
         m_nObjectId++;
     }
 }
@@ -127,6 +128,7 @@ void cStagePlay::SpawnChara(double x, double y, int nFaction, int nFacing, const
         if (c.m_Def.m_cBlockChara) {
             m_Solids.push_back(&c); // the contacts of this sub-step see it
         }
+        NoteCharaId(c);
         m_nObjectId++;
     }
 }

@@ -107,6 +107,9 @@ void cStagePlay::ClearLists()
     }
     m_Solids.clear();
     m_Charas.clear();
+    m_CharaById.clear();
+    m_nCharasById = 0;
+    m_bSearchIds = FALSE;
     m_Items.clear();
     m_Players.clear();
     for (auto& list : m_Factions) {
@@ -135,8 +138,50 @@ cVector<cActor*>& cStagePlay::FactionList(int n)
     return n >= 0 && n < FACTION_COUNT ? m_Factions[n] : m_NoActors;
 }
 
+void cStagePlay::NoteCharaId(cChara& c)
+{
+    if (c.m_nId < 0 || c.m_nId > MAX_INDEXED_ID) {
+        m_bSearchIds = TRUE;
+    } else {
+        if ((size_t)c.m_nId >= m_CharaById.size()) {
+            m_CharaById.resize((size_t)c.m_nId + 1, nullptr);
+        }
+        cChara*& lpSlot = m_CharaById[(size_t)c.m_nId];
+        if (lpSlot) {
+            m_bSearchIds = TRUE;
+        } else {
+            lpSlot = &c;
+        }
+    }
+    m_nCharasById++;
+}
+
+void cStagePlay::ReindexCharaIds()
+{
+    m_CharaById.clear();
+    m_nCharasById = 0;
+    m_bSearchIds = FALSE;
+    for (cChara& c : m_Charas) {
+        NoteCharaId(c);
+    }
+}
+
 cActor* cStagePlay::FindCharaById(int nId)
 {
+    // Characters put in the list other than by placing or summoning (and
+    // numbers changed since) are indexed again first.
+    if (m_nCharasById != m_Charas.size()) {
+        ReindexCharaIds();
+    }
+    if (!m_bSearchIds && nId >= 0 && (size_t)nId < m_CharaById.size() && m_CharaById[(size_t)nId]
+        && m_CharaById[(size_t)nId]->m_nId != nId) {
+        ReindexCharaIds();
+    }
+    if (!m_bSearchIds) {
+        cChara* lpChara = nId >= 0 && (size_t)nId < m_CharaById.size() ? m_CharaById[(size_t)nId] : nullptr;
+        return lpChara && !lpChara->m_nDead ? lpChara : nullptr;
+    }
+    // A number held by two: the first live one in list order.
     for (cChara& c : m_Charas) {
         if (c.m_nId == nId && !c.m_nDead) {
             return &c;
@@ -514,6 +559,13 @@ std::list<cChara>::iterator cStagePlay::RemoveChara(std::list<cChara>::iterator 
             m_Solids.erase(m_Solids.begin() + (long)i);
             break;
         }
+    }
+    const int nId = it->m_nId;
+    if (nId >= 0 && (size_t)nId < m_CharaById.size() && m_CharaById[(size_t)nId] == &*it) {
+        m_CharaById[(size_t)nId] = nullptr;
+        m_nCharasById--;
+    } else {
+        m_nCharasById = 0; // indexed again at the next look-up
     }
     return m_Charas.erase(it);
 }

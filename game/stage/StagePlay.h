@@ -17,6 +17,7 @@
 #include "game/actors/Player.h"
 #include "game/actors/StageServices.h"
 #include "game/stage/BlockMap.h"
+#include "game/stage/HitGrid.h"
 #include "game/stage/PlayOverlays.h"
 
 #include <array>
@@ -315,6 +316,11 @@ public:
     int KillActor(cActor& a);
     cAttackList m_Attacks;
     int m_bResolvingHits = 0;
+    // The pair tests' grid and its buffers. With m_PairGrid.m_bEveryPair
+    // every pair is tested instead (the tests' reference).
+    cHitGrid m_PairGrid;
+    std::vector<cRectD> m_PairBoxes;
+    std::vector<int> m_PairCandidates;
 
     // --- characters that act as blocks ---
     // The contacts of an actor with the solid characters after its block
@@ -334,6 +340,16 @@ public:
     // contacts look at these only.
     std::vector<cChara*> m_Solids;
     void NoteSolidCharas();
+    // The characters by object number for FindCharaById, noted as they are
+    // placed or summoned; indexed again from the list when its size tells
+    // that it changed otherwise. A number held twice (or beyond
+    // MAX_INDEXED_ID): the list is searched.
+    static const int MAX_INDEXED_ID = 1 << 22;
+    std::vector<cChara*> m_CharaById;
+    size_t m_nCharasById = 0;
+    BOOL m_bSearchIds = FALSE;
+    void NoteCharaId(cChara& c);
+    void ReindexCharaIds();
 
     // --- special blocks and items ---
     // The action of the block under the player's feet; 0 or an item's result.
