@@ -1,7 +1,9 @@
 // The logic of a play frame on a stage of the sample's settings (speed level
-// 10: ten sub-steps a frame): 100, 500 and 2,000 characters with ten 常時
-// flows each (moves, waits, turns and jumps) walking over a floor, the
-// player among them; median and 99th percentile against the frame budgets.
+// 10: ten sub-steps a frame): 100 to 4,000 characters with ten 常時 flows each
+// (moves, waits, turns and jumps) walking over a floor, the player among
+// them; plain, with every tenth acting as a block, and with every character
+// firing. Median and 99th percentile of each count, the growth exponent
+// between counts, and the targets.
 #include "framework/Base.h"
 #include "framework/Log.h"
 #include "benchmarks/BenchFlows.h"
@@ -9,28 +11,33 @@
 #include "game/stage/StagePlay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
 
 int g_nFlows = 10;
 const int WARMUP = 30;
-const int FRAMES = 300;
-const double FRAME_MS = 1000.0 / 60;
-const double LOGIC_MS = 4.0;
+int g_nFrames = 300;
 
-// With shots: each character also fires a ring of 4 shots every tenth of a
-// second that fly 10 half blocks (about 2,700 live attacks at 100 characters).
-BOOL g_bShots = FALSE;
-// Every n-th character acts as a block (0: none): the others' contacts with them.
-int g_nSolidEvery = 0;
+enum { MODE_PLAIN, MODE_SOLID, MODE_SHOTS };
+const char* const MODE_NAMES[] = { "plain", "solid", "shots" };
+// Every n-th character of the solid runs acts as a block.
+const int SOLID_EVERY = 10;
 
-void Run(int nCharas)
+struct cFigures {
+    double m_dMedian = 0, m_dP99 = 0;
+    size_t m_nAttacks = 0;
+};
+
+cFigures Run(int nCharas, int nMode)
 {
-    cEdStage st = bench::MakeStage(nCharas, g_nFlows, g_bShots != FALSE);
-    for (size_t i = 1; g_nSolidEvery > 0 && i < st.m_vCharaCell.size(); i += (size_t)g_nSolidEvery) {
+    cFigures fig;
+    cEdStage st = bench::MakeStage(nCharas, g_nFlows, nMode == MODE_SHOTS);
+    for (size_t i = 1; nMode == MODE_SOLID && i < st.m_vCharaCell.size(); i += (size_t)SOLID_EVERY) {
         st.m_vCharaCell[i].m_cBlockChara = 1;
         st.m_vCharaCell[i].m_cFlight = 2; // platforms in the air that the walkers land on
     }
@@ -40,37 +47,67 @@ void Run(int nCharas)
     cString why;
     if (!play.SetupStage(st, &why)) {
         printf("set-up failed: %s\n", why.c_str());
-        return;
+        return fig;
     }
     play.m_nState = STAGE_STATE_PLAY;
-    LARGE_INTEGER f, t0, t1;
-    QueryPerformanceFrequency(&f);
     std::vector<double> vMs;
-    for (int n = 0; n < WARMUP + FRAMES; n++) {
-        QueryPerformanceCounter(&t0);
+    size_t nAttacks = 0;
+    for (int n = 0; n < WARMUP + g_nFrames; n++) {
+        const double t0 = BenchNowMs();
         play.PlayFrame(bench::HeroInput(n), 0);
-        QueryPerformanceCounter(&t1);
+        const double t1 = BenchNowMs();
         if (n >= WARMUP) {
-            vMs.push_back((double)(t1.QuadPart - t0.QuadPart) * 1000.0 / (double)f.QuadPart);
+            vMs.push_back(t1 - t0);
+            nAttacks += play.m_Attacks.Size();
         }
     }
-    double dMedian = 0, dP99 = 0;
-    BenchPercentiles(vMs, &dMedian, &dP99);
-    if (g_nSolidEvery > 0) {
-        int nRiders = 0;
-        for (const cChara& c : play.m_Charas) {
-            nRiders += c.m_nRiding;
+    BenchPercentiles(vMs, &fig.m_dMedian, &fig.m_dP99);
+    fig.m_nAttacks = nAttacks / vMs.size();
+    int nRiders = 0;
+    for (const cChara& c : play.m_Charas) {
+        nRiders += c.m_nRiding;
+    }
+    printf("logic, %-5s %4d characters x %d flows, %d sub-steps   median %8.3f ms   p99 %8.3f ms   %d left, "
+           "%u live attacks on average, %d riding, the hero %s\n",
+           MODE_NAMES[nMode], nCharas, g_nFlows, play.m_Constants.m_nSteps, fig.m_dMedian, fig.m_dP99,
+           (int)play.m_Charas.size(), (unsigned)fig.m_nAttacks, nRiders,
+           play.m_Players.front().m_nDead ? "dead (the frames after do little)" : "alive");
+    return fig;
+}
+
+// The targets: at a count, the median may take at most this long.
+struct cTarget {
+    int m_nMode;
+    int m_nCharas;
+    double m_dMs;
+    const char* m_lpWhat;
+};
+const cTarget TARGETS[] = {
+    { MODE_PLAIN, 4000, 8.0, "4,000 characters with flows" },
+    { MODE_SOLID, 2000, 6.0, "2,000 characters, every tenth solid" },
+    { MODE_SHOTS, 2000, 8.0, "2,000 characters with shots (about 20,000 live attacks)" },
+};
+const double MAX_EXPONENT = 1.1;
+
+void Series(int nMode, const std::vector<int>& counts)
+{
+    std::vector<cFigures> figs;
+    for (int n : counts) {
+        figs.push_back(Run(n, nMode));
+    }
+    for (size_t i = 1; i < counts.size(); i++) {
+        const double e = std::log(figs[i].m_dMedian / figs[i - 1].m_dMedian) / std::log((double)counts[i] / counts[i - 1]);
+        printf("  %s growth %4d -> %4d characters: exponent %.2f (target %.2f, ratio %.2f)\n", MODE_NAMES[nMode],
+               counts[i - 1], counts[i], e, MAX_EXPONENT, e / MAX_EXPONENT);
+    }
+    for (const cTarget& t : TARGETS) {
+        for (size_t i = 0; i < counts.size(); i++) {
+            if (t.m_nMode == nMode && counts[i] == t.m_nCharas) {
+                printf("  target %s: median %.3f ms (target %.1f ms, ratio %.2f)\n", t.m_lpWhat, figs[i].m_dMedian,
+                       t.m_dMs, figs[i].m_dMedian / t.m_dMs);
+            }
         }
-        printf("  every %dth character acts as a block (a flier); %d riding at the end, the hero %s\n", g_nSolidEvery,
-               nRiders, play.m_Players.front().m_nDead ? "dead (the frames after do little)" : "alive");
     }
-    if (g_bShots) {
-        printf("  with shots: %u live attacks at the end, %d made\n", (unsigned)play.m_Attacks.Size(), play.m_Attacks.m_nCounter);
-    }
-    printf("logic, %4d characters x 10 flows, %d sub-steps   median %8.3f ms (floor %.1f, ratio %.3f)   p99 %8.3f ms "
-           "(floor %.2f, ratio %.3f)   %d left\n",
-           nCharas, play.m_Constants.m_nSteps, dMedian, LOGIC_MS, dMedian / LOGIC_MS, dP99, FRAME_MS, dP99 / FRAME_MS,
-           (int)play.m_Charas.size());
 }
 
 } // namespace
@@ -82,24 +119,28 @@ int main()
     if (getenv("ZT_BENCH_NO_FLOWS")) {
         g_nFlows = 0;
     }
-    // ZT_BENCH_CHARAS=N runs only N characters without shots (for profiling).
+    if (const char* lpFrames = getenv("ZT_BENCH_FRAMES")) {
+        g_nFrames = std::max(10, atoi(lpFrames));
+    }
+    // ZT_BENCH_CHARAS=N (with ZT_BENCH_MODE=plain, solid or shots) runs only
+    // N characters of one mode (for profiling).
+    int nOnlyMode = -1;
+    if (const char* lpMode = getenv("ZT_BENCH_MODE")) {
+        for (int m = 0; m < 3; m++) {
+            if (strcmp(lpMode, MODE_NAMES[m]) == 0) {
+                nOnlyMode = m;
+            }
+        }
+    }
     if (const char* lpCount = getenv("ZT_BENCH_CHARAS")) {
-        Run(atoi(lpCount));
+        Run(atoi(lpCount), nOnlyMode < 0 ? MODE_PLAIN : nOnlyMode);
         return 0;
     }
-    for (int n : { 100, 500, 2000 }) {
-        Run(n);
-    }
-    // Characters that act as blocks: every other actor's contacts with them.
-    g_nSolidEvery = 10;
-    for (int n : { 100, 500 }) {
-        Run(n);
-    }
-    g_nSolidEvery = 0;
-    // The frame with many attacks: the same stage, every character firing.
-    g_bShots = TRUE;
-    for (int n : { 100, 500 }) {
-        Run(n);
+    const std::vector<int> counts = { 100, 500, 1000, 2000, 4000 };
+    for (int m = 0; m < 3; m++) {
+        if (nOnlyMode < 0 || nOnlyMode == m) {
+            Series(m, counts);
+        }
     }
     return 0;
 }
