@@ -18,6 +18,7 @@
 #include "editor/shell/EditorData.h"
 #include "editor/shell/PaletteClip.h"
 #include "editor/shell/ProjectLoad.h"
+#include "editor/shell/StageTools.h"
 
 #include <memory>
 #include <shellapi.h>
@@ -73,14 +74,33 @@ BOOL MakeFolderFor(const char* lpFolder)
     return CreateDirectoryA(lpFolder, nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
+// The stage palette was replaced (the new one registered and normalised):
+// what the clipboard and the pen took from the old one follows. The pen
+// takes the new palette's entry of the number the palette window shows
+// chosen, entry 1 when the palette is shorter (never the empty entry, which
+// would make the pen erase).
+void FollowReplacedStagePalette()
+{
+    cEditBuffer& buf = g_EditBuffer;
+    DetachStagePaletteClip(buf);
+    if (!buf.m_bPenFromStagePalette || buf.m_nPenEntry < 1) {
+        return;
+    }
+    const int nReturnLayer = buf.m_nReturnLayer;
+    if (!ChoosePaletteEntry(buf, g_EdStage, buf.m_nLayer, TRUE, buf.m_nPenEntry)) {
+        ChoosePaletteEntry(buf, g_EdStage, buf.m_nLayer, TRUE, 1);
+    }
+    buf.m_nReturnLayer = nReturnLayer;
+}
+
 // After a new stage's palette lists replaced the old ones.
 void TakeNewStage()
 {
-    DetachStagePaletteClip(g_EditBuffer);
     // A large stage's kept layers are given back when a small one replaces it.
     ReleaseKeptStorageFor(g_EdStage);
     RegisterStagePalette();
     g_EdStage.Normalize();
+    FollowReplacedStagePalette();
     g_EditBuffer.InitUndo(g_EdStage.m_nUndoSteps, g_EdStage.m_nWidth, g_EdStage.m_nHeight);
 }
 
@@ -121,8 +141,8 @@ BOOL OpenStageFile(HWND hOwner, const char* lpPath)
     g_EditBuffer.m_bStageOpen = 1;
     g_EditBuffer.m_bStageChanged = 0;
     g_EditBuffer.m_strStagePath = lpPath;
-    DetachStagePaletteClip(g_EditBuffer);
     RegisterStagePalette();
+    FollowReplacedStagePalette();
     g_EditBuffer.InitUndo(g_EdStage.m_nUndoSteps, g_EdStage.m_nWidth, g_EdStage.m_nHeight);
     return TRUE;
 }
@@ -251,9 +271,9 @@ BOOL ImportStagePalette(HWND hOwner, const char* lpPath)
         RegisterStagePalette();
         return FALSE;
     }
-    DetachStagePaletteClip(g_EditBuffer);
     RegisterStagePalette();
     g_EdStage.Normalize();
+    FollowReplacedStagePalette();
     g_EditBuffer.m_bStageChanged = 1;
     return TRUE;
 }

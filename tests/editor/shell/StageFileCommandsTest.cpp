@@ -7,6 +7,7 @@
 #include "editor/shell/EditorData.h"
 #include "editor/shell/PaletteClip.h"
 #include "editor/shell/ProjectLoad.h"
+#include "editor/shell/StageTools.h"
 #include "editor/shell/StageFileCommands.h"
 #include "tests/editor/shell/ShellTestEnv.h"
 #include "tests/support/BoxAnswerer.h"
@@ -273,6 +274,39 @@ TEST_F(cStageFileTest, AnEntryCutBeforeAnotherStageOpensIsPastedAsACopy)
         EXPECT_EQ(21, g_EdStage.m_vBlockPalette[1].m_sGraphic);
         EXPECT_EQ(22, g_EdStage.m_vBlockPalette[2].m_sGraphic);
     }
+    for (const BOXSEEN& box : MessageBoxes(boxes)) {
+        ADD_FAILURE() << box.strText;
+    }
+}
+
+// The pen holds a copy of the stage-palette entry the palette window shows
+// chosen; when another stage opens, the window shows the new palette's entry
+// of that number, and that entry is what the pen then draws.
+TEST_F(cStageFileTest, APenTakenFromTheStagePaletteFollowsTheStageThatOpens)
+{
+    cBoxAnswerer boxes;
+    cEdStage other = g_EdStage;
+    other.m_vBlockPalette.resize(3);
+    other.m_vBlockPalette[1] = cEdBlock();
+    other.m_vBlockPalette[1].m_sGraphic = 31;
+    other.m_vBlockPalette[1].m_strName = "other";
+    ASSERT_TRUE(other.Save("data\\stg4\\Other.stg4_962"));
+    g_EdStage.m_vBlockPalette[1].m_sGraphic = 8;
+    ASSERT_TRUE(ChoosePaletteEntry(g_EditBuffer, g_EdStage, 0, TRUE, 1));
+    ASSERT_EQ(8, g_EditBuffer.m_vPenBlock[0].m_sGraphic);
+
+    ASSERT_TRUE(OpenStageFile(nullptr, "data\\stg4\\Other.stg4_962"));
+    EXPECT_EQ(1, g_EditBuffer.m_nPenEntry);
+    ASSERT_EQ(1u, g_EditBuffer.m_vPenBlock.size());
+    EXPECT_EQ(31, g_EditBuffer.m_vPenBlock[0].m_sGraphic);
+    EXPECT_STREQ("other", g_EditBuffer.m_vPenBlock[0].m_strName.CStr());
+
+    // A stage palette too short for the entry: the pen takes entry 1, never
+    // the empty definition (which would erase what it touches).
+    g_EditBuffer.m_nPenEntry = 2;
+    ASSERT_TRUE(NewStage(nullptr, NEWSTAGE_PALETTE_EMPTY, "", ""));
+    EXPECT_EQ(1, g_EditBuffer.m_nPenEntry);
+    EXPECT_NE(0, g_EditBuffer.m_vPenBlock[0].m_sGraphic);
     for (const BOXSEEN& box : MessageBoxes(boxes)) {
         ADD_FAILURE() << box.strText;
     }
