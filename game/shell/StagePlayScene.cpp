@@ -209,12 +209,7 @@ void cStagePlayScene::Enter()
     // Starting a stage takes a life; an empty stock shows at the first miss.
     // The set-up comes after, so lives a stage takes from the stock stand.
     if (!bAgain && !bResumed) {
-        // A play that starts here, not the next stage of a series, counts
-        // its scores and totals from nothing and takes no start position
-        // from an earlier clear.
-        g_Progress.m_nScore = 0;
-        g_Progress.ClearStageTotals();
-        g_Progress.m_bStartPos = 0;
+        ResetForNewStage(play);
         play.CheckLives();
     }
     cString strWhy;
@@ -232,6 +227,43 @@ void cStagePlayScene::Enter()
     m_nLoggedState = -1;
     m_nLoggedX = -1;
     m_nFrames = 0;
+}
+
+void cStagePlayScene::ResetForNewStage(cStagePlay& play)
+{
+    cProgress& g = g_Progress;
+    // The world-map event's variation plays the stage with its variable
+    // set; a replay brings the variables it was recorded with.
+    if (!play.m_bReplayPlayback && g.m_nCmdValue1 != 0) {
+        if (g.m_nCmdValue2 >= 1 && g.m_nCmdValue2 < (int)g.m_vnCommonVar.size()) {
+            g.m_vnCommonVar[g.m_nCmdValue2] = g.m_nCmdValue3;
+        } else {
+            WriteLog("stage play: the variation's variable %d is not a common variable", g.m_nCmdValue2);
+        }
+    }
+    // The lives the menu gave the coming stage; the life check then takes
+    // the one the stage starts with.
+    play.m_nLives = g.m_nLivesOnContinue;
+    play.m_Status.m_nLives = play.m_nLives;
+    // A play that starts here, not the next stage of a series, counts its
+    // scores and totals from nothing and takes no start position from an
+    // earlier clear.
+    g.m_nScore = 0;
+    g.ClearStageTotals();
+    g.m_bStartPos = 0;
+    if (play.m_bSingleStage) {
+        g.m_nSubStage = 1;
+        play.m_nSubStageNo = 1;
+    }
+}
+
+BOOL cStagePlayScene::RestartStageFile()
+{
+    g_Progress.m_bNumbered = 0;
+    // The file that was played, as it was found: StartStageFile loads it
+    // into the play stage and so replaces the path.
+    const cString strPath = g_strStagePath;
+    return StartStageFile(strPath.c_str(), FALSE);
 }
 
 void cStagePlayScene::LogMenuRow(const char* lpMenu)
@@ -367,7 +399,11 @@ void cStagePlayScene::Banner()
     if (play.m_nState != STAGE_STATE_BANNER || (play.m_bTestPlay && play.m_bSingleStage)) {
         return;
     }
-    if (play.m_bShowStage && play.m_nBannerFrames < BANNER_FRAMES) {
+    if (play.m_bReplayPlayback) {
+        if (play.m_nBannerFrames < BANNER_FRAMES) {
+            DrawWord(0, 32, 128, 256, 224);
+        }
+    } else if (play.m_bShowStage && play.m_nBannerFrames < BANNER_FRAMES) {
         DrawWord(0, 0, 128, 256, 224);
         DDDrawNumber(&BackBuffer, 384, 224, 32, 32, &g_BuiltinSurfaces[WORD_SURFACE], 0, 128, 1, play.m_nSubStageNo,
                      1, 0);
@@ -699,10 +735,7 @@ int cStagePlayScene::FadeOut()
     }
     const bool bFree = g_SceneManager.m_nPlayType == PLAYTYPE_FREE;
     if (g_bSingleStage || (bFree && !g_Progress.m_bNumbered)) {
-        g_Progress.m_bNumbered = 0;
-        // A single stage starts from its file again; a free-play stage chosen
-        // from the list plays its loaded copy again.
-        if (g_bSingleStage && !StartStageFile(g_IniSettings.FreeStage, TRUE)) {
+        if (!RestartStageFile()) {
             DebugErrorBox("f");
             FailAndPostClose();
             return 0;

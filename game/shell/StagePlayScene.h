@@ -53,6 +53,13 @@ public:
     // series) is loaded as the play stage. FALSE, said in a box with the name
     // as built, when it cannot be (the game then closes).
     static BOOL LoadResumedStoryStage();
+    // A stage entered from a menu (not the next stage of a series, not a
+    // story resumed in it): the variation's variable, the coming lives,
+    // scores and totals from nothing; a single stage is stage 1.
+    static void ResetForNewStage(cStagePlay& play);
+    // A free-play stage outside a series, or a single stage, starts from its
+    // file again as it is left: a fresh progress and the mode's lives.
+    static BOOL RestartStageFile();
     // No file follows stage nNumber of the series (or no series is played).
     static BOOL IsLastStage(int nNumber);
     // Replay playback: the next (nStep 1) or the previous (-1) replay of the

@@ -447,12 +447,23 @@ void cStagePlay::Update(WORD wDir, WORD wButtons)
         break;
     case STAGE_STATE_BANNER:
         if (!(m_bTestPlay && m_bSingleStage)) {
-            if (m_bShowStage && ++m_nBannerFrames < BANNER_FRAMES) {
-                return;
+            // A replay's playback shows its own word in place of the stage's.
+            if (m_bReplayPlayback) {
+                if (++m_nBannerFrames < BANNER_FRAMES) {
+                    return;
+                }
+            } else {
+                if (m_bShowStage && ++m_nBannerFrames < BANNER_FRAMES) {
+                    return;
+                }
+                if (m_bShowReady && ++m_nBanner2Frames < BANNER_FRAMES) {
+                    return;
+                }
             }
-            if (m_bShowReady && ++m_nBanner2Frames < BANNER_FRAMES) {
-                return;
-            }
+        }
+        if (!m_Players.empty()) {
+            cPlayer& hero = m_Players.front();
+            hero.m_Graphic.m_Pattern.Change(hero.m_nFlying ? 2 : 0, TRUE);
         }
         m_nBannerFrames = 0;
         SetState(STAGE_STATE_PLAY);

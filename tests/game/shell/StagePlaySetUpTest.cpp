@@ -162,3 +162,49 @@ TEST_F(cStagePlaySetUpTest, TheSetUpClearsEveryInputState)
     }
     g_vInputStates.clear();
 }
+
+// A stage entered from a menu: the world-map event's variation sets its
+// common variable (not in a replay's playback, which brings its own), the
+// play takes the lives the menu gave the coming stage, and a single stage
+// is stage 1. With 3 lives for the mode the hero starts on 2 (the life the
+// stage takes), as the title and the world map leave it.
+TEST_F(cStagePlaySetUpTest, AStageEnteredFromAMenuTakesTheComingLivesAndItsVariation)
+{
+    struct {
+        const char* lpWhat;
+        int nCarry, nRemaining, bPlayback, bSingle, nVar, nSubStage;
+        int nLives, nVarValue, nSubStageNo;
+    } const cases[] = {
+        { "story, first stage", 3, 2, 0, 0, 12, 4, 2, 7, 4 },
+        { "playback keeps the recorded variables", 3, 2, 1, 0, 12, 4, 2, 0, 4 },
+        { "single stage", 999999, 999999, 0, 1, 12, 3, 999999, 7, 1 },
+        { "a variable outside the list is left", 5, 4, 0, 0, 1001, 2, 4, 0, 2 },
+    };
+    for (const auto& c : cases) {
+        g_Progress.Reset(1);
+        g_Progress.m_nLivesOnContinue = c.nCarry;
+        g_Progress.m_nLives = c.nRemaining;
+        g_Progress.m_nSubStage = c.nSubStage;
+        g_Progress.m_nScore = 40;
+        g_Progress.m_nTotalScore = 900;
+        g_Progress.SetStage("data\\stg4\\w.stg4", 1, c.nVar, 7);
+        cStagePlay play;
+        play.m_nLives = c.nRemaining;
+        play.m_nSubStageNo = c.nSubStage;
+        play.m_bReplayPlayback = c.bPlayback;
+        play.m_bSingleStage = c.bSingle;
+        cStagePlayScene::ResetForNewStage(play);
+        play.CheckLives();
+        EXPECT_EQ(c.nLives, play.m_nLives) << c.lpWhat;
+        EXPECT_EQ(c.nVarValue, g_Progress.m_vnCommonVar.At(12)) << c.lpWhat;
+        EXPECT_EQ(c.nSubStageNo, play.m_nSubStageNo) << c.lpWhat;
+        EXPECT_EQ(0, g_Progress.m_nScore) << c.lpWhat;
+        EXPECT_EQ(0, g_Progress.m_nTotalScore) << c.lpWhat;
+    }
+    // Without a variation no variable changes.
+    g_Progress.Reset(1);
+    g_Progress.SetStage("data\\stg4\\w.stg4", 0, 12, 7);
+    cStagePlay play;
+    cStagePlayScene::ResetForNewStage(play);
+    EXPECT_EQ(0, g_Progress.m_vnCommonVar.At(12));
+}

@@ -179,6 +179,32 @@ TEST_F(cStageProgressionTest, AStageOutsideASeriesIsPlayedAgain)
     g_bSingleStage = 0;
 }
 
+// Leaving a free-play stage outside a series (or a single stage) starts its
+// file again: the stage as found on disk, a fresh progress with the mode's
+// lives, so a stage played again after a clear neither keeps the lives the
+// last play lost nor adds to its world score.
+TEST_F(cStageProgressionTest, AFreePlayStageLeftStartsFromItsFileAgain)
+{
+    g_SystemData.m_nnLives[2] = 4;
+    g_SystemData.m_nnInfiniteLives[2] = 0;
+    for (int bSingle : { 0, 1 }) {
+        g_SceneManager.m_nPlayType = PLAYTYPE_FREE;
+        g_bSingleStage = bSingle;
+        ASSERT_EQ(1, StartStageFile("prog\\single.stg4_962", 0));
+        g_Progress.m_nLives = 0;
+        g_Progress.m_nTotalScore = 300;
+        g_Progress.m_vnCommonVar.At(5) = 9;
+        g_PlayStage = cPlayStage();
+        ASSERT_TRUE(cStagePlayScene::RestartStageFile()) << bSingle;
+        EXPECT_EQ(bSingle ? 999999 : 3, g_Progress.m_nLives) << bSingle;
+        EXPECT_EQ(0, g_Progress.m_nTotalScore) << bSingle;
+        EXPECT_EQ(0, g_Progress.m_vnCommonVar.At(5)) << bSingle;
+        EXPECT_STREQ("prog\\single.stg4_962", g_strStagePath.c_str()) << bSingle;
+        EXPECT_GE(g_PlayStage.FindPlayer(), 0) << "the stage is loaded again";
+    }
+    g_bSingleStage = 0;
+}
+
 // The story's next stage of a series saves the story's slot first when the
 // game saves after every stage; without the save flag nothing is written.
 TEST_F(cStageProgressionTest, TheStorysNextStageSavesTheSlotWhenAsked)

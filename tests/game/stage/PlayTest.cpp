@@ -137,6 +137,20 @@ TEST_F(PlayFixture, BannersLastSeventyNineFramesEach)
     EXPECT_EQ(1, FramesIn(STAGE_STATE_BANNER));
 }
 
+// A replay's playback shows only its own word for 79 frames, whatever the
+// stage's "STAGE X" and "READY" switches say.
+TEST_F(PlayFixture, APlaybackShowsOnlyTheReplayBanner)
+{
+    play.m_bReplayPlayback = 1;
+    for (int nSwitches : { 1, 0 }) {
+        st.m_nShowStage = st.m_nShowReady = nSwitches;
+        Start(3);
+        FramesIn(STAGE_STATE_FADE_IN);
+        EXPECT_EQ(79 + 1, FramesIn(STAGE_STATE_BANNER)) << nSwitches;
+        EXPECT_EQ(STAGE_STATE_PLAY, play.m_nState);
+    }
+}
+
 TEST_F(PlayFixture, TheHeroFallsOntoTheFloorAndStays)
 {
     Start(3);
