@@ -367,8 +367,13 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy, BOOL bMusicResta
     cEdChara stocked;
     const BOOL bFromStock = st.m_nStatusFromStock && g_Progress.m_bPlayerSaved;
     if (bFromStock) {
-        stocked = *lpHero;
+        const BOOL bKeep = Compat(COMPAT_STOCK_RESET_825);
+        stocked = bKeep && m_bStockedHeroKept ? m_StockedHero : *lpHero;
         g_Progress.RestorePlayerState(0, stocked);
+        if (bKeep) {
+            m_StockedHero = stocked;
+            m_bStockedHeroKept = 1;
+        }
         lpHero = &stocked;
     }
     // The start position the last stage's clear asked for: the hero's

@@ -459,6 +459,10 @@ public:
     // The dead first player's death display has finished (set by its draw);
     // the miss outcome runs at the next frame.
     int m_bDeathShown = 0;
+    // The hero as the stock last made it: with the 8.25 switch a restart
+    // starts from it, so the entries a death drops stay as they were.
+    cEdChara m_StockedHero;
+    int m_bStockedHeroKept = 0;
     int m_nFrameRate = 60;
     int m_nRestarts = 0;
     // The state changes, one line each ("state 1 -> 2"), also written to the

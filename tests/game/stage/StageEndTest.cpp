@@ -394,6 +394,41 @@ TEST_F(EndFixture, AMissDropsTheStockEntriesADeathResets)
     g_Progress.m_vnCarrySaved.assign(25, 0);
 }
 
+// A restart after a death gives the hero the stage's own value of a stock
+// entry the death dropped; with the 8.25 switch ("the reset after death of
+// the stock does not work") the hero keeps the value the stock gave it.
+TEST_F(EndFixture, TheStocksResetAfterADeathFollowsThe825Switch)
+{
+    const cVector<BYTE> oldStock = g_SystemData.m_bbStock, oldReset = g_SystemData.m_bbStockReset;
+    for (int bSwitch : { 0, 1 }) {
+        SCOPED_TRACE(bSwitch);
+        g_Progress = cProgress();
+        g_SystemData.m_bbStock.assign(25, 0);
+        g_SystemData.m_bbStock[13] = 1; // HP
+        g_SystemData.m_bbStockReset.assign(25, 0);
+        g_SystemData.m_bbStockReset[13] = 1;
+        cEdChara running;
+        running.m_nHp = 77;
+        g_Progress.StorePlayerState(0, running, 10, 10, 0, 0, 0, 0, 3, 0);
+        st = MakeStage(30, 15, 1, 5, 11, 12);
+        st.m_nStatusFromStock = 1;
+        const int nStageHp = st.m_vCharaCell.front().m_nHp;
+        ASSERT_NE(77, nStageHp);
+        cStagePlay fresh;
+        fresh.m_Compat[COMPAT_STOCK_RESET_825] = bSwitch;
+        fresh.m_nLives = 3;
+        ASSERT_TRUE(fresh.SetupStage(st, nullptr));
+        EXPECT_EQ(77, fresh.m_Players.front().m_Def.m_nHp);
+        // The miss drops the entry; the restart sets the stage up again.
+        g_Progress.DropCarriedItems();
+        ASSERT_TRUE(fresh.SetupStage(st, nullptr));
+        EXPECT_EQ(bSwitch ? 77 : nStageHp, fresh.m_Players.front().m_Def.m_nHp);
+    }
+    g_SystemData.m_bbStock = oldStock;
+    g_SystemData.m_bbStockReset = oldReset;
+    g_Progress = cProgress();
+}
+
 // A character whose HP a command took to 0 dies when its flows have run:
 // without the system's death-effect setting it is gone at once, silently;
 // with it, it stays for its death display and sound 9 plays.
