@@ -130,7 +130,6 @@ HWND cPaletteWindow::CreatePalette(HWND hOwner, int x, int y)
         return nullptr;
     }
     OnResize();
-    ShowWindow(hWnd, SW_SHOWNOACTIVATE);
     return hWnd;
 }
 

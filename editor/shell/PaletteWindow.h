@@ -23,6 +23,7 @@ public:
     cPaletteWindow(int nKind, BOOL bStage);
     ~cPaletteWindow() override;
 
+    // Makes the window, hidden, at (x, y); null on failure.
     HWND CreatePalette(HWND hOwner, int x, int y);
     LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;

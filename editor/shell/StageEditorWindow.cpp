@@ -5,6 +5,7 @@
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
 #include "framework/PathUtil.h"
+#include "framework/WindowOrder.h"
 #include "editor/data/EditConfig.h"
 #include "editor/data/PrjOption.h"
 #include "editor/data/ProjectPaths.h"
@@ -16,6 +17,7 @@
 #include "editor/shell/GraphicSheets.h"
 #include "editor/shell/HostWindow.h"
 #include "editor/shell/NewStageDialog.h"
+#include "editor/shell/PaletteLayout.h"
 #include "editor/shell/OptionWindows.h"
 #include "editor/shell/StageFileCommands.h"
 #include "editor/shell/ScrollStep.h"
@@ -35,6 +37,11 @@ const COLORREF GRID_COLOUR = RGB(128, 128, 160);
 const COLORREF CURSOR_COLOUR = RGB(255, 255, 255);
 const COLORREF SELECTION_COLOUR = RGB(255, 224, 0);
 const COLORREF PREVIEW_COLOUR = RGB(255, 96, 96);
+
+// The checks of the palettes' order after a click: every 50 ms for 1 s.
+const UINT_PTR OWNED_ORDER_TIMER = 1;
+const UINT OWNED_ORDER_MS = 50;
+const int OWNED_ORDER_CHECKS = 20;
 
 const char* const LAYER_NAMES[3] = { "ブロック", "キャラ", "アイテム" };
 const char* const TOOL_NAMES[TOOL_COUNT] = { "普通", "直線", "矩形", "塗り潰し", "パラメーターの編集" };
@@ -89,38 +96,37 @@ HWND cStageEditorWindow::CreateEditor(HWND hHost)
 
 void cStageEditorWindow::CreatePalettes()
 {
-    // Without stored places: two columns of three beside the editor, kept
-    // on the screen's work area.
     RECT rc, rcWork;
     GetWindowRect(m_hWnd, &rc);
     if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0)) {
         rcWork = { 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
     }
-    int y = rc.top;
+    RECT rcMap = GetMapRect();
+    MapWindowPoints(m_hWnd, nullptr, (POINT*)&rcMap, 2);
+    RECT aPlaces[PALETTE_LAYOUT_COUNT] = {};
     for (int i = 0; i < PALETTE_WINDOW_COUNT; i++) {
         std::unique_ptr<cPaletteWindow> spPalette(new cPaletteWindow(i % 3, i >= 3));
-        int px = rc.right, py = y, pw = 0, ph = 0;
+        int px = rc.right, py = rc.top, pw = 0, ph = 0;
         BOOL bStored = GetStoredPlacement(PALETTE_PLACES[i], &px, &py, &pw, &ph);
         HWND hPalette = spPalette->CreatePalette(m_hWnd, px, py);
         if (!hPalette) {
             continue;
         }
-        RECT rcPalette;
-        GetWindowRect(hPalette, &rcPalette);
-        int w = rcPalette.right - rcPalette.left, h = rcPalette.bottom - rcPalette.top;
         if (bStored) {
             MoveWindow(hPalette, px, py, pw, ph, TRUE);
         } else {
-            int nColumn = i / 3;
-            px = std::min((int)rc.right, (int)rcWork.right - 2 * w) + nColumn * w;
-            px = std::max((int)rcWork.left, px);
-            py = std::max((int)rcWork.top, std::min(y, (int)rcWork.bottom - h));
-            MoveWindow(hPalette, px, py, w, h, TRUE);
-            y = py + h;
-            if (i == 2) {
-                y = rc.top;
+            // Without a stored place: the layout that hides the least of the map.
+            if (aPlaces[0].right == 0) {
+                RECT rcPalette;
+                GetWindowRect(hPalette, &rcPalette);
+                SIZE size = { rcPalette.right - rcPalette.left, rcPalette.bottom - rcPalette.top };
+                LayOutPalettes(rc, rcMap, rcWork, size, aPlaces);
             }
+            const RECT& rcPlace = aPlaces[i];
+            MoveWindow(hPalette, rcPlace.left, rcPlace.top, rcPlace.right - rcPlace.left, rcPlace.bottom - rcPlace.top,
+                       TRUE);
         }
+        ShowWindow(hPalette, SW_SHOWNOACTIVATE);
         m_spPalette[i] = std::move(spPalette);
     }
 }
@@ -337,6 +343,15 @@ void cStageEditorWindow::OnScroll(int nBar, WORD nCode)
     Redraw();
 }
 
+void cStageEditorWindow::WatchOwnedOrder()
+{
+    // A window system may raise this window over the palettes it owns some
+    // time after a click (an exposure it reports late, with no message):
+    // the palettes are put back above it for a short while after each.
+    m_nOrderChecks = OWNED_ORDER_CHECKS;
+    SetTimer(m_hWnd, OWNED_ORDER_TIMER, OWNED_ORDER_MS, nullptr);
+}
+
 void cStageEditorWindow::SavePlacement()
 {
     KeepPlacement(m_hWnd, EDWIN_STAGE_EDITOR);
@@ -505,6 +520,28 @@ LRESULT cStageEditorWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPAR
     case WM_ERASEBKGND:
         SetResult(1);
         return 1;
+    case WM_WINDOWPOSCHANGED:
+        if (!(((const WINDOWPOS*)lParam)->flags & SWP_NOZORDER)) {
+            KeepOwnedAbove(hWnd);
+        }
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE) {
+            WatchOwnedOrder();
+        }
+        return 0;
+    case WM_NCLBUTTONDOWN:
+        WatchOwnedOrder();
+        return 0;
+    case WM_TIMER:
+        if (wParam == OWNED_ORDER_TIMER) {
+            KeepOwnedAbove(hWnd);
+            if (--m_nOrderChecks <= 0) {
+                KillTimer(hWnd, OWNED_ORDER_TIMER);
+            }
+            return 1;
+        }
+        return 0;
     case WM_SIZE:
         OnResize();
         InvalidateRect(hWnd, nullptr, FALSE);
@@ -519,8 +556,10 @@ LRESULT cStageEditorWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPAR
         OnCommand(wParam, lParam);
         return 1;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
     case WM_RBUTTONDOWN:
+        WatchOwnedOrder();
+        return DispatchMapMouse(*this, uMsg, lParam);
+    case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MOUSEMOVE:
         return DispatchMapMouse(*this, uMsg, lParam);

@@ -94,6 +94,7 @@ private:
     void OnScroll(int nBar, WORD nCode);
     void OnResize();
     void SavePlacement();
+    void WatchOwnedOrder();
     void CreatePalettes();
     void DrawOverlay();
     BOOL SaveCommonPalette();
@@ -132,4 +133,6 @@ private:
     std::unique_ptr<cWorldMapWindow> m_spWorldMap;
     // The status bar: the layer, the tool and the undo levels (a child of the window).
     HWND m_hStatus;
+    // The timer checks of the palettes' order still to run.
+    int m_nOrderChecks = 0;
 };
