@@ -5,10 +5,6 @@
 
 #include <prsht.h>
 
-namespace {
-
-// A bound control's notice of focus or of its drop list opening or closing:
-// it changes nothing the page shows.
 BOOL IsFocusNotice(const cDialog& page, WPARAM wParam)
 {
     WORD nId = LOWORD(wParam);
@@ -36,7 +32,6 @@ BOOL IsFocusNotice(const cDialog& page, WPARAM wParam)
     return FALSE;
 }
 
-} // namespace
 
 void FinishPageCommand(cDialog* lpPage, WPARAM wParam, cCtrlListBase* lpCurrentList, BOOL bNotice)
 {

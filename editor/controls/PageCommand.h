@@ -13,3 +13,6 @@ class cCtrlListBase;
 // unless bNotice is FALSE or the command is no edit: one that comes before the
 // page is set up or while it fills its controls, or a control's focus notice.
 void FinishPageCommand(cDialog* lpPage, WPARAM wParam, cCtrlListBase* lpCurrentList = nullptr, BOOL bNotice = TRUE);
+// A bound control's notice of focus or of its drop list opening or closing:
+// it changes nothing the page shows.
+BOOL IsFocusNotice(const cDialog& page, WPARAM wParam);

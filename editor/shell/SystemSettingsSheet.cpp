@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "editor/shell/SystemSettingsSheet.h"
+#include "editor/controls/PageCommand.h"
 
 #include "editor/data/EdSystem.h"
 #include "editor/shell/EditorData.h"
@@ -340,7 +341,9 @@ void cSystemPage::OnCommand(WPARAM wParam, LPARAM lParam)
     if (LOWORD(wParam) == IDC_SYS_FONT && HIWORD(wParam) == CBN_SELCHANGE) {
         DrawFontPreview();
     }
-    ReportChanged(m_hWnd);
+    if (!IsFocusNotice(*this, wParam)) {
+        ReportChanged(m_hWnd);
+    }
 }
 
 LRESULT cSystemPage::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)

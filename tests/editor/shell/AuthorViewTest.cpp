@@ -6,8 +6,11 @@
 #include "tests/editor/shell/EditorProcess.h"
 #include "tests/editor/shell/ShellTestEnv.h"
 
+#include <prsht.h>
+
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -93,6 +96,32 @@ protected:
         PostMessageA(hEditor, WM_CLOSE, 0, 0);
         EXPECT_TRUE(m_spEditor->WaitExit(20000));
     }
+    // The data window of the first entry of a palette (0..5 as the ウィンドウ
+    // menu lists them), opened with a right click; null when none came.
+    HWND OpenFirstEntry(HWND hEditor, int nPalette)
+    {
+        static const char* const lpTitles[6] = {
+            "[コモン]ブロックパレット", "[コモン]キャラパレット", "[コモン]アイテムパレット",
+            "[ステージ]ブロックパレット", "[ステージ]キャラパレット", "[ステージ]アイテムパレット",
+        };
+        static const char* const lpSheets[3] = { "ブロックデータ", "キャラデータ", "アイテムデータ" };
+        PostMessageA(hEditor, WM_COMMAND, IDM_WINDOW_PALETTE_FIRST + nPalette, 0);
+        HWND hPalette = m_spEditor->WaitWindow("Zantomir_Palette", 10000, lpTitles[nPalette]);
+        if (!hPalette) {
+            return nullptr;
+        }
+        PostMessageA(hPalette, WM_RBUTTONUP, 0, MAKELPARAM(17 + 34, 17));
+        return m_spEditor->WaitWindow("#32770", 15000, lpSheets[nPalette % 3]);
+    }
+    bool Closed(HWND hEditor, HWND hSheet, DWORD nMs = 15000)
+    {
+        return WaitUntil(
+            [&] {
+                PostMessageA(hEditor, WM_NULL, 0, 0);
+                return (!IsWindow(hSheet) || !IsWindowVisible(hSheet)) && IsWindowEnabled(hEditor);
+            },
+            nMs);
+    }
     std::unique_ptr<cEditorProcess> m_spEditor;
 };
 
@@ -163,6 +192,102 @@ TEST_F(cAuthorViewTest, APaletteOverTheMapStaysInFrontAfterAClickOnTheMap)
         EXPECT_TRUE(InFrontOf(hOther, hEditor)) << "a palette stayed behind the map";
     }
     Quit(hEditor);
+}
+
+} // namespace
+
+namespace {
+
+const int ID_APPLY = 0x3021;
+
+void ClickAt(HWND hWnd)
+{
+    RECT rc;
+    GetWindowRect(hWnd, &rc);
+    SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+}
+
+// Every data window, the database window, the system settings and the
+// project options open with 適用 off: nothing has changed yet.
+TEST_F(cAuthorViewTest, ApplyIsOffInEveryWindowUntilSomethingChanges)
+{
+    HWND hEditor = StartEditor();
+    ASSERT_TRUE(hEditor);
+    const DWORD nPid = m_spEditor->GetPid();
+    auto check = [&](HWND hSheet) {
+        ASSERT_TRUE(hSheet);
+        HWND hApply = GetDlgItem(hSheet, ID_APPLY);
+        ASSERT_TRUE(hApply);
+        // Off as it opens, and not turned on by what it does once open.
+        EXPECT_FALSE(WaitUntil([&] { return IsWindowEnabled(hApply) != FALSE; }, 1500));
+        PostMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+        ASSERT_TRUE(Closed(hEditor, hSheet));
+    };
+    for (int nPalette = 0; nPalette < 6; nPalette++) {
+        SCOPED_TRACE(nPalette);
+        check(OpenFirstEntry(hEditor, nPalette));
+    }
+    for (int nCmd : { IDM_PROJECT_DATABASE, IDM_PROJECT_SYSTEM, IDM_PROJECT_OPTIONS }) {
+        SCOPED_TRACE(nCmd);
+        PostMessageA(hEditor, WM_COMMAND, nCmd, 0);
+        HWND hSheet = nullptr;
+        WaitUntil([&] {
+            EDITORWINDOWS shown = { nPid, {} };
+            EnumWindows(CollectShown, (LPARAM)&shown);
+            for (HWND hWnd : shown.vWindows) {
+                if (GetDlgItem(hWnd, ID_APPLY)) {
+                    hSheet = hWnd;
+                }
+            }
+            return hSheet != nullptr;
+        });
+        check(hSheet);
+    }
+    Quit(hEditor);
+}
+
+// A name typed into the block data window and OK clicked with the mouse: the
+// first click closes the window, the name is kept and the change is marked.
+TEST_F(cAuthorViewTest, TheFirstOkClickedAfterTypingANameClosesTheBlockWindow)
+{
+    HWND hEditor = StartEditor();
+    ASSERT_TRUE(hEditor);
+    HWND hSheet = OpenFirstEntry(hEditor, 0);
+    ASSERT_TRUE(hSheet);
+    HWND hPage = (HWND)SendMessageA(hSheet, PSM_INDEXTOHWND, 0, 0);
+    ASSERT_TRUE(hPage);
+    HWND hName = GetDlgItem(hPage, 1002);
+    ASSERT_TRUE(hName);
+    SetForegroundWindow(hSheet);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == hSheet; }, 5000));
+    ClickAt(hName);
+    SendKey(VK_END, FALSE);
+    SendKey(VK_END, TRUE);
+    for (WORD nKey : { 'Q', 'Z' }) {
+        SendKey(nKey, FALSE);
+        SendKey(nKey, TRUE);
+    }
+    char szName[256] = "";
+    EXPECT_TRUE(WaitUntil([&] {
+        wchar_t szWide[256] = L"";
+        DWORD_PTR nResult = 0;
+        SendMessageTimeoutW(hName, WM_GETTEXT, 256, (LPARAM)szWide, SMTO_ABORTIFHUNG, 5000, &nResult);
+        WideCharToMultiByte(932, 0, szWide, -1, szName, sizeof(szName), nullptr, nullptr);
+        return lstrlenA(szName) >= 2 && lstrcmpiA(szName + lstrlenA(szName) - 2, "qz") == 0;
+    })) << szName;
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(GetDlgItem(hSheet, ID_APPLY)) != FALSE; }));
+    ClickAt(GetDlgItem(hSheet, IDOK));
+    EXPECT_TRUE(Closed(hEditor, hSheet)) << "the first OK was ignored";
+    if (IsWindow(hSheet) && IsWindowVisible(hSheet)) {
+        PostMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+        ASSERT_TRUE(Closed(hEditor, hSheet));
+    }
+    // The renamed block is an unsaved change of the common palette.
+    PostMessageA(hEditor, WM_CLOSE, 0, 0);
+    EXPECT_NE(std::string::npos, m_spEditor->AnswerBox(IDNO).find("コモンパレット"));
+    EXPECT_TRUE(m_spEditor->WaitExit(20000));
 }
 
 } // namespace
