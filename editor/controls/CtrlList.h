@@ -192,11 +192,18 @@ void cCtrlList<T>::Refill()
     SendMessageA(m_hWnd, LB_RESETCONTENT, 0, 0);
     SendMessageA(m_hWnd, LB_INITSTORAGE, nRows, (LPARAM)nRows * 32);
     cString strText;
+    // The rows go straight to the list box's own procedure: the subclass
+    // wants none of them.
+    const WNDPROC lpfnBox = m_lpfnSavedProc;
     for (int nRow = 0; nRow < nRows; nRow++) {
         RowText(strText, nRow, nDigits);
         // Inserted at the end rather than added: a list box made sorted
         // still shows the records in their order.
-        SendMessageA(m_hWnd, LB_INSERTSTRING, (WPARAM)-1, (LPARAM)strText.c_str());
+        if (lpfnBox) {
+            CallWindowProcA(lpfnBox, m_hWnd, LB_INSERTSTRING, (WPARAM)-1, (LPARAM)strText.c_str());
+        } else {
+            SendMessageA(m_hWnd, LB_INSERTSTRING, (WPARAM)-1, (LPARAM)strText.c_str());
+        }
     }
     ApplyRows(TRUE);
     SendMessageA(m_hWnd, WM_SETREDRAW, TRUE, 0);

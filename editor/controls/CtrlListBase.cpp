@@ -145,6 +145,9 @@ void cCtrlListBase::AttachRows(cDialog* lpDialog, WORD nId, BOOL bMulti, BOOL bR
     RemoveStyle(LBS_SORT);
     if (!m_lpfnSavedProc) {
         SubclassItem(LIST_PROP, ListCtrlProc);
+        // The procedure reads its control from the user data: a property
+        // costs a search at every message (tens of microseconds under Wine).
+        SetWindowLongPtrA(m_hWnd, GWLP_USERDATA, (LONG_PTR)GetPropA(m_hWnd, LIST_PROP));
     }
     m_bRowNumbers = bRowNumbers;
     m_nMinCount = nMin;
@@ -521,7 +524,7 @@ int cCtrlListBase::SelectAtPoint(const POINT* lpScreen)
 
 LRESULT CALLBACK cCtrlListBase::ListCtrlProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    cCtrlListBase* lpList = (cCtrlListBase*)GetPropA(hWnd, LIST_PROP);
+    cCtrlListBase* lpList = (cCtrlListBase*)GetWindowLongPtrA(hWnd, GWLP_USERDATA);
     if (!lpList) {
         return DefWindowProcA(hWnd, uMsg, wParam, lParam);
     }
@@ -529,6 +532,7 @@ LRESULT CALLBACK cCtrlListBase::ListCtrlProc(HWND hWnd, UINT uMsg, WPARAM wParam
     switch (uMsg) {
     case WM_DESTROY:
         lpList->UnsubclassItem(hWnd, LIST_PROP);
+        SetWindowLongPtrA(hWnd, GWLP_USERDATA, 0);
         break;
     case WM_VSCROLL:
         // The top row before this step; the closing SB_ENDSCROLL leaves the last.
