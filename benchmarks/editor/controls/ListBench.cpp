@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -24,6 +25,8 @@ const int SHOWN = 9999;
 const double FRAME_MS = 1000.0 / 60;
 // A command that changes the number of rows: an answer within 100 ms.
 const double COMMAND_FLOOR_MS = 100.0;
+// A refill may cost at most this much more than the list box's own work.
+const double REFILL_MAX_RATIO = 1.5;
 
 void PictureRow(cString& strText, int nIndex, cEdPicture* lpRecord)
 {
@@ -188,6 +191,31 @@ int main()
                                 list.SyncCount();
                             });
     Report("every row rebuilt (add, insert, delete, paste) (median)", dRefill, COMMAND_FLOOR_MS);
+    // The list box's own floor: the same messages sent straight to its class
+    // procedure, the row texts made beforehand.
+    const int nRows = (int)SendMessageA(hList, LB_GETCOUNT, 0, 0);
+    std::vector<std::string> vRows((size_t)nRows);
+    for (int i = 0; i < nRows; i++) {
+        char sz[512] = {};
+        if (SendMessageA(hList, LB_GETTEXTLEN, i, 0) < (LRESULT)sizeof(sz)) {
+            SendMessageA(hList, LB_GETTEXT, i, (LPARAM)sz);
+        }
+        vRows[(size_t)i] = sz;
+    }
+    const WNDPROC lpfnBox = (WNDPROC)GetClassLongPtrA(hList, GCLP_WNDPROC);
+    double dBoxFloor = Median(11, [&](int) { RedrawOff(); },
+                              [&](int) {
+                                  CallWindowProcA(lpfnBox, hList, WM_SETREDRAW, FALSE, 0);
+                                  CallWindowProcA(lpfnBox, hList, LB_RESETCONTENT, 0, 0);
+                                  CallWindowProcA(lpfnBox, hList, LB_INITSTORAGE, nRows, (LPARAM)nRows * 32);
+                                  for (const std::string& row : vRows) {
+                                      CallWindowProcA(lpfnBox, hList, LB_INSERTSTRING, (WPARAM)-1, (LPARAM)row.c_str());
+                                  }
+                                  CallWindowProcA(lpfnBox, hList, WM_SETREDRAW, TRUE, 0);
+                              });
+    list.Refill();
+    printf("%d rows; target: the refill within %.1f x the list box's own messages\n", nRows, REFILL_MAX_RATIO);
+    Report("every row rebuilt, against the list box's messages alone", dRefill, dBoxFloor);
     DestroyWindow(hDialog);
     s_lpPage = nullptr;
     return 0;
