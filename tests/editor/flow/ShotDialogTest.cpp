@@ -266,10 +266,12 @@ TEST_F(cShotDialogTest, ANewSwordShowsItsTypesTimeReadOnlyAndStoresIt)
 {
     std::string strTime, strAfter;
     std::vector<std::string> vTypes;
-    BOOL bTimeOn = TRUE, bThroughChara = FALSE;
+    BOOL bTimeOn = TRUE, bTimeSpinOn = TRUE, bThroughChara = FALSE;
     ASSERT_TRUE(InsertNew(CMD_SWORD, "ソード", [&](HWND h) {
         strTime = ItemText(h, IDC_CMD_TIME);
         bTimeOn = Enabled(h, IDC_CMD_TIME);
+        // The time follows the sword type: its up-down must not step it.
+        bTimeSpinOn = Enabled(h, IDC_CMD_TIME_UD);
         vTypes = ComboLines(h, IDC_SW_TYPE);
         bThroughChara = Checked(h, IDC_SH_THROUGH_CHARA) || Checked(h, IDC_SH_FORCE_OF_USER);
         Pick(h, IDC_SW_TYPE, 1);
@@ -284,6 +286,7 @@ TEST_F(cShotDialogTest, ANewSwordShowsItsTypesTimeReadOnlyAndStoresIt)
     EXPECT_EQ("7", strTime);
     EXPECT_EQ("9999", strAfter);
     EXPECT_FALSE(bTimeOn);
+    EXPECT_FALSE(bTimeSpinOn);
     EXPECT_TRUE(bThroughChara);
     EXPECT_EQ((std::vector<std::string>{ "01 短剣", "02 大剣" }), vTypes);
     const cEdFlowCmd& cmd = Row(1);
