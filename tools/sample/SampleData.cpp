@@ -94,6 +94,27 @@ void BuildDatabase(cEdDatabase& db)
     shake.m_anParam[1] = 4;
     shake.m_anParam[2] = 4;
 
+    // The hero's sword: one swing in front of it for a fifth of a second,
+    // at the height of its hand.
+    if (db.m_vSwordTypes.size() <= SAMPLE_SWORD_TYPE) {
+        db.m_vSwordTypes.resize(SAMPLE_SWORD_TYPE + 1);
+    }
+    cEdSwordType& sword = db.m_vSwordTypes[SAMPLE_SWORD_TYPE];
+    sword.m_strName = "剣";
+    sword.m_strBmpLeft = SAMPLE_SWORD_LEFT_FILE;
+    sword.m_strBmpRight = SAMPLE_SWORD_RIGHT_FILE;
+    sword.m_vPositions.resize(1);
+    cEdSwordPos& swing = sword.m_vPositions[0];
+    swing.m_nDirection = 0; // in front
+    swing.m_nOffsetX = 4; // into the hand, whichever way the hero faces
+    swing.m_nOffsetY = 2;
+    swing.m_bMirrorX = 1;
+    swing.m_nSrcX = 0;
+    swing.m_nSrcY = 0;
+    swing.m_nWidth = SAMPLE_SWORD_WIDTH;
+    swing.m_nHeight = SAMPLE_SWORD_HEIGHT;
+    swing.m_nTime = 2;
+
     cEdPicture& picture = db.m_vPictures[1];
     picture.m_strName = "看板";
     picture.m_strPath = SAMPLE_PICTURE_FILE;

@@ -9,6 +9,11 @@
 #define SAMPLE_PICTURE_FILE "bmp\\picture\\Sign.bmp"
 #define SAMPLE_EFFECT_FILE "bmp\\effect\\Burst.bmp"
 #define SAMPLE_SPECIAL_BITMAP "bmp\\chara_sp\\Hero.bmp"
+// The hero's sword, one picture for each facing, and the size of its swing.
+#define SAMPLE_SWORD_LEFT_FILE "bmp\\sword\\SwordLeft.bmp"
+#define SAMPLE_SWORD_RIGHT_FILE "bmp\\sword\\SwordRight.bmp"
+const int SAMPLE_SWORD_WIDTH = 32;
+const int SAMPLE_SWORD_HEIGHT = 12;
 // The colour blend table of 8-bit mode for colour scheme 0 (the default),
 // and the form of every scheme's, 0 to 23.
 #define SAMPLE_BLEND_TABLE "bmp\\hbt\\hbt00.dat"

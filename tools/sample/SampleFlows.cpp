@@ -16,8 +16,13 @@ enum {
     KIND_TURN = 9,           // "向き変更"
     KIND_JUMP = 10,          // "ジャンプ"
     KIND_SHOT = 11,          // "ショット"
+    KIND_SWORD = 12,         // "ソード"
+    KIND_FLOW_OP = 16,       // "フローの操作"
     KIND_STAGE_CLEAR = 17,   // "ステージクリア"
+    KIND_MESSAGE = 19,       // "メッセージ"
+    KIND_WARP = 20,          // "ワープ"
     KIND_STATUS = 22,        // "ステータスの操作"
+    KIND_VANISH = 24,        // "消滅"
     KIND_CHARA_EFFECT = 30,  // "キャラエフェクトの実行"
     KIND_SCREEN_EFFECT = 31, // "画面エフェクトの実行"
 };
@@ -44,6 +49,12 @@ enum {
     CHARA_STATUS_HP = 1,         // "HP"
     SYSTEM_STATUS_SCORE = 3,     // "スコア"
     CALC_ADD = 1,                // "＋"
+    DIRECTION_RIGHT = 3,         // "右"
+    FLOW_OP_STOP_FOREVER = 5,    // "永久停止"
+    FLOW_OP_THIS_FLOW = 0,       // "このフロー"
+    CHANGE_FLOW_REPLACE = 1,     // "変更"
+    VANISH_CHARAS = 0,           // "キャラ"
+    VANISH_EVERYWHERE = 1,       // "全範囲"
 };
 
 // A command of a family with its kind's parameter count, all zero.
@@ -131,6 +142,8 @@ void AddHeroFlows(cEdChara& hero)
     hero.m_vFlow.push_back(jump);
     // X fires a shot forward, with the shot pose.
     cEdFlow shot = Flow("Xキーでショット", TRIGGER_ALWAYS);
+    // The power item replaces this flow by its ID.
+    shot.m_nId = (char)SAMPLE_SHOT_FLOW_ID;
     shot.m_vecKeyCond.push_back(KeyPressed({ KEYCOND_X }));
     cEdFlowCmd cmdShot = Command(0, KIND_SHOT);
     cmdShot.m_shot.Create();
@@ -138,7 +151,7 @@ void AddHeroFlows(cEdChara& hero)
     cmdShot.m_shot->m_nDirection = DIRECTION_FORWARD;
     cmdShot.m_shot->m_nGraphic = 1;
     cmdShot.m_shot->m_nSpeed = 60;
-    cmdShot.m_shot->m_nPower = 1;
+    cmdShot.m_shot->m_nPower = SAMPLE_SHOT_POWER;
     cmdShot.m_shot->m_nOffsetX = 16;
     // It flies a screen's width (40 half blocks), over the bricks, to the
     // walker beyond them.
@@ -158,17 +171,32 @@ void AddHeroFlows(cEdChara& hero)
     cmdBlink.m_vecParam[0] = SAMPLE_CHARA_EFFECT_BLINK;
     blink.m_vecCmd.push_back(cmdBlink);
     hero.m_vFlow.push_back(blink);
+    // C swings the sword in front of the hero, one swing a press, twice as
+    // strong as a shot: the knight falls to one stroke.
+    cEdFlow sword = Flow("Cキーでソード", TRIGGER_ALWAYS);
+    sword.m_vecKeyCond.push_back(KeyPressed({ KEYCOND_C }));
+    cEdFlowCmd cmdSword = Command(0, KIND_SWORD);
+    cmdSword.m_shot.Create();
+    cmdSword.m_shot->m_nAim = (char)SAMPLE_SWORD_TYPE;
+    cmdSword.m_shot->m_nPower = SAMPLE_SWORD_POWER;
+    cmdSword.m_nTime = 3;
+    cmdSword.m_nSound = SAMPLE_SOUND_SHOT_ENTRY;
+    cmdSword.m_nAnime = 1; // the shot pose
+    sword.m_vecCmd.push_back(cmdSword);
+    hero.m_vFlow.push_back(sword);
     for (cEdFlow& flow : hero.m_vFlow) {
         flow.Validate();
     }
 }
 
-void AddWalkerFlows(cEdChara& walker)
+namespace {
+
+// Forward all the time at nSpeed, turning round where a block meets a side.
+void AddPatrolFlows(cEdChara& walker, const char* lpMemo, int nSpeed)
 {
     walker.m_vFlow.clear();
-    // Walks forward all the time...
-    cEdFlow walk = Flow("前に歩き続ける", TRIGGER_ALWAYS);
-    walk.m_vecCmd.push_back(Walk(DIRECTION_FORWARD, 60, 8));
+    cEdFlow walk = Flow(lpMemo, TRIGGER_ALWAYS);
+    walk.m_vecCmd.push_back(Walk(DIRECTION_FORWARD, 60, nSpeed));
     walker.m_vFlow.push_back(walk);
     // ...and turns round when a block meets its side.
     cEdFlow turn = Flow("壁に当たったら振り向く", TRIGGER_BLOCK_SIDES);
@@ -179,6 +207,42 @@ void AddWalkerFlows(cEdChara& walker)
     for (cEdFlow& flow : walker.m_vFlow) {
         flow.Validate();
     }
+}
+
+} // namespace
+
+void AddWalkerFlows(cEdChara& walker)
+{
+    AddPatrolFlows(walker, "前に歩き続ける", 8);
+}
+
+void AddLiftFlows(cEdChara& lift)
+{
+    // Slow enough to step on and off.
+    AddPatrolFlows(lift, "左右に往復する", 10);
+}
+
+void AddSignFlows(cEdChara& sign, const char* lpText)
+{
+    // A window in the middle of the screen that holds the game until the
+    // decide key, then the flow stops for good: it is read once.
+    sign.m_vFlow.clear();
+    cEdFlow read = Flow("最初にメッセージを表示", TRIGGER_ALWAYS);
+    cEdFlowCmd message = Command(0, KIND_MESSAGE);
+    message.m_strText = lpText;
+    message.m_vecParam[5] = 1;  // "画面からはみ出ないように自動調整"
+    message.m_vecParam[6] = 0;  // "進行キーが押されるまで表示"
+    message.m_vecParam[7] = 30;
+    message.m_vecParam[8] = 1;  // "一時停止"
+    message.m_vecParam[14] = 1; // "ウインドウの表示"
+    message.m_vecParam[16] = 1;
+    read.m_vecCmd.push_back(message);
+    cEdFlowCmd stop = Command(0, KIND_FLOW_OP);
+    stop.m_vecParam[0] = FLOW_OP_STOP_FOREVER;
+    stop.m_vecParam[1] = FLOW_OP_THIS_FLOW;
+    read.m_vecCmd.push_back(stop);
+    read.Validate();
+    sign.m_vFlow.push_back(read);
 }
 
 void AddGemCommands(cEdItem& gem, BOOL bWorldStage)
@@ -208,6 +272,51 @@ void SetItemStatusAdd(cEdItem& item, int nSubject, int nStatus, int nAmount)
 }
 
 } // namespace
+
+void AddKeyCommands(cEdItem& key)
+{
+    // Every locked door of the stage, wherever it is, goes.
+    cEdFlowCmd open = Command(1, KIND_VANISH);
+    open.m_vecParam[0] = VANISH_CHARAS;
+    open.m_vecParam[1] = SAMPLE_DOOR_FACTION;
+    open.m_vecParam[2] = VANISH_EVERYWHERE;
+    open.Validate();
+    key.m_vEffect.clear();
+    key.m_vEffect.push_back(open);
+}
+
+void AddPowerCommands(cEdItem& power, const cEdFlow& heroShot)
+{
+    // The hero's shot flow gives way to one of twice the size and power.
+    cEdFlow stronger = heroShot;
+    stronger.m_strMemo = "Xキーで強いショット";
+    cEdShot& shot = *stronger.m_vecCmd[0].m_shot.Get();
+    shot.m_nPower = SAMPLE_POWER_SHOT_POWER;
+    shot.m_nGiant = 2;
+    stronger.Validate();
+    cEdFlowCmd change;
+    change.m_nFamily = CMD_FAMILY_ITEM;
+    change.m_nKind = FLOW_CMD_CHANGE_FLOW;
+    change.m_vecParam.resize(change.GetKindInfo()->m_nParamCount);
+    change.m_vecParam[0] = CHANGE_FLOW_REPLACE;
+    change.m_vecParam[1] = SAMPLE_SHOT_FLOW_ID;
+    change.m_vecFlow.push_back(stronger);
+    change.Validate();
+    power.m_vEffect.clear();
+    power.m_vEffect.push_back(change);
+}
+
+void AddWarpCommands(cEdItem& warp)
+{
+    cEdFlowCmd cmd = Command(1, KIND_WARP);
+    cmd.m_move.Create();
+    cmd.m_move->m_nDesignation = 0; // "方向と距離で指定"
+    cmd.m_move->m_nDirection = DIRECTION_RIGHT;
+    cmd.m_move->m_nDistance = SAMPLE_WARP_DISTANCE;
+    cmd.Validate();
+    warp.m_vEffect.clear();
+    warp.m_vEffect.push_back(cmd);
+}
 
 void AddCoinCommands(cEdItem& coin)
 {

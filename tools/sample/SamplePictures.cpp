@@ -1,6 +1,7 @@
 #include "framework/Base.h"
 #include "tools/sample/SampleFiles.h"
 #include "tools/sample/SampleCanvas.h"
+#include "tools/sample/SampleStage.h"
 #include "game/data/UserOptions.h"
 #include "game/shell/PaletteVariant.h"
 
@@ -132,6 +133,56 @@ void DrawWalker(cCanvas& c, int x, int y, int nFrame, unsigned char cBody, unsig
         c.Outline(x, y, CELL, CELL, C_BLACK);
 }
 
+// The knight: a walker in a grey helmet with a plume, frames as the walker's.
+void DrawKnight(cCanvas& c, int x, int y, int nFrame)
+{
+    DrawWalker(c, x, y, nFrame, C_LGREY, C_DGREY);
+    if (nFrame == 2) {
+        return;
+    }
+    c.Fill(x + 7, y + 5, 18, 5, C_GREY);
+    c.Fill(x + 14, y + 1, 4, 5, C_RED);
+    c.Fill(x + 16, y + 9, 11, 2, C_DGREY);
+    c.Outline(x, y, CELL, CELL, C_BLACK);
+}
+
+// A wooden sign on a post.
+void DrawSign(cCanvas& c, int x, int y)
+{
+    c.Fill(x + 14, y + 16, 4, 16, C_DBROWN);
+    c.Fill(x + 3, y + 3, 26, 15, C_TAN);
+    c.Frame(x + 3, y + 3, 26, 15, C_DBROWN);
+    for (int j = 0; j < 3; j++) {
+        c.Fill(x + 7, y + 7 + j * 3, 18 - j * 5, 1, C_DBROWN);
+    }
+}
+
+// A locked door of iron bands with a keyhole.
+void DrawDoor(cCanvas& c, int x, int y)
+{
+    c.Fill(x + 2, y, CELL - 4, CELL, C_BROWN);
+    for (int j = 4; j < CELL; j += 9) {
+        c.Fill(x + 2, y + j, CELL - 4, 2, C_DGREY);
+    }
+    c.Ellipse(x + 13, y + 13, 6, 6, C_BLACK);
+    c.Fill(x + 15, y + 17, 2, 5, C_BLACK);
+    c.Frame(x + 2, y, CELL - 4, CELL, C_DBROWN);
+}
+
+// The lift: a plate of metal with rivets on a purple glow.
+void DrawLift(cCanvas& c, int x, int y)
+{
+    c.Fill(x, y, CELL, 12, C_GREY);
+    c.Fill(x, y, CELL, 2, C_WHITE);
+    c.Fill(x, y + 10, CELL, 2, C_DGREY);
+    for (int i = 4; i < CELL; i += 8) {
+        c.Fill(x + i, y + 5, 2, 2, C_DGREY);
+    }
+    c.Fill(x + 4, y + 12, CELL - 8, CELL - 12, C_GREY);
+    c.Fill(x + 8, y + 16, CELL - 16, 8, C_PURPLE);
+    c.Frame(x, y, CELL, CELL, C_BLACK);
+}
+
 void DrawGround(cCanvas& c, int x, int y)
 {
     c.Fill(x, y, CELL, CELL, C_BROWN);
@@ -245,6 +296,61 @@ void DrawHeart(cCanvas& c, int x, int y, int nFrame)
     c.Outline(x, y, CELL, CELL, C_BLACK);
 }
 
+// A golden key; the second frame glints.
+void DrawKey(cCanvas& c, int x, int y, int nFrame)
+{
+    c.Ellipse(x + 4, y + 9, 13, 13, C_GOLD);
+    c.Ellipse(x + 8, y + 13, 5, 5, C_KEY);
+    c.Fill(x + 16, y + 14, 13, 3, C_GOLD);
+    c.Fill(x + 22, y + 17, 3, 5, C_GOLD);
+    c.Fill(x + 27, y + 17, 2, 4, C_GOLD);
+    c.Outline(x, y, CELL, CELL, C_BLACK);
+    if (nFrame) {
+        c.Fill(x + 6, y + 11, 2, 2, C_WHITE);
+    }
+}
+
+// The power item: a red "P" in a white ball that pulses.
+void DrawPower(cCanvas& c, int x, int y, int nFrame)
+{
+    const int s = nFrame ? 2 : 0;
+    c.Ellipse(x + 3 + s, y + 3 + s, 26 - 2 * s, 26 - 2 * s, C_ORANGE);
+    c.Ellipse(x + 6 + s, y + 6 + s, 20 - 2 * s, 20 - 2 * s, C_WHITE);
+    c.Text(x + 11, y + 9, "P", C_RED, 2);
+    c.Outline(x, y, CELL, CELL, C_BLACK);
+}
+
+// The warp: a swirl of blue rings, turning between its frames.
+void DrawWarp(cCanvas& c, int x, int y, int nFrame)
+{
+    c.Ellipse(x + 2, y + 2, 28, 28, C_BLUE);
+    c.Ellipse(x + 7, y + 7, 18, 18, C_LBLUE);
+    c.Ellipse(x + 11, y + 11, 10, 10, C_WHITE);
+    const int d = nFrame ? 18 : 6;
+    c.Fill(x + d, y + 5, 4, 4, C_WHITE);
+    c.Fill(x + 30 - d - 4, y + 23, 4, 4, C_WHITE);
+    c.Outline(x, y, CELL, CELL, C_BLACK);
+}
+
+// The sword's blade facing right (bRight) or left, a 32 x 12 swing.
+cCanvas SwordPicture(BOOL bRight)
+{
+    cCanvas c(SAMPLE_SWORD_WIDTH, SAMPLE_SWORD_HEIGHT);
+    for (int i = 0; i < SAMPLE_SWORD_WIDTH; i++) {
+        const int x = bRight ? i : SAMPLE_SWORD_WIDTH - 1 - i;
+        if (i < 6) {
+            c.Fill(x, 3, 1, 6, C_DBROWN);
+        } else if (i < 8) {
+            c.Fill(x, 0, 1, SAMPLE_SWORD_HEIGHT, C_GOLD);
+        } else {
+            const int h = i < SAMPLE_SWORD_WIDTH - 4 ? 4 : SAMPLE_SWORD_WIDTH - i;
+            c.Fill(x, 6 - h / 2, 1, h, C_WHITE);
+            c.Set(x, 6 - h / 2, C_LGREY);
+        }
+    }
+    return c;
+}
+
 // 16 x 16 shot: an energy ball that pulses.
 void DrawShot(cCanvas& c, int x, int y, int nFrame)
 {
@@ -354,6 +460,10 @@ cCanvas CharacterSheet(int nSheet)
         }
         for (int f = 0; f < 3; f++) {
             DrawWalker(c, f * CELL, 2 * CELL, f, C_PURPLE, C_DGREY);
+            DrawKnight(c, f * CELL, SAMPLE_GRAPHIC_KNIGHT * CELL, f);
+            DrawSign(c, f * CELL, SAMPLE_GRAPHIC_SIGN * CELL);
+            DrawDoor(c, f * CELL, SAMPLE_GRAPHIC_DOOR * CELL);
+            DrawLift(c, f * CELL, SAMPLE_GRAPHIC_LIFT * CELL);
         }
     } else if (nSheet == 2) {
         for (int f = 0; f < 3; f++) {
@@ -370,6 +480,9 @@ cCanvas ItemSheet()
         DrawGem(c, f * CELL, 1 * CELL, f, C_CYAN, C_WHITE);
         DrawCoin(c, f * CELL, 2 * CELL, f);
         DrawHeart(c, f * CELL, 3 * CELL, f);
+        DrawKey(c, f * CELL, SAMPLE_ITEM_GRAPHIC_KEY * CELL, f);
+        DrawPower(c, f * CELL, SAMPLE_ITEM_GRAPHIC_POWER * CELL, f);
+        DrawWarp(c, f * CELL, SAMPLE_ITEM_GRAPHIC_WARP * CELL, f);
     }
     return c;
 }
@@ -377,7 +490,7 @@ cCanvas ItemSheet()
 cCanvas ItemIcons(const cCanvas& items)
 {
     cCanvas c(256, 240);
-    for (int n = 1; n <= 3; n++) {
+    for (int n = 1; n <= SAMPLE_ITEM_GRAPHIC_WARP; n++) {
         c.Copy(0, n * 16, items, 0, n * CELL, CELL, CELL, TRUE);
     }
     return c;
@@ -703,6 +816,8 @@ cCanvas Character2() { return CharacterSheet(2); }
 cCanvas CharacterBlank() { return CharacterSheet(0); }
 cCanvas StageSky() { return SkyBackground(640, 480); }
 cCanvas ItemMini() { return ItemIcons(ItemSheet()); }
+cCanvas SwordLeft() { return SwordPicture(FALSE); }
+cCanvas SwordRight() { return SwordPicture(TRUE); }
 
 const PICTURE PICTURES[] = {
     { "bmp\\plt\\Palette.bmp", PalettePicture },
@@ -736,6 +851,8 @@ const PICTURE PICTURES[] = {
     { SAMPLE_PICTURE_FILE, SignPicture },
     { SAMPLE_EFFECT_FILE, BurstEffect },
     { SAMPLE_SPECIAL_BITMAP, SpecialBitmap },
+    { SAMPLE_SWORD_LEFT_FILE, SwordLeft },
+    { SAMPLE_SWORD_RIGHT_FILE, SwordRight },
 };
 
 // The 8-bit mode's colour blend table of a colour scheme: row a, column b

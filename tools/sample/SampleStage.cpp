@@ -22,6 +22,10 @@ void SetAllInherit(T& def)
 
 // Rows of the block actions the sample uses.
 enum { BLOCK_ACTION_SPRING = 1 /* "ジャンプ X=高さ(hbl)" */, BLOCK_ACTION_BELT_RIGHT = 5 /* "右移動 X=移動速度" */ };
+// Rows of the character option tables the sample uses.
+enum { FLIGHT_STOPPED_BY_BLOCKS = 2 /* "ON (ブロックに当たる)" */ };
+enum { INVINCIBLE_SHOTS_PASS = 2 /* "ON (ショットがすり抜ける)" */ };
+enum { ACTION_RANGE_EVERYWHERE = 3 /* "全範囲" */ };
 
 cEdBlock Block(const char* lpName, int nGraphic)
 {
@@ -45,6 +49,22 @@ cEdChara Enemy(const char* lpName, int nHp, int nScore)
     enemy.m_nScore = nScore;
     enemy.m_sDeathEffect = SAMPLE_CHARA_EFFECT_BURST;
     return enemy;
+}
+
+// A character of the first sheet that stands where it is placed, harmless
+// and untouched by shots.
+cEdChara Fixture(const char* lpName, int nGraphic, int nFaction)
+{
+    cEdChara c;
+    c.m_strName = lpName;
+    c.m_sGraphic = (short)nGraphic;
+    c.m_cControl = CONTROL_COMPUTER;
+    c.m_cForce = (char)nFaction;
+    c.m_nHp = 1;
+    c.m_nBodyHitPower = 0;
+    c.m_nScore = 0;
+    c.m_cInvincible = INVINCIBLE_SHOTS_PASS;
+    return c;
 }
 
 cEdItem Item(const char* lpName, int nGraphic)
@@ -156,6 +176,9 @@ private:
             { 'W', 1, SAMPLE_CHARA_WALKER }, { 'G', 2, SAMPLE_ITEM_GEM },   { 'g', 2, SAMPLE_ITEM_WORLD_GEM },
             { 'c', 2, SAMPLE_ITEM_COIN },    { 'h', 2, SAMPLE_ITEM_HEART }, { 'C', 1, SAMPLE_CHARA_CHASER },
             { 'T', 1, SAMPLE_CHARA_SHOOTER }, { 'K', 1, SAMPLE_CHARA_BOSS }, { 'K', 2, SAMPLE_ITEM_WORLD_GEM },
+            { 'N', 1, SAMPLE_CHARA_KNIGHT }, { 'M', 1, SAMPLE_CHARA_SIGN }, { 'D', 1, SAMPLE_CHARA_DOOR },
+            { 'L', 1, SAMPLE_CHARA_LIFT },   { 'k', 2, SAMPLE_ITEM_KEY },   { 'P', 2, SAMPLE_ITEM_POWER },
+            { 'w', 2, SAMPLE_ITEM_WARP },
         };
         for (const CELL& cell : CELLS) {
             if (cell.c == c) {
@@ -235,6 +258,29 @@ void BuildSamplePalette(cEdCommonPalette& palette)
     boss.m_nScore = 5000;
     boss.m_cCarrySameCell = 1;
     AddBossFlows(boss);
+    // A walker in armour: two shots or one sword stroke.
+    cEdChara& knight = palette.m_vChara[SAMPLE_CHARA_KNIGHT];
+    knight = Enemy("騎士", SAMPLE_SWORD_POWER, 300);
+    knight.m_sGraphic = SAMPLE_GRAPHIC_KNIGHT;
+    AddWalkerFlows(knight);
+    // The sign, the door and the lift are of no danger: they neither touch
+    // nor are touched by shots.
+    cEdChara& sign = palette.m_vChara[SAMPLE_CHARA_SIGN];
+    sign = Fixture("看板", SAMPLE_GRAPHIC_SIGN, 0);
+    AddSignFlows(sign, "鍵を取ると扉が開きます。\r\nリフトに乗れば、上のコインに届きます。");
+    // A locked door is a block of a faction of its own, which the key removes.
+    cEdChara& door = palette.m_vChara[SAMPLE_CHARA_DOOR];
+    door = Fixture("扉", SAMPLE_GRAPHIC_DOOR, SAMPLE_DOOR_FACTION);
+    door.m_cBlockChara = 1;
+    // The lift: a block that flies to and fro, stopped by the blocks it
+    // meets; what stands on it rides along.
+    cEdChara& lift = palette.m_vChara[SAMPLE_CHARA_LIFT];
+    lift = Fixture("リフト", SAMPLE_GRAPHIC_LIFT, 0);
+    lift.m_cBlockChara = 1;
+    lift.m_cFlight = FLIGHT_STOPPED_BY_BLOCKS;
+    lift.m_cFaceRight = 1;
+    lift.m_cActionRange = ACTION_RANGE_EVERYWHERE;
+    AddLiftFlows(lift);
 
     palette.m_vItem.resize(SAMPLE_ITEM_COUNT);
     palette.m_vItem[SAMPLE_ITEM_GEM] = Item("クリアの宝石", 1);
@@ -249,6 +295,17 @@ void BuildSamplePalette(cEdCommonPalette& palette)
     palette.m_vItem[SAMPLE_ITEM_WORLD_GEM] = Item("ワールドクリアの宝石", 1);
     palette.m_vItem[SAMPLE_ITEM_WORLD_GEM].m_sSound = SAMPLE_SOUND_ITEM_ENTRY;
     AddGemCommands(palette.m_vItem[SAMPLE_ITEM_WORLD_GEM], TRUE);
+    palette.m_vItem[SAMPLE_ITEM_KEY] = Item("鍵", SAMPLE_ITEM_GRAPHIC_KEY);
+    palette.m_vItem[SAMPLE_ITEM_KEY].m_sSound = SAMPLE_SOUND_ITEM_ENTRY;
+    AddKeyCommands(palette.m_vItem[SAMPLE_ITEM_KEY]);
+    palette.m_vItem[SAMPLE_ITEM_POWER] = Item("パワーアップ", SAMPLE_ITEM_GRAPHIC_POWER);
+    palette.m_vItem[SAMPLE_ITEM_POWER].m_sSound = SAMPLE_SOUND_ITEM_ENTRY;
+    AddPowerCommands(palette.m_vItem[SAMPLE_ITEM_POWER], hero.m_vFlow[2]);
+    // The warp works every time it is touched again.
+    palette.m_vItem[SAMPLE_ITEM_WARP] = Item("ワープ", SAMPLE_ITEM_GRAPHIC_WARP);
+    palette.m_vItem[SAMPLE_ITEM_WARP].m_sSound = SAMPLE_SOUND_JUMP_ENTRY;
+    palette.m_vItem[SAMPLE_ITEM_WARP].m_cPickupType = PICKUP_ALWAYS;
+    AddWarpCommands(palette.m_vItem[SAMPLE_ITEM_WARP]);
 }
 
 BOOL WriteSampleStages(cEdCommonPalette& palette)

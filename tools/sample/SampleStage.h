@@ -8,6 +8,7 @@ class cEdCommonPalette;
 class cEdChara;
 class cEdItem;
 class cEdFlowCmd;
+class cEdFlow;
 
 // Database entries the sample's definitions and system data use.
 const int SAMPLE_DB_SOUND_COUNT = 3;
@@ -18,8 +19,25 @@ enum { SAMPLE_BGM_STAGE_ENTRY = 1, SAMPLE_BGM_TITLE_ENTRY = 2, SAMPLE_BGM_WORLD_
 enum { SAMPLE_BLOCK_GROUND = 1, SAMPLE_BLOCK_BRICK, SAMPLE_BLOCK_STONE, SAMPLE_BLOCK_PRIZE, SAMPLE_BLOCK_EARTH,
        SAMPLE_BLOCK_SPRING, SAMPLE_BLOCK_BELT, SAMPLE_BLOCK_COUNT };
 enum { SAMPLE_CHARA_HERO = 1, SAMPLE_CHARA_WALKER, SAMPLE_CHARA_CHASER, SAMPLE_CHARA_SHOOTER, SAMPLE_CHARA_BOSS,
-       SAMPLE_CHARA_COUNT };
-enum { SAMPLE_ITEM_GEM = 1, SAMPLE_ITEM_COIN, SAMPLE_ITEM_HEART, SAMPLE_ITEM_WORLD_GEM, SAMPLE_ITEM_COUNT };
+       SAMPLE_CHARA_KNIGHT, SAMPLE_CHARA_SIGN, SAMPLE_CHARA_DOOR, SAMPLE_CHARA_LIFT, SAMPLE_CHARA_COUNT };
+enum { SAMPLE_ITEM_GEM = 1, SAMPLE_ITEM_COIN, SAMPLE_ITEM_HEART, SAMPLE_ITEM_WORLD_GEM, SAMPLE_ITEM_KEY,
+       SAMPLE_ITEM_POWER, SAMPLE_ITEM_WARP, SAMPLE_ITEM_COUNT };
+// Rows of the character sheet (graphic numbers) beyond the hero's (1) and
+// the enemies' (2), and of the item sheet beyond the gem, coin and heart.
+enum { SAMPLE_GRAPHIC_KNIGHT = 3, SAMPLE_GRAPHIC_SIGN, SAMPLE_GRAPHIC_DOOR, SAMPLE_GRAPHIC_LIFT };
+enum { SAMPLE_ITEM_GRAPHIC_KEY = 4, SAMPLE_ITEM_GRAPHIC_POWER, SAMPLE_ITEM_GRAPHIC_WARP };
+// The locked doors' faction: the key removes every character of it.
+const int SAMPLE_DOOR_FACTION = 7;
+// The hero's shot flow's ID, which the power item's flow replaces.
+const int SAMPLE_SHOT_FLOW_ID = 1;
+// The sword type of the database the hero swings, and the swing's power
+// and the shots' before and after the power item.
+const int SAMPLE_SWORD_TYPE = 1;
+const int SAMPLE_SWORD_POWER = 2;
+const int SAMPLE_SHOT_POWER = 1;
+const int SAMPLE_POWER_SHOT_POWER = 2;
+// How far the warp moves the hero to the right, in half blocks.
+const int SAMPLE_WARP_DISTANCE = 8;
 
 // Character effects of the database: the hero's blink after a hit and the
 // burst that a defeated character vanishes in.
@@ -61,3 +79,12 @@ void AddChaserFlows(cEdChara& chaser);
 void AddShooterFlows(cEdChara& shooter, const cEdFlowCmd& heroShot);
 // The boss walks as the walker does and shakes the screen when it falls.
 void AddBossFlows(cEdChara& boss);
+// The sign shows its text in a message window once, when the play begins.
+void AddSignFlows(cEdChara& sign, const char* lpText);
+// The lift flies to and fro between the walls of its row.
+void AddLiftFlows(cEdChara& lift);
+// The key opens every locked door; the power item gives the hero a stronger
+// shot; the warp moves the hero to the right.
+void AddKeyCommands(cEdItem& key);
+void AddPowerCommands(cEdItem& power, const cEdFlow& heroShot);
+void AddWarpCommands(cEdItem& warp);

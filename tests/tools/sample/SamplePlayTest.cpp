@@ -31,6 +31,7 @@ namespace {
 const WORD DIR_RIGHT = 2;
 const WORD BUTTON_Z = 1;
 const WORD BUTTON_X = 2;
+const WORD BUTTON_C = 4;
 
 std::string FullPath(const char* lpName)
 {
@@ -96,6 +97,54 @@ protected:
             yTop = std::min(yTop, Hero().m_dY);
         }
         return y0 - yTop;
+    }
+    // The first live character placed from palette entry nEntry, or null.
+    cChara* Placed(int nEntry)
+    {
+        for (cChara& c : m_lpPlay->m_Charas) {
+            if (c.m_Def.m_sSrcIndex == nEntry && !c.m_nDead && !c.m_nRemoved) {
+                return &c;
+            }
+        }
+        return nullptr;
+    }
+    cItem* PlacedItem(int nEntry)
+    {
+        for (cItem& item : m_lpPlay->m_Items) {
+            if (item.m_Def.m_sSrcIndex == nEntry) {
+                return &item;
+            }
+        }
+        return nullptr;
+    }
+    // The hero moved to dx pixels beside an object, on its row, facing
+    // right, and a few frames later for the view to follow.
+    void PutHeroBeside(const cObj& obj, double dx)
+    {
+        Hero().m_dX = obj.m_dX + dx;
+        Hero().m_dY = obj.m_dY;
+        Hero().ClampX();
+        Hero().ClampY();
+        Frames(1, DIR_RIGHT);
+        Frames(5);
+    }
+    // The powers of the hero's attacks made while the buttons are pressed
+    // for a tenth of a second, and the sizes of their pictures.
+    std::vector<std::pair<int, int>> AttacksOfAPress(WORD wButtons)
+    {
+        const int nBefore = m_lpPlay->m_Attacks.m_nCounter;
+        std::vector<std::pair<int, int>> v;
+        std::set<int> seen;
+        for (int i = 0; i < 6; i++) {
+            m_lpPlay->Update(0, wButtons);
+            for (const cAttack& a : m_lpPlay->m_Attacks.m_List) {
+                if (a.m_nId >= nBefore && a.m_pOwner == &Hero() && seen.insert(a.m_nId).second) {
+                    v.push_back({ a.m_Def.m_nPower, a.m_bShot ? a.m_Def.m_nGiant : 0 });
+                }
+            }
+        }
+        Frames(30);
+        return v;
     }
     static std::string s_strScratch;
     static std::string s_strProject;
@@ -229,6 +278,165 @@ TEST_F(cSamplePlayTest, TheSpringThrowsTheHeroUpAndTheBeltCarriesItRight)
     EXPECT_GT(Hero().m_dX, xOnBelt + 8) << "the belt carries the hero right";
 }
 
+// The knight takes two HP: a shot, of one, leaves it standing; one stroke
+// of the sword (C), of two, fells it.
+TEST_F(cSamplePlayTest, OneStrokeOfTheSwordFellsTheKnightThatAShotDoesNot)
+{
+    struct CASE {
+        WORD wButtons;
+        int nDistance; // from the hero to the knight, in pixels
+        bool bFalls;
+    };
+    // The knight walks left, into the swing half a block in front of the
+    // hero (who comes to a stop after its step), or into the shot from
+    // further away.
+    for (const CASE& c : { CASE{ BUTTON_X, 96, false }, CASE{ BUTTON_C, 64, true } }) {
+        SCOPED_TRACE(c.wButtons);
+        Start(SAMPLE_WORLD_STAGE_FILE);
+        cChara* lpKnight = Placed(SAMPLE_CHARA_KNIGHT);
+        ASSERT_TRUE(lpKnight);
+        EXPECT_EQ(SAMPLE_SWORD_POWER, lpKnight->m_nHp);
+        Frames(1, DIR_RIGHT);
+        lpKnight->m_dX = Hero().m_dX + c.nDistance;
+        lpKnight->m_dY = Hero().m_dY;
+        lpKnight->ClampX();
+        lpKnight->ClampY();
+        Frames(5);
+        const std::vector<std::pair<int, int>> attacks = AttacksOfAPress(c.wButtons);
+        ASSERT_EQ(1u, attacks.size()) << "one attack a press";
+        EXPECT_EQ(c.wButtons == BUTTON_C ? SAMPLE_SWORD_POWER : SAMPLE_SHOT_POWER, attacks[0].first);
+        EXPECT_EQ(c.bFalls, Placed(SAMPLE_CHARA_KNIGHT) == nullptr);
+        EXPECT_EQ(3, Hero().m_nHp) << "struck before it touched the hero";
+    }
+}
+
+// The locked door stops the hero until the key is taken; the key removes
+// it, and the way to the gem is open.
+TEST_F(cSamplePlayTest, TheKeyOpensTheLockedDoor)
+{
+    Start(SAMPLE_WORLD2_STAGE_FILE);
+    cChara* lpDoor = Placed(SAMPLE_CHARA_DOOR);
+    cItem* lpKey = PlacedItem(SAMPLE_ITEM_KEY);
+    ASSERT_TRUE(lpDoor && lpKey);
+    const double xDoor = lpDoor->m_dX;
+    PutHeroBeside(*lpDoor, -64);
+    Frames(90, DIR_RIGHT);
+    EXPECT_LT(Hero().m_dX, xDoor) << "the door stops the hero";
+    EXPECT_EQ(STAGE_STATE_PLAY, m_lpPlay->m_nState);
+    PutHeroBeside(*lpKey, -40);
+    Frames(30, DIR_RIGHT);
+    EXPECT_FALSE(PlacedItem(SAMPLE_ITEM_KEY)) << "the key is taken";
+    EXPECT_FALSE(Placed(SAMPLE_CHARA_DOOR)) << "the door is gone";
+    Hero().m_dX = xDoor - 64;
+    Hero().ClampX();
+    Frames(180, DIR_RIGHT);
+    EXPECT_EQ(STAGE_STATE_CLEAR, m_lpPlay->m_nState) << "through the doorway to the gem";
+}
+
+// Before the power item a shot is of one HP and the size of its picture;
+// taken, the item replaces the shot by one of twice the size and power.
+TEST_F(cSamplePlayTest, ThePowerItemGivesAShotOfTwiceTheSizeAndPower)
+{
+    Start(SAMPLE_WORLD3_STAGE_FILE);
+    Frames(10);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{ { SAMPLE_SHOT_POWER, 1 } }), AttacksOfAPress(BUTTON_X));
+    cItem* lpPower = PlacedItem(SAMPLE_ITEM_POWER);
+    ASSERT_TRUE(lpPower);
+    PutHeroBeside(*lpPower, -40);
+    Frames(30, DIR_RIGHT);
+    EXPECT_FALSE(PlacedItem(SAMPLE_ITEM_POWER)) << "the item is taken";
+    EXPECT_EQ((std::vector<std::pair<int, int>>{ { SAMPLE_POWER_SHOT_POWER, 2 } }), AttacksOfAPress(BUTTON_X));
+}
+
+// The warp against the wall too high to jump moves the hero at once to the
+// right, past the wall, where the gem is.
+TEST_F(cSamplePlayTest, TheWarpMovesTheHeroPastTheWall)
+{
+    Start(SAMPLE_WORLD3_STAGE_FILE);
+    cItem* lpWarp = PlacedItem(SAMPLE_ITEM_WARP);
+    ASSERT_TRUE(lpWarp);
+    const double xWarp = lpWarp->m_dX;
+    PutHeroBeside(*lpWarp, -48);
+    double dLeap = 0;
+    for (int i = 0; i < 60 && m_lpPlay->m_nState == STAGE_STATE_PLAY; i++) {
+        const double x = Hero().m_dX;
+        m_lpPlay->Update(DIR_RIGHT, 0);
+        dLeap = std::max(dLeap, Hero().m_dX - x);
+    }
+    EXPECT_NEAR(SAMPLE_WARP_DISTANCE * 16, dLeap, 4.0) << "one leap of the warp's distance";
+    EXPECT_GT(Hero().m_dX, xWarp + 3 * 32) << "past the two blocks of the wall";
+}
+
+// The lift flies to and fro; a hero put on it and pressing nothing rides
+// along, carried both ways, and does not fall.
+TEST_F(cSamplePlayTest, TheLiftCarriesTheHeroToAndFro)
+{
+    Start(SAMPLE_WORLD2_STAGE_FILE);
+    cChara* lpLift = Placed(SAMPLE_CHARA_LIFT);
+    ASSERT_TRUE(lpLift);
+    Hero().m_dX = lpLift->m_dX + 4;
+    Hero().m_dY = lpLift->m_dY - 40;
+    Hero().ClampX();
+    Hero().ClampY();
+    Frames(20);
+    ASSERT_TRUE(Hero().m_nRiding) << "the hero stands on the lift";
+    double xMin = Hero().m_dX, xMax = Hero().m_dX;
+    for (int i = 0; i < 600; i++) {
+        const double dLift = lpLift->m_dX, dHero = Hero().m_dX;
+        m_lpPlay->Update(0, 0);
+        EXPECT_NEAR(lpLift->m_dX - dLift, Hero().m_dX - dHero, 0.5) << "frame " << i;
+        xMin = std::min(xMin, Hero().m_dX);
+        xMax = std::max(xMax, Hero().m_dX);
+        if (HasFailure()) {
+            break;
+        }
+    }
+    EXPECT_GT(xMax - xMin, 3 * 32) << "carried across the lift's row";
+    EXPECT_NEAR(lpLift->m_dY, Hero().m_dY + Hero().m_nHeight, 2.0) << "still on the lift";
+}
+
+// The sign's window holds the game from the first frame of play until the
+// decide key is pressed, shows its text, and is not shown again.
+TEST_F(cSamplePlayTest, TheSignsMessageHoldsThePlayUntilTheDecideKey)
+{
+    class cHost : public cPauseHost {
+    public:
+        explicit cHost(cStagePlay& play) : m_Play(play) {}
+        BOOL CloseRequested() override { return FALSE; }
+        void UpdateInput(BOOL* lpNow, BOOL* lpBefore) override
+        {
+            *lpBefore = m_bPressed;
+            m_bPressed = m_nFrame >= 40 && m_nFrame < 44;
+            *lpNow = m_bPressed;
+            m_nFrame++;
+        }
+        void DrawFrozen() override
+        {
+            for (const cMessageWin& w : m_Play.m_Overlays.m_Messages) {
+                m_strShown = w.m_strShown;
+            }
+        }
+        cStagePlay& m_Play;
+        int m_nFrame = 0;
+        BOOL m_bPressed = FALSE;
+        std::string m_strShown;
+    };
+    Start(SAMPLE_WORLD2_STAGE_FILE);
+    cHost host(*m_lpPlay);
+    m_lpPlay->m_Overlays.m_pPauseHost = &host;
+    const double x0 = Hero().m_dX;
+    Frames(1, DIR_RIGHT);
+    EXPECT_GE(host.m_nFrame, 40) << "the window waited for the key";
+    EXPECT_LE(host.m_nFrame, 46) << "and closed on it";
+    EXPECT_NE(std::string::npos, host.m_strShown.find("鍵を取ると扉が開きます。")) << host.m_strShown;
+    EXPECT_TRUE(m_lpPlay->m_Overlays.m_Messages.empty()) << "the window is gone";
+    const int nFrames = host.m_nFrame;
+    Frames(120, DIR_RIGHT);
+    EXPECT_EQ(nFrames, host.m_nFrame) << "read once";
+    EXPECT_GT(Hero().m_dX, x0 + 32) << "the play goes on";
+    m_lpPlay->m_Overlays.m_pPauseHost = nullptr;
+}
+
 // A player who holds right and keeps tapping jump and shoot, at any of
 // several paces, clears every stage of the sample within its time limit.
 TEST_F(cSamplePlayTest, HoldingRightAndTappingJumpAndShootClearsEveryStage)
@@ -263,7 +471,9 @@ TEST_F(cSamplePlayTest, HoldingRightAndTappingJumpAndShootClearsEveryStage)
 // Every item and every platform of every stage lies within the hero's reach:
 // from where it starts, walking, dropping down and jumps of at most two
 // blocks up reach a place to stand within a block of each item, and an item
-// up to three blocks above the place is touched by the jump.
+// up to three blocks above the place is touched by the jump. A lift's row,
+// from wall to wall, is a place to stand on; a warp that is touched puts the
+// hero as far to the right as it moves it (or below, where it falls).
 TEST(SampleStageReach, EveryItemIsWithinTheHerosReach)
 {
     const std::string strBack = FullPath(".");
@@ -278,44 +488,78 @@ TEST(SampleStageReach, EveryItemIsWithinTheHerosReach)
         cEdStage st;
         ASSERT_TRUE(st.Load(def.lpFile));
         const int w = st.m_nWidth, h = st.m_nHeight;
-        auto solid = [&](int x, int y) {
+        auto block = [&](int x, int y) {
             return x < 0 || x >= w || y >= h || (y >= 0 && !st.m_vBlockCell.At(st.GetCellIndex(x, y)).IsEmpty());
         };
+        std::set<std::pair<int, int>> lifts;
+        std::vector<std::pair<std::pair<int, int>, int>> warps;
+        for (int y = 0; y < h; y++) {
+            for (int x = 0; x < w; x++) {
+                const cEdChara& c = st.m_vCharaCell.At(st.GetCellIndex(x, y));
+                if (!c.IsEmpty() && c.m_cBlockChara && c.m_cFlight != 0) {
+                    for (int tx = x; !block(tx, y); tx--) lifts.insert({ tx, y });
+                    for (int tx = x; !block(tx, y); tx++) lifts.insert({ tx, y });
+                }
+                for (const cEdFlowCmd& cmd : st.m_vItemCell.At(st.GetCellIndex(x, y)).m_vEffect) {
+                    if (cmd.GetEquivalentKind() == CMD_WARP && cmd.m_move.IsHeld()) {
+                        EXPECT_EQ(3, cmd.m_move->m_nDirection) << "a warp to the right";
+                        warps.push_back({ { x, y }, cmd.m_move->m_nDistance / 2 });
+                    }
+                }
+            }
+        }
+        auto solid = [&](int x, int y) { return block(x, y) || lifts.count({ x, y }) > 0; };
         auto stand = [&](int x, int y) { return y >= 0 && !solid(x, y) && solid(x, y + 1); };
         std::set<std::pair<int, int>> reached;
+        auto touches = [&](int x, int y) {
+            for (const auto& c : reached) {
+                if (std::abs(c.first - x) <= 1 && c.second >= y && c.second - y <= 3) {
+                    return true;
+                }
+            }
+            return false;
+        };
         std::vector<std::pair<int, int>> todo;
         const POINT hero = st.FindPlayer();
         ASSERT_TRUE(stand(hero.x, hero.y));
         todo.push_back({ hero.x, hero.y });
         while (!todo.empty()) {
-            auto c = todo.back();
-            todo.pop_back();
-            if (!reached.insert(c).second) {
-                continue;
-            }
-            for (int dx = -3; dx <= 3; dx++) {
-                for (int ty = 0; ty < h; ty++) {
-                    const int tx = c.first + dx;
-                    // Up by at most two cells within three columns, or down
-                    // any depth from the next column over.
-                    const bool bUp = ty >= c.second - 2 && ty <= c.second;
-                    const bool bDown = ty > c.second && std::abs(dx) <= 1;
-                    if ((bUp || bDown) && stand(tx, ty) && !reached.count({ tx, ty })) {
-                        todo.push_back({ tx, ty });
+            while (!todo.empty()) {
+                auto c = todo.back();
+                todo.pop_back();
+                if (!reached.insert(c).second) {
+                    continue;
+                }
+                for (int dx = -3; dx <= 3; dx++) {
+                    for (int ty = 0; ty < h; ty++) {
+                        const int tx = c.first + dx;
+                        // Up by at most two cells within three columns, or down
+                        // any depth from the next column over.
+                        const bool bUp = ty >= c.second - 2 && ty <= c.second;
+                        const bool bDown = ty > c.second && std::abs(dx) <= 1;
+                        if ((bUp || bDown) && stand(tx, ty) && !reached.count({ tx, ty })) {
+                            todo.push_back({ tx, ty });
+                        }
                     }
+                }
+            }
+            for (const auto& warp : warps) {
+                if (!touches(warp.first.first, warp.first.second)) {
+                    continue;
+                }
+                const int tx = warp.first.first + warp.second;
+                int ty = warp.first.second;
+                while (ty < h && !stand(tx, ty)) ty++;
+                if (ty < h && !reached.count({ tx, ty })) {
+                    todo.push_back({ tx, ty });
                 }
             }
         }
         for (int y = 0; y < h; y++) {
             for (int x = 0; x < w; x++) {
-                if (st.m_vItemCell.At(st.GetCellIndex(x, y)).IsEmpty()) {
-                    continue;
+                if (!st.m_vItemCell.At(st.GetCellIndex(x, y)).IsEmpty()) {
+                    EXPECT_TRUE(touches(x, y)) << "the item at (" << x << ", " << y << ")";
                 }
-                bool bReach = false;
-                for (const auto& c : reached) {
-                    bReach = bReach || (std::abs(c.first - x) <= 1 && c.second >= y && c.second - y <= 3);
-                }
-                EXPECT_TRUE(bReach) << "the item at (" << x << ", " << y << ")";
             }
         }
     }

@@ -312,7 +312,7 @@ TEST_F(cSampleProjectTest, EveryNamedFileExists)
     for (const cEdPicture& e : db.m_vPictures) add(e.m_strPath);
     for (const cEdSound& e : db.m_vSounds) add(e.m_strPath);
     for (const cEdBgm& e : db.m_vBgms) add(e.m_strPath);
-    EXPECT_EQ(nBefore + 10, vNames.size()) << "the sample's database entries name their files";
+    EXPECT_EQ(nBefore + 12, vNames.size()) << "the sample's database entries name their files";
     cEdSystem system;
     ASSERT_TRUE(system.Load(g_lpSystemDataPath));
     ASSERT_EQ((size_t)SYSTEM_SOUND_COUNT, system.m_vstrSounds.size());
@@ -477,8 +477,8 @@ TEST_F(cSampleProjectTest, TheSampleStageIsASmallLevel)
         }
     }
     EXPECT_EQ(1, nClears);
-    // The hero's keys: walk in the input direction, jump, shoot; the flows
-    // without keys answer what happens to it.
+    // The hero's keys: walk in the input direction, jump, shoot, swing the
+    // sword; the flows without keys answer what happens to it.
     const cEdChara& player = stage.m_vCharaCell.At(stage.GetCellIndex(hero.x, hero.y));
     std::vector<std::string> vKinds;
     for (const cEdFlow& flow : player.m_vFlow) {
@@ -488,7 +488,7 @@ TEST_F(cSampleProjectTest, TheSampleStageIsASmallLevel)
             vKinds.push_back(KindName(flow.m_vecCmd[0]));
         }
     }
-    EXPECT_EQ((std::vector<std::string>{ "直線移動", "ジャンプ", "ショット" }), vKinds);
+    EXPECT_EQ((std::vector<std::string>{ "直線移動", "ジャンプ", "ショット", "ソード" }), vKinds);
     EXPECT_EQ(0, player.m_cFixedDir) << "the hero faces the way it walks";
     EXPECT_EQ("入力方向", std::string(g_DirectionTable[player.m_vFlow[0].m_vecCmd[0].m_move->m_nDirection]));
 }
