@@ -114,9 +114,14 @@ protected:
         const int n = Count(strScene.c_str());
         return TapUntil('Z', [&] { return Count(strScene.c_str()) > n; }, 60000);
     }
-    // From the title, a new story game on slot 1, on the world map.
-    void StartANewStory()
+    // The game started, and from its title a new story game on slot 1, on
+    // the world map.
+    void StartStory()
     {
+        Start();
+        if (HasFatalFailure()) {
+            return;
+        }
         const int nMaps = Count("Scene 1 starts");
         ASSERT_TRUE(TapUntil('Z', [&] { return LogHas(m_strLog, "title: slot list on row 0"); }))
             << "\"はじめから\": the slot list";
@@ -178,11 +183,7 @@ TEST_F(cPlaythroughTest, TheStoryIsPlayedThroughEveryWorld)
         int x, y;
     };
     const WORLD WORLDS[] = { { VK_RIGHT, 12, 7 }, { VK_RIGHT, 14, 7 }, { VK_RIGHT, 16, 7 }, { VK_DOWN, 16, 9 } };
-    Start();
-    if (HasFatalFailure()) {
-        return;
-    }
-    StartANewStory();
+    StartStory();
     if (HasFatalFailure()) {
         return;
     }
@@ -252,11 +253,7 @@ TEST_F(cPlaythroughTest, AHeroWhoDiesContinuesAndClearsTheStage)
         return true;
     });
     ASSERT_TRUE(bChanged) << "the world stage could not be changed";
-    Start();
-    if (HasFatalFailure()) {
-        return;
-    }
-    StartANewStory();
+    StartStory();
     if (HasFatalFailure()) {
         return;
     }
