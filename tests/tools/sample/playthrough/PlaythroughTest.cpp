@@ -173,9 +173,10 @@ protected:
 };
 
 // Story: a new game, and the road to each world in turn, each world's stage
-// played to its gem (the last one's gem falls from its boss), its clear
-// screen and back on the world map: the slot saved after each stage holds
-// that world's cleared flag.
+// played to its gem (the last one's gem falls from its boss; the second
+// one's sign holds the play in its window until jump, the decide key, is
+// pressed), its clear screen and back on the world map: the slot saved
+// after each stage holds that world's cleared flag.
 TEST_F(cPlaythroughTest, TheStoryIsPlayedThroughEveryWorld)
 {
     struct WORLD {
@@ -197,6 +198,11 @@ TEST_F(cPlaythroughTest, TheStoryIsPlayedThroughEveryWorld)
         // The clear's results are logged some frames after the clear itself.
         EXPECT_TRUE(PumpUntil([&] { return Count("stage play: cleared") >= i + 1; }, 30000));
         EXPECT_EQ(i + 1, Count("stage play: cleared"));
+        if (i == 1) {
+            // The sign's window held the play until the decide key.
+            EXPECT_TRUE(LogHas(m_strLog, "message: shown 鍵を取ると扉が開きます。"));
+            EXPECT_EQ(1, Count("stage play: pause of kind 1"));
+        }
         ExpectTheWorldClearedInSlot1(i + 1, WORLDS[i].x, WORLDS[i].y);
         if (HasFatalFailure()) {
             return;
