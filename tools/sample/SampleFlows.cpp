@@ -198,7 +198,7 @@ void AddPatrolFlows(cEdChara& walker, const char* lpMemo, int nSpeed)
     cEdFlow walk = Flow(lpMemo, TRIGGER_ALWAYS);
     walk.m_vecCmd.push_back(Walk(DIRECTION_FORWARD, 60, nSpeed));
     walker.m_vFlow.push_back(walk);
-    // ...and turns round when a block meets its side.
+    // It turns round when a block meets its side.
     cEdFlow turn = Flow("壁に当たったら振り向く", TRIGGER_BLOCK_SIDES);
     cEdFlowCmd cmdTurn = Command(0, KIND_TURN);
     cmdTurn.m_vecParam[0] = FACING_AWAY_FROM_BLOCK;
