@@ -33,13 +33,18 @@ bool Forced(int nStep, HRESULT hr)
 
 enum eRunStep { RUN_READY, RUN_RETRY, RUN_DROP };
 
+// A run's buffers live for the run alone. Dynamic buffers written whole
+// (discarded) are filled without waiting for the device to finish the draws
+// queued before; a managed buffer's lock waits for them, every run.
+const DWORD RUN_BUFFER_USAGE = D3DUSAGE_WRITEONLY | D3DUSAGE_DYNAMIC;
+
 // The vertex buffer of a run whose vertex data is written. One that cannot be
 // created is retried with a shorter run; one that cannot be filled drops it.
 eRunStep FillVertexBuffer(DDRUNBUFFERS& Buf, int nQuads)
 {
     IDirect3DDevice9* lpDevice = g_DD.lpDevice;
     const UINT nBytes = (UINT)nQuads * DD_QUAD_BYTES;
-    HRESULT hr = lpDevice->CreateVertexBuffer(nBytes, D3DUSAGE_WRITEONLY, DD_QUAD_FVF, D3DPOOL_MANAGED,
+    HRESULT hr = lpDevice->CreateVertexBuffer(nBytes, RUN_BUFFER_USAGE, DD_QUAD_FVF, D3DPOOL_DEFAULT,
                                               Buf.lpVertexBuffer.Receive(), nullptr);
     if (Forced(DDRUNFAIL_CREATE_VERTEX, hr)) {
         Buf.lpVertexBuffer.Reset();
@@ -47,7 +52,7 @@ eRunStep FillVertexBuffer(DDRUNBUFFERS& Buf, int nQuads)
         return RUN_RETRY;
     }
     void* lpData = nullptr;
-    hr = Buf.lpVertexBuffer->Lock(0, 0, &lpData, 0);
+    hr = Buf.lpVertexBuffer->Lock(0, 0, &lpData, D3DLOCK_DISCARD);
     if (SUCCEEDED(hr) && Forced(DDRUNFAIL_LOCK_VERTEX, hr)) {
         Buf.lpVertexBuffer->Unlock();
         hr = E_FAIL;
@@ -65,16 +70,16 @@ eRunStep FillVertexBuffer(DDRUNBUFFERS& Buf, int nQuads)
 eRunStep FillIndexBuffer(DDRUNBUFFERS& Buf, int nQuads)
 {
     const int nPerQuad = IndicesPerQuad();
-    HRESULT hr = g_DD.lpDevice->CreateIndexBuffer((UINT)(nQuads * nPerQuad) * sizeof(WORD), D3DUSAGE_WRITEONLY,
-                                                  D3DFMT_INDEX16,
-                                                  D3DPOOL_MANAGED, Buf.lpIndexBuffer.Receive(), nullptr);
+    HRESULT hr = g_DD.lpDevice->CreateIndexBuffer((UINT)(nQuads * nPerQuad) * sizeof(WORD), RUN_BUFFER_USAGE,
+                                                  D3DFMT_INDEX16, D3DPOOL_DEFAULT, Buf.lpIndexBuffer.Receive(),
+                                                  nullptr);
     if (Forced(DDRUNFAIL_CREATE_INDEX, hr)) {
         Buf.lpIndexBuffer.Reset();
         WriteLogAndTrace("CreateIndexBuffer Err");
         return RUN_DROP;
     }
     void* lpIndices = nullptr;
-    hr = Buf.lpIndexBuffer->Lock(0, 0, &lpIndices, 0);
+    hr = Buf.lpIndexBuffer->Lock(0, 0, &lpIndices, D3DLOCK_DISCARD);
     if (SUCCEEDED(hr) && Forced(DDRUNFAIL_LOCK_INDEX, hr)) {
         Buf.lpIndexBuffer->Unlock();
         hr = E_FAIL;
