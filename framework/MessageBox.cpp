@@ -2,11 +2,53 @@
 #include "framework/MessageBox.h"
 #include "framework/GraphicsState.h"
 #include "framework/Log.h"
+#include "framework/ScopedHandle.h"
 #include "framework/String.h"
+#include "framework/WindowCenter.h"
 
 namespace {
 const char* const ERROR_CAPTION = "エラー";
 const size_t BOX_TEXT_SIZE = 1024;
+
+// The system places its box on the middle of the screen, wherever the owner
+// is; a box of this thread is moved onto the middle of its owner when it is
+// first activated. A box opened while another is open nests its own.
+struct BOXPLACING {
+    HWND hOwner;
+    HHOOK hHook;
+};
+thread_local BOXPLACING* t_lpPlacing = nullptr;
+
+LRESULT CALLBACK PlaceBoxHook(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    BOXPLACING* lpPlacing = t_lpPlacing;
+    if (nCode == HCBT_ACTIVATE && lpPlacing && lpPlacing->hOwner) {
+        char szClass[16] = "";
+        GetClassNameA((HWND)wParam, szClass, sizeof(szClass));
+        if (lstrcmpA(szClass, "#32770") == 0) {
+            CentreOnOwner((HWND)wParam, lpPlacing->hOwner);
+            lpPlacing->hOwner = nullptr;
+        }
+    }
+    return CallNextHookEx(lpPlacing ? lpPlacing->hHook : nullptr, nCode, wParam, lParam);
+}
+
+// The system's box, centred on a shown owner.
+int WindowsBox(HWND hOwner, const char* lpText, const char* lpCaption, UINT uType)
+{
+    const bool bPlace = hOwner && IsWindowVisible(hOwner) && !IsIconic(hOwner);
+    if (!bPlace) {
+        return MessageBoxA(hOwner, lpText, lpCaption, uType);
+    }
+    BOXPLACING placing = { hOwner, nullptr };
+    BOXPLACING* lpOuter = t_lpPlacing;
+    cHookHandle hHook(SetWindowsHookExA(WH_CBT, PlaceBoxHook, nullptr, GetCurrentThreadId()));
+    placing.hHook = hHook.Get();
+    t_lpPlacing = &placing;
+    const int nAnswer = MessageBoxA(hOwner, lpText, lpCaption, uType);
+    t_lpPlacing = lpOuter;
+    return nAnswer;
+}
 } // namespace
 
 void FormatBoxTextV(char* lpOut, size_t nSize, const char* lpFormat, va_list ap)
@@ -20,7 +62,7 @@ int MesBox(HWND hOwner, const char* lpText, const char* lpCaption, UINT uType)
     if (g_DDLayerState.bInitialized && !g_DDLayerState.bWindowed && lpDDMesBox) {
         return lpDDMesBox(lpText, lpCaption, uType);
     }
-    return MessageBoxA(hOwner, lpText, lpCaption, uType);
+    return WindowsBox(hOwner, lpText, lpCaption, uType);
 }
 
 int MesBoxActive(const char* lpText, const char* lpCaption, UINT uType)

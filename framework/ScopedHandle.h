@@ -87,12 +87,20 @@ struct cMenuPolicy {
     static void Close(Type h) { ::DestroyMenu(h); }
 };
 
+struct cHookPolicy {
+    typedef HHOOK Type;
+    static Type Empty() { return nullptr; }
+    static bool IsValid(Type h) { return h != nullptr; }
+    static void Close(Type h) { ::UnhookWindowsHookEx(h); }
+};
+
 typedef cScoped<cKernelHandlePolicy> cHandle;        // CreateFile, CreateEvent, threads, mutexes
 typedef cScoped<cFindHandlePolicy> cFindHandle;      // FindFirstFile
 typedef cScoped<cMemoryDCPolicy> cMemoryDC;          // CreateCompatibleDC
 typedef cScoped<cModulePolicy> cModule;              // LoadLibrary
 typedef cScoped<cStdFilePolicy> cStdFile;            // fopen
 typedef cScoped<cMenuPolicy> cMenu;                  // LoadMenu, CreateMenu (not one owned by a window)
+typedef cScoped<cHookPolicy> cHookHandle;            // SetWindowsHookEx
 template <class T = HGDIOBJ>
 using cGdiObj = cScoped<cGdiObjPolicy<T>>;           // CreateFont, CreatePen, CreateDIBSection
 

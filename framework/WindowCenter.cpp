@@ -50,3 +50,18 @@ BOOL KeepOnOwnerScreen(HWND hWnd, HWND hOwner)
     }
     return SetWindowPos(hWnd, nullptr, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+BOOL CentreOnOwner(HWND hWnd, HWND hOwner)
+{
+    RECT rc, rcOwner;
+    if (!hWnd || !hOwner || !GetWindowRect(hWnd, &rc) || !GetWindowRect(hOwner, &rcOwner)) {
+        return FALSE;
+    }
+    const LONG x = rcOwner.left + ((rcOwner.right - rcOwner.left) - (rc.right - rc.left)) / 2;
+    const LONG y = rcOwner.top + ((rcOwner.bottom - rcOwner.top) - (rc.bottom - rc.top)) / 2;
+    if (!SetWindowPos(hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)) {
+        return FALSE;
+    }
+    KeepOnOwnerScreen(hWnd, hOwner);
+    return TRUE;
+}

@@ -17,3 +17,7 @@ POINT GetPosInside(const RECT& rcWindow, const RECT& rcWork);
 // the screen that holds its owner (the window's own screen without one);
 // child windows are left alone. TRUE when it was moved.
 BOOL KeepOnOwnerScreen(HWND hWnd, HWND hOwner);
+// Moves a top-level window (its size unchanged) so that it is centred on its
+// owner's window rectangle, then onto the work area of the owner's screen.
+// FALSE when either rectangle cannot be read.
+BOOL CentreOnOwner(HWND hWnd, HWND hOwner);

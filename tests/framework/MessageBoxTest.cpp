@@ -206,3 +206,61 @@ TEST_F(cMesBoxTest, ConfirmQuitInARealBox)
 }
 
 } // namespace
+
+namespace {
+
+// What the box of this thread looked like when a timer found it shown.
+struct BOXLOOK {
+    RECT rc;
+    bool bFound;
+    int nTicks;
+};
+BOXLOOK s_Look;
+
+BOOL CALLBACK FindShownBox(HWND hWnd, LPARAM lParam)
+{
+    char szClass[16] = "";
+    GetClassNameA(hWnd, szClass, sizeof(szClass));
+    if (lstrcmpA(szClass, "#32770") == 0 && IsWindowVisible(hWnd)) {
+        *(HWND*)lParam = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Runs inside the box's own loop: reads where the box is, then answers No.
+// After 10 s without a box the loop is ended, so the test never waits on it.
+void CALLBACK LookAtTheBox(HWND, UINT, UINT_PTR, DWORD)
+{
+    HWND hBox = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindShownBox, (LPARAM)&hBox);
+    if (hBox && !s_Look.bFound) {
+        s_Look.bFound = GetWindowRect(hBox, &s_Look.rc) != FALSE;
+        PostMessageA(hBox, WM_COMMAND, IDNO, 0);
+    } else if (++s_Look.nTicks > 200) {
+        PostQuitMessage(0);
+    }
+}
+
+} // namespace
+
+// A box opens on the middle of its owner, wherever the owner is on the
+// screen, not on the middle of the screen.
+TEST_F(cMesBoxTest, AWindowsBoxOpensCentredOnItsOwner)
+{
+    HWND hOwner = CreateWindowA("STATIC", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 30, 500, 400, nullptr,
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_TRUE(hOwner);
+    s_Look = BOXLOOK();
+    UINT_PTR nTimer = SetTimer(nullptr, 0, 50, LookAtTheBox);
+    const int nAnswer = MesBox(hOwner, "Would you like to quit?\n", "End confirmation", MB_YESNO);
+    KillTimer(nullptr, nTimer);
+    MSG msg;
+    PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+    DestroyWindow(hOwner);
+    ASSERT_TRUE(s_Look.bFound) << "the box was not shown";
+    EXPECT_EQ(IDNO, nAnswer);
+    // The owner's middle is (290, 230).
+    EXPECT_NEAR(290, (s_Look.rc.left + s_Look.rc.right) / 2, 1);
+    EXPECT_NEAR(230, (s_Look.rc.top + s_Look.rc.bottom) / 2, 1);
+}
