@@ -36,3 +36,18 @@ if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
   grep -q '^ja_JP.UTF-8 UTF-8' /etc/locale.gen || echo 'ja_JP.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
   $SUDO locale-gen
 fi
+
+# Wine draws title-bar buttons, scroll-bar arrows and check marks with its
+# symbol font. The package that ships it also brings Wine's other fonts, which
+# would change the text of every dialog: only the symbol font is taken from
+# it, and wine-prefix.sh puts it in each prefix's Fonts folder.
+ZT_FONT_DIR=/usr/local/share/zantomir/fonts
+if [ ! -f "$ZT_FONT_DIR/marlett.ttf" ]; then
+  echo "deps: Wine's symbol font"
+  tmp="$(mktemp -d)"
+  chmod 777 "$tmp"
+  (cd "$tmp" && apt-get download -q fonts-wine) &&
+    dpkg-deb -x "$tmp"/fonts-wine_*.deb "$tmp/pkg" &&
+    $SUDO install -D -m 644 "$tmp/pkg/usr/share/wine/fonts/marlett.ttf" "$ZT_FONT_DIR/marlett.ttf"
+  rm -rf "$tmp"
+fi

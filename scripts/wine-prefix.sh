@@ -14,7 +14,17 @@ fi
 # One maker at a time: CTest's set-up and a shell's wine-setup.sh may meet.
 exec 9>"$ZT_BUILD_DIR/wine/prefix.lock"
 flock 9
+# Wine's symbol font (scripts/deps.sh takes it from its package): without it
+# title-bar buttons show as letters. Prefixes made before it get it too.
+zt_add_symbol_font() {
+  local font=/usr/local/share/zantomir/fonts/marlett.ttf
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  if [ -f "$font" ] && [ -d "$fonts" ] && [ ! -f "$fonts/marlett.ttf" ]; then
+    cp "$font" "$fonts/marlett.ttf"
+  fi
+}
 if [ -f "$WINEPREFIX/system.reg" ]; then
+  zt_add_symbol_font
   exit 0
 fi
 echo "wine: creating the prefix"
@@ -28,5 +38,6 @@ wineboot -i >/dev/null 2>&1 || true
 # unmanaged. wine-setup.sh sets it again for a display of the user's.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1 || true
 wineserver -w
+zt_add_symbol_font
 if [ -n "$zt_xvfb_pid" ]; then kill "$zt_xvfb_pid" >/dev/null 2>&1 || true; fi
 [ -f "$WINEPREFIX/system.reg" ]
