@@ -173,196 +173,259 @@ int cStagePlay::KillActor(cActor& a)
     return a.Die() == 1 ? PLAY_CLEAR : PLAY_GO_ON;
 }
 
+// Attacks against targets: every attack faction against every other
+// faction, in index order.
 int cStagePlay::ResolveAttackHits()
 {
-    const BOOL bOffScreenSafe = NoDamageOffScreen();
-    const BOOL bNoEffectCompat = Compat(COMPAT_NO_EFFECT_SHOTS_759);
     for (int i = 0; i < FACTION_COUNT; i++) {
         for (int j = 0; j < FACTION_COUNT; j++) {
             if (i == j || m_Attacks.m_Factions[i].empty() || m_Factions[j].empty()) {
                 continue;
             }
-            // Copies: death flows may fire shots or summon characters.
-            const std::vector<cAttack*> attacks = m_Attacks.m_Factions[i];
-            const std::vector<cActor*> targets(m_Factions[j].begin(), m_Factions[j].end());
-            auto targetBox = [](const cActor& T) { return T.m_Box2.m_Edges; };
-            IndexBoxes(m_PairGrid, m_PairBoxes, targets, targetBox);
-            for (cAttack* A : attacks) {
-                if (A->m_bUsedUp || (bOffScreenSafe && !A->m_nOnScreen)) {
-                    continue;
-                }
-                if (m_PairGrid.Stale()) {
-                    IndexBoxes(m_PairGrid, m_PairBoxes, targets, targetBox);
-                }
-                BOOL bVanish = FALSE;
-                cPairWalk walk(m_PairGrid, A->m_AttackBox.m_Edges, targets.size(), m_PairCandidates);
-                for (size_t t = 0; walk.Next(&t);) {
-                    cActor* T = targets[t];
-                    if (!T->m_nAppeared || T->m_nDead || T->m_Def.m_cInvincible == 2
-                        || (bOffScreenSafe && !T->m_nOnScreen)) {
-                        continue;
-                    }
-                    if (!EdgesOverlap(T->m_Box2.m_Edges, A->m_AttackBox.m_Edges) || A->HasHit(T->m_nId)) {
-                        continue;
-                    }
-                    const BOOL bEffect = A->HasEffect();
-                    if (bEffect && T->IsInvincible()) {
-                        continue;
-                    }
-                    T->TriggerFlows(TRIGGER_SHOT_HIT, A->m_pOwner, 0);
-                    if (A->m_pOwner && A->m_bAttackEvent) {
-                        A->m_pOwner->TriggerFlows(TRIGGER_ATTACK_HIT, T, A->m_nAttackFlow);
-                    }
-                    if (!bEffect && bNoEffectCompat) {
-                        continue;
-                    }
-                    int nDamage = 0, nImpact = 0;
-                    const int nDied = T->TakeAttackHit(*A, &nDamage, &nImpact);
-                    T->RaiseAttackHitEvents(*A, nDamage, nImpact);
-                    if (nDied) {
-                        WriteLog("stage play: object %d was defeated by an attack of object %d", T->m_nId,
-                                 A->m_nOwnerNo);
-                        if (T->m_nControl == CONTROL_COMPUTER) {
-                            PlaySystemSe(SE_ENEMY_DEATH);
-                        }
-                        const int r = KillActor(*T);
-                        if (r != PLAY_GO_ON) {
-                            return r;
-                        }
-                    } else {
-                        PlaySystemSe(SE_DAMAGE);
-                        if (bNoEffectCompat || bEffect) {
-                            T->StartInvincible();
-                        }
-                    }
-                    const BOOL bPierce = T->m_Def.m_cBlockChara ? A->m_Def.m_bThroughBlockChara : A->m_Def.m_bThroughChara;
-                    if (!A->m_bShot || bPierce) {
-                        A->m_HitList.push_back(T->m_nId);
-                    } else {
-                        bVanish = TRUE;
-                    }
-                    if (A->m_Def.m_nItemPalette != 0) {
-                        const cEdItem* lpDef = PaletteItem(A->m_Def.m_nItemPalette == 1 ? 0 : 1, A->m_Def.m_nItem);
-                        if (lpDef) {
-                            cItem item;
-                            item.Init(0, lpDef, FALSE);
-                            item.m_nAppeared = 1;
-                            const int r = ApplyItemToPlayer(item);
-                            if (r != PLAY_GO_ON) {
-                                return r;
-                            }
-                        }
-                    }
-                }
-                // A shot that does not pierce hits every target of this
-                // faction it overlaps, then it is spent.
-                if (bVanish && !A->m_bUsedUp) {
-                    m_Attacks.Erase(*A);
-                }
+            const int r = HitFaction(i, j);
+            if (r != PLAY_GO_ON) {
+                return r;
             }
         }
     }
     return PLAY_GO_ON;
 }
 
-int cStagePlay::ResolveBodyContacts()
+// The attacks of faction i against the targets of faction j.
+int cStagePlay::HitFaction(int i, int j)
 {
     const BOOL bOffScreenSafe = NoDamageOffScreen();
-    const BOOL bAtOnce = Compat(COMPAT_DAMAGE_TIMING_759);
-    auto skip = [&](const cActor* a) {
-        return a->m_Def.m_cBlockChara || !a->m_nAppeared || a->m_nDead || (bOffScreenSafe && !a->m_nOnScreen);
-    };
-    // The contact events of one side: the summoner takes the credit when it asks for it.
-    auto contactEvents = [](cActor* lpHit, cActor* lpOther) {
-        if (lpOther->m_pSummoner && lpOther->m_nCreditSummoner) {
-            lpHit->TriggerFlows(TRIGGER_BODY_CONTACT, lpOther->m_pSummoner, 0);
-            lpOther->m_pSummoner->TriggerFlows(TRIGGER_ATTACK_HIT, lpHit, (unsigned char)lpOther->m_cCreditFlowId);
-        } else {
-            lpHit->TriggerFlows(TRIGGER_BODY_CONTACT, lpOther, 0);
+    // Copies: death flows may fire shots or summon characters.
+    const std::vector<cAttack*> attacks = m_Attacks.m_Factions[i];
+    const std::vector<cActor*> targets(m_Factions[j].begin(), m_Factions[j].end());
+    auto targetBox = [](const cActor& T) { return T.m_Box2.m_Edges; };
+    IndexBoxes(m_PairGrid, m_PairBoxes, targets, targetBox);
+    for (cAttack* A : attacks) {
+        if (A->m_bUsedUp || (bOffScreenSafe && !A->m_nOnScreen)) {
+            continue;
         }
-    };
+        if (m_PairGrid.Stale()) {
+            IndexBoxes(m_PairGrid, m_PairBoxes, targets, targetBox);
+        }
+        BOOL bVanish = FALSE;
+        cPairWalk walk(m_PairGrid, A->m_AttackBox.m_Edges, targets.size(), m_PairCandidates);
+        for (size_t t = 0; walk.Next(&t);) {
+            const int r = HitTarget(*A, *targets[t], bOffScreenSafe, &bVanish);
+            if (r != PLAY_GO_ON) {
+                return r;
+            }
+        }
+        // A shot that does not pierce hits every target of this faction it
+        // overlaps, then it is spent.
+        if (bVanish && !A->m_bUsedUp) {
+            m_Attacks.Erase(*A);
+        }
+    }
+    return PLAY_GO_ON;
+}
+
+// One attack against one target: its events, its hit, the hit list or the
+// shot's vanishing, the shot's item. *lpVanish is set for a shot that does
+// not pierce the target.
+int cStagePlay::HitTarget(cAttack& A, cActor& T, BOOL bOffScreenSafe, BOOL* lpVanish)
+{
+    if (!T.m_nAppeared || T.m_nDead || T.m_Def.m_cInvincible == 2 || (bOffScreenSafe && !T.m_nOnScreen)) {
+        return PLAY_GO_ON;
+    }
+    if (!EdgesOverlap(T.m_Box2.m_Edges, A.m_AttackBox.m_Edges) || A.HasHit(T.m_nId)) {
+        return PLAY_GO_ON;
+    }
+    const BOOL bEffect = A.HasEffect();
+    if (bEffect && T.IsInvincible()) {
+        return PLAY_GO_ON;
+    }
+    T.TriggerFlows(TRIGGER_SHOT_HIT, A.m_pOwner, 0);
+    if (A.m_pOwner && A.m_bAttackEvent) {
+        A.m_pOwner->TriggerFlows(TRIGGER_ATTACK_HIT, &T, A.m_nAttackFlow);
+    }
+    const BOOL bNoEffectCompat = Compat(COMPAT_NO_EFFECT_SHOTS_759);
+    if (!bEffect && bNoEffectCompat) {
+        return PLAY_GO_ON;
+    }
+    const int r = ApplyAttackHit(A, T, bNoEffectCompat || bEffect);
+    if (r != PLAY_GO_ON) {
+        return r;
+    }
+    const BOOL bPierce = T.m_Def.m_cBlockChara ? A.m_Def.m_bThroughBlockChara : A.m_Def.m_bThroughChara;
+    if (!A.m_bShot || bPierce) {
+        A.m_HitList.push_back(T.m_nId);
+    } else {
+        *lpVanish = TRUE;
+    }
+    return GiveAttackItem(A);
+}
+
+// The damage and impact of a hit with their events; the target's death, or
+// the damage sound and (bInvincible) its invincibility.
+int cStagePlay::ApplyAttackHit(cAttack& A, cActor& T, BOOL bInvincible)
+{
+    int nDamage = 0, nImpact = 0;
+    const int nDied = T.TakeAttackHit(A, &nDamage, &nImpact);
+    T.RaiseAttackHitEvents(A, nDamage, nImpact);
+    if (nDied) {
+        WriteLog("stage play: object %d was defeated by an attack of object %d", T.m_nId, A.m_nOwnerNo);
+        if (T.m_nControl == CONTROL_COMPUTER) {
+            PlaySystemSe(SE_ENEMY_DEATH);
+        }
+        return KillActor(T);
+    }
+    PlaySystemSe(SE_DAMAGE);
+    if (bInvincible) {
+        T.StartInvincible();
+    }
+    return PLAY_GO_ON;
+}
+
+// The item an attack gives the first player when it hits.
+int cStagePlay::GiveAttackItem(const cAttack& A)
+{
+    if (A.m_Def.m_nItemPalette == 0) {
+        return PLAY_GO_ON;
+    }
+    const cEdItem* lpDef = PaletteItem(A.m_Def.m_nItemPalette == 1 ? 0 : 1, A.m_Def.m_nItem);
+    if (!lpDef) {
+        return PLAY_GO_ON;
+    }
+    cItem item;
+    item.Init(0, lpDef, FALSE);
+    item.m_nAppeared = 1;
+    return ApplyItemToPlayer(item);
+}
+
+namespace {
+
+// An actor that takes no part in body contacts.
+BOOL OutOfBodyContacts(const cActor& a, BOOL bOffScreenSafe)
+{
+    return a.m_Def.m_cBlockChara || !a.m_nAppeared || a.m_nDead || (bOffScreenSafe && !a.m_nOnScreen);
+}
+
+// The contact events of one side: the summoner takes the credit when it asks for it.
+void RaiseBodyContactEvents(cActor& hit, cActor& other)
+{
+    if (other.m_pSummoner && other.m_nCreditSummoner) {
+        hit.TriggerFlows(TRIGGER_BODY_CONTACT, other.m_pSummoner, 0);
+        other.m_pSummoner->TriggerFlows(TRIGGER_ATTACK_HIT, &hit, (unsigned char)other.m_cCreditFlowId);
+    } else {
+        hit.TriggerFlows(TRIGGER_BODY_CONTACT, &other, 0);
+    }
+}
+
+// One side of a body contact: the one hit, the other, and what the hit did.
+struct cBodyHit {
+    cActor* m_lpHit;
+    cActor* m_lpOther;
+    BOOL m_bHit;
+    int m_nDied, m_nDamage, m_nImpact;
+};
+
+} // namespace
+
+// Body contacts: every pair of factions once, in index order.
+int cStagePlay::ResolveBodyContacts()
+{
     for (int i = 0; i < FACTION_COUNT; i++) {
         for (int j = i + 1; j < FACTION_COUNT; j++) {
             if (m_Factions[i].empty() || m_Factions[j].empty()) {
                 continue;
             }
-            const std::vector<cActor*> listI(m_Factions[i].begin(), m_Factions[i].end());
-            const std::vector<cActor*> listJ(m_Factions[j].begin(), m_Factions[j].end());
-            auto bodyBox = [](const cActor& a) { return a.m_Box1.m_Edges; };
-            IndexBoxes(m_PairGrid, m_PairBoxes, listJ, bodyBox);
-            for (cActor* R : listI) {
-                // Nothing happens to one passed over, so it stays passed over.
-                if (skip(R)) {
-                    continue;
-                }
-                if (m_PairGrid.Stale()) {
-                    IndexBoxes(m_PairGrid, m_PairBoxes, listJ, bodyBox);
-                }
-                cPairWalk walk(m_PairGrid, R->m_Box1.m_Edges, listJ.size(), m_PairCandidates);
-                for (size_t u = 0; walk.Next(&u);) {
-                    cActor* U = listJ[u];
-                    if (skip(R) || skip(U) || !EdgesOverlap(R->m_Box1.m_Edges, U->m_Box1.m_Edges)) {
-                        continue;
-                    }
-                    const BOOL bROpen = !R->IsInvincibleFrom(U->m_nId);
-                    const BOOL bUOpen = !U->IsInvincibleFrom(R->m_nId);
-                    if (bROpen) {
-                        contactEvents(R, U);
-                    }
-                    if (bUOpen) {
-                        contactEvents(U, R);
-                    }
-                    const BOOL bRHit = bROpen && (U->m_Def.m_nBodyHitPower != 0 || U->m_Def.m_cBodyHitImpact != 0);
-                    const BOOL bUHit = bUOpen && (R->m_Def.m_nBodyHitPower != 0 || R->m_Def.m_cBodyHitImpact != 0);
-                    int nRDied = 0, nRDamage = 0, nRImpact = 0, nUDied = 0, nUDamage = 0, nUImpact = 0;
-                    if (bRHit) {
-                        nRDied = R->TakeBodyHit(*U, &nRDamage, &nRImpact);
-                        if (bAtOnce) {
-                            R->RaiseBodyHitEvents(*U, nRDamage, nRImpact);
-                        }
-                    }
-                    if (bUHit) {
-                        nUDied = U->TakeBodyHit(*R, &nUDamage, &nUImpact);
-                        if (bAtOnce) {
-                            U->RaiseBodyHitEvents(*R, nUDamage, nUImpact);
-                        }
-                    }
-                    if (!bAtOnce) {
-                        if (bRHit) {
-                            R->RaiseBodyHitEvents(*U, nRDamage, nRImpact);
-                        }
-                        if (bUHit) {
-                            U->RaiseBodyHitEvents(*R, nUDamage, nUImpact);
-                        }
-                    }
-                    if (!bRHit && !bUHit) {
-                        continue;
-                    }
-                    PlaySystemSe(SE_DAMAGE);
-                    auto settle = [&](cActor* lpHit, cActor* lpOther, int nDied) {
-                        if (!nDied) {
-                            lpHit->StartInvincibleFrom(lpOther->m_nId);
-                            return (int)PLAY_GO_ON;
-                        }
-                        if (lpHit->m_nControl == CONTROL_COMPUTER) {
-                            PlaySystemSe(SE_ENEMY_DEATH);
-                        }
-                        return KillActor(*lpHit);
-                    };
-                    if (bRHit) {
-                        const int r = settle(R, U, nRDied);
-                        if (r != PLAY_GO_ON) {
-                            return r;
-                        }
-                    }
-                    if (bUHit) {
-                        const int r = settle(U, R, nUDied);
-                        if (r != PLAY_GO_ON) {
-                            return r;
-                        }
-                    }
-                }
+            const int r = TouchFactions(i, j);
+            if (r != PLAY_GO_ON) {
+                return r;
             }
+        }
+    }
+    return PLAY_GO_ON;
+}
+
+// The body contacts between the actors of factions i and j.
+int cStagePlay::TouchFactions(int i, int j)
+{
+    const BOOL bOffScreenSafe = NoDamageOffScreen();
+    const std::vector<cActor*> listI(m_Factions[i].begin(), m_Factions[i].end());
+    const std::vector<cActor*> listJ(m_Factions[j].begin(), m_Factions[j].end());
+    auto bodyBox = [](const cActor& a) { return a.m_Box1.m_Edges; };
+    IndexBoxes(m_PairGrid, m_PairBoxes, listJ, bodyBox);
+    for (cActor* R : listI) {
+        // Nothing happens to one passed over, so it stays passed over.
+        if (OutOfBodyContacts(*R, bOffScreenSafe)) {
+            continue;
+        }
+        if (m_PairGrid.Stale()) {
+            IndexBoxes(m_PairGrid, m_PairBoxes, listJ, bodyBox);
+        }
+        cPairWalk walk(m_PairGrid, R->m_Box1.m_Edges, listJ.size(), m_PairCandidates);
+        for (size_t u = 0; walk.Next(&u);) {
+            cActor* U = listJ[u];
+            if (OutOfBodyContacts(*R, bOffScreenSafe) || OutOfBodyContacts(*U, bOffScreenSafe)
+                || !EdgesOverlap(R->m_Box1.m_Edges, U->m_Box1.m_Edges)) {
+                continue;
+            }
+            const int r = BodyContact(*R, *U);
+            if (r != PLAY_GO_ON) {
+                return r;
+            }
+        }
+    }
+    return PLAY_GO_ON;
+}
+
+// Two actors of different factions that touch: the events of each side
+// open to the other, the body damage, one damage sound, deaths and
+// per-opponent invincibility.
+int cStagePlay::BodyContact(cActor& R, cActor& U)
+{
+    const BOOL bAtOnce = Compat(COMPAT_DAMAGE_TIMING_759);
+    const BOOL bROpen = !R.IsInvincibleFrom(U.m_nId);
+    const BOOL bUOpen = !U.IsInvincibleFrom(R.m_nId);
+    if (bROpen) {
+        RaiseBodyContactEvents(R, U);
+    }
+    if (bUOpen) {
+        RaiseBodyContactEvents(U, R);
+    }
+    cBodyHit hits[2] = {
+        { &R, &U, bROpen && (U.m_Def.m_nBodyHitPower != 0 || U.m_Def.m_cBodyHitImpact != 0), 0, 0, 0 },
+        { &U, &R, bUOpen && (R.m_Def.m_nBodyHitPower != 0 || R.m_Def.m_cBodyHitImpact != 0), 0, 0, 0 },
+    };
+    for (cBodyHit& h : hits) {
+        if (h.m_bHit) {
+            h.m_nDied = h.m_lpHit->TakeBodyHit(*h.m_lpOther, &h.m_nDamage, &h.m_nImpact);
+            if (bAtOnce) {
+                h.m_lpHit->RaiseBodyHitEvents(*h.m_lpOther, h.m_nDamage, h.m_nImpact);
+            }
+        }
+    }
+    if (!bAtOnce) {
+        for (cBodyHit& h : hits) {
+            if (h.m_bHit) {
+                h.m_lpHit->RaiseBodyHitEvents(*h.m_lpOther, h.m_nDamage, h.m_nImpact);
+            }
+        }
+    }
+    if (!hits[0].m_bHit && !hits[1].m_bHit) {
+        return PLAY_GO_ON;
+    }
+    PlaySystemSe(SE_DAMAGE);
+    for (cBodyHit& h : hits) {
+        if (!h.m_bHit) {
+            continue;
+        }
+        if (!h.m_nDied) {
+            h.m_lpHit->StartInvincibleFrom(h.m_lpOther->m_nId);
+            continue;
+        }
+        if (h.m_lpHit->m_nControl == CONTROL_COMPUTER) {
+            PlaySystemSe(SE_ENEMY_DEATH);
+        }
+        const int r = KillActor(*h.m_lpHit);
+        if (r != PLAY_GO_ON) {
+            return r;
         }
     }
     return PLAY_GO_ON;

@@ -219,13 +219,24 @@ void cStagePlay::SettleAfterContact(cActor& a, int nAxis)
     }
 }
 
+// The contacts of one flier with the solid characters: each side's
+// candidate by the overlap's shape.
+struct cStagePlay::cContacts {
+    cCandidate m_Left, m_Right, m_Top, m_Bottom;
+    // The bottom candidate's character, which the actor rides when it lands.
+    cChara* m_lpRide = nullptr;
+    bool m_bTouched = false;
+    bool m_bLanded = false;
+
+    bool Any() const { return m_Left.Has() || m_Right.Has() || m_Top.Has() || m_Bottom.Has(); }
+};
+
 int cStagePlay::ResolveFlierContacts(cActor& a)
 {
     if (a.m_cBlockMode == 0) {
         return 0;
     }
-    cCandidate left, right, top, bottom;
-    bool bTouched = false;
+    cContacts k;
     const cBox box = BoxOf(a);
     for (cChara* lpSolid : m_Solids) {
         cChara& s = *lpSolid;
@@ -236,73 +247,80 @@ int cStagePlay::ResolveFlierContacts(cActor& a)
         if (!Meets(box, sb)) {
             continue;
         }
-        bTouched = true;
+        k.m_bTouched = true;
         if (OverlapWidth(box, sb) > OverlapHeight(box, sb)) {
             if (Meets({ box.x + 1, box.y, box.r - 1, box.y }, sb)) {
                 a.TouchTop(s);
-                top.Offer(sb.b + 1, s, s.m_dSpeedY, true);
+                k.m_Top.Offer(sb.b + 1, s, s.m_dSpeedY, true);
             }
             if (Meets({ box.x + 1, box.b, box.r - 1, box.b }, sb)) {
                 a.TouchBottom(s);
-                bottom.Offer(sb.y - a.m_nHeight, s, s.m_dSpeedY, false);
+                k.m_Bottom.Offer(sb.y - a.m_nHeight, s, s.m_dSpeedY, false);
             }
         } else {
             if (Meets({ box.x, box.y + 1, box.x, box.b - 1 }, sb)) {
                 a.TouchLeft(s);
-                left.Offer(sb.r + 1, s, s.m_dSpeedX, true);
+                k.m_Left.Offer(sb.r + 1, s, s.m_dSpeedX, true);
             }
             if (Meets({ box.r, box.y + 1, box.r, box.b - 1 }, sb)) {
                 a.TouchRight(s);
-                right.Offer(sb.x - a.m_nWidth, s, s.m_dSpeedX, false);
+                k.m_Right.Offer(sb.x - a.m_nWidth, s, s.m_dSpeedX, false);
             }
         }
     }
-    if (bTouched) {
+    if (k.m_bTouched) {
         a.RaiseEvent(TRIGGER_SOLID_TOUCHED);
     }
-    const bool bAny = left.Has() || right.Has() || top.Has() || bottom.Has();
     if (a.m_cBlockMode == 2) {
-        return bAny ? PLAY_MISS : 0;
+        return k.Any() ? PLAY_MISS : 0;
     }
-    if (left.Has()) {
+    StopFlier(a, k);
+    return 0;
+}
+
+// A flier that stops at solid characters: each side's candidate applied,
+// unless the character moves away from it on that axis, when the other axis
+// settles instead.
+void cStagePlay::StopFlier(cActor& a, cContacts& k)
+{
+    if (k.m_Left.Has()) {
         a.m_dMoveX = 0;
-        if (left.m_dSpeed < 0 && a.m_dSpeedX >= 0) {
+        if (k.m_Left.m_dSpeed < 0 && a.m_dSpeedX >= 0) {
             a.m_nTouchLeft = 0;
             SettleAfterContact(a, 1);
         } else {
-            SetX(a, left.m_dValue);
+            SetX(a, k.m_Left.m_dValue);
             a.m_nRideEnded = 1;
         }
     }
-    if (right.Has()) {
+    if (k.m_Right.Has()) {
         a.m_dMoveX = 0;
-        if (right.m_dSpeed > 0 && a.m_dSpeedX <= 0) {
+        if (k.m_Right.m_dSpeed > 0 && a.m_dSpeedX <= 0) {
             a.m_nTouchRight = 0;
             SettleAfterContact(a, 1);
         } else {
-            SetX(a, right.m_dValue);
+            SetX(a, k.m_Right.m_dValue);
             a.m_nRideEnded = 1;
         }
     }
-    if (top.Has()) {
+    if (k.m_Top.Has()) {
         a.m_dMoveY = 0;
-        if (top.m_dSpeed >= 0 || a.m_dSpeedY < 0) {
-            SetY(a, top.m_dValue);
+        if (k.m_Top.m_dSpeed >= 0 || a.m_dSpeedY < 0) {
+            SetY(a, k.m_Top.m_dValue);
         } else {
             a.m_nTouchTop = 0;
             SettleAfterContact(a, 0);
         }
     }
-    if (bottom.Has()) {
+    if (k.m_Bottom.Has()) {
         a.m_dMoveY = 0;
-        if (bottom.m_dSpeed > 0 && a.m_dSpeedY <= 0) {
+        if (k.m_Bottom.m_dSpeed > 0 && a.m_dSpeedY <= 0) {
             a.m_nTouchBottom = 0;
             SettleAfterContact(a, 0);
-            return 0;
+            return;
         }
-        SetY(a, bottom.m_dValue);
+        SetY(a, k.m_Bottom.m_dValue);
     }
-    return 0;
 }
 
 // The actor goes under the first solid character that overlaps its upper
@@ -345,171 +363,211 @@ int cStagePlay::ResolveContacts(cActor& a)
         return ResolveFlierContacts(a);
     }
     const cRectD before = { a.m_dX, a.m_dY, a.m_dRight, a.m_dBottom };
-    const double dSteps = m_Constants.m_dSteps > 0 ? m_Constants.m_dSteps : 1.0;
-    const int nHalf = a.m_nHeight / 2, nThird = a.m_nHeight / 3;
-    const cBox start = SavedBoxOf(a);
-    cCandidate left, right, top, bottom;
-    cChara* lpRide = nullptr;
-    bool bTouched = false;
+    cContacts k;
+    ClassifySolids(a, k);
+    // A head bump, pressed from both sides, or a landing.
+    bool bSidesDone = false;
+    if (k.m_Top.Has() && !k.m_Bottom.Has()) {
+        BumpHead(a, k);
+    } else if (k.m_Left.Has() && k.m_Right.Has() && !k.m_Top.Has() && !k.m_Bottom.Has()) {
+        // Pressed from both sides with nothing above or below: kept where
+        // it is (under a character over its upper half).
+        PutUnderUpperSolid(a, FALSE);
+        a.m_nTouchLeft = a.m_nTouchRight = 0;
+        k.m_Left.Drop();
+        k.m_Right.Drop();
+        bSidesDone = true;
+    } else if (k.m_Bottom.Has() && !(k.m_Left.Has() && k.m_Right.Has())) {
+        LandOnSolid(a, k);
+    }
+    if (!bSidesDone) {
+        ApplySideContacts(a, k);
+    }
+    RaiseSolidEvents(a, k);
+    // Squeezed between them.
+    if ((a.m_nTouchLeft && a.m_nTouchRight) || (a.m_nTouchTop && a.m_nTouchBottom) || IsSurroundedBySolids(a, before)) {
+        return PLAY_MISS;
+    }
+    PushOutOfBlocks(a, k);
+    KeepRiding(a, k);
+    return 0;
+}
 
-    // 1. Classify every solid character the actor overlaps.
+// Every solid character the actor overlaps, classified: a landing, a head
+// bump or a side contact on its upper half, a side contact or standing on it
+// on its lower half. Each gives its contact and its side's candidate.
+void cStagePlay::ClassifySolids(cActor& a, cContacts& k)
+{
+    const int nThird = a.m_nHeight / 3;
     for (cChara* lpSolid : m_Solids) {
         cChara& s = *lpSolid;
         if (!IsSolidChara(s, a)) {
             continue;
         }
-        const cBox box = BoxOf(a), sb = BoxOf(s), sStart = SavedBoxOf(s);
+        const cBox box = BoxOf(a), sb = BoxOf(s);
         if (!Meets(box, sb)) {
             continue;
         }
-        bTouched = true;
-        const cBox upper = { box.x, box.y, box.r, box.y + nHalf };
-        auto offerBottom = [&]() {
-            if (bottom.Offer(sb.y - a.m_nHeight, s, s.m_dSpeedY, false)) {
-                lpRide = &s;
-                KeepRideBox(a, s);
-            }
-        };
+        k.m_bTouched = true;
+        const cBox upper = { box.x, box.y, box.r, box.y + a.m_nHeight / 2 };
         if (Meets(upper, sb)) {
-            const double w1 = OverlapWidth(upper, sb), h1 = OverlapHeight(upper, sb);
-            const cBox sweep = { start.x, box.y, start.r, box.b };
-            const bool bSwept = Meets(sweep, sStart);
-            if (a.m_dSpeedY > 2.0 && bSwept && start.y < sStart.y
-                && (Compat(COMPAT_SOLID_TOUCH_837) || start.b < sStart.b)) {
-                // A fast fall onto it: a landing.
-                if (s.m_dSpeedY < 0) {
-                    a.TouchBottom(s);
-                }
-                offerBottom();
-            } else if ((w1 - h1 > 0.4 / dSteps && box.b > sb.b && (Compat(COMPAT_SOLID_TOUCH_837) || box.y > sb.y))
-                       || (bSwept && start.y > sStart.y && !Meets(start, sb))) {
-                // A head bump.
-                if (s.m_dSpeedY > 0) {
-                    a.TouchTop(s);
-                }
-                top.Offer(sb.b + 1, s, s.m_dSpeedY, true);
-                if (a.m_nRiding && a.m_dSpeedY < 0) {
-                    a.TouchBottom(s);
-                }
-            } else {
-                // A side contact on the upper half, the edge it moves towards first.
-                const bool bLeftHit = Meets({ box.x, box.y, box.x, box.y + nHalf }, sb);
-                const bool bRightHit = Meets({ box.r, box.y, box.r, box.y + nHalf }, sb);
-                const bool bLeftFirst = a.m_dSpeedX < 0;
-                if ((bLeftFirst && bLeftHit) || (!bLeftFirst && !bRightHit && bLeftHit)) {
-                    a.TouchLeft(s);
-                    left.Offer(sb.r + 1.5, s, s.m_dSpeedX, true);
-                } else if (bRightHit) {
-                    a.TouchRight(s);
-                    right.Offer(sb.x - a.m_nWidth - 0.5, s, s.m_dSpeedX, false);
-                }
-            }
+            ClassifyUpperHalf(a, s, k);
         } else if (OverlapHeight(box, sb) > OverlapWidth(box, sb)) {
             // Beside it on the lower half: both full edges may touch.
             if (Meets({ box.r, box.y, box.r, box.b }, sb)) {
                 a.TouchRight(s);
-                right.Offer(sb.x - a.m_nWidth - 0.5, s, s.m_dSpeedX, false);
+                k.m_Right.Offer(sb.x - a.m_nWidth - 0.5, s, s.m_dSpeedX, false);
             }
             if (Meets({ box.x, box.y, box.x, box.b }, sb)) {
                 a.TouchLeft(s);
-                left.Offer(sb.r + 1.5, s, s.m_dSpeedX, true);
+                k.m_Left.Offer(sb.r + 1.5, s, s.m_dSpeedX, true);
             }
         } else if (Meets({ box.x + 1, box.b - nThird, box.r - 1, box.b }, sb)) {
             // Standing on it.
             if (s.m_dSpeedY < 0) {
                 a.TouchBottom(s);
             }
-            offerBottom();
+            OfferLanding(a, s, k);
         }
     }
+}
 
-    bool bLanded = false;
-    bool bSidesDone = false;
-    if (top.Has() && !bottom.Has()) {
-        // 2. A head bump, refused when the place below the character is taken.
-        bool bRefused = false;
-        if (top.m_dSpeed < 0) {
-            const double dSaveY = a.m_dY, dSaveBottom = a.m_dBottom;
-            a.m_dBottom += top.m_dValue - a.m_dY;
-            a.m_dY = top.m_dValue;
-            bRefused = a.IsInBlock() || OverlapsOtherSolid(a, top.m_lpFrom->m_nId);
-            a.m_dY = dSaveY;
-            a.m_dBottom = dSaveBottom;
+// The bottom candidate of a solid character; the winner becomes the ride
+// candidate, its box kept in the ride record.
+void cStagePlay::OfferLanding(cActor& a, cChara& s, cContacts& k)
+{
+    if (k.m_Bottom.Offer(s.m_dY - a.m_nHeight, s, s.m_dSpeedY, false)) {
+        k.m_lpRide = &s;
+        KeepRideBox(a, s);
+    }
+}
+
+// A solid character over the actor's upper half: a fast fall onto it, a
+// head bump, or a side contact on the edge the actor moves towards first.
+void cStagePlay::ClassifyUpperHalf(cActor& a, cChara& s, cContacts& k)
+{
+    const double dSteps = m_Constants.m_dSteps > 0 ? m_Constants.m_dSteps : 1.0;
+    const int nHalf = a.m_nHeight / 2;
+    const cBox start = SavedBoxOf(a), box = BoxOf(a), sb = BoxOf(s), sStart = SavedBoxOf(s);
+    const cBox upper = { box.x, box.y, box.r, box.y + nHalf };
+    const double w1 = OverlapWidth(upper, sb), h1 = OverlapHeight(upper, sb);
+    const cBox sweep = { start.x, box.y, start.r, box.b };
+    const bool bSwept = Meets(sweep, sStart);
+    const bool b837 = Compat(COMPAT_SOLID_TOUCH_837) != 0;
+    if (a.m_dSpeedY > 2.0 && bSwept && start.y < sStart.y && (b837 || start.b < sStart.b)) {
+        // A fast fall onto it: a landing.
+        if (s.m_dSpeedY < 0) {
+            a.TouchBottom(s);
         }
-        if (!bRefused) {
-            a.m_dMoveY = 0;
-            a.m_nJumped = a.m_nJumping = a.m_nHeadBump = 1;
-            if (!Compat(COMPAT_HEAD_BUMP_SOLID_807)) {
-                a.ClearImpactY();
-            }
-            a.m_dSpeedY = top.m_dSpeed;
-            SetY(a, top.m_dValue);
-            CollideBlocksYBoth(a);
+        OfferLanding(a, s, k);
+    } else if ((w1 - h1 > 0.4 / dSteps && box.b > sb.b && (b837 || box.y > sb.y))
+               || (bSwept && start.y > sStart.y && !Meets(start, sb))) {
+        // A head bump.
+        if (s.m_dSpeedY > 0) {
+            a.TouchTop(s);
         }
-    } else if (left.Has() && right.Has() && !top.Has() && !bottom.Has()) {
-        // 3. Pressed from both sides with nothing above or below: kept where
-        // it is (under a character over its upper half).
-        PutUnderUpperSolid(a, FALSE);
+        k.m_Top.Offer(sb.b + 1, s, s.m_dSpeedY, true);
+        if (a.m_nRiding && a.m_dSpeedY < 0) {
+            a.TouchBottom(s);
+        }
+    } else {
+        const bool bLeftHit = Meets({ box.x, box.y, box.x, box.y + nHalf }, sb);
+        const bool bRightHit = Meets({ box.r, box.y, box.r, box.y + nHalf }, sb);
+        const bool bLeftFirst = a.m_dSpeedX < 0;
+        if ((bLeftFirst && bLeftHit) || (!bLeftFirst && !bRightHit && bLeftHit)) {
+            a.TouchLeft(s);
+            k.m_Left.Offer(sb.r + 1.5, s, s.m_dSpeedX, true);
+        } else if (bRightHit) {
+            a.TouchRight(s);
+            k.m_Right.Offer(sb.x - a.m_nWidth - 0.5, s, s.m_dSpeedX, false);
+        }
+    }
+}
+
+// TRUE when the actor put at y overlaps a colliding block, or, with
+// bSolids, a solid character other than nExcluded.
+BOOL cStagePlay::IsPlaceTaken(cActor& a, double y, BOOL bSolids, int nExcluded)
+{
+    const double dSaveY = a.m_dY, dSaveBottom = a.m_dBottom;
+    a.m_dBottom += y - a.m_dY;
+    a.m_dY = y;
+    const BOOL bTaken = a.IsInBlock() || (bSolids && OverlapsOtherSolid(a, nExcluded));
+    a.m_dY = dSaveY;
+    a.m_dBottom = dSaveBottom;
+    return bTaken;
+}
+
+// A head bump, refused when the character rises and the place below it is
+// taken.
+void cStagePlay::BumpHead(cActor& a, const cContacts& k)
+{
+    if (k.m_Top.m_dSpeed < 0 && IsPlaceTaken(a, k.m_Top.m_dValue, TRUE, k.m_Top.m_lpFrom->m_nId)) {
+        return;
+    }
+    a.m_dMoveY = 0;
+    a.m_nJumped = a.m_nJumping = a.m_nHeadBump = 1;
+    if (!Compat(COMPAT_HEAD_BUMP_SOLID_807)) {
+        a.ClearImpactY();
+    }
+    a.m_dSpeedY = k.m_Top.m_dSpeed;
+    SetY(a, k.m_Top.m_dValue);
+    CollideBlocksYBoth(a);
+}
+
+// Landing on the bottom candidate, refused (and the ride ended) when the
+// character sinks and the place above it is in a block; a first landing
+// starts the ride with the ridden character's events.
+void cStagePlay::LandOnSolid(cActor& a, cContacts& k)
+{
+    if (k.m_Bottom.m_dSpeed > 0 && IsPlaceTaken(a, k.m_Bottom.m_dValue, FALSE, 0)) {
+        a.m_nRiding = 0;
+        return;
+    }
+    a.m_dMoveY = 0;
+    k.m_bLanded = true;
+    if (!a.m_nRiding && k.m_lpRide) {
+        a.m_nRiding = 1;
+        if (a.m_nControl == CONTROL_PLAYER) {
+            k.m_lpRide->TriggerFlows(TRIGGER_RIDDEN_BY_HERO, &a, 0);
+        }
+        k.m_lpRide->TriggerFlows(TRIGGER_RIDDEN, &a, 0);
+    }
+    SetY(a, k.m_Bottom.m_dValue);
+    a.m_dSpeedY = 0;
+    a.m_nNoGroundSteps = a.m_nJumping = a.m_nJumped = a.m_nAirborne = a.m_nImpactApplied = 0;
+    if (a.m_nControl == CONTROL_COMPUTER) {
+        a.m_nHeadBump = 0;
+    } else {
+        ClearFirstPlayerNoJump();
+    }
+}
+
+// Side candidates, left then right; both with nothing below: the actor
+// stays and goes under a character over its upper half.
+void cStagePlay::ApplySideContacts(cActor& a, const cContacts& k)
+{
+    const double dX0 = a.m_dX;
+    for (const cCandidate* c : { &k.m_Left, &k.m_Right }) {
+        if (!c->Has()) {
+            continue;
+        }
+        a.m_dMoveX = 0;
+        if (!(a.m_nRiding && c->m_lpFrom->m_nId == a.m_nRideTarget)) {
+            a.m_nRideEnded = 1;
+        }
+        SetX(a, c->m_dValue);
+    }
+    if (k.m_Left.Has() && k.m_Right.Has() && !k.m_Bottom.Has()) {
+        SetX(a, dX0);
+        PutUnderUpperSolid(a, TRUE);
         a.m_nTouchLeft = a.m_nTouchRight = 0;
-        left.Drop();
-        right.Drop();
-        bSidesDone = true;
-    } else if (bottom.Has() && !(left.Has() && right.Has())) {
-        // 4. Landing on it.
-        bool bRefused = false;
-        if (bottom.m_dSpeed > 0) {
-            const double dSaveY = a.m_dY, dSaveBottom = a.m_dBottom;
-            a.m_dBottom += bottom.m_dValue - a.m_dY;
-            a.m_dY = bottom.m_dValue;
-            bRefused = a.IsInBlock();
-            a.m_dY = dSaveY;
-            a.m_dBottom = dSaveBottom;
-        }
-        if (bRefused) {
-            a.m_nRiding = 0;
-        } else {
-            a.m_dMoveY = 0;
-            bLanded = true;
-            if (!a.m_nRiding && lpRide) {
-                a.m_nRiding = 1;
-                if (a.m_nControl == CONTROL_PLAYER) {
-                    lpRide->TriggerFlows(TRIGGER_RIDDEN_BY_HERO, &a, 0);
-                }
-                lpRide->TriggerFlows(TRIGGER_RIDDEN, &a, 0);
-            }
-            SetY(a, bottom.m_dValue);
-            a.m_dSpeedY = 0;
-            a.m_nNoGroundSteps = a.m_nJumping = a.m_nJumped = a.m_nAirborne = a.m_nImpactApplied = 0;
-            if (a.m_nControl == CONTROL_COMPUTER) {
-                a.m_nHeadBump = 0;
-            } else {
-                ClearFirstPlayerNoJump();
-            }
-        }
     }
+}
 
-    // 5. Side candidates, left then right.
-    if (!bSidesDone) {
-        const double dX0 = a.m_dX;
-        for (cCandidate* c : { &left, &right }) {
-            if (!c->Has()) {
-                continue;
-            }
-            a.m_dMoveX = 0;
-            if (!(a.m_nRiding && c->m_lpFrom->m_nId == a.m_nRideTarget)) {
-                a.m_nRideEnded = 1;
-            }
-            SetX(a, c->m_dValue);
-        }
-        if (left.Has() && right.Has() && !bottom.Has()) {
-            SetX(a, dX0);
-            PutUnderUpperSolid(a, TRUE);
-            a.m_nTouchLeft = a.m_nTouchRight = 0;
-        }
-    }
-
-    // 6. Events.
-    if (bTouched || a.m_nRiding) {
+// The touched and riding events.
+void cStagePlay::RaiseSolidEvents(cActor& a, const cContacts& k)
+{
+    if (k.m_bTouched || a.m_nRiding) {
         a.RaiseEvent(TRIGGER_SOLID_TOUCHED);
     }
     if (a.m_nRiding) {
@@ -518,16 +576,17 @@ int cStagePlay::ResolveContacts(cActor& a)
             ClearFirstPlayerNoJump();
         }
     }
+}
 
-    // 7. Squeezed between them.
-    if ((a.m_nTouchLeft && a.m_nTouchRight) || (a.m_nTouchTop && a.m_nTouchBottom) || IsSurroundedBySolids(a, before)) {
-        return PLAY_MISS;
-    }
-
-    // 8. A correction that pushed the actor into a block is taken back.
+// A correction that pushed the actor into a block is taken back, by up to
+// 1.5 pixels towards each side that was corrected.
+void cStagePlay::PushOutOfBlocks(cActor& a, const cContacts& k)
+{
     const bool bByFlag = Compat(COMPAT_SOLID_CORRECTION_816) != 0;
-    const bool bSides[4] = { bByFlag ? a.m_nTouchLeft != 0 : left.Has(), bByFlag ? a.m_nTouchRight != 0 : right.Has(),
-                             bByFlag ? a.m_nTouchTop != 0 : top.Has(), bByFlag ? a.m_nTouchBottom != 0 : bottom.Has() };
+    const bool bSides[4] = { bByFlag ? a.m_nTouchLeft != 0 : k.m_Left.Has(),
+                             bByFlag ? a.m_nTouchRight != 0 : k.m_Right.Has(),
+                             bByFlag ? a.m_nTouchTop != 0 : k.m_Top.Has(),
+                             bByFlag ? a.m_nTouchBottom != 0 : k.m_Bottom.Has() };
     const double dSteps4[4] = { -0.1, 0.1, -0.1, 0.1 };
     for (int i = 0; i < 4; i++) {
         if (!bSides[i]) {
@@ -541,23 +600,27 @@ int cStagePlay::ResolveContacts(cActor& a)
             }
         }
     }
+}
 
-    // 9. The ride goes on while the ridden character is still underneath.
-    if (a.m_nRiding && !bLanded) {
-        if (a.m_dImpactY < 0) {
-            a.StopRiding(TRUE);
-        } else {
-            cChara* lpRidden = IsOnRideTarget(a) ? FindSolidById(a.m_nRideTarget) : FindSolidBelow(a);
-            if (lpRidden) {
-                KeepRideBox(a, *lpRidden);
-                a.m_nNoGroundSteps = 0;
-                a.m_nImpactApplied = 0;
-            } else {
-                a.StopRiding(TRUE);
-            }
-        }
+// The ride goes on while the ridden character (or another solid one) is
+// still underneath.
+void cStagePlay::KeepRiding(cActor& a, const cContacts& k)
+{
+    if (!a.m_nRiding || k.m_bLanded) {
+        return;
     }
-    return 0;
+    if (a.m_dImpactY < 0) {
+        a.StopRiding(TRUE);
+        return;
+    }
+    cChara* lpRidden = IsOnRideTarget(a) ? FindSolidById(a.m_nRideTarget) : FindSolidBelow(a);
+    if (lpRidden) {
+        KeepRideBox(a, *lpRidden);
+        a.m_nNoGroundSteps = 0;
+        a.m_nImpactApplied = 0;
+    } else {
+        a.StopRiding(TRUE);
+    }
 }
 
 void cStagePlay::CarryRider(cActor& a)

@@ -133,8 +133,8 @@ int cStagePlay::MoveChara(cChara& c, BOOL bBothPasses)
     return bRemove ? 4 : 0;
 }
 
-// The player's sub-step after its flows; PLAY_MISS, PLAY_CLEAR, 3 to end the
-// frame, or PLAY_GO_ON.
+// The player's sub-step after its flows; PLAY_MISS, PLAY_END_FRAME, or
+// PLAY_GO_ON.
 int cStagePlay::MovePlayer(cPlayer& p)
 {
     const BOOL bGrace = p.m_nSettleSteps > 0;
@@ -163,7 +163,7 @@ int cStagePlay::MovePlayer(cPlayer& p)
     }
     if (p.m_nTouchLeft || p.m_nTouchRight) {
         if (CollideBlocksXBoth(p) == PLAY_MISS && !p.m_nDead) {
-            return bGrace ? 3 : PLAY_MISS;
+            return bGrace ? PLAY_END_FRAME : PLAY_MISS;
         }
     }
     if (p.m_nTouchTop || p.m_nTouchBottom) {
@@ -180,6 +180,33 @@ int cStagePlay::MovePlayer(cPlayer& p)
     return PLAY_GO_ON;
 }
 
+// The frame's input: the replay's words as they were recorded (already
+// filtered), the devices' through the held-button filter.
+void cStagePlay::TakeFrameInput(WORD wDir, WORD wButtons)
+{
+    if (m_bButtonsTaken) {
+        m_bButtonsTaken = 0;
+    } else if (!m_bReplayPlayback) {
+        wButtons = FilterHeldButtons(wButtons);
+    }
+    m_Input.Update(wDir, wButtons);
+    m_Overlays.TakeButtons(wButtons);
+}
+
+// The per-frame flow marks of the first player and every live character, and
+// every screen pin: a pin a command sets acts on this frame's drawing only.
+void cStagePlay::ClearFrameMarks(cPlayer& player)
+{
+    player.ResetFlowFlags();
+    player.m_nPinX = player.m_nPinY = 0;
+    for (cChara& c : m_Charas) {
+        if (!c.m_nDead) {
+            c.ResetFlowFlags();
+        }
+        c.m_nPinX = c.m_nPinY = 0;
+    }
+}
+
 int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
 {
     if (TakeCloseRequest()) {
@@ -190,16 +217,7 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
     }
     cPlayer& player = m_Players.front();
     m_nPlayFrames++;
-    // A replay's words are played as they were recorded, already filtered.
-    if (m_bButtonsTaken) {
-        m_bButtonsTaken = 0;
-    } else if (!m_bReplayPlayback) {
-        wButtons = FilterHeldButtons(wButtons);
-    }
-    m_Input.Update(wDir, wButtons);
-    m_Overlays.TakeButtons(wButtons);
-
-    auto miss = [&]() { return HeroDies(); };
+    TakeFrameInput(wDir, wButtons);
 
     // The status operation and the code command change the play values;
     // the scene's own counters follow them, or the change would be undone.
@@ -209,216 +227,280 @@ int cStagePlay::PlayFrame(WORD wDir, WORD wButtons)
     CountPlayTime();
     // The time limit, once a second.
     if (TickTimeLimit(-1) && !player.m_nDead) {
-        return miss();
+        return HeroDies();
     }
-
-    player.ResetFlowFlags();
-    player.m_nPinX = player.m_nPinY = 0;
-    for (cChara& c : m_Charas) {
-        if (!c.m_nDead) {
-            c.ResetFlowFlags();
-        }
-        c.m_nPinX = c.m_nPinY = 0;
-    }
+    ClearFrameMarks(player);
 
     const int S = m_Constants.m_nSteps;
     for (int d = 1; d <= S; d++) {
-        m_nSubStep = d;
-        m_nSubStepCount++;
-        UpdateActivity();
-        NoteSolidCharas();
+        const int r = PlaySubStep(d, player);
+        if (r == PLAY_END_FRAME) {
+            return PLAY_GO_ON;
+        }
+        if (r != PLAY_GO_ON) {
+            return r;
+        }
+    }
+    return PLAY_GO_ON;
+}
 
-        if (!player.m_nDead) {
-            for (auto it = m_Charas.begin(); it != m_Charas.end();) {
-                if (!it->m_nDead && it->m_nLife != INT_MAX && --it->m_nLife < 0) {
-                    it = RemoveChara(it);
-                } else {
-                    ++it;
-                }
-            }
-            for (auto it = m_Items.begin(); it != m_Items.end();) {
-                if (it->m_nLife != INT_MAX && --it->m_nLife < 0) {
-                    it = m_Items.erase(it);
-                } else {
-                    ++it;
-                }
-            }
-        }
-        const BOOL b912 = Compat(COMPAT_WARP_TARGET_912);
-        for (cChara& c : m_Charas) {
-            if (c.m_nDead) {
-                continue;
-            }
-            c.TickInvincible();
-            c.ClearContacts();
-            c.SaveBox();
-            if (!b912) {
-                c.UpdateDrawRect();
-            }
-        }
-        player.TickInvincible();
-        player.ClearContacts();
-        player.SaveBox();
-        if (!Compat(COMPAT_WARP_TARGET_912)) {
-            player.UpdateDrawRect();
-        }
-        player.SaveGroundBlock();
-        m_ScrollX.Step();
-        m_ScrollY.Step();
+// One sub-step: every object moved and collided in the fixed order.
+// PLAY_GO_ON, PLAY_END_FRAME, or what ends the frame.
+int cStagePlay::PlaySubStep(int d, cPlayer& player)
+{
+    m_nSubStep = d;
+    m_nSubStepCount++;
+    UpdateActivity();
+    NoteSolidCharas();
+    if (!player.m_nDead) {
+        CountDownLifetimes();
+    }
+    StartSubStep(player);
+    m_ScrollX.Step();
+    m_ScrollY.Step();
 
-        // Characters that act as blocks, then the player, then the others.
-        for (int nPass = 0; nPass < 3; nPass++) {
-            if (player.m_nDead) {
-                break;
-            }
-            if (nPass == 1) {
-                player.RaiseEvent(TRIGGER_ALWAYS);
-                if (player.UpdateFlows(0) != 0 || player.m_nHp <= 0) {
-                    return miss();
-                }
-                if (m_nEndCode == 1) {
-                    return PLAY_CLEAR;
-                }
-                if (m_nEndCode == 2) {
-                    return miss();
-                }
-                if (m_bHpCheck) {
-                    const int nCheck = CheckHpZero();
-                    if (nCheck != PLAY_GO_ON) {
-                        return nCheck;
-                    }
-                }
-                const int nBlock = ApplyBlockAction(player);
-                if (nBlock == PLAY_CLEAR) {
-                    return PLAY_CLEAR;
-                }
-                if (nBlock == PLAY_MISS) {
-                    return miss();
-                }
-                CarryRider(player);
-                const int r = MovePlayer(player);
-                if (r == PLAY_MISS) {
-                    return miss();
-                }
-                if (r == 3) {
-                    return PLAY_GO_ON;
-                }
-                continue;
-            }
-            const BOOL bBlocks = nPass == 0;
-            // No live character acted as a block at the sub-step's start (and
-            // nothing since has made one): the block pass would visit every
-            // character only to pass it over.
-            if (bBlocks && m_Solids.empty()) {
-                continue;
-            }
-            for (auto it = m_Charas.begin(); it != m_Charas.end();) {
-                cChara& c = *it;
-                // The pass test first: each pass skips most characters on it.
-                if ((c.m_Def.m_cBlockChara != 0) != bBlocks || c.m_nDead || !c.m_nAppeared || !c.ActsNow()) {
-                    ++it;
-                    continue;
-                }
-                c.RaiseEvent(TRIGGER_ALWAYS);
-                if (c.UpdateFlows(0) != 0 || c.m_nRemoved) {
-                    if (c.m_nRemoved) {
-                        it = RemoveChara(it);
-                        continue;
-                    }
-                    BOOL bRemoved = FALSE;
-                    const int nEnd = CommandDeath(it, &bRemoved);
-                    if (nEnd != PLAY_GO_ON) {
-                        return nEnd;
-                    }
-                    continue;
-                }
-                // Deaths the flows' commands caused elsewhere come first.
-                if (m_bHpCheck) {
-                    BOOL bGone = FALSE;
-                    const int nCheck = CheckHpZero(&it, &bGone);
-                    if (nCheck != PLAY_GO_ON) {
-                        return nCheck;
-                    }
-                    if (bGone) {
-                        continue;
-                    }
-                }
-                const int nMove = MoveChara(c, !bBlocks);
-                if (nMove == 1) {
-                    // Crushed or its move failed: the defeat sound first,
-                    // then the death with its flows.
-                    PlaySystemSe(SE_ENEMY_DEATH);
-                    int nEnd = PLAY_GO_ON;
-                    if (CharaDeath(c, nEnd) == PLAY_CLEAR) {
-                        it = RemoveChara(it);
-                        return PLAY_CLEAR;
-                    }
-                    if (nEnd != PLAY_GO_ON) {
-                        // A player-controlled one stays where it is.
-                        return nEnd;
-                    }
-                    // Dead, it stays for its death display; the drawing
-                    // removes it when that has finished.
-                    ++it;
-                    continue;
-                }
-                if (nMove == 4) {
-                    it = RemoveChara(it);
-                    continue;
-                }
-                c.DecayImpactX();
-                c.DecayImpactY();
-                ++it;
-            }
+    const int nMoved = MoveActors(player);
+    if (nMoved != PLAY_GO_ON) {
+        return nMoved;
+    }
+    StepAttacks(d);
+    // Removals beyond the stage's margins, once a frame.
+    if (d == 1 && !player.m_nDead && m_lpStage) {
+        RemoveOffStage();
+    }
+    if (!player.m_nDead) {
+        const int r = PickUpAndHits(player);
+        if (r != PLAY_GO_ON) {
+            return r;
         }
-
-        StepAttacks(d);
-
-        // Removals beyond the stage's margins, once a frame.
-        if (d == 1 && !player.m_nDead && m_lpStage) {
-            for (auto it = m_Charas.begin(); it != m_Charas.end();) {
-                const int n = it->m_Def.m_cBlockChara ? 1 : 0;
-                if (m_bRemove[n] && !it->m_nDead && it->m_nAppeared
-                    && it->IsOutsideMargin(m_lpStage->m_Margin[MARGIN_ENEMY + n])) {
-                    it = RemoveChara(it);
-                } else {
-                    ++it;
-                }
-            }
-            if (m_bRemove[MARGIN_ITEM]) {
-                m_Items.remove_if(
-                    [this](const cItem& item) { return IsObjOutsideMargin(item, m_lpStage->m_Margin[MARGIN_ITEM]); });
-            }
+    }
+    // Items the player touches.
+    if (!player.m_nDead) {
+        const int r = TouchItems(player);
+        if (r == PLAY_CLEAR || m_nEndCode == 1) {
+            return PLAY_CLEAR;
         }
-
-        // The item of the block under the feet, then the hits of attacks and bodies.
-        if (!player.m_nDead) {
-            const int nItem = PickBlockItem(player);
-            if (nItem == PLAY_CLEAR) {
-                return PLAY_CLEAR;
-            }
-            if (nItem == PLAY_MISS) {
-                return miss();
-            }
-            const int r = ResolveAttacks();
-            if (r == PLAY_CLEAR) {
-                return PLAY_CLEAR;
-            }
-            if (r == PLAY_MISS) {
-                return miss();
-            }
+        if (r == PLAY_MISS || player.m_nHp <= 0) {
+            return HeroDies();
         }
+    }
+    return PLAY_GO_ON;
+}
 
-        // Items the player touches.
-        if (!player.m_nDead) {
-            const int r = TouchItems(player);
-            if (r == PLAY_CLEAR || m_nEndCode == 1) {
-                return PLAY_CLEAR;
-            }
-            if (r == PLAY_MISS || player.m_nHp <= 0) {
-                return miss();
-            }
+// The life counters of live characters and of items (INT_MAX: unlimited);
+// below 0 the object goes.
+void cStagePlay::CountDownLifetimes()
+{
+    for (auto it = m_Charas.begin(); it != m_Charas.end();) {
+        if (!it->m_nDead && it->m_nLife != INT_MAX && --it->m_nLife < 0) {
+            it = RemoveChara(it);
+        } else {
+            ++it;
         }
+    }
+    for (auto it = m_Items.begin(); it != m_Items.end();) {
+        if (it->m_nLife != INT_MAX && --it->m_nLife < 0) {
+            it = m_Items.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// Each live character, then the first player: invincibility ticks, contacts
+// cleared, the box saved as the sub-step's start box, the drawing rectangle.
+void cStagePlay::StartSubStep(cPlayer& player)
+{
+    const BOOL b912 = Compat(COMPAT_WARP_TARGET_912);
+    for (cChara& c : m_Charas) {
+        if (c.m_nDead) {
+            continue;
+        }
+        c.TickInvincible();
+        c.ClearContacts();
+        c.SaveBox();
+        if (!b912) {
+            c.UpdateDrawRect();
+        }
+    }
+    player.TickInvincible();
+    player.ClearContacts();
+    player.SaveBox();
+    if (!b912) {
+        player.UpdateDrawRect();
+    }
+    player.SaveGroundBlock();
+}
+
+// Characters that act as blocks, then the player, then the others, while
+// the first player lives.
+int cStagePlay::MoveActors(cPlayer& player)
+{
+    if (player.m_nDead) {
+        return PLAY_GO_ON;
+    }
+    const int nBlocks = MoveCharas(TRUE);
+    if (nBlocks != PLAY_GO_ON || player.m_nDead) {
+        return nBlocks;
+    }
+    const int nPlayer = StepPlayer(player);
+    if (nPlayer != PLAY_GO_ON || player.m_nDead) {
+        return nPlayer;
+    }
+    return MoveCharas(FALSE);
+}
+
+// The first player's events, flows, end requests, block action, carry and
+// moves. PLAY_GO_ON, PLAY_END_FRAME, or what ends the frame.
+int cStagePlay::StepPlayer(cPlayer& player)
+{
+    player.RaiseEvent(TRIGGER_ALWAYS);
+    if (player.UpdateFlows(0) != 0 || player.m_nHp <= 0) {
+        return HeroDies();
+    }
+    if (m_nEndCode == 1) {
+        return PLAY_CLEAR;
+    }
+    if (m_nEndCode == 2) {
+        return HeroDies();
+    }
+    if (m_bHpCheck) {
+        const int nCheck = CheckHpZero();
+        if (nCheck != PLAY_GO_ON) {
+            return nCheck;
+        }
+    }
+    const int nBlock = ApplyBlockAction(player);
+    if (nBlock == PLAY_CLEAR) {
+        return PLAY_CLEAR;
+    }
+    if (nBlock == PLAY_MISS) {
+        return HeroDies();
+    }
+    CarryRider(player);
+    const int r = MovePlayer(player);
+    if (r == PLAY_MISS) {
+        return HeroDies();
+    }
+    return r == PLAY_END_FRAME ? PLAY_END_FRAME : PLAY_GO_ON;
+}
+
+// One pass over the characters that act as blocks (or over the others):
+// each live, appeared one that acts now, in list order.
+int cStagePlay::MoveCharas(BOOL bBlocks)
+{
+    // No live character acted as a block at the sub-step's start (and
+    // nothing since has made one): the block pass would visit every
+    // character only to pass it over.
+    if (bBlocks && m_Solids.empty()) {
+        return PLAY_GO_ON;
+    }
+    for (auto it = m_Charas.begin(); it != m_Charas.end();) {
+        cChara& c = *it;
+        // The pass test first: each pass skips most characters on it.
+        if ((c.m_Def.m_cBlockChara != 0) != bBlocks || c.m_nDead || !c.m_nAppeared || !c.ActsNow()) {
+            ++it;
+            continue;
+        }
+        const int r = StepChara(it, bBlocks);
+        if (r != PLAY_GO_ON) {
+            return r;
+        }
+    }
+    return PLAY_GO_ON;
+}
+
+// A character's events, flows and moves; it moves on past the character.
+// PLAY_GO_ON, or what ends the frame.
+int cStagePlay::StepChara(std::list<cChara>::iterator& it, BOOL bBlocks)
+{
+    cChara& c = *it;
+    c.RaiseEvent(TRIGGER_ALWAYS);
+    if (c.UpdateFlows(0) != 0 || c.m_nRemoved) {
+        if (c.m_nRemoved) {
+            it = RemoveChara(it);
+            return PLAY_GO_ON;
+        }
+        BOOL bRemoved = FALSE;
+        return CommandDeath(it, &bRemoved);
+    }
+    // Deaths the flows' commands caused elsewhere come first.
+    if (m_bHpCheck) {
+        BOOL bGone = FALSE;
+        const int nCheck = CheckHpZero(&it, &bGone);
+        if (nCheck != PLAY_GO_ON || bGone) {
+            return nCheck;
+        }
+    }
+    const int nMove = MoveChara(c, !bBlocks);
+    if (nMove == 1) {
+        return CrushedCharaDies(it);
+    }
+    if (nMove == 4) {
+        it = RemoveChara(it);
+        return PLAY_GO_ON;
+    }
+    c.DecayImpactX();
+    c.DecayImpactY();
+    ++it;
+    return PLAY_GO_ON;
+}
+
+// A character crushed or whose move failed: the defeat sound first, then
+// the death with its flows. PLAY_GO_ON, or what ends the frame.
+int cStagePlay::CrushedCharaDies(std::list<cChara>::iterator& it)
+{
+    PlaySystemSe(SE_ENEMY_DEATH);
+    int nEnd = PLAY_GO_ON;
+    if (CharaDeath(*it, nEnd) == PLAY_CLEAR) {
+        it = RemoveChara(it);
+        return PLAY_CLEAR;
+    }
+    if (nEnd != PLAY_GO_ON) {
+        // A player-controlled one stays where it is.
+        return nEnd;
+    }
+    // Dead, it stays for its death display; the drawing removes it when
+    // that has finished.
+    ++it;
+    return PLAY_GO_ON;
+}
+
+// Characters outside their margin (by whether they act as blocks) and items
+// outside theirs, each by its removal switch.
+void cStagePlay::RemoveOffStage()
+{
+    for (auto it = m_Charas.begin(); it != m_Charas.end();) {
+        const int n = it->m_Def.m_cBlockChara ? 1 : 0;
+        if (m_bRemove[n] && !it->m_nDead && it->m_nAppeared
+            && it->IsOutsideMargin(m_lpStage->m_Margin[MARGIN_ENEMY + n])) {
+            it = RemoveChara(it);
+        } else {
+            ++it;
+        }
+    }
+    if (m_bRemove[MARGIN_ITEM]) {
+        m_Items.remove_if(
+            [this](const cItem& item) { return IsObjOutsideMargin(item, m_lpStage->m_Margin[MARGIN_ITEM]); });
+    }
+}
+
+// The item of the block under the feet, then the hits of attacks and bodies.
+int cStagePlay::PickUpAndHits(cPlayer& player)
+{
+    const int nItem = PickBlockItem(player);
+    if (nItem == PLAY_CLEAR) {
+        return PLAY_CLEAR;
+    }
+    if (nItem == PLAY_MISS) {
+        return HeroDies();
+    }
+    const int r = ResolveAttacks();
+    if (r == PLAY_CLEAR) {
+        return PLAY_CLEAR;
+    }
+    if (r == PLAY_MISS) {
+        return HeroDies();
     }
     return PLAY_GO_ON;
 }

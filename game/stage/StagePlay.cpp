@@ -293,13 +293,58 @@ void cStagePlay::SetState(int nState)
 
 BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy, BOOL bMusicRestart)
 {
-    cString strWhy;
     if (m_lpBeforeSetup) {
         m_lpBeforeSetup(*this);
     }
     RequestStageMusic(st, bMusicRestart);
     // Everything of the last attempt goes first, so a refused stage leaves
     // nothing running.
+    ClearStageLists(st);
+    if (!SetUpStageMap(st, lpWhy)) {
+        return FALSE;
+    }
+    const cEdChara* lpHero = FindHero(st);
+    if (!lpHero) {
+        if (lpWhy) {
+            *lpWhy = "ステージに主人公が配置されていません。";
+        }
+        return FALSE;
+    }
+    // A stage that takes its status from the stock: the hero as the stock
+    // left it (the stage itself stays as loaded).
+    const BOOL bFromStock = st.m_nStatusFromStock && g_Progress.m_bPlayerSaved;
+    cPlayer& player = PlacePlayer(*lpHero, bFromStock);
+    ViewOnPlayer(player);
+    m_StageVars.assign(1000, 0);
+    PlaceStageObjects(st);
+    FillFactionLists();
+    for (int n = 0; n < 3; n++) {
+        const cEdStageMargin& m = st.m_Margin[n];
+        m_bRemove[n] = m.m_nLeftOn || m.m_nRightOn || m.m_nTopOn || m.m_nBottomOn;
+    }
+    m_SubStepMarks = SubStepMarks(m_Constants.m_nSteps, st.m_nShotPrecision);
+    m_nEndCode = 0;
+    m_nBannerFrames = m_nBanner2Frames = 0;
+    m_bDeathShown = 0;
+    StartTimeAndLives(st, bFromStock);
+    StartStageProgress();
+    TakeStageSettings(st);
+
+    // Links, then the flows that run before the stage starts.
+    player.InitLinks(nullptr);
+    for (cChara& c : m_Charas) {
+        c.InitLinks(nullptr);
+    }
+    RunStartFlows();
+    UpdateActivity();
+    NoteSolidCharas();
+    return TRUE;
+}
+
+// The run-time lists emptied and the per-play values of the last attempt
+// reset; the play copy of the backgrounds taken from the stage.
+void cStagePlay::ClearStageLists(const cEdStage& st)
+{
     ClearLists();
     m_nPlayFrames = 0;
     m_lpStage = &st;
@@ -314,7 +359,13 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy, BOOL bMusicResta
     }
     g_Progress.m_nNextSubStage = 0;
     g_Progress.m_strNextStage = "";
+}
 
+// The stage's speed values, its block map and both scroll axes; FALSE with
+// the reason when its constants or its size cannot be played.
+BOOL cStagePlay::SetUpStageMap(const cEdStage& st, cString* lpWhy)
+{
+    cString strWhy;
     cPlayConstants k = PlayConstantsFor(st);
     if (!k.Validate(&strWhy)) {
         if (lpWhy) {
@@ -330,42 +381,47 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy, BOOL bMusicResta
     }
     m_Constants = k;
     m_nObjectId = m_nItemId = 0;
+    SetUpScroll(st);
+    const int nOutside = m_Map.Build(st.m_vBlockCell);
+    if (nOutside > 0) {
+        WriteLog("ステージの外に置かれたブロック %d 個を除きました", nOutside);
+    }
+    return TRUE;
+}
 
-    // Both scroll axes, their automatic scroll and limits.
+// Both scroll axes, their automatic scroll and limits.
+void cStagePlay::SetUpScroll(const cEdStage& st)
+{
+    const double dTime = m_Constants.m_dTime;
     m_ScrollX.SetUp(0, st.m_nWidth);
     m_ScrollY.SetUp(1, st.m_nHeight);
-    m_ScrollX.SetAutoScroll(st.m_nScrollModeX != 0, st.m_nAutoScrollSpeedX, k.m_dTime);
-    m_ScrollY.SetAutoScroll(st.m_nScrollModeY != 0, st.m_nAutoScrollSpeedY, k.m_dTime);
+    m_ScrollX.SetAutoScroll(st.m_nScrollModeX != 0, st.m_nAutoScrollSpeedX, dTime);
+    m_ScrollY.SetAutoScroll(st.m_nScrollModeY != 0, st.m_nAutoScrollSpeedY, dTime);
     m_ScrollX.SetLimits(st.m_nScrollLimit[0], st.m_nScrollLimit[1], st.m_nScrollLimitOn[0], st.m_nScrollLimitOn[1]);
     m_ScrollY.SetLimits(st.m_nScrollLimit[2], st.m_nScrollLimit[3], st.m_nScrollLimitOn[2], st.m_nScrollLimitOn[3]);
     m_Status.m_bAutoScrollX = m_ScrollX.m_bAuto;
     m_Status.m_bAutoScrollY = m_ScrollY.m_bAuto;
     m_Status.m_nScrollSpeedX = st.m_nAutoScrollSpeedX;
     m_Status.m_nScrollSpeedY = st.m_nAutoScrollSpeedY;
+}
 
-    const int nOutside = m_Map.Build(st.m_vBlockCell);
-    if (nOutside > 0) {
-        WriteLog("ステージの外に置かれたブロック %d 個を除きました", nOutside);
-    }
-
-    // The player: the first placed character that is player-controlled.
-    const cEdChara* lpHero = nullptr;
+// The hero: the first placed character that is player-controlled.
+const cEdChara* cStagePlay::FindHero(const cEdStage& st)
+{
     for (const cEdChara& c : st.m_vCharaCell) {
         if (c.m_sGraphic != 0 && c.m_cControl == CONTROL_PLAYER) {
-            lpHero = &c;
-            break;
+            return &c;
         }
     }
-    if (!lpHero) {
-        if (lpWhy) {
-            *lpWhy = "ステージに主人公が配置されていません。";
-        }
-        return FALSE;
-    }
-    // A stage that takes its status from the stock: the hero as the stock
-    // left it (the stage itself stays as loaded).
+    return nullptr;
+}
+
+// The first player made from the hero's definition (the stock's, with
+// bFromStock) at its cell, or where the last stage's clear asked.
+cPlayer& cStagePlay::PlacePlayer(const cEdChara& hero, BOOL bFromStock)
+{
+    const cEdChara* lpHero = &hero;
     cEdChara stocked;
-    const BOOL bFromStock = st.m_nStatusFromStock && g_Progress.m_bPlayerSaved;
     if (bFromStock) {
         const BOOL bKeep = Compat(COMPAT_STOCK_RESET_825);
         stocked = bKeep && m_bStockedHeroKept ? m_StockedHero : *lpHero;
@@ -404,8 +460,12 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy, BOOL bMusicResta
     player.ClampX();
     player.ClampY();
     player.m_Graphic.m_Pattern.Select(player.m_nFlying ? 2 : 0, TRUE);
+    return player;
+}
 
-    // The view starts on the player.
+// The view starts on the player.
+void cStagePlay::ViewOnPlayer(cPlayer& player)
+{
     m_ScrollX.m_dPos = (int)player.m_dX - 320 + player.m_nWidth / 2;
     m_ScrollY.m_dPos = (int)player.m_dY - 240 + player.m_nHeight / 2;
     m_ScrollX.Clamp();
@@ -414,10 +474,12 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy, BOOL bMusicResta
     if (player.m_Def.m_cSight != 0) {
         RebuildSightMask();
     }
+}
 
-    m_StageVars.assign(1000, 0);
-
-    // Characters (computer-controlled only), with the items they carry.
+// Characters (computer-controlled only) with the items they carry, then the
+// items no character carries.
+void cStagePlay::PlaceStageObjects(const cEdStage& st)
+{
     std::vector<char> used(st.m_vItemCell.size(), 0);
     for (const cEdChara& c : st.m_vCharaCell) {
         if (c.m_sGraphic == 0 || c.m_cControl != CONTROL_COMPUTER) {
@@ -438,24 +500,24 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy, BOOL bMusicResta
             PlaceItems(it.m_sCellX, it.m_sCellY, it);
         }
     }
+}
 
-    // Faction lists: the player, then the characters in list order.
+// Faction lists: the first player, then the characters in list order.
+void cStagePlay::FillFactionLists()
+{
     auto addToFaction = [this](cActor& a) {
         const int f = a.m_nFaction >= 0 && a.m_nFaction < FACTION_COUNT ? a.m_nFaction : 0;
         m_Factions[f].push_back(&a);
     };
-    addToFaction(player);
+    addToFaction(m_Players.front());
     for (cChara& c : m_Charas) {
         addToFaction(c);
     }
-    for (int n = 0; n < 3; n++) {
-        const cEdStageMargin& m = st.m_Margin[n];
-        m_bRemove[n] = m.m_nLeftOn || m.m_nRightOn || m.m_nTopOn || m.m_nBottomOn;
-    }
-    m_SubStepMarks = SubStepMarks(k.m_nSteps, st.m_nShotPrecision);
-    m_nEndCode = 0;
-    m_nBannerFrames = m_nBanner2Frames = 0;
-    m_bDeathShown = 0;
+}
+
+// The time limit and the lives, the stock's with bFromStock.
+void cStagePlay::StartTimeAndLives(const cEdStage& st, BOOL bFromStock)
+{
     if (st.m_nTimeLimitOn) {
         m_nTime = st.m_nTimeLimit;
         m_bNoTimeLimit = 0;
@@ -479,17 +541,28 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy, BOOL bMusicResta
     m_Status.m_nLives = m_nLives;
     m_nTimeFrames = 0;
     m_nPlayTimeFrames = m_nPlayTime = 0;
+}
+
+// The play counters and the score from nothing; the progress's values at
+// the stage start saved, which a retry gives back.
+void cStagePlay::StartStageProgress()
+{
     m_Switches.assign(60, 0);
     m_nSubStep = m_nSubStepCount = 0;
     m_Status.m_nScore = 0;
-    // The progress's values at the stage start, which a retry gives back;
-    // a replay's playback and a single stage's test play count from nothing.
+    // A replay's playback and a single stage's test play count from nothing.
     g_Progress.m_nScore = 0;
     if (m_bReplayPlayback || (m_bTestPlay && m_bSingleStage)) {
         g_Progress.ClearStageTotals();
     }
     g_Progress.m_nLives = m_nLives;
     g_Progress.SaveStageStart();
+}
+
+// The stage's banners, frame rate and status window; the backgrounds'
+// scroll offsets and the input from nothing.
+void cStagePlay::TakeStageSettings(const cEdStage& st)
+{
     m_bShowStage = st.m_nShowStage;
     m_bShowReady = st.m_nShowReady;
     m_bShowGameOver = st.m_nShowGameOver;
@@ -503,16 +576,6 @@ BOOL cStagePlay::SetupStage(const cEdStage& st, cString* lpWhy, BOOL bMusicResta
     // towards a key sequence; a button still held from the menu that left
     // stays ignored until it is let go.
     m_Input.Reset();
-
-    // Links, then the flows that run before the stage starts.
-    player.InitLinks(nullptr);
-    for (cChara& c : m_Charas) {
-        c.InitLinks(nullptr);
-    }
-    RunStartFlows();
-    UpdateActivity();
-    NoteSolidCharas();
-    return TRUE;
 }
 
 // The flows that run before the stage starts (event 25), then the removals

@@ -37,6 +37,8 @@ enum {
     PLAY_GO_ON = 0,
     PLAY_CLEAR = 1,
     PLAY_MISS = 2,
+    // A step ends the frame, which has nothing more to do.
+    PLAY_END_FRAME = 3,
 };
 
 // The states of the stage-play scene.
@@ -471,21 +473,70 @@ public:
     void SetState(int nState);
 
 private:
+    struct cContacts;
+
+    // set-up
     void ClearLists();
+    void ClearStageLists(const cEdStage& st);
+    BOOL SetUpStageMap(const cEdStage& st, cString* lpWhy);
+    void SetUpScroll(const cEdStage& st);
+    static const cEdChara* FindHero(const cEdStage& st);
+    cPlayer& PlacePlayer(const cEdChara& hero, BOOL bFromStock);
+    void ViewOnPlayer(cPlayer& player);
+    void PlaceStageObjects(const cEdStage& st);
+    void FillFactionLists();
+    void StartTimeAndLives(const cEdStage& st, BOOL bFromStock);
+    void StartStageProgress();
+    void TakeStageSettings(const cEdStage& st);
+
+    // the play frame
+    void TakeFrameInput(WORD wDir, WORD wButtons);
+    void ClearFrameMarks(cPlayer& player);
+    int PlaySubStep(int d, cPlayer& player);
+    void CountDownLifetimes();
+    void StartSubStep(cPlayer& player);
+    int MoveActors(cPlayer& player);
+    int StepPlayer(cPlayer& player);
+    int MoveCharas(BOOL bBlocks);
+    int StepChara(std::list<cChara>::iterator& it, BOOL bBlocks);
+    int CrushedCharaDies(std::list<cChara>::iterator& it);
+    void RemoveOffStage();
+    int PickUpAndHits(cPlayer& player);
     int CharaDeath(cChara& c, int& nEnd);
     int HeroDies();
     int CommandDeath(std::list<cChara>::iterator& it, BOOL* lpRemoved);
+    int MovePlayer(cPlayer& p);
+    int MoveChara(cChara& c, BOOL bBlockPass);
+    void UpdateActivity();
+
+    // contacts with solid characters
     int ResolveFlierContacts(cActor& a);
+    void StopFlier(cActor& a, cContacts& k);
+    void ClassifySolids(cActor& a, cContacts& k);
+    void ClassifyUpperHalf(cActor& a, cChara& s, cContacts& k);
+    void OfferLanding(cActor& a, cChara& s, cContacts& k);
+    BOOL IsPlaceTaken(cActor& a, double y, BOOL bSolids, int nExcluded);
+    void BumpHead(cActor& a, const cContacts& k);
+    void LandOnSolid(cActor& a, cContacts& k);
+    void ApplySideContacts(cActor& a, const cContacts& k);
+    void RaiseSolidEvents(cActor& a, const cContacts& k);
+    void PushOutOfBlocks(cActor& a, const cContacts& k);
+    void KeepRiding(cActor& a, const cContacts& k);
     void PutUnderUpperSolid(cActor& a, BOOL bTouch);
     void ClearFirstPlayerNoJump();
     cBlockCell* SolidGroundCell(cPlayer& p);
     const cEdItem* BlockItemOf(const cBlockCell& cell);
-    int MovePlayer(cPlayer& p);
-    int MoveChara(cChara& c, BOOL bBlockPass);
-    void UpdateActivity();
+
+    // hits
     void UpdateAttackActivity();
     int ResolveAttackHits();
+    int HitFaction(int i, int j);
+    int HitTarget(cAttack& A, cActor& T, BOOL bOffScreenSafe, BOOL* lpVanish);
+    int ApplyAttackHit(cAttack& A, cActor& T, BOOL bInvincible);
+    int GiveAttackItem(const cAttack& A);
     void EraseUsedUpAttacks();
     int ResolveBodyContacts();
+    int TouchFactions(int i, int j);
+    int BodyContact(cActor& R, cActor& U);
     void ResolveShotCancels();
 };
