@@ -101,6 +101,12 @@ void InstallActorCommands()
 
 BOOL SetUpStagePlay(cStagePlay& play, const cEdStage& stage, cString* lpWhy, BOOL bMusicRestart)
 {
+    // The play copy starts from the loaded one: the stock's time is the one
+    // value a play writes into it, so an entry a death dropped goes back to
+    // the stage's own limit.
+    if (&stage == &g_PlayStage) {
+        g_PlayStage.m_nTimeLimit = g_StageHeader.m_nTimeLimit;
+    }
     if (!play.SetupStage(stage, lpWhy, bMusicRestart)) {
         return FALSE;
     }

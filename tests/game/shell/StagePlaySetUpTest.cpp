@@ -1,5 +1,7 @@
 #include "framework/Base.h"
 #include "game/data/GameRules.h"
+#include "game/data/GameSystem.h"
+#include "game/data/StageForPlay.h"
 #include "game/data/Progress.h"
 #include "game/shell/GameMusic.h"
 #include "game/shell/Ranking.h"
@@ -207,4 +209,34 @@ TEST_F(cStagePlaySetUpTest, AStageEnteredFromAMenuTakesTheComingLivesAndItsVaria
     cStagePlay play;
     cStagePlayScene::ResetForNewStage(play);
     EXPECT_EQ(0, g_Progress.m_vnCommonVar.At(12));
+}
+
+// A stage that takes the stock's remaining time runs on it; after a death
+// that drops that entry, the stage set up again has its own time limit,
+// not the one the stock left in the play copy.
+TEST_F(cStagePlaySetUpTest, ARestartAfterTheStocksTimeIsDroppedHasTheStagesLimit)
+{
+    const cVector<BYTE> oldStock = g_SystemData.m_bbStock, oldReset = g_SystemData.m_bbStockReset;
+    g_SystemData.m_bbStock.assign(25, 0);
+    g_SystemData.m_bbStock[22] = 1; // remaining time
+    g_SystemData.m_bbStockReset.assign(25, 0);
+    g_SystemData.m_bbStockReset[22] = 1;
+    cEdChara hero;
+    g_Progress.StorePlayerState(0, hero, 10, 10, 0, 0, 0, 42, 3, 0);
+    static_cast<cEdStage&>(g_PlayStage) = MakeStage(20, 15, 3, 3, 5, 12);
+    g_PlayStage.m_nTimeLimitOn = 1;
+    g_PlayStage.m_nTimeLimit = 100;
+    g_PlayStage.m_nStatusFromStock = 1;
+    g_StageHeader.AssignHeader(g_PlayStage);
+    cStagePlay play;
+    play.m_nLives = 3;
+    ASSERT_TRUE(SetUpStagePlay(play, g_PlayStage, nullptr));
+    EXPECT_EQ(42, play.m_nTime);
+    g_Progress.DropCarriedItems();
+    ASSERT_TRUE(SetUpStagePlay(play, g_PlayStage, nullptr));
+    EXPECT_EQ(100, play.m_nTime);
+    g_SystemData.m_bbStock = oldStock;
+    g_SystemData.m_bbStockReset = oldReset;
+    g_PlayStage = cPlayStage();
+    g_StageHeader = cPlayStage();
 }
