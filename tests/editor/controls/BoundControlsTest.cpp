@@ -327,6 +327,10 @@ TEST_F(cBoundControlsTest, ComboConvertsPositionsAndData)
     m_Rec.nCombo = 77;
     m_lpDlg->UpdateControls();
     EXPECT_EQ(CB_ERR, SendMessageA(hCombo, CB_GETCURSEL, 0, 0));
+    // A value the combo cannot show (a record number past its lines) is kept
+    // by OK rather than overwritten with first value - 1.
+    m_lpDlg->ApplyControls();
+    EXPECT_EQ(77, m_Rec.nCombo);
     // No selection reads as first value - 1: Adjust picks the first name.
     combo.Adjust();
     EXPECT_EQ(0, SendMessageA(hCombo, CB_GETCURSEL, 0, 0));
