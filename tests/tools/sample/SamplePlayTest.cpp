@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <set>
@@ -402,7 +403,9 @@ TEST_F(cSamplePlayTest, TheSignsMessageHoldsThePlayUntilTheDecideKey)
     class cHost : public cPauseHost {
     public:
         explicit cHost(cStagePlay& play) : m_Play(play) {}
-        BOOL CloseRequested() override { return FALSE; }
+        // A window that never closed on the key would hold the test: after
+        // ten seconds of frames the loop is told to end.
+        BOOL CloseRequested() override { return m_nFrame > 600; }
         void UpdateInput(BOOL* lpNow, BOOL* lpBefore) override
         {
             *lpBefore = m_bPressed;
@@ -417,7 +420,7 @@ TEST_F(cSamplePlayTest, TheSignsMessageHoldsThePlayUntilTheDecideKey)
             }
         }
         cStagePlay& m_Play;
-        int m_nFrame = 0;
+        std::atomic<int> m_nFrame{ 0 };
         BOOL m_bPressed = FALSE;
         std::string m_strShown;
     };
