@@ -3,6 +3,7 @@
 #include "editor/data/DatabaseRecords.h"
 #include "editor/data/EdStage.h"
 #include "editor/data/SystemItems.h"
+#include "game/data/GameSystem.h"
 #include "game/data/Progress.h"
 #include "game/media/DDBatchDraw.h"
 #include "game/media/DDBlit.h"
@@ -13,8 +14,12 @@
 
 #include <cmath>
 
-const char* const HINT_SINGLE_STAGE = "スペースキーで終了";
-const char* const HINT_TEST_PLAY = "スペースキーでタイトルへ戻る";
+const char* PlayHint(int nTerm)
+{
+    // The system text table's line, as the author wrote it.
+    const cVector<cString>& v = g_SystemData.m_vstrTerms;
+    return nTerm >= 0 && nTerm < (int)v.size() ? v[nTerm].CStr() : "";
+}
 
 namespace {
 
@@ -293,9 +298,12 @@ void cStagePlay::DrawScreen(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces& 
     DrawStatus(lpTarget, s);
     DrawTime(lpTarget, s, bTime, bFrozen);
     if (bHint) {
-        const char* lpHint = m_bSingleStage ? HINT_SINGLE_STAGE : m_bTestPlay ? HINT_TEST_PLAY : nullptr;
+        const char* lpHint = m_bSingleStage ? PlayHint(TERM_HINT_SINGLE_STAGE)
+                             : m_bTestPlay  ? PlayHint(TERM_HINT_TEST_PLAY)
+                                            : nullptr;
         if (lpHint) {
             m_DrawLayers.push_back("hint");
+            m_strHintShown = lpHint;
             if (s.m_pMenuFont) {
                 s.m_pMenuFont->DrawText(lpTarget, HintX(lpHint), HINT_Y, lpHint, 0);
             }

@@ -33,8 +33,11 @@ struct cPlayScreenSurfaces {
 // The colour the screen shows where nothing is drawn.
 const int PLAY_SCREEN_EMPTY_COLOUR = 16;
 // The hints of the play screen.
-extern const char* const HINT_SINGLE_STAGE; // "スペースキーで終了"
-extern const char* const HINT_TEST_PLAY;    // "スペースキーでタイトルへ戻る"
+// The hint line's texts of the system text table: "スペースキーで終了" in
+// single-stage play, "スペースキーでタイトルへ戻る" in a test play.
+const int TERM_HINT_TEST_PLAY = 29;
+const int TERM_HINT_SINGLE_STAGE = 30;
+const char* PlayHint(int nTerm);
 
 // The play screen's pictures in the built-in surface table: the stage's
 // background pictures named into entries 56-63 (a colour or a missing name

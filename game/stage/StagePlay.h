@@ -461,6 +461,8 @@ public:
     // The dead first player's death display has finished (set by its draw);
     // the miss outcome runs at the next frame.
     int m_bDeathShown = 0;
+    // The hint line last drawn (for the one who reads the screen).
+    cString m_strHintShown;
     // The hero as the stock last made it: with the 8.25 switch a restart
     // starts from it, so the entries a death drops stay as they were.
     cEdChara m_StockedHero;

@@ -11,6 +11,7 @@
 #include "editor/data/EdFlowCmd.h"
 #include "editor/data/SystemItems.h"
 #include "game/data/GameDatabase.h"
+#include "game/data/GameSystem.h"
 
 #include <algorithm>
 #include <cstring>
@@ -82,12 +83,32 @@ TEST_F(cPlayScreenDrawTest, LayersAreDrawnBackToFrontWithTheHintOfSingleStagePla
     play.m_bSingleStage = 0;
     play.DrawScreen(m_lpTarget, s, FALSE, TRUE, TRUE);
     EXPECT_EQ("backgrounds 1", play.m_DrawLayers.back());
-    EXPECT_EQ(176, HintX(HINT_SINGLE_STAGE));
+    EXPECT_EQ(176, HintX("スペースキーで終了"));
     // A pause that hides the play field leaves the backgrounds only.
     play.m_bSingleStage = 1;
     play.m_bHidePlayField = 1;
     play.DrawScreen(m_lpTarget, s, TRUE, FALSE, TRUE);
     EXPECT_EQ((std::vector<std::string>{ "backgrounds 0", "backgrounds 1" }), play.m_DrawLayers);
+}
+
+// The hint line is the system text table's: an author's own words for
+// texts 30 (single-stage play) and 29 (test play) are what the player reads.
+TEST_F(cPlayScreenDrawTest, TheHintLineIsTheSystemTextTablesLine)
+{
+    const cVector<cString> oldTerms = g_SystemData.m_vstrTerms;
+    g_SystemData.m_vstrTerms.resize(39);
+    g_SystemData.m_vstrTerms[29] = "Space: back to the title";
+    g_SystemData.m_vstrTerms[30] = "Space: quit";
+    Prepare(false);
+    Play();
+    play.m_bSingleStage = 1;
+    play.DrawScreen(m_lpTarget, s, FALSE, TRUE, TRUE);
+    EXPECT_STREQ("Space: quit", play.m_strHintShown.CStr());
+    play.m_bSingleStage = 0;
+    play.m_bTestPlay = 1;
+    play.DrawScreen(m_lpTarget, s, FALSE, TRUE, TRUE);
+    EXPECT_STREQ("Space: back to the title", play.m_strHintShown.CStr());
+    g_SystemData.m_vstrTerms = oldTerms;
 }
 
 // With the stage's depth switch the objects are drawn in eight passes by
