@@ -102,6 +102,7 @@ BOOL cStagePlay::RemoveAttack(void* lpAttack)
     // While the hits are resolved the lists stay: it is only spent.
     if (m_bResolvingHits) {
         a->m_bUsedUp = 1;
+        m_nUsedUpMarks++;
         return FALSE;
     }
     m_Attacks.Erase(*a);
@@ -123,6 +124,11 @@ void cStagePlay::VanishShots(int nFaction, BOOL bOnScreenOnly)
 
 void cStagePlay::EraseUsedUpAttacks()
 {
+    // Only the hits mark attacks spent: with none marked the list is not walked.
+    if (m_nUsedUpMarks == 0) {
+        return;
+    }
+    m_nUsedUpMarks = 0;
     for (auto it = m_Attacks.m_List.begin(); it != m_Attacks.m_List.end();) {
         it = it->m_bUsedUp ? m_Attacks.Erase(it) : std::next(it);
     }

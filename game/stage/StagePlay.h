@@ -318,6 +318,7 @@ public:
     int KillActor(cActor& a);
     cAttackList m_Attacks;
     int m_bResolvingHits = 0;
+    int m_nUsedUpMarks = 0; // attacks marked spent since the last erasure of spent ones
     // The pair tests' grid and its buffers. With m_PairGrid.m_bEveryPair
     // every pair is tested instead (the tests' reference).
     cHitGrid m_PairGrid;
