@@ -47,9 +47,15 @@ void BuildDatabase(cEdDatabase& db)
     AddFrames(set.m_vAnimes[ANIMESET_WALK], { 1, 0, 2, 0 }, 6);
     AddFrames(set.m_vAnimes[ANIMESET_FLY], { 3 }, 10);
     AddFrames(set.m_vAnimes[ANIMESET_FLY_MOVE], { 3 }, 10);
+    // The editor previews the set and the animation with the hero's graphic
+    // (the sample of sub-animation 0 is the set's).
+    set.m_vAnimes[ANIMESET_STAND].m_nSampleKind = 1;
+    set.m_vAnimes[ANIMESET_STAND].m_nSampleNum = 1;
 
     db.m_vAnimes[1].m_vFrames.clear();
     AddFrames(db.m_vAnimes[1], { 4 }, 8);
+    db.m_vAnimes[1].m_nSampleKind = 1;
+    db.m_vAnimes[1].m_nSampleNum = 1;
 
     cEdBmpCharaExc& special = db.m_vBmpCharaExcs[1];
     special.m_strName = "主人公";

@@ -23,6 +23,7 @@
 #include "tests/editor/database/CharaTestSupport.h"
 #include "tests/support/TestEnv.h"
 
+#include <algorithm>
 #include <commctrl.h>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -1163,6 +1164,40 @@ TEST_F(cDatabaseWindowTest, AnEmptySetListIsGrownToOneAndTheCountStaysAtLeastOne
     PumpFor(&m_Windows, 10);
     EXPECT_EQ(nBeeps + 1, GetListBeepCount());
     EXPECT_EQ(2u, Rows(ANIME_SET, IDC_DB_ANIME_SET_LIST).size());
+    Press(PSBTN_CANCEL);
+}
+
+} // namespace
+
+namespace {
+
+// The pattern dialog shows the edited animation's sample at the frame it
+// shows: its graphic drawn at the start frame plus that frame's pattern.
+TEST_F(cDatabaseWindowTest, ThePatternDialogPreviewsTheSampleAtItsFrame)
+{
+    m_Database.m_vAnimes.resize(2);
+    cEdAnime& anime = m_Database.m_vAnimes[1];
+    anime.m_strName = "walk";
+    anime.m_nSampleKind = 1;
+    anime.m_nSampleNum = 3;
+    anime.m_nSampleStart = 10;
+    anime.m_vFrames.resize(1);
+    anime.m_vFrames[0].m_nFrame = 2;
+    anime.m_vFrames[0].m_nTime = 5;
+    Open();
+    SelectTab(ANIME);
+    DATAEDITORHOOKS hooks = {};
+    hooks.lpfnDrawChara = RecordSample;
+    SetDataEditorHooks(hooks);
+    {
+        cReplies replies({ { "アニメパターン", "", 1001, {} } });
+        g_vDrawnPatterns.clear();
+        Click(ANIME, IDC_DB_EDIT_PATTERN);
+        ASSERT_EQ(1u, g_vSeen.size());
+    }
+    SetDataEditorHooks(DATAEDITORHOOKS{});
+    // The page's own sample also draws meanwhile; the dialog draws 12.
+    EXPECT_NE(g_vDrawnPatterns.end(), std::find(g_vDrawnPatterns.begin(), g_vDrawnPatterns.end(), 12));
     Press(PSBTN_CANCEL);
 }
 

@@ -404,6 +404,19 @@ TEST_F(cSampleProjectTest, TheBuiltProjectCarriesItsOggMusic)
     EXPECT_EQ(3, nOgg);
 }
 
+// The editor's previews of the sample's animation set and animation draw a
+// graphic: graphic number 0 draws nothing.
+TEST_F(cSampleProjectTest, TheAnimationsPreviewAGraphic)
+{
+    cEdDatabase db;
+    ASSERT_TRUE(db.LoadFiles());
+    ASSERT_GE(db.m_vAnimeSets.size(), 1u);
+    ASSERT_FALSE(db.m_vAnimeSets[0].m_vAnimes.empty());
+    EXPECT_NE(0, db.m_vAnimeSets[0].m_vAnimes[0].m_nSampleNum);
+    ASSERT_GE(db.m_vAnimes.size(), 2u);
+    EXPECT_NE(0, db.m_vAnimes[1].m_nSampleNum);
+}
+
 std::string KindName(const cEdFlowCmd& cmd)
 {
     const cCmdKindInfo* lpInfo = cmd.GetKindInfo();
