@@ -423,12 +423,10 @@ BOOL cCharaFlowPage::OnFlowListCommand(WORD nId, WORD nCode)
         return TRUE;
     }
     BOOL bPaste = IsListPaste(list, nId);
+    const int nFlowsBefore = (int)m_Work.m_vFlow.size();
     if (list.OnAccelCommand(MAKEWPARAM(nId, nCode)) || list.OnMenuCommand(MAKEWPARAM(nId, nCode))) {
         if (bPaste) {
-            cEdFlow* lpFlow = list.GetCurRecord();
-            if (lpFlow) {
-                lpFlow->CheckPaletteRefs();
-            }
+            CheckPastedPaletteRefs(list, m_Work.m_vFlow, nFlowsBefore);
         }
         list.Refill();
         LoadFlow();

@@ -119,6 +119,7 @@ void cItemGetPage::OnPageCommand(WORD nId, WORD nCode)
 {
     cCtrlList<cEdFlowCmd>& list = Tables().m_Effects.m_Ctrl;
     BOOL bPaste = IsListPaste(list, nId);
+    const int nEffectsBefore = (int)m_Work.m_vEffect.size();
     int nResult = RunListCommand(
         list, s_EffectButtons, nId, nCode,
         [&] {
@@ -134,9 +135,7 @@ void cItemGetPage::OnPageCommand(WORD nId, WORD nCode)
         });
     if (nResult == LIST_COMMAND_EDITED && bPaste) {
         // Pasted palette numbers past this stage's palettes are reset.
-        cEdFlowCmd* lpCmd = list.GetCurRecord();
-        if (lpCmd) {
-            lpCmd->CheckPaletteRefs();
+        if (CheckPastedPaletteRefs(list, m_Work.m_vEffect, nEffectsBefore)) {
             list.Refill();
         }
     }

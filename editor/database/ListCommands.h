@@ -25,6 +25,24 @@ BOOL IsListPaste(const cCtrlList<T>& list, WORD nId)
     return nId != 0 && (nId == list.GetAccelId(LIST_PASTE) || nId == list.GetMenuId(LIST_PASTE));
 }
 
+// After a paste: the records that came in, from the first one (the list's
+// current record) on, have their palette entry numbers brought within this
+// project's palettes. nBefore is the record count before the paste; TRUE
+// when any record was checked.
+template <class T>
+BOOL CheckPastedPaletteRefs(const cCtrlList<T>& list, cVector<T>& vRecords, int nBefore)
+{
+    const int nFirst = list.GetCurDataIndex();
+    const int nPasted = (int)vRecords.size() - nBefore;
+    if (nFirst < 0 || nPasted <= 0) {
+        return FALSE;
+    }
+    for (int i = nFirst; i < nFirst + nPasted && i < (int)vRecords.size(); i++) {
+        vRecords[i].CheckPaletteRefs();
+    }
+    return TRUE;
+}
+
 // Runs the command on the list: edit() and insert() open the list's editor
 // on its current or a new record.
 template <class T, class EDIT, class INSERT>

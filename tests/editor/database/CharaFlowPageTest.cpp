@@ -4,6 +4,7 @@
 #include "editor/database/CharaFlowPage.h"
 #include "resources/editor/database/CharaFlowIds.h"
 #include "tests/editor/database/CharaTestSupport.h"
+#include "tests/support/FlowFixtures.h"
 #include "tests/support/ThreadJoin.h"
 
 #include <commctrl.h>
@@ -280,6 +281,34 @@ TEST_F(cCharaFlow, AFlowCopiedFromOneCharacterAndPastedIntoAnotherIsItsOwnCopy)
     vPasted[0].m_vecCmd[0].m_move->m_nTargetX = 11;
     EXPECT_EQ(vFrom, RecordBytes(m_Stage.m_vCharaPalette[1]));
     EXPECT_EQ(5, g_vFlowClip[0].m_vecCmd[0].m_move->m_nTargetX);
+}
+
+// Flows pasted from a project with longer palettes: every pasted flow, not
+// only the first, has its palette numbers brought within this project's.
+TEST_F(cCharaFlow, EveryPastedFlowHasItsPaletteNumbersChecked)
+{
+    cFakeRefSource src;
+    src.m_anPalette[PALETTE_COMMON][PALETTE_ITEM] = 10;
+    auto getItem = [](int nItem) {
+        cEdFlowCmd cmd;
+        cmd.m_nKind = CMD_GET_ITEM;
+        cmd.m_vecParam.assign({ PALETTE_COMMON, nItem });
+        return cmd;
+    };
+    cEdFlow flow;
+    flow.m_vecCmd = { getItem(50) };
+    g_vFlowClip.assign(3, flow);
+    cEdChara& rec = m_Stage.m_vCharaPalette[1];
+    Open(EDIT_KIND_STAGE, &rec, 1);
+    ASSERT_TRUE(Page(FLOW));
+    SelectRow(IDC_CF_FLOWS, 0);
+    ListKey(IDC_CF_FLOWS, 40007); // Ctrl+V
+    Press(PSBTN_OK);
+    ASSERT_GE(rec.m_vFlow.size(), 3u);
+    for (int i = 0; i < 3; i++) {
+        ASSERT_EQ(1u, rec.m_vFlow[i].m_vecCmd.size()) << i;
+        EXPECT_EQ(1, rec.m_vFlow[i].m_vecCmd[0].m_vecParam.At(1)) << i;
+    }
 }
 
 TEST_F(cCharaFlow, WithTheFlowsInheritedEveryFlowControlIsGreyed)

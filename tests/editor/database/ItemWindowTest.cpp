@@ -11,6 +11,7 @@
 #include "resources/editor/flow/FlowIds.h"
 #include "tests/editor/database/CharaTestSupport.h"
 #include "tests/editor/database/DataWindowChecks.h"
+#include "tests/support/FlowFixtures.h"
 
 #include <prsht.h>
 
@@ -463,6 +464,30 @@ TEST_F(cItemWindow, TheEffectListOpensThePickerAndTheFlowChangeDialogOfAnExistin
     EXPECT_EQ(vBefore, RecordBytes(m_Stage.m_vItemPalette[1]));
     ASSERT_EQ(1u, g_vItemCmdClip.size());
     EXPECT_EQ(1, g_vItemCmdClip[0].m_nKind);
+}
+
+// Effect commands pasted from a project with longer palettes: every pasted
+// command, not only the first, has its palette numbers brought within this
+// project's.
+TEST_F(cItemWindow, EveryPastedEffectHasItsPaletteNumbersChecked)
+{
+    cFakeRefSource src;
+    src.m_anPalette[PALETTE_COMMON][PALETTE_ITEM] = 10;
+    g_vItemCmdClip.assign(3, Effect(CMD_GET_ITEM - FLOW_CMD_KIND_OFFSET, { PALETTE_COMMON, 50 }));
+    cEdItem& rec = m_Stage.m_vItemPalette[1];
+    rec.m_vEffect.clear();
+    OpenItem(EDIT_KIND_STAGE, 1);
+    Tab(GET);
+    HWND hList = GetDlgItem(ItemPage(GET), IDC_IT_EFFECTS);
+    SelectEffect(0);
+    SetFocus(hList);
+    SendMessageA(ItemPage(GET), WM_COMMAND, MAKEWPARAM(40007, 1), 0); // Ctrl+V
+    PumpFor(&m_Windows, 5);
+    PressItem(PSBTN_OK);
+    ASSERT_EQ(3u, rec.m_vEffect.size());
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(1, rec.m_vEffect[i].m_vecParam.At(1)) << i;
+    }
 }
 
 } // namespace
