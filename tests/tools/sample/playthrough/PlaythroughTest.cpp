@@ -190,6 +190,8 @@ TEST_F(cPlaythroughTest, TheStoryIsPlayedThroughEveryWorld)
     }
     for (int i = 0; i < 4; i++) {
         SCOPED_TRACE(i + 1);
+        const int nPlays = Count("stage play: state 1 -> 2");
+        const int nPauses = Count("stage play: pause of kind 1");
         EnterTheStoryStage(WORLDS[i].wVk, WORLDS[i].x, WORLDS[i].y);
         if (HasFatalFailure()) {
             return;
@@ -199,9 +201,11 @@ TEST_F(cPlaythroughTest, TheStoryIsPlayedThroughEveryWorld)
         EXPECT_TRUE(PumpUntil([&] { return Count("stage play: cleared") >= i + 1; }, 30000));
         EXPECT_EQ(i + 1, Count("stage play: cleared"));
         if (i == 1) {
-            // The sign's window held the play until the decide key.
+            // The sign's window held the play until the decide key, once
+            // at each start of the stage (a miss starts it again).
             EXPECT_TRUE(LogHas(m_strLog, "message: shown 鍵を取ると扉が開きます。"));
-            EXPECT_EQ(1, Count("stage play: pause of kind 1"));
+            EXPECT_EQ(Count("stage play: state 1 -> 2") - nPlays, Count("stage play: pause of kind 1") - nPauses);
+            EXPECT_GE(Count("stage play: pause of kind 1") - nPauses, 1);
         }
         ExpectTheWorldClearedInSlot1(i + 1, WORLDS[i].x, WORLDS[i].y);
         if (HasFatalFailure()) {
