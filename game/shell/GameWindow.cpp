@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "game/shell/GameWindow.h"
+#include "game/shell/KeyPresses.h"
 #include "framework/Failure.h"
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
@@ -133,7 +134,14 @@ LRESULT cGameWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
             return 0;
         }
         break;
+    case WM_KEYUP:
+        NoteKeyUp((UINT)wParam);
+        break;
+    case WM_KILLFOCUS:
+        NoteKeyboardLost();
+        break;
     case WM_KEYDOWN:
+        NoteKeyDown((UINT)wParam);
         if (wParam == VK_ESCAPE) {
             PostMessageA(hWnd, WM_CLOSE, 0, 0);
         }

@@ -4,6 +4,7 @@
 #include "framework/Failure.h"
 #include "framework/Log.h"
 #include "framework/ScopedHandle.h"
+#include "game/shell/KeyPresses.h"
 
 #include <oleauto.h>
 #include <wbemidl.h>
@@ -210,6 +211,11 @@ public:
         return lpFunc ? lpFunc(dwUser, lpState) : ERROR_DEVICE_NOT_CONNECTED;
     }
     bool IsKeyDown(int nVirtualKey) override { return (GetAsyncKeyState(nVirtualKey) & 0x8000) != 0; }
+    bool IsKeyboardOurs() override
+    {
+        HWND hWnd = g_hMainWnd;
+        return hWnd && GetForegroundWindow() == hWnd;
+    }
 };
 
 cSystemInputApi s_SystemApi;
@@ -236,7 +242,7 @@ bool IsEntryActive(const KEYENTRY& e, const cVector<cInputState>& vPlayers)
 {
     WORD wCode = (WORD)e.nCode;
     if (e.nSource == KEYCONFIG_SOURCE_KEYBOARD) {
-        return GetInputApi().IsKeyDown(wCode);
+        return IsKeyHeld(wCode);
     }
     if (e.nSource < 0 || e.nSource >= (int)vPlayers.size()) {
         return false;
@@ -448,11 +454,10 @@ void cInputState::ReadController()
 
 void cInputState::ReadKeyboard(bool bDirections, bool bButtons)
 {
-    cInputApi& api = GetInputApi();
     if (bDirections) {
         static const int s_nArrows[4] = { VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN };
         for (int i = 0; i < 4; i++) {
-            if (api.IsKeyDown(s_nArrows[i])) {
+            if (IsKeyHeld(s_nArrows[i])) {
                 m_wDirection |= (WORD)(1 << i);
             }
         }
@@ -460,7 +465,7 @@ void cInputState::ReadKeyboard(bool bDirections, bool bButtons)
     if (bButtons) {
         static const char s_szButtons[] = "ZXCVASDF";
         for (int n = 0; n < INPUT_BUTTON_COUNT; n++) {
-            if (api.IsKeyDown(s_szButtons[n])) {
+            if (IsKeyHeld(s_szButtons[n])) {
                 m_wButtons |= (WORD)(1 << n);
             }
         }

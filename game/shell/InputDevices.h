@@ -35,6 +35,9 @@ public:
     virtual bool IsXInputDevice(const GUID& guidProduct) = 0;
     virtual DWORD GetXInputState(DWORD dwUser, XINPUT_STATE* lpState) = 0;
     virtual bool IsKeyDown(int nVirtualKey) = 0;
+    // Whether the game's window has the keyboard, so that its window thread
+    // is sent the keys that go down.
+    virtual bool IsKeyboardOurs() = 0;
 };
 
 // The interface in use; null puts the system's back.

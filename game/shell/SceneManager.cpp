@@ -9,6 +9,7 @@
 #include "game/media/BuiltinSurfaces.h"
 #include "game/media/DDBlit.h"
 #include "game/media/DDContext.h"
+#include "game/shell/KeyPresses.h"
 #include "game/data/GameFonts.h"
 #include "game/media/DDFrame.h"
 #include "game/media/DDRestore.h"
@@ -236,6 +237,7 @@ void cSceneManager::DeleteScenes()
 
 void cSceneManager::UpdateInput(cVector<cInputState>& vPlayers)
 {
+    TakeKeyPresses();
     bool bPlaying = g_lpStagePlayScene && g_lpStagePlayScene->m_nState == 2;
     if ((m_bFirstInput || g_Option.m_nGamepad) && !bPlaying) {
         m_bFirstInput = 0;

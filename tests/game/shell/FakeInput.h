@@ -29,11 +29,14 @@ public:
     bool IsXInputDevice(const GUID& guidProduct) override;
     DWORD GetXInputState(DWORD dwUser, XINPUT_STATE* lpState) override;
     bool IsKeyDown(int nVirtualKey) override { return m_Keys.count(nVirtualKey) != 0; }
+    // No window is told of the fake keys, unless a test says so.
+    bool IsKeyboardOurs() override { return m_bKeyboardOurs; }
 
     std::vector<FAKEPAD> m_vPads;
     // XInput states by user index, with the answer of the call.
     std::vector<XINPUT_STATE> m_vXInput;
     DWORD m_dwXInputResult = ERROR_SUCCESS;
     std::set<int> m_Keys;
+    bool m_bKeyboardOurs = false;
     int m_nOpened = 0;
 };

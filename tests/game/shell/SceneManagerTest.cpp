@@ -10,6 +10,7 @@
 #include "game/media/DDRestore.h"
 #include "game/media/DDSurface.h"
 #include "game/shell/InputDevices.h"
+#include "game/shell/KeyPresses.h"
 #include "game/shell/GameMusic.h"
 #include "game/shell/GameSounds.h"
 #include "tests/game/media/DDDrawFixture.h"
@@ -18,6 +19,8 @@
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -163,6 +166,92 @@ TEST_F(cSceneManagerTest, WithoutAKeyTableTheBuiltInKeysAreRead)
     g_KeyConfig.Entries[4].nCode = 'Q';
     g_SceneManager.Tick();
     EXPECT_EQ(g_vInputStates[0].m_wButtons, 32);
+}
+
+// A key pressed and let go between two frames is held on the next frame
+// only, through the built-in keys and through the key table alike.
+TEST_F(cSceneManagerTest, APressBetweenFramesIsHeldOnTheNextFrameOnce)
+{
+    ClearKeyPresses();
+    g_vInputStates.assign(1, cInputState());
+    for (UINT nKey : { (UINT)'X', (UINT)VK_LEFT }) {
+        NoteKeyDown(nKey);
+        NoteKeyUp(nKey);
+    }
+    g_SceneManager.Tick();
+    EXPECT_EQ(g_vInputStates[0].m_wButtons, 2);
+    EXPECT_EQ(g_vInputStates[0].m_wDirection, INPUT_LEFT);
+    g_SceneManager.Tick();
+    EXPECT_EQ(g_vInputStates[0].m_wButtons, 0);
+    EXPECT_EQ(g_vInputStates[0].m_wDirection, 0);
+    g_KeyConfig.bEnabled = 1;
+    g_KeyConfig.Entries[5].nCode = 'Q';
+    g_SceneManager.Tick();
+    for (UINT nKey : { (UINT)'Q', (UINT)'X' }) {
+        NoteKeyDown(nKey);
+        NoteKeyUp(nKey);
+    }
+    g_SceneManager.Tick();
+    EXPECT_EQ(g_vInputStates[0].m_wButtons, 2) << "the table's button 2 is Q; X is no key of it";
+    g_SceneManager.Tick();
+    EXPECT_EQ(g_vInputStates[0].m_wButtons, 0);
+    ClearKeyPresses();
+}
+
+// One physical press of "Z" gives one run of held frames in the button words
+// whatever its length, however the system's key state and the window's key
+// messages fall between the reads. Per frame, before its read: '0' or '1'
+// the key state up or down, then '+' the window told the key went down, '-'
+// up.
+TEST_F(cSceneManagerTest, OnePressIsOneRunOfHeldFramesWhateverItsMessagesTiming)
+{
+    std::string strLongWait = "0 1";
+    for (int i = 0; i < 40; i++) {
+        strLongWait += " 0";
+    }
+    strLongWait += " 0+- 0";
+    const std::string strLongWaitHeld = "01" + std::string(40, '0') + "10";
+    const struct {
+        std::string strFrames;
+        bool bKeyboardOurs;
+        std::string strHeld;
+    } cases[] = {
+        { "0 0+- 0 0", true, "0100" },              // a tap between two reads
+        { "0 1 0+- 0 0", true, "01000" },           // the state first, the messages after the release
+        { "0 1 0 0+- 0", true, "01000" },           // the messages two frames late
+        { "0 1 1+ 1 0- 0", true, "011100" },        // the state first, held
+        { "0 0+ 1 1 0- 0", true, "011100" },        // the message first, then the state
+        { "0 0+ 0 0 1 0- 0", true, "0111100" },     // the state long behind the message
+        { "0 1 0+- 0 0+- 0", true, "010010" },      // a late message, then a tap
+        { "0 1 0 0 0+- 0", false, "010010" },       // down in another window: no message comes
+        { strLongWait, true, strLongWaitHeld },     // a message that never came holds no later tap
+    };
+    for (const auto& c : cases) {
+        ClearKeyPresses();
+        g_vInputStates.assign(1, cInputState());
+        m_Input.m_bKeyboardOurs = c.bKeyboardOurs;
+        std::string strHeld;
+        size_t nStart = 0;
+        while (nStart < c.strFrames.size()) {
+            size_t nEnd = c.strFrames.find(' ', nStart);
+            nEnd = nEnd == std::string::npos ? c.strFrames.size() : nEnd;
+            const std::string strFrame = c.strFrames.substr(nStart, nEnd - nStart);
+            nStart = nEnd + 1;
+            m_Input.m_Keys.clear();
+            if (strFrame[0] == '1') {
+                m_Input.m_Keys = { 'Z' };
+            }
+            for (char ch : strFrame.substr(1)) {
+                ch == '+' ? NoteKeyDown('Z') : NoteKeyUp('Z');
+            }
+            g_SceneManager.Tick();
+            strHeld += (g_vInputStates[0].m_wButtons & 1) ? '1' : '0';
+        }
+        EXPECT_EQ(strHeld, c.strHeld) << c.strFrames;
+    }
+    m_Input.m_Keys.clear();
+    m_Input.m_bKeyboardOurs = false;
+    ClearKeyPresses();
 }
 
 TEST_F(cSceneManagerTest, DevicesAreDetectedOnTheFirstFrameOnly)

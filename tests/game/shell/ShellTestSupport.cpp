@@ -6,6 +6,7 @@
 #include "framework/PosStack.h"
 #include "game/media/DDFrame.h"
 #include "game/shell/InputDevices.h"
+#include "game/shell/KeyPresses.h"
 #include "game/shell/IniSettings.h"
 #include "game/shell/GameSounds.h"
 #include "game/shell/TitleScene.h"
@@ -109,6 +110,7 @@ void ResetShellState()
     g_vInputStates[0].SetDefaultButtonMasks();
     DefaultKeyConfig(&g_KeyConfig);
     ResetDeviceDetection();
+    ClearKeyPresses();
     g_SceneCounts = SCENECOUNTS();
     g_FpsRing = FPSRING();
     g_IniSettings.ShowFps = 0;
