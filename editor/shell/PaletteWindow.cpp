@@ -46,11 +46,6 @@ void DrawEntry(cDib& dest, int x, int y, const T& e)
 
 } // namespace
 
-void SayNotAvailable(HWND hOwner)
-{
-    MesBox(hOwner, "この機能はまだ使えません。", "お知らせ", MB_OK | MB_ICONINFORMATION);
-}
-
 BOOL CreateDataWindow(cWindow& owner, int nKind, cPropSheet*& lpSlot)
 {
     InstallDataEditorLink();
@@ -71,7 +66,7 @@ BOOL CreateDataWindow(cWindow& owner, int nKind, cPropSheet*& lpSlot)
                                      &owner, &lpSlot, &GetEditorWindows());
         break;
     default:
-        SayNotAvailable(owner.GetHandle());
+        // Only blocks, characters and items have data windows.
         return FALSE;
     }
     if (!bOpened) {

@@ -77,8 +77,6 @@ private:
 // Opens the data window of the edit buffer's record (its context, index and
 // record of the kind: 0 block, 1 character, 2 item), owned by the window,
 // held in the slot; the stage editor and the palettes are disabled until it
-// closes. FALSE when nothing opened (a kind whose window is not there yet
-// says so in a box).
+// closes. FALSE when nothing opened (a kind other than a block, a
+// character or an item has no data window).
 BOOL CreateDataWindow(cWindow& owner, int nKind, cPropSheet*& lpSlot);
-// The box of a command whose window is not there yet.
-void SayNotAvailable(HWND hOwner);
