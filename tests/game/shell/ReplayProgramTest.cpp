@@ -635,9 +635,16 @@ TEST_F(cReplayProgramTest, ThePauseMenuWalksTheReplayListAndGoesBackToIt)
     ASSERT_TRUE(Start("walk_trace.txt", SW_SHOW, "data\\stg4\\Sample.stg4_962"));
     ASSERT_TRUE(PumpUntil([&] { return LogHas(strLog, "stage play: state 1 -> 2") || m_spGame->HasEnded(); },
         GameWaitBound(30000)));
-    // A long play with nothing pressed: each playback lasts well beyond the
-    // menus the test opens in it.
-    Wait(12000);
+    // A long play with nothing pressed (720 frames, 12 s at full speed):
+    // each playback lasts well beyond the menus the test opens in it.
+    const std::string strWalkTrace = m_strFolder + "\\walk_trace.txt";
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            std::vector<TRACEPLAY> v = ReadTrace(strWalkTrace);
+            return !v.empty() && v.back().vFrames.size() >= 720;
+        },
+        GameWaitBound(12000)))
+        << "the play did not last 720 frames";
     std::string strReplay;
     SaveWithF1(&strReplay);
     ASSERT_FALSE(strReplay.empty());

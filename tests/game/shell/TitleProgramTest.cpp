@@ -133,7 +133,7 @@ protected:
     }
     // The key tapped until the log shows what it did (a tap that came before
     // its menu took keys is given again).
-    bool TapUntil(WORD wVk, const std::function<bool()>& done, DWORD nMs = 20000)
+    bool TapUntil(WORD wVk, const std::function<bool()>& done, DWORD nMs = GameWaitBound(20000))
     {
         return ::TapUntil(m_Game, m_hWnd, wVk, done, nMs);
     }
@@ -218,8 +218,10 @@ TEST_F(cTitleProgramTest, TheTitleMenuAppearsAndFollowsTheArrowAndDecideKeys)
     Tap(m_hWnd, 'Z');
     std::string strLog = m_strFolder + "\\Report_Game.txt";
     EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 4 starts"); }, GameWaitBound(5000)));
-    PumpUntil([] { return false; }, 1500);
-    Tap(m_hWnd, 'X');
+    // Cancel, given again until the list has taken it (its fade may still run).
+    const int nTitles = CountLogLines(strLog, "Scene 0 starts");
+    EXPECT_TRUE(TapUntil('X', [&] { return CountLogLines(strLog, "Scene 0 starts") > nTitles; }))
+        << "cancel on the stage-file list";
     EXPECT_EQ(CursorRow(title, 3), 3);
     // With the music off the title's music requests reach no player and no
     // box asks for the Ogg library.
