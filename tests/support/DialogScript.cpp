@@ -79,15 +79,18 @@ BOOL CALLBACK FindOne(HWND hWnd, LPARAM lParam)
 
 void cDialogScript::Step()
 {
-    if (m_bInStep) {
+    if (m_bInStep || m_nNext >= m_vSteps.size()) {
         return;
     }
     m_bInStep = true;
-    if (GetTickCount() - m_nStart > 8000) {
+    // Each step has its own bound: a loaded machine is slow to open a dialog
+    // (a file dialog above all), and a long script must not run out for it.
+    if (GetTickCount() - m_nStart > 30000) {
         m_bTimedOut = true;
         EnumThreadWindows(GetCurrentThreadId(), CloseOne, 0);
     } else if (m_nNext < m_vSteps.size() && m_vSteps[m_nNext]()) {
         m_nNext++;
+        m_nStart = GetTickCount();
     }
     m_bInStep = false;
 }

@@ -15,8 +15,9 @@ std::string WindowText(HWND hWnd);
 std::string ItemText(HWND hDlg, int nId);
 
 // Steps run one after the other from a timer while the test's own call (a
-// modal dialog) runs; a step returns true when done. A script that does not
-// finish in time closes the windows it finds and counts as failed.
+// modal dialog) runs; a step returns true when done. A step not done within
+// 30 s closes the windows it finds, and the script counts as failed: a wait
+// for Finished() || TimedOut() always ends.
 class cDialogScript {
 public:
     typedef std::function<bool()> tStep;

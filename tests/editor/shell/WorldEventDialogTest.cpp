@@ -125,7 +125,7 @@ protected:
         vSteps.insert(vSteps.begin(), [] { return ClickMenuItem(IDM_WORLD_EVENT_EDIT); });
         cDialogScript script(std::move(vSteps));
         ClickMap(m_lpWorld->GetHandle(), Centre(m_lpWorld->CellPos(x, y)), TRUE);
-        for (int i = 0; i < 100 && !script.Finished() && !script.TimedOut(); i++) {
+        while (!script.Finished() && !script.TimedOut()) {
             PumpMessages(50);
         }
         EXPECT_TRUE(script.Finished());
@@ -443,7 +443,7 @@ TEST_F(cWorldEventDialogTest, TheSwitchesEditBeforePlacingAndEditWhatIsPlaced)
             Press(h, c.nAnswer);
         }) });
         ClickMap(hWnd, Centre(m_lpWorld->CellPos(c.x, c.y)));
-        for (int i = 0; i < 60 && !script.Finished(); i++) {
+        while (!script.Finished() && !script.TimedOut()) {
             PumpMessages(50);
         }
         EXPECT_TRUE(script.Finished()) << c.lpName;
@@ -470,7 +470,7 @@ TEST_F(cWorldEventDialogTest, TheSwitchesEditBeforePlacingAndEditWhatIsPlaced)
             Press(h, IDOK);
         }) });
         ClickMap(hWnd, Centre(m_lpWorld->CellPos(4, 3)));
-        for (int i = 0; i < 60 && !script.Finished(); i++) {
+        while (!script.Finished() && !script.TimedOut()) {
             PumpMessages(50);
         }
         EXPECT_TRUE(script.Finished());

@@ -117,16 +117,20 @@ protected:
     // The right arrow held until the hero (next to the gem) clears the stage.
     bool WalkIntoTheGem()
     {
-        // Held only once the game's window is in front: an inactive game runs
-        // no frames and never sees the key.
-        SetForegroundWindow(m_hWnd);
-        PumpUntil([&] { return GetForegroundWindow() == m_hWnd; }, 3000);
-        PumpUntil([] { return false; }, 50); // the activation reaches the game's loop
-        SendKey(VK_RIGHT, false);
+        HoldFromTheFront(VK_RIGHT);
         const bool bCleared = PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 4"); },
             GameWaitBound(10000));
         SendKey(VK_RIGHT, true);
         return bCleared;
+    }
+    // The key pressed (and left down) once the game's window is in front: an
+    // inactive game runs no frames and never sees it.
+    void HoldFromTheFront(WORD wVk)
+    {
+        SetForegroundWindow(m_hWnd);
+        PumpUntil([&] { return GetForegroundWindow() == m_hWnd; }, 3000);
+        PumpUntil([] { return false; }, 50); // the activation reaches the game's loop
+        SendKey(wVk, false);
     }
     void Tap(WORD wVk)
     {
@@ -180,14 +184,22 @@ protected:
     {
         int nBefore = 0;
         LoggedPauseRow(&nBefore);
-        Tap(VK_SPACE);
-        return PumpUntil(
-            [&] {
-                int n = 0;
-                LoggedPauseRow(&n);
-                return n > nBefore;
-            },
-            GameWaitBound(10000));
+        // A tap that a slow frame missed is given again, but only once the
+        // game has had time to show the first tap's menu: a second tap would
+        // close it.
+        for (int nTry = 0; nTry < 3; nTry++) {
+            Tap(VK_SPACE);
+            if (PumpUntil(
+                    [&] {
+                        int n = 0;
+                        LoggedPauseRow(&n);
+                        return n > nBefore;
+                    },
+                    GameWaitBound(3000))) {
+                return true;
+            }
+        }
+        return false;
     }
     // The arrow tapped until the pause menu's cursor stands on the row: a tap
     // that a slow frame missed, or one that the key repeat took twice, is
@@ -243,16 +255,21 @@ TEST_F(cStagePlayProgramTest, ThePlayScreenShowsTheFloorAndTheHeroWhereTheStageP
 // meets the brick of cell 10 at x = (10 + 10) x 32 - 32 = 608.
 TEST_F(cStagePlayProgramTest, TheHeroWalksTwoAndAHalfPixelsAFrameWhileTheRightArrowIsHeld)
 {
+    // The game writes the state of each frame of play to this file.
+    const std::string strFrames = m_strFolder + "\\walk_frames.txt";
+    SetEnvironmentVariableA("ZT_STATE_TRACE", strFrames.c_str());
     StartPlay();
-    // More than 60 frames standing: the first step of the walk is traced at once.
-    PumpUntil([] { return false; }, 2500);
+    SetEnvironmentVariableA("ZT_STATE_TRACE", nullptr);
+    // More than 60 frames standing (a set-up line, then a line a frame): the
+    // first step of the walk is traced at once.
+    ASSERT_TRUE(PumpUntil([&] { return ReadLines(strFrames.c_str()).size() > 70; }, GameWaitBound(2500)))
+        << "the play did not run 70 frames";
     std::vector<HEROTRACE> vStart = HeroTrace(m_strLog);
     ASSERT_FALSE(vStart.empty());
     EXPECT_EQ(384, vStart.back().x);
     EXPECT_EQ(2, vStart.back().nState);
     const size_t n = vStart.size();
-    SetForegroundWindow(m_hWnd);
-    SendKey(VK_RIGHT, false);
+    HoldFromTheFront(VK_RIGHT);
     bool bTraced = PumpUntil([&] { return HeroTrace(m_strLog).size() >= n + 2; }, GameWaitBound(15000));
     SendKey(VK_RIGHT, true);
     ASSERT_TRUE(bTraced) << "the hero did not walk right";
