@@ -159,6 +159,23 @@ void SendKey(WORD wVk, bool bUp)
     SendInput(1, &in, sizeof(in));
 }
 
+namespace {
+
+// One tap with the game's window in front (another test program's window in
+// front would keep the key from the game), then up to nAfterMs for done().
+void TapOnce(HWND hWnd, WORD wVk, const std::function<bool()>& done, DWORD nAfterMs)
+{
+    SetForegroundWindow(hWnd);
+    PumpUntil([&] { return GetForegroundWindow() == hWnd; }, 3000);
+    PumpUntil([] { return false; }, 50);
+    SendKey(wVk, false);
+    PumpUntil([] { return false; }, 200);
+    SendKey(wVk, true);
+    PumpUntil(done, nAfterMs);
+}
+
+} // namespace
+
 bool TapUntil(const cGameProcess& game, HWND hWnd, WORD wVk, const std::function<bool()>& done, DWORD nMs)
 {
     const DWORD dwStart = GetTickCount();
@@ -166,16 +183,17 @@ bool TapUntil(const cGameProcess& game, HWND hWnd, WORD wVk, const std::function
         if (GetTickCount() - dwStart >= nMs || game.HasEnded()) {
             return false;
         }
-        // Another test program's window in front would keep the key from the game.
-        SetForegroundWindow(hWnd);
-        PumpUntil([&] { return GetForegroundWindow() == hWnd; }, 3000);
-        PumpUntil([] { return false; }, 50);
-        SendKey(wVk, false);
-        PumpUntil([] { return false; }, 200);
-        SendKey(wVk, true);
-        PumpUntil(done, 300);
+        TapOnce(hWnd, wVk, done, 300);
     }
     return true;
+}
+
+bool TapAndWait(const cGameProcess& game, HWND hWnd, WORD wVk, const std::function<bool()>& done)
+{
+    for (int nTry = 0; nTry < 3 && !done() && !game.HasEnded(); nTry++) {
+        TapOnce(hWnd, wVk, done, GameWaitBound(3000));
+    }
+    return done();
 }
 
 

@@ -74,12 +74,13 @@ private:
 
 // The bound of a wait for what the game does in nMs at full speed. The game
 // keeps time with its frames, and a machine whose cores are all busy runs them
-// several times slower: such a wait is bounded at four times its time (it
+// many times slower (a tenth of full speed has been seen with every core
+// busy and builds beside): such a wait is bounded at ten times its time (it
 // ends as soon as its condition holds; the bound only catches what never
 // comes).
 inline DWORD GameWaitBound(DWORD nMs)
 {
-    return nMs * 4;
+    return nMs * 10;
 }
 
 // Dispatches this thread's messages (the notices arrive as sent messages)
@@ -182,3 +183,7 @@ void SendKey(WORD wVk, bool bUp);
 // took keys is given again. False when the time is up or the game ended.
 bool TapUntil(const cGameProcess& game, HWND hWnd, WORD wVk, const std::function<bool()>& done,
               DWORD nMs = GameWaitBound(20000));
+// The key tapped, then done() waited for long enough for a slow frame to show
+// what the tap did (GameWaitBound(3000)); tapped again only then, up to three
+// times: for a key whose second tap would undo the first.
+bool TapAndWait(const cGameProcess& game, HWND hWnd, WORD wVk, const std::function<bool()>& done);

@@ -184,22 +184,13 @@ protected:
     {
         int nBefore = 0;
         LoggedPauseRow(&nBefore);
-        // A tap that a slow frame missed is given again, but only once the
-        // game has had time to show the first tap's menu: a second tap would
-        // close it.
-        for (int nTry = 0; nTry < 3; nTry++) {
-            Tap(VK_SPACE);
-            if (PumpUntil(
-                    [&] {
-                        int n = 0;
-                        LoggedPauseRow(&n);
-                        return n > nBefore;
-                    },
-                    GameWaitBound(3000))) {
-                return true;
-            }
-        }
-        return false;
+        // A second tap would close the menu: given only once the first has
+        // had time to show it.
+        return TapAndWait(m_Game, m_hWnd, VK_SPACE, [&] {
+            int n = 0;
+            LoggedPauseRow(&n);
+            return n > nBefore;
+        });
     }
     // The arrow tapped until the pause menu's cursor stands on the row: a tap
     // that a slow frame missed, or one that the key repeat took twice, is

@@ -215,9 +215,9 @@ TEST_F(cTitleProgramTest, TheTitleMenuAppearsAndFollowsTheArrowAndDecideKeys)
     }
     // Free play: the stage-file list; cancel there brings the title back on
     // the same command.
-    Tap(m_hWnd, 'Z');
     std::string strLog = m_strFolder + "\\Report_Game.txt";
-    EXPECT_TRUE(PumpUntil([&] { return LogHas(strLog, "Scene 4 starts"); }, GameWaitBound(5000)));
+    EXPECT_TRUE(TapAndWait(m_Game, m_hWnd, 'Z', [&] { return LogHas(strLog, "Scene 4 starts"); }))
+        << "the stage-file list";
     // Cancel, given again until the list has taken it (its fade may still run).
     const int nTitles = CountLogLines(strLog, "Scene 0 starts");
     EXPECT_TRUE(TapUntil('X', [&] { return CountLogLines(strLog, "Scene 0 starts") > nTitles; }))
