@@ -336,12 +336,10 @@ TEST_F(cStagePlayProgramTest, ThePauseMenusContinueCancelAndRetry)
 TEST_F(cStagePlayProgramTest, EscEndsTheGameFromThePauseMenuAndTheClearScreen)
 {
     StartPlay();
-    Tap(VK_SPACE);
-    ASSERT_TRUE(PumpUntil([&] { return LogHas(m_strLog, "stage play: state 2 -> 3"); }, GameWaitBound(10000)));
+    ASSERT_TRUE(TapAndWait(m_Game, m_hWnd, VK_SPACE, [&] { return LogHas(m_strLog, "stage play: state 2 -> 3"); }));
     const DWORD dwStart = GetTickCount();
-    Tap(VK_ESCAPE);
-    EXPECT_TRUE(PumpUntil([&] { return m_Game.HasEnded(); },
-        GameWaitBound(5000))) << "the pause menu kept the game open";
+    EXPECT_TRUE(TapAndWait(m_Game, m_hWnd, VK_ESCAPE, [&] { return m_Game.HasEnded(); }))
+        << "the pause menu kept the game open";
     EXPECT_LT(GetTickCount() - dwStart, GameWaitBound(5000));
     EXPECT_EQ(0u, m_Game.ExitCode());
     m_hWnd = nullptr;
@@ -350,9 +348,8 @@ TEST_F(cStagePlayProgramTest, EscEndsTheGameFromThePauseMenuAndTheClearScreen)
     DeleteFileA(m_strLog.c_str());
     StartPlay();
     ASSERT_TRUE(WalkIntoTheGem()) << "touching the gem did not clear the stage";
-    Tap(VK_ESCAPE);
-    EXPECT_TRUE(PumpUntil([&] { return m_Game.HasEnded(); },
-        GameWaitBound(5000))) << "the clear screen kept the game open";
+    EXPECT_TRUE(TapAndWait(m_Game, m_hWnd, VK_ESCAPE, [&] { return m_Game.HasEnded(); }))
+        << "the clear screen kept the game open";
     EXPECT_EQ(0u, m_Game.ExitCode());
     m_hWnd = nullptr;
 }
