@@ -18,7 +18,8 @@
 #include <new>
 #include <type_traits>
 
-// The program's data version (962); written first in every file.
+// The version of the files the programs write (DATA_VERSION, below, unless a
+// caller sets another); written first in every file.
 extern std::atomic<int> g_nDataVersion;
 
 // The version of the file this thread opened last or is reading (each thread
@@ -37,6 +38,7 @@ extern std::atomic<BOOL> g_bFileTooNew;
 // taken by each file as it is opened.
 extern std::atomic<BOOL> g_bStripCR;
 
+// The programs' data version: what they write and the newest they read.
 const int DATA_VERSION = 962;
 // The fewest bytes one record can take in a file: its two table counts.
 const size_t RECORD_MIN_BYTES = 8;

@@ -150,7 +150,7 @@ void MeasureSheetScale(double* lpRateX, double* lpRateY)
 
 BOOL InitEditor()
 {
-    SetDataVersion(EDITOR_DATA_VERSION, 0);
+    SetDataVersion(DATA_VERSION, 0);
     SetFailureCloseMode(FAILURE_CLOSE_DESTROY);
     InstallBackupProgress();
     BuildArrangeCatalogue();
@@ -235,7 +235,7 @@ int RunEditor(HINSTANCE hInstance)
         timeEndPeriod(1);
         return 1;
     }
-    WriteLog("App : ver %s", "962");
+    WriteLog("App : ver %d", DATA_VERSION);
     WriteSystemReport();
     // A second editor on the same machine would overwrite the first one's saves.
     cHandle hMutex(CreateMutexA(nullptr, FALSE, "エディター"));

@@ -13,8 +13,6 @@
 #include "editor/data/PrjOption.h"
 #include "editor/data/WorldMap.h"
 
-// The data version the editor reads and writes.
-const int EDITOR_DATA_VERSION = 962;
 // The number of common-variable names.
 const int GVAL_NAME_COUNT = 1000;
 

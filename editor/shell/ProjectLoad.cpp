@@ -128,7 +128,7 @@ void ResaveOldProjectFiles()
     vOld.push_back(SYSTEM_FILE);
     vOld.push_back(WORLD_MAP_FILE);
     for (const char* lpPath : vOld) {
-        if (IsFileOlderThan(lpPath, EDITOR_DATA_VERSION) && !KeepUpgradeCopy(lpPath)) {
+        if (IsFileOlderThan(lpPath, DATA_VERSION) && !KeepUpgradeCopy(lpPath)) {
             ErrorBox("%s の更新前のコピーが作れないため、古い形式のファイルを書き直しませんでした。", lpPath);
             return;
         }
@@ -137,7 +137,7 @@ void ResaveOldProjectFiles()
         ErrorBox("%s の保存に失敗しました！", SYSTEM_FILE);
     }
     g_EdDatabase.SaveFiles(1);
-    if (IsFileOlderThan(WORLD_MAP_FILE, EDITOR_DATA_VERSION) && !g_EdWorldMap.Save(WORLD_MAP_FILE)) {
+    if (IsFileOlderThan(WORLD_MAP_FILE, DATA_VERSION) && !g_EdWorldMap.Save(WORLD_MAP_FILE)) {
         ErrorBox("%s の保存に失敗しました！", WORLD_MAP_FILE);
     }
 }

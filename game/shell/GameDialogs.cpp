@@ -8,6 +8,7 @@
 #include "framework/MessageBox.h"
 #include "framework/PathUtil.h"
 #include "game/shell/IniSettings.h"
+#include "game/shell/Replay.h"
 #include "resources/game/shell/GameIds.h"
 
 std::string g_strPlayRankName;
@@ -258,9 +259,9 @@ FILESELECTMODE GetFileSelectMode(int nMode, BOOL bEnglish)
     default:
         sel.strTitle = bEnglish ? "save replay file" : "リプレイファイルの保存";
         sel.strFolder = "user_data\\rpl4\\";
-        strName = "ReplayFile ( *.rpl4_962 )";
-        strPattern = "*.rpl4_962";
-        sel.strDefExt = "rpl4_962";
+        sel.strDefExt = ReplayExtension();
+        strName = "ReplayFile ( *." + sel.strDefExt + " )";
+        strPattern = "*." + sel.strDefExt;
         sel.bSave = TRUE;
         break;
     }

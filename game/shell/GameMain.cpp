@@ -153,7 +153,7 @@ int GameMainBody(HINSTANCE hInstance, const char* lpCmdLine, int nCmdShow)
     if (!SetLogFile(szLog)) {
         return 0;
     }
-    WriteLog("App : ver %s", "962");
+    WriteLog("App : ver %d", DATA_VERSION);
     WriteSystemReport();
     UseGameDataRules();
     g_bTestPlay = nCmdShow == SW_SHOW ? 1 : 0;

@@ -46,7 +46,7 @@ int main()
 {
     SetTraceFile(0, "trace.txt");
     SetLogFile("bench_log.txt");
-    SetDataVersion(EDITOR_DATA_VERSION, 0);
+    SetDataVersion(DATA_VERSION, 0);
     char szHere[MAX_PATH];
     GetCurrentDirectoryA(MAX_PATH, szHere);
     std::string strCopy = std::string(szHere) + "\\project\\";

@@ -72,7 +72,7 @@ int main()
 {
     SetTraceFile(0, "trace.txt");
     SetLogFile("bench_log.txt");
-    SetDataVersion(EDITOR_DATA_VERSION, 0);
+    SetDataVersion(DATA_VERSION, 0);
     // The undo levels' memory rule would ask about a box here; the figures
     // are of the edits.
     SetAvailableMemorySource(PlentyOfMemory);
