@@ -4,6 +4,16 @@
 #include "game/shell/GameRequests.h"
 #include "framework/Failure.h"
 #include "game/data/ShellState.h"
+#include "game/data/UserOptions.h"
+
+#include <algorithm>
+
+int SoundLevelVolume(int nLevel)
+{
+    static const int s_Volumes[OPTION_SE_VOLUME_MAX + 1] = { -10000, -3000, -2000, -1300, -800, -500,
+                                                             -300,   -150,  -80,   -30,   0 };
+    return s_Volumes[std::max(0, std::min(nLevel, (int)OPTION_SE_VOLUME_MAX))];
+}
 
 void PlaySystemSe(int n)
 {

@@ -7,6 +7,9 @@
 // The slot of database sound nSound, taken as a 16-bit value: -1 for 0 (none)
 // and for a negative number, which would otherwise name a system sound.
 int DatabaseSoundSlot(int nSound);
+// The DirectSound volume (hundredths of a decibel) of the options' sound
+// level 0 (silent) to 10 (full); a level outside is taken as the nearest.
+int SoundLevelVolume(int nLevel);
 // System sound n (slot n: 1 decide, 2 cancel, 3 refusal, ...) through the
 // window thread's sound request.
 void PlaySystemSe(int n);

@@ -27,6 +27,7 @@
 #include "game/media/DeviceReport.h"
 #include "game/media/DSound.h"
 #include "game/shell/GameRequests.h"
+#include "game/shell/GameSounds.h"
 #include "game/shell/GameMusic.h"
 #include "game/shell/GameWindow.h"
 #include "game/shell/IniSettings.h"
@@ -55,9 +56,6 @@ namespace {
 const char* const s_lpWindowModeText =
     "画面モードが不正です！\nウインドウモードではSystem.iniの設定と画面の色の設定を合わせて下さい！";
 const char* const s_lpScreenModeText = "画面モードが不正です！\nSystem.iniと画面の設定を見直して下さい！";
-
-// Attenuation in hundredths of a decibel for the options' sound volume steps 0-10.
-const int s_SoundVolumeTable[11] = {-10000, -3000, -2000, -1300, -800, -500, -300, -150, -80, -30, 0};
 
 const char* const s_lpTextureError =
     "テクスチャの作成に失敗しました！\nビデオカードの性能が十分ではないかもしれません。\n"
@@ -281,7 +279,7 @@ void StartSound(HWND hWnd)
         WriteLog("DSInit Err");
         return;
     }
-    DSCreateSounds(&g_vSoundSlots, &g_vSoundInfos, SoundAttenuation(g_Option.m_nSeVolume));
+    DSCreateSounds(&g_vSoundSlots, &g_vSoundInfos, SoundLevelVolume(g_Option.m_nSeVolume));
 }
 
 BOOL StartSingleStage()
@@ -340,11 +338,6 @@ void ApplyReplayOptions(const INISETTINGS& ini, cOption& option)
     if (ini.Replay_AutomaticMessageProgress.bPresent) {
         option.m_nReplayMsgSeconds = ini.Replay_AutomaticMessageProgress.nValue;
     }
-}
-
-int SoundAttenuation(int nStep)
-{
-    return s_SoundVolumeTable[std::max(0, std::min(nStep, 10))];
 }
 
 int BlitInsteadOfFlip(const SCREENMODE& mode, int nFrameRate, int nMonitorRate)

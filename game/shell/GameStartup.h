@@ -39,9 +39,6 @@ const char* InstalledFontName(int nChoice);
 // The replay options that "System.ini" gives replace the options record's.
 class cOption;
 void ApplyReplayOptions(const INISETTINGS& ini, cOption& option);
-// The attenuation (hundredths of a decibel) of the options' sound volume
-// step 0 (silent) to 10 (full); a step outside is taken as the nearest.
-int SoundAttenuation(int nStep);
 // DirectDraw's present copies instead of flipping in a window, and full
 // screen when VSync is off or the display is slower than the frame rate.
 int BlitInsteadOfFlip(const SCREENMODE& mode, int nFrameRate, int nMonitorRate);

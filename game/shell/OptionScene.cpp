@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "game/shell/OptionScene.h"
+#include "game/shell/GameSounds.h"
 
 #include "framework/Dbcs.h"
 #include "framework/PosStack.h"
@@ -98,13 +99,6 @@ cString OptionValueText(const cOption& option, int nIndex)
 int OptionValueX(const char* lpLabel)
 {
     return std::max(224, (CountChars(lpLabel) + 6) * 16);
-}
-
-int SoundLevelVolume(int nLevel)
-{
-    static const int s_Volumes[OPTION_SE_VOLUME_MAX + 1] = { -10000, -3000, -2000, -1300, -800, -500,
-                                                             -300,   -150,  -80,   -30,   0 };
-    return s_Volumes[std::max(0, std::min(nLevel, (int)OPTION_SE_VOLUME_MAX))];
 }
 
 void ApplyOptionValue(int nIndex, int nValue)

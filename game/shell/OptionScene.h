@@ -42,8 +42,6 @@ int* OptionValue(cOption& option, int nIndex, int* lpMax);
 cString OptionValueText(const cOption& option, int nIndex);
 // The column the value is drawn at: (label length + 6) x 16, never left of 224.
 int OptionValueX(const char* lpLabel);
-// The DirectSound volume (hundredths of a decibel) of a sound level 0-10.
-int SoundLevelVolume(int nLevel);
 // Applies a value at once: the colour set's palette, the sound volume.
 void ApplyOptionValue(int nIndex, int nValue);
 // Writes the options to "user_data\\Option.dat"; a failed save is shown

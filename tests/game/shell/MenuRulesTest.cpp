@@ -8,6 +8,7 @@
 #include "game/data/UserOptions.h"
 #include "game/shell/ListScene.h"
 #include "game/shell/OptionScene.h"
+#include "game/shell/GameSounds.h"
 #include "game/shell/StageFileScene.h"
 #include "game/shell/ReplayListScene.h"
 #include "game/shell/StageSelectScene.h"

@@ -1,6 +1,7 @@
 #include "framework/Base.h"
 #include "editor/data/IniOption.h"
 #include "game/shell/GameStartup.h"
+#include "game/shell/GameSounds.h"
 #include "game/shell/IniSettings.h"
 #include "game/data/UserOptions.h"
 
@@ -111,9 +112,9 @@ TEST(StartupRulesTest, TheSavedSoundVolumeStepGivesItsAttenuation)
 {
     const int expected[11] = { -10000, -3000, -2000, -1300, -800, -500, -300, -150, -80, -30, 0 };
     for (int i = 0; i <= 10; i++) {
-        EXPECT_EQ(expected[i], SoundAttenuation(i)) << i;
+        EXPECT_EQ(expected[i], SoundLevelVolume(i)) << i;
     }
-    EXPECT_EQ(-10000, SoundAttenuation(-3)) << "mute stays mute";
+    EXPECT_EQ(-10000, SoundLevelVolume(-3)) << "mute stays mute";
 }
 
 TEST(StartupRulesTest, TheInstalledFontChoiceNamesTheFace)
