@@ -71,7 +71,7 @@ void cEdChara::SetDefaults()
     m_cInitEffectLoop = 1;
     m_nHp = 10;
     m_nDefence = 0;
-    m_cSheet = SHEET_CHARA;
+    m_cSheet = GRAPHIC_KIND_CHARA;
     m_sGraphic = 0;
     m_cGiant = 1;
     m_sStopEase = 10;
@@ -206,7 +206,7 @@ void cEdChara::ApplyInheritance()
 void cEdChara::ValidateDatabaseRefs()
 {
     int nBitmaps = GetDatabaseListLength(DBLIST_BMP_CHARAEXC);
-    if (m_cSheet == SHEET_CHARA_EXC && nBitmaps >= 0 && !IsListIndex(m_sGraphic, nBitmaps)) {
+    if (m_cSheet == GRAPHIC_KIND_SPECIAL && nBitmaps >= 0 && !IsListIndex(m_sGraphic, nBitmaps)) {
         m_sGraphic = 1;
     }
     ResetPastDatabaseList(m_sAnimeSet, DBLIST_ANIMESET);

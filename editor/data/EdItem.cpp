@@ -30,7 +30,7 @@ cEdItem::cEdItem()
 void cEdItem::SetDefaults()
 {
     ClearHead(ITEM_GROUP_COUNT);
-    m_cSheet = SHEET_ITEM;
+    m_cSheet = GRAPHIC_KIND_ITEM;
     m_sGraphic = 0;
     m_cHeadDisplay = 1;
     m_cGiant = 1;

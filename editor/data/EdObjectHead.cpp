@@ -86,7 +86,7 @@ BOOL cEdObjectHead::IsHeadEqual(const cEdObjectHead& other) const
 
 void cEdObjectHead::FixShotSheetNumber(int nFileVersion)
 {
-    if (nFileVersion < 219 && m_cSheet == SHEET_SHOT) {
+    if (nFileVersion < 219 && m_cSheet == GRAPHIC_KIND_SHOT) {
         m_sGraphic = (short)std::min(m_sGraphic + 1, 119);
     }
 }

@@ -22,13 +22,26 @@ extern const cTextTable g_ItemSourceCommonTable;
 // The size of a giant character bitmap of the database.
 extern const cTextTable g_GiantBmpTable;
 
-// Graphic sheets.
-enum {
-    SHEET_BLOCK = 0,
-    SHEET_CHARA = 1,
-    SHEET_ITEM = 2,
-    SHEET_SHOT = 3,
-    SHEET_CHARA_EXC = 4,
+// The graphic kinds of a definition (its m_cSheet, g_GraphicSheetTable):
+// where its graphic number points.
+enum eGraphicKind {
+    GRAPHIC_KIND_BLOCK = 0,
+    GRAPHIC_KIND_CHARA = 1,
+    GRAPHIC_KIND_ITEM = 2,
+    GRAPHIC_KIND_SHOT = 3,
+    // A character special bitmap of the database: no sheet of cells.
+    GRAPHIC_KIND_SPECIAL = 4,
+};
+
+// The sheets the editor draws and picks graphics from: the sheet of each
+// kind that has one, then the marks, which no definition's kind names.
+enum eGraphicSheet {
+    SHEET_BLOCK = GRAPHIC_KIND_BLOCK,
+    SHEET_CHARA = GRAPHIC_KIND_CHARA,
+    SHEET_ITEM = GRAPHIC_KIND_ITEM,
+    SHEET_SHOT = GRAPHIC_KIND_SHOT,
+    SHEET_MARK = 4,
+    SHEET_COUNT = 5,
 };
 
 // Blocks.

@@ -242,7 +242,7 @@ void cBlockPage::OnPageCommand(WORD nId, WORD nCode)
     } else if (nCode == BN_CLICKED && nId == IDC_BK_GRAPHIC_LIST) {
         Pick(IDC_BK_GRAPHIC, Tables().Combo(IDC_BK_SHEET).GetCurData(), TRUE, IDC_BK_GRAPHIC_LIST);
     } else if (nCode == BN_CLICKED && nId == IDC_BK_MARK_LIST) {
-        Pick(IDC_BK_MARK_NO, PICKER_SHEET_MARK, FALSE, IDC_BK_MARK_LIST);
+        Pick(IDC_BK_MARK_NO, SHEET_MARK, FALSE, IDC_BK_MARK_LIST);
     }
 }
 

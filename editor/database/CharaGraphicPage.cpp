@@ -252,7 +252,7 @@ void cCharaGraphicPage::OnPageCommand(WORD nId, WORD nCode)
         break;
     case IDC_CG_MARK_LIST:
         if (nCode == BN_CLICKED) {
-            Pick(IDC_CG_MARK, PICKER_SHEET_MARK, FALSE, IDC_CG_MARK_LIST);
+            Pick(IDC_CG_MARK, SHEET_MARK, FALSE, IDC_CG_MARK_LIST);
         }
         break;
     case IDC_CG_FLIGHT:

@@ -133,7 +133,7 @@ BOOL PickGraphicOnSheet(short* lpNumber, int nSheet, cWindow* lpOwner, cControl*
 
 BOOL PickGraphic(short* lpNumber, int nKind, cWindow* lpOwner, cControl* lpOwnerCtrl)
 {
-    if (nKind < 0 || nKind >= PICKER_KIND_BITMAP) {
+    if (nKind < 0 || nKind >= GRAPHIC_KIND_SPECIAL) {
         return FALSE;
     }
     return PickGraphicOnSheet(lpNumber, nKind, lpOwner, lpOwnerCtrl);

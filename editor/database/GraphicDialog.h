@@ -4,6 +4,7 @@
 #pragma once
 #include "framework/Base.h"
 #include "framework/Dialog.h"
+#include "editor/data/EdObjectTables.h"
 #include "editor/controls/CtrlEntry.h"
 #include "editor/controls/CtrlSimple.h"
 
@@ -13,9 +14,6 @@ const int PICKER_WIDTH = 256;
 const int PICKER_HEIGHT = 480;
 const int PICKER_CELL = 32;
 const int PICKER_ROWS = 15;
-const int PICKER_SHEET_MARK = 4;
-// The graphic kind without a sheet (the character special bitmaps).
-const int PICKER_KIND_BITMAP = 4;
 
 // The cell number at a point of the sheet.
 int GraphicCellAt(int x, int y);

@@ -12,12 +12,12 @@
 void ApplyGraphicKindRule(cDialog& page, cCtrlEditVal<short>& graphic, cCtrlEditVal<short>& frame, int nKind,
                           WORD nListId)
 {
-    if (nKind == SHEET_CHARA) {
+    if (nKind == GRAPHIC_KIND_CHARA) {
         graphic.SetRange(1, 119);
         frame.SetRange(0, 39);
         frame.Enable(TRUE);
         EnablePageCtrl(page, nListId, TRUE);
-    } else if (nKind == SHEET_CHARA_EXC) {
+    } else if (nKind == GRAPHIC_KIND_SPECIAL) {
         cEdDatabase* lpDb = GetDataEditorProject().lpDatabase;
         int nBitmaps = lpDb ? (int)lpDb->m_vBmpCharaExcs.size() : 0;
         graphic.SetRange(1, (short)std::max(1, nBitmaps - 1));

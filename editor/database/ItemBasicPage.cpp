@@ -140,7 +140,7 @@ void cItemBasicPage::OnPageCommand(WORD nId, WORD nCode)
     } else if (nCode == BN_CLICKED && nId == IDC_IT_GRAPHIC_LIST) {
         Pick(IDC_IT_GRAPHIC, Tables().Combo(IDC_IT_SHEET).GetCurData(), TRUE, IDC_IT_GRAPHIC_LIST);
     } else if (nCode == BN_CLICKED && nId == IDC_IT_MARK_LIST) {
-        Pick(IDC_IT_MARK_NO, PICKER_SHEET_MARK, FALSE, IDC_IT_MARK_LIST);
+        Pick(IDC_IT_MARK_NO, SHEET_MARK, FALSE, IDC_IT_MARK_LIST);
     }
 }
 

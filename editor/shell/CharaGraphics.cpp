@@ -16,7 +16,6 @@ namespace {
 const int CELL = 32;
 // A special bitmap's frames run 16 cells of 32 dots to a row.
 const int SPECIAL_ROW_CELLS = 16;
-const int GRAPHIC_KIND_SPECIAL = 4;
 
 // A rectangle of a picture drawn as a 32 x 32 cell (16 x 16 when halved);
 // nothing when it does not lie inside the picture.
@@ -51,9 +50,11 @@ void DrawCharaFrame(cDib& dest, int x, int y, int nNumber, int nShift, BOOL bHal
     }
 }
 
+} // namespace
+
 // Frame f of a special bitmap of cells s x s map cells: 16 / s frames to a
 // row, each 32·s dots square, scaled to one cell.
-void DrawSpecialFrame(cDib& dest, int x, int y, int nNumber, int nFrame, BOOL bHalf)
+void DrawSpecialGraphic(cDib& dest, int x, int y, int nNumber, int nFrame, BOOL bHalf)
 {
     int nCells = 1;
     const cDib* lpPicture = g_CharaSpecialImages.Get(nNumber, &nCells);
@@ -64,8 +65,6 @@ void DrawSpecialFrame(cDib& dest, int x, int y, int nNumber, int nFrame, BOOL bH
     const int nSize = CELL * nCells;
     DrawPart(dest, x, y, *lpPicture, (nFrame % nPerRow) * nSize, (nFrame / nPerRow) * nSize, nSize, bHalf);
 }
-
-} // namespace
 
 BOOL cCharaSpecialImages::Load(const cVector<cEdBmpCharaExc>& vList, BOOL bSay)
 {
@@ -122,8 +121,8 @@ void DrawCharaGraphic(cDib& dest, int x, int y, const cEdChara& chara, BOOL bHal
         return;
     }
     switch (chara.m_cSheet) {
-    case SHEET_CHARA: DrawCharaFrame(dest, x, y, chara.m_sGraphic, chara.m_sGraphicOffset, bHalf); break;
-    case GRAPHIC_KIND_SPECIAL: DrawSpecialFrame(dest, x, y, chara.m_sGraphic, chara.m_sGraphicOffset, bHalf); break;
+    case GRAPHIC_KIND_CHARA: DrawCharaFrame(dest, x, y, chara.m_sGraphic, chara.m_sGraphicOffset, bHalf); break;
+    case GRAPHIC_KIND_SPECIAL: DrawSpecialGraphic(dest, x, y, chara.m_sGraphic, chara.m_sGraphicOffset, bHalf); break;
     default: g_GraphicSheets.Draw(dest, x, y, chara.m_cSheet, chara.m_sGraphic, bHalf); break;
     }
     if (chara.m_cMark != 0) {

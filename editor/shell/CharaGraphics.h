@@ -39,6 +39,10 @@ extern cCharaSpecialImages g_CharaSpecialImages;
 // Apply).
 BOOL LoadCharaSpecialBitmaps();
 
+// Draws frame nFrame of special bitmap nNumber scaled to one cell at (x, y),
+// halved when bHalf; nothing for a bitmap not read.
+void DrawSpecialGraphic(cDib& dest, int x, int y, int nNumber, int nFrame, BOOL bHalf);
+
 // Draws the character's graphic (kind, number and shift, facing left) at
 // (x, y), halved when bHalf, with its mark over it when the mark is shown.
 void DrawCharaGraphic(cDib& dest, int x, int y, const cEdChara& chara, BOOL bHalf);

@@ -1,4 +1,5 @@
 #include "editor/shell/GraphicSheets.h"
+#include "editor/shell/CharaGraphics.h"
 
 #include "framework/Log.h"
 
@@ -93,12 +94,17 @@ void cGraphicSheets::Draw(cDib& dest, int x, int y, int nSheet, int nNumber, BOO
     }
 }
 
-void DrawObjectGraphic(cDib& dest, int x, int y, int nSheet, int nGraphic, int nMarkKind, int nMark, BOOL bHalf)
+void DrawObjectGraphic(cDib& dest, int x, int y, int nKind, int nGraphic, int nMarkKind, int nMark, BOOL bHalf)
 {
     if (nGraphic == 0) {
         return;
     }
-    g_GraphicSheets.Draw(dest, x, y, nSheet, nGraphic, bHalf);
+    // The special bitmaps have no sheet: sheet 4 is the marks'.
+    if (nKind == GRAPHIC_KIND_SPECIAL) {
+        DrawSpecialGraphic(dest, x, y, nGraphic, 0, bHalf);
+    } else {
+        g_GraphicSheets.Draw(dest, x, y, nKind, nGraphic, bHalf);
+    }
     if (nMarkKind != 0) {
         g_GraphicSheets.Draw(dest, x, y, SHEET_MARK, nMark, bHalf);
     }

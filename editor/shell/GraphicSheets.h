@@ -6,15 +6,7 @@
 #pragma once
 #include "framework/Base.h"
 #include "framework/Dib.h"
-
-enum eGraphicSheet {
-    SHEET_BLOCK = 0,
-    SHEET_CHARA = 1,
-    SHEET_ITEM = 2,
-    SHEET_SHOT = 3,
-    SHEET_MARK = 4,
-    SHEET_COUNT = 5,
-};
+#include "editor/data/EdObjectTables.h"
 
 const int SHEET_COLUMNS = 8;
 const int SHEET_ROWS = 15;
@@ -63,9 +55,10 @@ extern cGraphicSheets g_GraphicSheets;
 // ("%s の読み込みに失敗！") and leaves it empty.
 BOOL LoadSheetPicture(cDib& dib, const char* lpPath);
 
-// Draws an object's graphic (object kind 0 block, 1 character, 2 item), its
-// graphic from the sheet it names and, when the mark is shown, the mark over it.
-void DrawObjectGraphic(cDib& dest, int x, int y, int nSheet, int nGraphic, int nMarkKind, int nMark, BOOL bHalf);
+// Draws an object's graphic of its graphic kind (eGraphicKind): from the
+// kind's sheet, or the first frame of a special bitmap; when the mark is
+// shown, the mark over it.
+void DrawObjectGraphic(cDib& dest, int x, int y, int nKind, int nGraphic, int nMarkKind, int nMark, BOOL bHalf);
 
 // A frame of the colour round a rectangle of the surface (selections, cursors).
 void DrawFrame(cDib& dest, int x, int y, int nWidth, int nHeight, COLORREF color);

@@ -61,12 +61,12 @@ bool SelectGraphic(cImageSource& src, const cDrawSheets& sheets, int nKind, int 
     DDSURFACEDATA* lpAlt = nullptr;
     int x = 0, y = 0, w = CELL, h = CELL;
     switch (nKind) {
-    case GRAPHIC_BLOCK:
+    case GRAPHIC_KIND_BLOCK:
         lpSheet = sheets.m_pBlock;
         x = (nNumber / 15) * CELL;
         y = (nNumber % 15) * CELL;
         break;
-    case GRAPHIC_CHARA: {
+    case GRAPHIC_KIND_CHARA: {
         const int nSheet = nNumber / 15;
         if (nSheet < cDrawSheets::CHARA_SHEETS) {
             lpSheet = bRight ? sheets.m_pChara[nSheet] : sheets.m_pCharaMirror[nSheet];
@@ -82,12 +82,12 @@ bool SelectGraphic(cImageSource& src, const cDrawSheets& sheets, int nKind, int 
         }
         break;
     }
-    case GRAPHIC_ITEM:
+    case GRAPHIC_KIND_ITEM:
         lpSheet = sheets.m_pItem;
         x = (nNumber / 15) * 64 + (nFrame & 1) * CELL;
         y = (nNumber % 15) * CELL;
         break;
-    case GRAPHIC_SHOT: {
+    case GRAPHIC_KIND_SHOT: {
         DDSURFACEDATA* const* lpShots = sheets.m_pShotCells[0] ? sheets.m_pShotCells : sheets.m_pShot;
         lpSheet = lpShots[bRight ? 0 : 1];
         lpAlt = lpShots[bRight ? 1 : 0];
@@ -95,7 +95,7 @@ bool SelectGraphic(cImageSource& src, const cDrawSheets& sheets, int nKind, int 
         y = (nNumber % 30) * CELL;
         break;
     }
-    case GRAPHIC_SPECIAL: {
+    case GRAPHIC_KIND_SPECIAL: {
         if (nNumber >= (int)sheets.m_vSpecial.size()) {
             LogOnce(g_bLoggedSpecial, "描画: 専用bmp %d がデータベースにないため、画像なしで描画します。", nNumber);
             return false;
@@ -438,7 +438,7 @@ int DrawImage(cActor& a, cEffectDraw& d, int nKind, cImageSource& src, BOOL bNoS
         a.m_EffectDraw.m_dValue = a.m_CharaEffect.m_Run.m_dValue;
     }
     const int g = a.GiantScale();
-    const bool bScale = src.m_pSurface && (a.m_Graphic.m_nKind == GRAPHIC_SPECIAL ? src.m_nScale != g : g > 1);
+    const bool bScale = src.m_pSurface && (a.m_Graphic.m_nKind == GRAPHIC_KIND_SPECIAL ? src.m_nScale != g : g > 1);
     bool bPaused = false;
     if (bScale) {
         d.SW = src.m_nScale * r.m_nBaseWidth;

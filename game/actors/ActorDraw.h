@@ -4,6 +4,7 @@
 #pragma once
 #include "framework/Base.h"
 #include "game/actors/Actor.h"
+#include "editor/data/EdObjectTables.h" // eGraphicKind
 #include "game/media/DDSurface.h"
 
 #include <vector>
@@ -55,15 +56,6 @@ struct cImageSource {
     int m_bDrawState = 0;
     int m_ColorPair[2] = {0, 0};         // vertex colour, colour operation
     const int* ColorPair() const { return m_bDrawState ? m_ColorPair : nullptr; }
-};
-
-// Graphic kinds.
-enum {
-    GRAPHIC_BLOCK = 0,
-    GRAPHIC_CHARA = 1,
-    GRAPHIC_ITEM = 2,
-    GRAPHIC_SHOT = 3,
-    GRAPHIC_SPECIAL = 4,
 };
 
 // Under DirectDraw a built-in sheet n is kept for facing left and its copy

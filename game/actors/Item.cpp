@@ -1,6 +1,7 @@
 #include "game/actors/Item.h"
 #include "game/actors/Actor.h"
 #include "game/actors/StageServices.h"
+#include "editor/data/EdObjectTables.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ const cAnimPatternTable& ItemPatterns()
 
 cItem::cItem()
 {
-    m_Def.m_cSheet = 2;
+    m_Def.m_cSheet = GRAPHIC_KIND_ITEM;
     m_Def.m_cZ = 6;
     m_Def.m_cHeadDisplay = 1;
     m_Def.m_cGiant = 1;

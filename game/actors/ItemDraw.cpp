@@ -16,7 +16,7 @@ void DrawIcon(DDSURFACEDATA* lpTarget, const cDrawSheets& sheets, int x, int y, 
     if (nNumber < 0) {
         return;
     }
-    if (nKind == GRAPHIC_ITEM) {
+    if (nKind == GRAPHIC_KIND_ITEM) {
         DDSURFACEDATA* lpSheet = sheets.m_pItemIcons;
         const int sx = (nNumber / 15) * ICON * 2, sy = (nNumber % 15) * ICON;
         if (lpSheet && sx + ICON <= lpSheet->nWidth && sy + ICON <= lpSheet->nHeight) {
@@ -24,7 +24,7 @@ void DrawIcon(DDSURFACEDATA* lpTarget, const cDrawSheets& sheets, int x, int y, 
         }
         return;
     }
-    if (nKind == GRAPHIC_BLOCK) {
+    if (nKind == GRAPHIC_KIND_BLOCK) {
         DDSURFACEDATA* lpSheet = sheets.m_pBlock2;
         const int sx = (nNumber / 15) * CELL * 2, sy = (nNumber % 15) * CELL;
         if (lpSheet && sx + CELL <= lpSheet->nWidth && sy + CELL <= lpSheet->nHeight) {

@@ -18,7 +18,7 @@ struct cDrawRect {
 
 struct cObjGraphic {
     int m_nNumber = 0;
-    int m_nKind = 0; // 0 block sheet, 1 character, 2 item, 3 shot, 4 special bitmap
+    int m_nKind = 0; // eGraphicKind
     cAnimPattern m_Pattern;
     cDrawRect m_Rect;
     int m_nExtra = 0;

@@ -57,14 +57,14 @@ TEST_F(cEdDefinitionTest, NewDefinitionsHoldTheirDefaults)
     EXPECT_EQ((size_t)BLOCK_GROUP_COUNT, block.m_bbInherit.size());
 
     cEdItem item;
-    EXPECT_EQ(SHEET_ITEM, item.m_cSheet);
+    EXPECT_EQ(GRAPHIC_KIND_ITEM, item.m_cSheet);
     EXPECT_EQ(6, item.m_cZ);
     EXPECT_EQ(1, item.m_cGiant);
     EXPECT_EQ(1, item.m_cHeadDisplay);
 
     cEdChara chara;
     EXPECT_EQ(CONTROL_COMPUTER, chara.m_cControl);
-    EXPECT_EQ(SHEET_CHARA, chara.m_cSheet);
+    EXPECT_EQ(GRAPHIC_KIND_CHARA, chara.m_cSheet);
     EXPECT_EQ(10, chara.m_nHp);
     EXPECT_EQ((size_t)CHARA_GROUP_COUNT, chara.m_bbInherit.size());
 }
@@ -100,8 +100,8 @@ TEST_F(cEdDefinitionTest, ShotSheetNumbersOfOlderFilesMoveUpByOne)
     struct {
         int nVersion, nSheet, nNumber, nExpect;
     } cases[] = {
-        { 218, SHEET_SHOT, 5, 6 }, { 218, SHEET_SHOT, 7, 8 }, { 218, SHEET_SHOT, 119, 119 },
-        { 218, SHEET_SHOT, 118, 119 }, { 218, SHEET_CHARA, 5, 5 }, { 219, SHEET_SHOT, 5, 5 },
+        { 218, GRAPHIC_KIND_SHOT, 5, 6 }, { 218, GRAPHIC_KIND_SHOT, 7, 8 }, { 218, GRAPHIC_KIND_SHOT, 119, 119 },
+        { 218, GRAPHIC_KIND_SHOT, 118, 119 }, { 218, GRAPHIC_KIND_CHARA, 5, 5 }, { 219, GRAPHIC_KIND_SHOT, 5, 5 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.nVersion << " sheet " << c.nSheet << " number " << c.nNumber);
@@ -295,7 +295,7 @@ TEST_F(cEdDefinitionTest, CharaReferencesPastTheDatabaseListsAreRepaired)
     cFakeRefSource db; // every list 10 long
     db.m_anList[DBLIST_BMP_CHARAEXC] = 3;
     cEdChara c;
-    c.m_cSheet = SHEET_CHARA_EXC;
+    c.m_cSheet = GRAPHIC_KIND_SPECIAL;
     c.m_sGraphic = 3;
     c.m_cGiant = (char)200;
     c.m_sAnimeSet = 10;
@@ -312,7 +312,7 @@ TEST_F(cEdDefinitionTest, CharaReferencesPastTheDatabaseListsAreRepaired)
 
     // On another sheet the number is no bitmap index.
     cEdChara other;
-    other.m_cSheet = SHEET_CHARA;
+    other.m_cSheet = GRAPHIC_KIND_CHARA;
     other.m_sGraphic = 40;
     other.Validate();
     EXPECT_EQ(40, other.m_sGraphic);

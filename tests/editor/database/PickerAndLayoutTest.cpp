@@ -159,7 +159,7 @@ TEST_F(cPicker, ClosingTheWindowPicksNothingAndLeavesTheValue)
 TEST_F(cPicker, TheSpecialBitmapKindHasNoSheetAndOpensNothing)
 {
     short sValue = 42;
-    EXPECT_FALSE(PickGraphic(&sValue, PICKER_KIND_BITMAP, nullptr, nullptr));
+    EXPECT_FALSE(PickGraphic(&sValue, GRAPHIC_KIND_SPECIAL, nullptr, nullptr));
     EXPECT_EQ(42, sValue);
     EXPECT_EQ(0, g_TestHooks.nSheetDrawn);
     EXPECT_EQ(nullptr, FindWindowW(L"#32770", L"グラフィック"));
@@ -197,7 +197,7 @@ TEST_F(cPicker, TheGraphicPagesListButtonPicksIntoTheGraphicNumberAndTheMarkButt
     PumpFor(&m_Windows, 300);
     JoinOrEnd(markDriver, "the thread that clicks the mark picker");
     PumpFor(&m_Windows, 50);
-    EXPECT_EQ(PICKER_SHEET_MARK, g_TestHooks.nLastSheet);
+    EXPECT_EQ(SHEET_MARK, g_TestHooks.nLastSheet);
     Press(PSBTN_OK);
     EXPECT_EQ(62, m_Default.m_sGraphic);
     EXPECT_EQ(9, m_Default.m_sMarkNo);

@@ -75,4 +75,32 @@ TEST_F(cGraphicSheetsTest, CharacterSpecialBitmapsAreReadUpright)
     EXPECT_EQ(OPPOSITE, GetPixel(lpPicture->GetDC(), 63, 63));
 }
 
+// Graphic kind 4 names a special bitmap, while sheet 4 is the marks': an
+// object of that kind is drawn from its special bitmap, never from the mark
+// sheet's cell of its number.
+TEST_F(cGraphicSheetsTest, AnObjectOfTheSpecialKindDrawsItsSpecialBitmapNotAMark)
+{
+    cBoxAnswerer boxes;
+    const COLORREF SPECIAL = RGB(250, 130, 10);
+    WriteFixture("bmp\\Mark.bmp");
+    auto rgb = [](COLORREF c) { return (DWORD)(GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c)); };
+    ASSERT_TRUE(WriteBmp24("bmp\\Special.bmp", 64, 64, [&](int, int) { return rgb(SPECIAL); }));
+    ASSERT_TRUE(LoadProject());
+    cVector<cEdBmpCharaExc> vList(2);
+    vList[1].m_strPath = "bmp\\Special.bmp";
+    ASSERT_TRUE(g_CharaSpecialImages.Load(vList, FALSE));
+    cDib dest;
+    ASSERT_TRUE(dest.Create(32, 32, 24, FALSE));
+    // Number 16 is the mark sheet's cell at (32, 32), whose corner is CORNER;
+    // special bitmap 16 does not exist: nothing is drawn.
+    const COLORREF BEFORE = GetPixel(dest.GetDC(), 0, 0);
+    ASSERT_NE(CORNER, BEFORE);
+    DrawObjectGraphic(dest, 0, 0, GRAPHIC_KIND_SPECIAL, 16, 0, 0, FALSE);
+    EXPECT_EQ(BEFORE, GetPixel(dest.GetDC(), 0, 0));
+    DrawObjectGraphic(dest, 0, 0, GRAPHIC_KIND_SPECIAL, 1, 0, 0, FALSE);
+    EXPECT_EQ(SPECIAL, GetPixel(dest.GetDC(), 0, 0));
+    EXPECT_EQ(SPECIAL, GetPixel(dest.GetDC(), 31, 31));
+    g_CharaSpecialImages.Release();
+}
+
 } // namespace

@@ -59,17 +59,17 @@ TEST_F(cActorDrawTest, CharacterFramesComeFromTheSheetOfTheirFacingAndFallBackTo
 {
     Prepare();
     cImageSource s;
-    ASSERT_TRUE(SelectGraphic(s, m_Sheets, GRAPHIC_CHARA, 1, 0, 1, 1));
+    ASSERT_TRUE(SelectGraphic(s, m_Sheets, GRAPHIC_KIND_CHARA, 1, 0, 1, 1));
     EXPECT_EQ(m_lpSheet, s.m_pSurface);
     EXPECT_EQ(m_lpMirror, s.m_pAlt);
     EXPECT_EQ(32, s.m_nSrcX);
     EXPECT_EQ(32, s.m_nSrcY);
-    ASSERT_TRUE(SelectGraphic(s, m_Sheets, GRAPHIC_CHARA, 0, 0, 0, 0));
+    ASSERT_TRUE(SelectGraphic(s, m_Sheets, GRAPHIC_KIND_CHARA, 0, 0, 0, 0));
     EXPECT_EQ(m_lpMirror, s.m_pSurface);
     // Frame 2 lies past the 64-pixel sheet; number 200 names sheet 13, which
     // no game has: both draw the first sheet's first cell.
     for (int n : { 0, 200 }) {
-        ASSERT_TRUE(SelectGraphic(s, m_Sheets, GRAPHIC_CHARA, n, 1, 1, 1)) << n;
+        ASSERT_TRUE(SelectGraphic(s, m_Sheets, GRAPHIC_KIND_CHARA, n, 1, 1, 1)) << n;
         EXPECT_EQ(m_lpSheet, s.m_pSurface);
         EXPECT_EQ(0, s.m_nSrcX);
         EXPECT_EQ(0, s.m_nSrcY);
@@ -82,8 +82,8 @@ TEST_F(cActorDrawTest, AMissingSheetOrSpecialBitmapGivesNoImageInsteadOfAReadOut
     cImageSource s;
     const struct {
         int nKind, nNumber;
-    } cases[] = { { GRAPHIC_BLOCK, 0 },   { GRAPHIC_ITEM, 3 },     { GRAPHIC_SHOT, 0 },
-                  { GRAPHIC_SPECIAL, 0 }, { GRAPHIC_SPECIAL, -1 }, { 7, 0 } };
+    } cases[] = { { GRAPHIC_KIND_BLOCK, 0 },   { GRAPHIC_KIND_ITEM, 3 },     { GRAPHIC_KIND_SHOT, 0 },
+                  { GRAPHIC_KIND_SPECIAL, 0 }, { GRAPHIC_KIND_SPECIAL, -1 }, { 7, 0 } };
     for (const auto& c : cases) {
         EXPECT_FALSE(SelectGraphic(s, m_Sheets, c.nKind, c.nNumber, 0, 0, 1)) << c.nKind << "," << c.nNumber;
         EXPECT_EQ(nullptr, s.m_pSurface);
@@ -93,8 +93,8 @@ TEST_F(cActorDrawTest, AMissingSheetOrSpecialBitmapGivesNoImageInsteadOfAReadOut
     m_Sheets.m_vSpecial = { m_lpSheet };
     m_Sheets.m_vSpecialMirror = { m_lpMirror };
     m_Sheets.m_vSpecialCell = { 2 };
-    EXPECT_FALSE(SelectGraphic(s, m_Sheets, GRAPHIC_SPECIAL, 0, 0, 9, 1));
-    ASSERT_TRUE(SelectGraphic(s, m_Sheets, GRAPHIC_SPECIAL, 0, 0, 0, 1));
+    EXPECT_FALSE(SelectGraphic(s, m_Sheets, GRAPHIC_KIND_SPECIAL, 0, 0, 9, 1));
+    ASSERT_TRUE(SelectGraphic(s, m_Sheets, GRAPHIC_KIND_SPECIAL, 0, 0, 0, 1));
     EXPECT_EQ(2, s.m_nScale);
     // Nothing is drawn without an image.
     cImageSource none;

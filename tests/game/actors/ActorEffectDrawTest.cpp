@@ -70,7 +70,7 @@ protected:
         m_Actor.Place(&m_Def, 500, 500);
         m_Actor.m_nAppeared = 1;
         m_Actor.m_nDir = 1;
-        m_Actor.m_Graphic.m_nKind = GRAPHIC_CHARA;
+        m_Actor.m_Graphic.m_nKind = GRAPHIC_KIND_CHARA;
         m_Actor.m_Graphic.m_nNumber = 0;
         cDrawRect& r = m_Actor.m_Graphic.m_Rect;
         r.m_nLeft = 300;

@@ -147,7 +147,7 @@ TEST_F(cObjectDrawTest, ItemsAnimateStretchAndCarryTheirMark)
     Paint(sheets.m_pMark, [](int, int) { return BLUE; });
     cEdItem def;
     def.m_sGraphic = 0;
-    def.m_cSheet = GRAPHIC_ITEM;
+    def.m_cSheet = GRAPHIC_KIND_ITEM;
     def.m_cGiant = 1;
     cItem item;
     item.Init(1, &def, FALSE);
@@ -200,7 +200,7 @@ TEST_F(cObjectDrawTest, TheCarriedItemMarkShowsThirtyTwoCallsInNinetySix)
     cEdChara def;
     cEdItem idef;
     idef.m_sGraphic = 0;
-    idef.m_cSheet = GRAPHIC_ITEM;
+    idef.m_cSheet = GRAPHIC_KIND_ITEM;
     cItem carried;
     carried.Init(1, &idef, TRUE);
     cChara c;

@@ -400,11 +400,11 @@ TEST_F(cPlayScreenDrawTest, ObjectsDrawnAsShotsTakeTheShotCells)
     k.m_pShotCells[0] = NewSurface(256, 960, 1);
     k.m_pShotCells[1] = NewSurface(256, 960, 1);
     cImageSource src;
-    ASSERT_TRUE(SelectGraphic(src, k, GRAPHIC_SHOT, 31, 0, 1, 1));
+    ASSERT_TRUE(SelectGraphic(src, k, GRAPHIC_KIND_SHOT, 31, 0, 1, 1));
     EXPECT_EQ(k.m_pShotCells[0], src.m_pSurface);
     EXPECT_EQ(64 + 32, src.m_nSrcX);
     EXPECT_EQ(32, src.m_nSrcY);
-    ASSERT_TRUE(SelectGraphic(src, k, GRAPHIC_SHOT, 31, 0, 0, 0));
+    ASSERT_TRUE(SelectGraphic(src, k, GRAPHIC_KIND_SHOT, 31, 0, 0, 0));
     EXPECT_EQ(k.m_pShotCells[1], src.m_pSurface);
 }
 
