@@ -5,6 +5,7 @@
 #include "framework/Base.h"
 #include "game/actors/Actor.h"
 #include "editor/data/EdObjectTables.h" // eGraphicKind
+#include "game/media/BuiltinSurfaces.h"
 #include "game/media/DDSurface.h"
 
 #include <vector>
@@ -59,9 +60,10 @@ struct cImageSource {
 };
 
 // Under DirectDraw a built-in sheet n is kept for facing left and its copy
-// for facing right at n + 18: the surface number for a facing, the other one
-// when the wanted one is not loaded. Direct3D keeps one sheet: n.
-const int FACING_COPY_OFFSET = 18;
+// for facing right at n + FACING_COPY_OFFSET: the surface number for a
+// facing, the other one when the wanted one is not loaded. Direct3D keeps one
+// sheet: n.
+const int FACING_COPY_OFFSET = BUILTIN_FACING_COPY_FIRST - BUILTIN_CHARA_FIRST;
 int SheetForFacing(int n, BOOL bRight);
 
 // Fills the source for graphic number n of the kind at frame (base + f),

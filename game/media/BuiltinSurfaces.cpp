@@ -3,82 +3,123 @@
 
 #include "game/media/DDContext.h"
 
-// File, key, DirectDraw memory, Direct3D kind, linked, index map, optional,
-// mirror width, mirror height, width, height.
-DDSURFACEINFO g_BuiltinSurfaceTable[BUILTIN_SURFACE_COUNT] = {
-    { "bmp\\plt\\Palette.bmp", 0, 1, 0, 0, 0, 0, 0, 0, 0, 0 },  // 0
-    { "bmp\\Debug.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 },  // 1
-    { "bmp\\Block.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 },  // 2
-    { "bmp\\Block.bmp", 1, 1, 0, 1, 0, 0, 0, 0, 0, 0 },  // 3 -> 2
-    { "bmp\\Character1.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 },  // 4
-    { "bmp\\Character1.bmp", 1, 0, 0, 1, 0, 0, 32, 0, 0, 0 },  // 5 -> 4
-    { "bmp\\Character2.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 },  // 6
-    { "bmp\\Character2.bmp", 1, 0, 0, 1, 0, 1, 32, 0, 0, 0 },  // 7 -> 6
-    { "bmp\\Character3.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 },  // 8
-    { "bmp\\Character3.bmp", 1, 0, 0, 1, 0, 1, 32, 0, 0, 0 },  // 9 -> 8
-    { "bmp\\Character4.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 },  // 10
-    { "bmp\\Character4.bmp", 1, 0, 0, 1, 0, 1, 32, 0, 0, 0 },  // 11 -> 10
-    { "bmp\\Character5.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 },  // 12
-    { "bmp\\Character5.bmp", 1, 0, 0, 1, 0, 1, 32, 0, 0, 0 },  // 13 -> 12
-    { "bmp\\Character6.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 },  // 14
-    { "bmp\\Character6.bmp", 1, 0, 0, 1, 0, 1, 32, 0, 0, 0 },  // 15 -> 14
-    { "bmp\\Character7.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 },  // 16
-    { "bmp\\Character7.bmp", 1, 0, 0, 1, 0, 1, 32, 0, 0, 0 },  // 17 -> 16
-    { "bmp\\Character8.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 },  // 18
-    { "bmp\\Character8.bmp", 1, 0, 0, 1, 0, 1, 32, 0, 0, 0 },  // 19 -> 18
-    { "bmp\\Shot.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 },  // 20
-    { "bmp\\Shot.bmp", 1, 0, 0, 1, 0, 0, 16, 0, 0, 0 },  // 21 -> 20
-    { "bmp\\Character1.bmp", 1, 1, 0, 1, 0, 0, 0, 0, 0, 0 },  // 22 -> 4
-    { "bmp\\Character1.bmp", 1, 1, 0, 1, 0, 0, 32, 0, 0, 0 },  // 23 -> 4
-    { "bmp\\Character2.bmp", 1, 1, 0, 1, 0, 1, 0, 0, 0, 0 },  // 24 -> 6
-    { "bmp\\Character2.bmp", 1, 1, 0, 1, 0, 1, 32, 0, 0, 0 },  // 25 -> 6
-    { "bmp\\Character3.bmp", 1, 1, 0, 1, 0, 1, 0, 0, 0, 0 },  // 26 -> 8
-    { "bmp\\Character3.bmp", 1, 1, 0, 1, 0, 1, 32, 0, 0, 0 },  // 27 -> 8
-    { "bmp\\Character4.bmp", 1, 1, 0, 1, 0, 1, 0, 0, 0, 0 },  // 28 -> 10
-    { "bmp\\Character4.bmp", 1, 1, 0, 1, 0, 1, 32, 0, 0, 0 },  // 29 -> 10
-    { "bmp\\Character5.bmp", 1, 1, 0, 1, 0, 1, 0, 0, 0, 0 },  // 30 -> 12
-    { "bmp\\Character5.bmp", 1, 1, 0, 1, 0, 1, 32, 0, 0, 0 },  // 31 -> 12
-    { "bmp\\Character6.bmp", 1, 1, 0, 1, 0, 1, 0, 0, 0, 0 },  // 32 -> 14
-    { "bmp\\Character6.bmp", 1, 1, 0, 1, 0, 1, 32, 0, 0, 0 },  // 33 -> 14
-    { "bmp\\Character7.bmp", 1, 1, 0, 1, 0, 1, 0, 0, 0, 0 },  // 34 -> 16
-    { "bmp\\Character7.bmp", 1, 1, 0, 1, 0, 1, 32, 0, 0, 0 },  // 35 -> 16
-    { "bmp\\Character8.bmp", 1, 1, 0, 1, 0, 1, 0, 0, 0, 0 },  // 36 -> 18
-    { "bmp\\Character8.bmp", 1, 1, 0, 1, 0, 1, 32, 0, 0, 0 },  // 37 -> 18
-    { "bmp\\Shot.bmp", 1, 1, 0, 1, 0, 0, 0, 0, 0, 0 },  // 38 -> 20
-    { "bmp\\Shot.bmp", 1, 1, 0, 1, 0, 0, 16, 0, 0, 0 },  // 39 -> 20
-    { "bmp\\Item.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 },  // 40
-    { "bmp\\Item.bmp", 1, 1, 0, 1, 0, 0, 0, 0, 0, 0 },  // 41 -> 40
-    { "bmp\\Item_Mini.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 },  // 42
-    { "bmp\\Mark.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 },  // 43
-    { "bmp\\Mark.bmp", 1, 1, 0, 1, 0, 0, 0, 0, 0, 0 },  // 44 -> 43
-    { "bmp\\Loading.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 },  // 45
-    { "bmp\\Window.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 },  // 46
-    { "bmp\\StatusWindow.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 },  // 47
-    { "bmp\\Title.bmp", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },  // 48
-    { "bmp\\GameMode.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 },  // 49
-    { "bmp\\Accessory.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 },  // 50
-    { "bmp\\Symbol.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 },  // 51
-    { "bmp\\Word.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 },  // 52
-    { "bmp\\WorldMapChip.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 },  // 53
-    { "bmp\\WorldEvent.bmp", 1, 1, 0, 0, 0, 0, 0, 0, 0, 0 },  // 54
-    { "bmp\\WorldBack.bmp", 0, 1, 0, 0, 0, 1, 0, 0, 0, 0 },  // 55
-    { "背景その1.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 },  // 56
-    { "背景その2.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 },  // 57
-    { "背景その3.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 },  // 58
-    { "背景その4.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 },  // 59
-    { "背景その5.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 },  // 60
-    { "背景その6.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 },  // 61
-    { "背景その7.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 },  // 62
-    { "背景その8.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 },  // 63
-    { "E", 1, 1, 0, 0, 0, 0, 0, 0, 256, 960 },  // 64
-    { "E", 1, 1, 0, 0, 0, 0, 0, 0, 256, 960 },  // 65
-    { "E", 1, 1, 0, 0, 0, 0, 0, 0, 640, 480 },  // 66
-    { "E", 0, 1, 0, 0, 0, 0, 0, 0, 640, 480 },  // 67
-    { "E", 1, 0, 0, 0, 0, 0, 0, 0, 640, 480 },  // 68
-    { "E", 1, 1, 0, 1, 0, 0, 0, 0, 640, 480 },  // 69 -> 68
-    { "E", 1, 0, 2, 0, 0, 0, 0, 0, 1024, 1024 },  // 70
-    { "E", 1, 1, 1, 0, 0, 0, 0, 0, 1024, 1024 },  // 71
+namespace {
+
+// One row of the table: the entry it stands for, then its record: file,
+// key, DirectDraw memory, Direct3D kind, linked, index map, optional, mirror
+// width, mirror height, width, height.
+struct cBuiltinRow {
+    int n;
+    DDSURFACEINFO info;
 };
+
+constexpr cBuiltinRow s_Rows[] = {
+    { BUILTIN_PALETTE, { "bmp\\plt\\Palette.bmp", 0, 1, 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_DEBUG, { "bmp\\Debug.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_BLOCK, { "bmp\\Block.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_BLOCK_LINKED, { "bmp\\Block.bmp", 1, 1, 0, 1, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_CHARA_FIRST + 0, { "bmp\\Character1.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_CHARA_FIRST + 1, { "bmp\\Character1.bmp", 1, 0, 0, 1, 0, 0, 32, 0, 0, 0 } },
+    { BUILTIN_CHARA_FIRST + 2, { "bmp\\Character2.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_CHARA_FIRST + 3, { "bmp\\Character2.bmp", 1, 0, 0, 1, 0, 1, 32, 0, 0, 0 } },
+    { BUILTIN_CHARA_FIRST + 4, { "bmp\\Character3.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_CHARA_FIRST + 5, { "bmp\\Character3.bmp", 1, 0, 0, 1, 0, 1, 32, 0, 0, 0 } },
+    { BUILTIN_CHARA_FIRST + 6, { "bmp\\Character4.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_CHARA_FIRST + 7, { "bmp\\Character4.bmp", 1, 0, 0, 1, 0, 1, 32, 0, 0, 0 } },
+    { BUILTIN_CHARA_FIRST + 8, { "bmp\\Character5.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_CHARA_FIRST + 9, { "bmp\\Character5.bmp", 1, 0, 0, 1, 0, 1, 32, 0, 0, 0 } },
+    { BUILTIN_CHARA_FIRST + 10, { "bmp\\Character6.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_CHARA_FIRST + 11, { "bmp\\Character6.bmp", 1, 0, 0, 1, 0, 1, 32, 0, 0, 0 } },
+    { BUILTIN_CHARA_FIRST + 12, { "bmp\\Character7.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_CHARA_FIRST + 13, { "bmp\\Character7.bmp", 1, 0, 0, 1, 0, 1, 32, 0, 0, 0 } },
+    { BUILTIN_CHARA_FIRST + 14, { "bmp\\Character8.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_CHARA_FIRST + 15, { "bmp\\Character8.bmp", 1, 0, 0, 1, 0, 1, 32, 0, 0, 0 } },
+    { BUILTIN_SHOT, { "bmp\\Shot.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_SHOT_MIRROR, { "bmp\\Shot.bmp", 1, 0, 0, 1, 0, 0, 16, 0, 0, 0 } },
+    { BUILTIN_FACING_COPY_FIRST + 0, { "bmp\\Character1.bmp", 1, 1, 0, 1, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_FACING_COPY_FIRST + 1, { "bmp\\Character1.bmp", 1, 1, 0, 1, 0, 0, 32, 0, 0, 0 } },
+    { BUILTIN_FACING_COPY_FIRST + 2, { "bmp\\Character2.bmp", 1, 1, 0, 1, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_FACING_COPY_FIRST + 3, { "bmp\\Character2.bmp", 1, 1, 0, 1, 0, 1, 32, 0, 0, 0 } },
+    { BUILTIN_FACING_COPY_FIRST + 4, { "bmp\\Character3.bmp", 1, 1, 0, 1, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_FACING_COPY_FIRST + 5, { "bmp\\Character3.bmp", 1, 1, 0, 1, 0, 1, 32, 0, 0, 0 } },
+    { BUILTIN_FACING_COPY_FIRST + 6, { "bmp\\Character4.bmp", 1, 1, 0, 1, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_FACING_COPY_FIRST + 7, { "bmp\\Character4.bmp", 1, 1, 0, 1, 0, 1, 32, 0, 0, 0 } },
+    { BUILTIN_FACING_COPY_FIRST + 8, { "bmp\\Character5.bmp", 1, 1, 0, 1, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_FACING_COPY_FIRST + 9, { "bmp\\Character5.bmp", 1, 1, 0, 1, 0, 1, 32, 0, 0, 0 } },
+    { BUILTIN_FACING_COPY_FIRST + 10, { "bmp\\Character6.bmp", 1, 1, 0, 1, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_FACING_COPY_FIRST + 11, { "bmp\\Character6.bmp", 1, 1, 0, 1, 0, 1, 32, 0, 0, 0 } },
+    { BUILTIN_FACING_COPY_FIRST + 12, { "bmp\\Character7.bmp", 1, 1, 0, 1, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_FACING_COPY_FIRST + 13, { "bmp\\Character7.bmp", 1, 1, 0, 1, 0, 1, 32, 0, 0, 0 } },
+    { BUILTIN_FACING_COPY_FIRST + 14, { "bmp\\Character8.bmp", 1, 1, 0, 1, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_FACING_COPY_FIRST + 15, { "bmp\\Character8.bmp", 1, 1, 0, 1, 0, 1, 32, 0, 0, 0 } },
+    { BUILTIN_FACING_COPY_FIRST + 16, { "bmp\\Shot.bmp", 1, 1, 0, 1, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_FACING_COPY_FIRST + 17, { "bmp\\Shot.bmp", 1, 1, 0, 1, 0, 0, 16, 0, 0, 0 } },
+    { BUILTIN_ITEM, { "bmp\\Item.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_ITEM_LINKED, { "bmp\\Item.bmp", 1, 1, 0, 1, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_ITEM_MINI, { "bmp\\Item_Mini.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_MARK, { "bmp\\Mark.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_MARK_LINKED, { "bmp\\Mark.bmp", 1, 1, 0, 1, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_LOADING, { "bmp\\Loading.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_WINDOW, { "bmp\\Window.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_STATUS_WINDOW, { "bmp\\StatusWindow.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_TITLE, { "bmp\\Title.bmp", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_GAME_MODE, { "bmp\\GameMode.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_ACCESSORY, { "bmp\\Accessory.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_SYMBOL, { "bmp\\Symbol.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_WORD, { "bmp\\Word.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_WORLD_CHIP, { "bmp\\WorldMapChip.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_WORLD_EVENT, { "bmp\\WorldEvent.bmp", 1, 1, 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { BUILTIN_WORLD_BACK, { "bmp\\WorldBack.bmp", 0, 1, 0, 0, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_BACKGROUND_FIRST + 0, { "背景その1.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_BACKGROUND_FIRST + 1, { "背景その2.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_BACKGROUND_FIRST + 2, { "背景その3.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_BACKGROUND_FIRST + 3, { "背景その4.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_BACKGROUND_FIRST + 4, { "背景その5.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_BACKGROUND_FIRST + 5, { "背景その6.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_BACKGROUND_FIRST + 6, { "背景その7.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_BACKGROUND_FIRST + 7, { "背景その8.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0 } },
+    { BUILTIN_SHOT_CELLS, { "E", 1, 1, 0, 0, 0, 0, 0, 0, 256, 960 } },
+    { BUILTIN_SHOT_CELLS_MIRROR, { "E", 1, 1, 0, 0, 0, 0, 0, 0, 256, 960 } },
+    { BUILTIN_SIGHT_MASK, { "E", 1, 1, 0, 0, 0, 0, 0, 0, 640, 480 } },
+    { BUILTIN_SIGHT_CIRCLE, { "E", 0, 1, 0, 0, 0, 0, 0, 0, 640, 480 } },
+    { BUILTIN_WORK, { "E", 1, 0, 0, 0, 0, 0, 0, 0, 640, 480 } },
+    { BUILTIN_WORK_LINKED, { "E", 1, 1, 0, 1, 0, 0, 0, 0, 640, 480 } },
+    { BUILTIN_WORK_3D, { "E", 1, 0, 2, 0, 0, 0, 0, 0, 1024, 1024 } },
+    { BUILTIN_RANGE_WORK, { "E", 1, 1, 1, 0, 0, 0, 0, 0, 1024, 1024 } },
+};
+
+// TRUE when every entry has exactly one row.
+constexpr bool EachEntryOnce()
+{
+    int nSeen[BUILTIN_SURFACE_COUNT] = {};
+    for (const cBuiltinRow& row : s_Rows) {
+        if (row.n < 0 || row.n >= BUILTIN_SURFACE_COUNT || nSeen[row.n]++) {
+            return false;
+        }
+    }
+    return sizeof(s_Rows) / sizeof(s_Rows[0]) == BUILTIN_SURFACE_COUNT;
+}
+static_assert(EachEntryOnce(), "the built-in surface table has one row for every entry");
+
+struct cBuiltinTable {
+    DDSURFACEINFO a[BUILTIN_SURFACE_COUNT];
+};
+
+constexpr cBuiltinTable MakeTable()
+{
+    cBuiltinTable t = {};
+    for (const cBuiltinRow& row : s_Rows) {
+        t.a[row.n] = row.info;
+    }
+    return t;
+}
+
+// Made when the program is built: each record at its entry's number.
+cBuiltinTable s_Table = MakeTable();
+
+} // namespace
+
+DDSURFACEINFO (&g_BuiltinSurfaceTable)[BUILTIN_SURFACE_COUNT] = s_Table.a;
 
 DDSURFACEDATA g_BuiltinSurfaces[BUILTIN_SURFACE_COUNT];
 cSurfaceVector g_vPictureSurfaces;
@@ -100,17 +141,37 @@ DDSURFACEDATA g_DigitSurfaces[BUILTIN_FONT_COUNT];
 
 namespace {
 
-const int g_StartupIndices[] = { 1, 51, 45 };
+const int g_StartupIndices[] = { BUILTIN_DEBUG, BUILTIN_SYMBOL, BUILTIN_LOADING };
 const int g_StageIndices[] = {
-    2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30,
-    31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 46, 47, 48, 50, 52,
-    56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71,
+    BUILTIN_BLOCK, BUILTIN_BLOCK_LINKED, BUILTIN_CHARA_FIRST + 0, BUILTIN_CHARA_FIRST + 1, BUILTIN_CHARA_FIRST + 2,
+    BUILTIN_CHARA_FIRST + 3, BUILTIN_CHARA_FIRST + 4, BUILTIN_CHARA_FIRST + 5, BUILTIN_CHARA_FIRST + 6,
+    BUILTIN_CHARA_FIRST + 7, BUILTIN_CHARA_FIRST + 8, BUILTIN_CHARA_FIRST + 9, BUILTIN_CHARA_FIRST + 10,
+    BUILTIN_CHARA_FIRST + 11, BUILTIN_CHARA_FIRST + 12, BUILTIN_CHARA_FIRST + 13, BUILTIN_CHARA_FIRST + 14,
+    BUILTIN_CHARA_FIRST + 15, BUILTIN_SHOT, BUILTIN_SHOT_MIRROR, BUILTIN_FACING_COPY_FIRST + 0,
+    BUILTIN_FACING_COPY_FIRST + 1, BUILTIN_FACING_COPY_FIRST + 2, BUILTIN_FACING_COPY_FIRST + 3,
+    BUILTIN_FACING_COPY_FIRST + 4, BUILTIN_FACING_COPY_FIRST + 5, BUILTIN_FACING_COPY_FIRST + 6,
+    BUILTIN_FACING_COPY_FIRST + 7, BUILTIN_FACING_COPY_FIRST + 8, BUILTIN_FACING_COPY_FIRST + 9,
+    BUILTIN_FACING_COPY_FIRST + 10, BUILTIN_FACING_COPY_FIRST + 11, BUILTIN_FACING_COPY_FIRST + 12,
+    BUILTIN_FACING_COPY_FIRST + 13, BUILTIN_FACING_COPY_FIRST + 14, BUILTIN_FACING_COPY_FIRST + 15,
+    BUILTIN_FACING_COPY_FIRST + 16, BUILTIN_FACING_COPY_FIRST + 17, BUILTIN_ITEM, BUILTIN_ITEM_LINKED,
+    BUILTIN_ITEM_MINI, BUILTIN_MARK, BUILTIN_MARK_LINKED, BUILTIN_WINDOW, BUILTIN_STATUS_WINDOW, BUILTIN_TITLE,
+    BUILTIN_ACCESSORY, BUILTIN_WORD, BUILTIN_BACKGROUND_FIRST + 0, BUILTIN_BACKGROUND_FIRST + 1,
+    BUILTIN_BACKGROUND_FIRST + 2, BUILTIN_BACKGROUND_FIRST + 3, BUILTIN_BACKGROUND_FIRST + 4,
+    BUILTIN_BACKGROUND_FIRST + 5, BUILTIN_BACKGROUND_FIRST + 6, BUILTIN_BACKGROUND_FIRST + 7, BUILTIN_SHOT_CELLS,
+    BUILTIN_SHOT_CELLS_MIRROR, BUILTIN_SIGHT_MASK, BUILTIN_SIGHT_CIRCLE, BUILTIN_WORK, BUILTIN_WORK_LINKED,
+    BUILTIN_WORK_3D, BUILTIN_RANGE_WORK,
 };
-const int g_BackgroundIndices[] = { 56, 57, 58, 59, 60, 61, 62, 63 };
-const int g_ListScreenIndices[] = { 50, 46 };
-const int g_SystemMenuIndices[] = { 46, 50 };
-const int g_TitleIndices[] = { 48, 49, 50, 46 };
-const int g_WorldMapIndices[] = { 55, 53, 54, 50, 46, 68 };
+const int g_BackgroundIndices[] = {
+    BUILTIN_BACKGROUND_FIRST + 0, BUILTIN_BACKGROUND_FIRST + 1, BUILTIN_BACKGROUND_FIRST + 2,
+    BUILTIN_BACKGROUND_FIRST + 3, BUILTIN_BACKGROUND_FIRST + 4, BUILTIN_BACKGROUND_FIRST + 5,
+    BUILTIN_BACKGROUND_FIRST + 6, BUILTIN_BACKGROUND_FIRST + 7,
+};
+const int g_ListScreenIndices[] = { BUILTIN_ACCESSORY, BUILTIN_WINDOW };
+const int g_SystemMenuIndices[] = { BUILTIN_WINDOW, BUILTIN_ACCESSORY };
+const int g_TitleIndices[] = { BUILTIN_TITLE, BUILTIN_GAME_MODE, BUILTIN_ACCESSORY, BUILTIN_WINDOW };
+const int g_WorldMapIndices[] = {
+    BUILTIN_WORLD_BACK, BUILTIN_WORLD_CHIP, BUILTIN_WORLD_EVENT, BUILTIN_ACCESSORY, BUILTIN_WINDOW, BUILTIN_WORK,
+};
 
 template <size_t N>
 constexpr SURFACELIST MakeList(const int (&indices)[N])
@@ -120,10 +181,37 @@ constexpr SURFACELIST MakeList(const int (&indices)[N])
 
 // {record, the record whose texture it draws}.
 const int g_BuiltinLinkTable[][2] = {
-    { 3, 2 }, { 5, 4 }, { 7, 6 }, { 9, 8 }, { 11, 10 }, { 13, 12 }, { 15, 14 }, { 17, 16 }, { 19, 18 }, { 21, 20 },
-    { 22, 4 }, { 23, 4 }, { 24, 6 }, { 25, 6 }, { 26, 8 }, { 27, 8 }, { 28, 10 }, { 29, 10 }, { 30, 12 },
-    { 31, 12 }, { 32, 14 }, { 33, 14 }, { 34, 16 }, { 35, 16 }, { 36, 18 }, { 37, 18 }, { 38, 20 }, { 39, 20 },
-    { 41, 40 }, { 44, 43 }, { 69, 68 },
+    { BUILTIN_BLOCK_LINKED, BUILTIN_BLOCK },
+    { BUILTIN_CHARA_FIRST + 1, BUILTIN_CHARA_FIRST + 0 },
+    { BUILTIN_CHARA_FIRST + 3, BUILTIN_CHARA_FIRST + 2 },
+    { BUILTIN_CHARA_FIRST + 5, BUILTIN_CHARA_FIRST + 4 },
+    { BUILTIN_CHARA_FIRST + 7, BUILTIN_CHARA_FIRST + 6 },
+    { BUILTIN_CHARA_FIRST + 9, BUILTIN_CHARA_FIRST + 8 },
+    { BUILTIN_CHARA_FIRST + 11, BUILTIN_CHARA_FIRST + 10 },
+    { BUILTIN_CHARA_FIRST + 13, BUILTIN_CHARA_FIRST + 12 },
+    { BUILTIN_CHARA_FIRST + 15, BUILTIN_CHARA_FIRST + 14 },
+    { BUILTIN_SHOT_MIRROR, BUILTIN_SHOT },
+    { BUILTIN_FACING_COPY_FIRST + 0, BUILTIN_CHARA_FIRST + 0 },
+    { BUILTIN_FACING_COPY_FIRST + 1, BUILTIN_CHARA_FIRST + 0 },
+    { BUILTIN_FACING_COPY_FIRST + 2, BUILTIN_CHARA_FIRST + 2 },
+    { BUILTIN_FACING_COPY_FIRST + 3, BUILTIN_CHARA_FIRST + 2 },
+    { BUILTIN_FACING_COPY_FIRST + 4, BUILTIN_CHARA_FIRST + 4 },
+    { BUILTIN_FACING_COPY_FIRST + 5, BUILTIN_CHARA_FIRST + 4 },
+    { BUILTIN_FACING_COPY_FIRST + 6, BUILTIN_CHARA_FIRST + 6 },
+    { BUILTIN_FACING_COPY_FIRST + 7, BUILTIN_CHARA_FIRST + 6 },
+    { BUILTIN_FACING_COPY_FIRST + 8, BUILTIN_CHARA_FIRST + 8 },
+    { BUILTIN_FACING_COPY_FIRST + 9, BUILTIN_CHARA_FIRST + 8 },
+    { BUILTIN_FACING_COPY_FIRST + 10, BUILTIN_CHARA_FIRST + 10 },
+    { BUILTIN_FACING_COPY_FIRST + 11, BUILTIN_CHARA_FIRST + 10 },
+    { BUILTIN_FACING_COPY_FIRST + 12, BUILTIN_CHARA_FIRST + 12 },
+    { BUILTIN_FACING_COPY_FIRST + 13, BUILTIN_CHARA_FIRST + 12 },
+    { BUILTIN_FACING_COPY_FIRST + 14, BUILTIN_CHARA_FIRST + 14 },
+    { BUILTIN_FACING_COPY_FIRST + 15, BUILTIN_CHARA_FIRST + 14 },
+    { BUILTIN_FACING_COPY_FIRST + 16, BUILTIN_SHOT },
+    { BUILTIN_FACING_COPY_FIRST + 17, BUILTIN_SHOT },
+    { BUILTIN_ITEM_LINKED, BUILTIN_ITEM },
+    { BUILTIN_MARK_LINKED, BUILTIN_MARK },
+    { BUILTIN_WORK_LINKED, BUILTIN_WORK },
 };
 
 } // namespace

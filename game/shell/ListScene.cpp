@@ -20,7 +20,6 @@
 
 namespace {
 
-const int ACCESSORY_SURFACE = 50;
 
 } // namespace
 
@@ -112,7 +111,7 @@ void cListScene::DrawScreen()
 
 void DrawScrollBar(DDSURFACEDATA* lpDst, int x, int y, int nTop, int nRows, int nCount)
 {
-    DDSURFACEDATA* lpAccessory = &g_BuiltinSurfaces[ACCESSORY_SURFACE];
+    DDSURFACEDATA* lpAccessory = &g_BuiltinSurfaces[BUILTIN_ACCESSORY];
     int nHeight = nRows * 16;
     if (nHeight > 0) {
         DDStretchBlt(lpDst, x, y, 16, nHeight, lpAccessory, 80, 16, 16, 16, 1);

@@ -22,7 +22,6 @@ const MENUIMAGE g_MarkedRowCursor = { 80, 0, 16 };
 
 namespace {
 
-const int ACCESSORY_SURFACE = 50;
 
 Font& MenuFont()
 {
@@ -56,7 +55,7 @@ void RequestScreenMusic(int nScreen)
 
 void DrawMenuImage(const MENUIMAGE& image, int x, int y)
 {
-    DDBltFast(&BackBuffer, x, y, image.nSize, image.nSize, &g_BuiltinSurfaces[ACCESSORY_SURFACE], image.x, image.y,
+    DDBltFast(&BackBuffer, x, y, image.nSize, image.nSize, &g_BuiltinSurfaces[BUILTIN_ACCESSORY], image.x, image.y,
               1);
 }
 

@@ -18,7 +18,6 @@ namespace {
 
 const int CELL = 16;                          // the menu font's cell
 const int WINDOW_W = 270, WINDOW_H = 350;     // a table's window
-const int ACCESSORY_SURFACE = 50;             // "bmp\\Accessory.bmp"
 const int MARK_X = 16, MARK_Y = 48;           // the new-entry mark in it
 const int TERM_FIRST_TABLE = 5;               // system texts 5-9 name the tables
 const int TERM_SWITCH_HINT = 28;
@@ -46,7 +45,7 @@ void DrawTexts(DDSURFACEDATA* lpDst, const std::vector<RANKINGTEXT>& vTexts)
 
 void DrawNewMark(DDSURFACEDATA* lpDst, int x, int y)
 {
-    DDBltFast(lpDst, x, y, CELL, CELL, &g_BuiltinSurfaces[ACCESSORY_SURFACE], MARK_X, MARK_Y, 1);
+    DDBltFast(lpDst, x, y, CELL, CELL, &g_BuiltinSurfaces[BUILTIN_ACCESSORY], MARK_X, MARK_Y, 1);
 }
 
 std::string Number(int n)

@@ -44,8 +44,6 @@
 
 namespace {
 
-const int WORD_SURFACE = 52;
-const int BUILTIN_SIGHT_CIRCLE = 67;
 const int PAUSE_MENU_Y = 272;
 // The system sounds the scene plays.
 const int SE_DECIDE = 1, SE_CANCEL = 2, SE_PAUSE = 4;
@@ -204,8 +202,8 @@ void cStagePlayScene::Enter()
     play.m_Overlays.m_pMessageFont = m_Surfaces.m_pMenuFont;
     m_OverlaySurfaces.Attach(play.m_Overlays);
     play.m_Overlays.m_pLifeIcons = m_Surfaces.m_pAccessory;
-    play.m_Overlays.m_pWork = &g_BuiltinSurfaces[TRANSITION_WORK_SURFACE];
-    play.m_Overlays.m_pWork2 = &g_BuiltinSurfaces[TRANSITION_WORK_SURFACE + 1];
+    play.m_Overlays.m_pWork = &g_BuiltinSurfaces[BUILTIN_WORK];
+    play.m_Overlays.m_pWork2 = &g_BuiltinSurfaces[BUILTIN_WORK_LINKED];
     play.m_Overlays.m_fnBackgrounds = [this] {
         if (m_lpPlay) {
             m_lpPlay->DrawBackgrounds(&BackBuffer, m_Surfaces, 0);
@@ -314,7 +312,7 @@ void cStagePlayScene::Draw(BOOL bFrozen, BOOL bTime, BOOL bHint)
 
 void cStagePlayScene::DrawWord(int nSrcX, int nSrcY, int nWidth, int x, int y)
 {
-    DDBltFast(&BackBuffer, x, y, nWidth, 32, &g_BuiltinSurfaces[WORD_SURFACE], nSrcX, nSrcY, 1);
+    DDBltFast(&BackBuffer, x, y, nWidth, 32, &g_BuiltinSurfaces[BUILTIN_WORD], nSrcX, nSrcY, 1);
 }
 
 // The hero's place at each state change and, once a second, when it has
@@ -411,7 +409,7 @@ void cStagePlayScene::Banner()
         }
     } else if (play.m_bShowStage && play.m_nBannerFrames < BANNER_FRAMES) {
         DrawWord(0, 0, 128, 256, 224);
-        DDDrawNumber(&BackBuffer, 384, 224, 32, 32, &g_BuiltinSurfaces[WORD_SURFACE], 0, 128, 1, play.m_nSubStageNo,
+        DDDrawNumber(&BackBuffer, 384, 224, 32, 32, &g_BuiltinSurfaces[BUILTIN_WORD], 0, 128, 1, play.m_nSubStageNo,
                      1, 0);
     } else if (play.m_bShowReady && play.m_nBanner2Frames < BANNER_FRAMES) {
         DrawWord(160, 0, 80, 280, 224);
@@ -644,7 +642,7 @@ void cStagePlayScene::StageClear()
     }
     play.m_nBannerFrames += 4;
     if (play.m_nBannerFrames < 100) {
-        DDSplitBlt(&BackBuffer, 256, 192, 128, 32, 4, 100 - play.m_nBannerFrames, &g_BuiltinSurfaces[WORD_SURFACE], 0,
+        DDSplitBlt(&BackBuffer, 256, 192, 128, 32, 4, 100 - play.m_nBannerFrames, &g_BuiltinSurfaces[BUILTIN_WORD], 0,
                    64, 1, 0);
     } else {
         DrawWord(0, 64, 128, 256, 192);

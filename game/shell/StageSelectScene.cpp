@@ -22,7 +22,6 @@ namespace {
 
 const int LIST_Y = 160;
 const int ROWS_MAX = 10;
-const int ACCESSORY_SURFACE = 50;
 
 POSENTRY& Cursor()
 {
@@ -103,7 +102,7 @@ void cStageSelectScene::RenderRows(DDSURFACEDATA* lpList)
         const cVector<cStageResult>& vResults = g_Progress.m_vStageResult;
         bool bHasResult = s >= 0 && s < (int)vResults.size();
         if (bHasResult && vResults[s].m_nCleared) {
-            DDBltFast(lpList, (nLabel + 4) * 32, y, 32, 32, &g_BuiltinSurfaces[ACCESSORY_SURFACE], 96, 0, 1);
+            DDBltFast(lpList, (nLabel + 4) * 32, y, 32, 32, &g_BuiltinSurfaces[BUILTIN_ACCESSORY], 96, 0, 1);
         }
         if (sys.m_bChallengeHighScore) {
             large.DrawTextF(lpList, nLabel * 32 + 192, y, "%d", bHasResult ? vResults[s].m_nBestScore : 0);

@@ -19,7 +19,6 @@
 
 namespace {
 
-const int WINDOW_SURFACE = 46;
 const int COMMANDS_X = 264;
 const int COMMANDS_Y = 192;
 const int TOTAL_Y = 260;
@@ -78,7 +77,7 @@ void cSystemMenuScene::DrawScreen()
     DDFillSurface(&BackBuffer, MENU_CLEAR_COLOR);
     const cVector<cCmd>& vMenu = g_SystemData.m_vMapMenu;
     int nWidth = (LongestShownLabel(vMenu) + 1) * 16;
-    DDBltFramed(&BackBuffer, COMMANDS_X, COMMANDS_Y, nWidth, m_nShownCount * 16, &g_BuiltinSurfaces[WINDOW_SURFACE],
+    DDBltFramed(&BackBuffer, COMMANDS_X, COMMANDS_Y, nWidth, m_nShownCount * 16, &g_BuiltinSurfaces[BUILTIN_WINDOW],
                 1, MENU_FRAME_COLOR);
     for (int i = 0; i < m_nShownCount; i++) {
         if ((int)m_nShown[i] < (int)vMenu.size()) {

@@ -25,9 +25,6 @@ int g_nTitleMenuY = 240;
 
 namespace {
 
-const int TITLE_SURFACE = 48;
-const int GAME_MODE_SURFACE = 49;
-const int WINDOW_SURFACE = 46;
 const int SLOT_LIST_X = 160;
 const int SLOT_LIST_Y = 160;
 const int SLOT_ROWS_MAX = 10;
@@ -107,7 +104,7 @@ void cTitleScene::Enter()
     Cursor() = POSENTRY{ { 0, nRow, g_nTitleMenuX, g_nTitleMenuY + 32 * nRow } };
     ForgetLoggedRow();
     if (g_SystemData.m_bTitleImage) {
-        g_nTitleMenuX = 288 - g_BuiltinSurfaces[GAME_MODE_SURFACE].nWidth / 2;
+        g_nTitleMenuX = 288 - g_BuiltinSurfaces[BUILTIN_GAME_MODE].nWidth / 2;
     }
     if (!BuildMenuSurface()) {
         FailAndPostClose();
@@ -124,7 +121,7 @@ DDSURFACEDATA* cTitleScene::MenuSurface() const
 bool cTitleScene::BuildMenuSurface()
 {
     ReleasePictureSurfaces();
-    int nWidth = g_SystemData.m_bTitleImage ? g_BuiltinSurfaces[GAME_MODE_SURFACE].nWidth + 32
+    int nWidth = g_SystemData.m_bTitleImage ? g_BuiltinSurfaces[BUILTIN_GAME_MODE].nWidth + 32
                                             : LongestShownLabel(g_SystemData.m_vTitleMenu) * 32 + 34;
     int nHeight = m_nShownCount * 32 + 2;
     if (!DDAppendSurface(g_vPictureSurfaces, g_vPictureInfos, nWidth, nHeight, 1, 0, DTMEMORYTYPE_VIDEO_RT, 0)) {
@@ -143,12 +140,12 @@ void cTitleScene::RenderList()
     const cVector<cCmd>& vMenu = g_SystemData.m_vTitleMenu;
     DDFillSurface(lpMenu, 0);
     if (g_SystemData.m_bTitleImage) {
-        DDSURFACEDATA& pic = g_BuiltinSurfaces[GAME_MODE_SURFACE];
+        DDSURFACEDATA& pic = g_BuiltinSurfaces[BUILTIN_GAME_MODE];
         for (int i = 0; i < m_nShownCount; i++) {
             DDBltFast(lpMenu, 32, 32 * i, pic.nWidth, 32, &pic, 0, 32 * (int)m_nShown[i], 0);
         }
     } else {
-        DDBltFramed(lpMenu, 1, 1, lpMenu->nWidth - 2, lpMenu->nHeight - 2, &g_BuiltinSurfaces[WINDOW_SURFACE], 1,
+        DDBltFramed(lpMenu, 1, 1, lpMenu->nWidth - 2, lpMenu->nHeight - 2, &g_BuiltinSurfaces[BUILTIN_WINDOW], 1,
                     MENU_FRAME_COLOR);
         for (int i = 0; i < m_nShownCount; i++) {
             if ((int)m_nShown[i] < (int)vMenu.size()) {
@@ -160,7 +157,7 @@ void cTitleScene::RenderList()
 
 void cTitleScene::DrawScreen()
 {
-    DDBltFast(&BackBuffer, 0, 0, 640, 480, &g_BuiltinSurfaces[TITLE_SURFACE], 0, 0, 0);
+    DDBltFast(&BackBuffer, 0, 0, 640, 480, &g_BuiltinSurfaces[BUILTIN_TITLE], 0, 0, 0);
     DDSURFACEDATA* lpMenu = MenuSurface();
     if (lpMenu) {
         if (lpMenu->bContentLost) {
@@ -297,7 +294,7 @@ int cTitleScene::SlotStep(bool bNewGame)
         m_nSubStep = 0;
         return 0;
     }
-    DDBltFast(&BackBuffer, 0, 0, 640, 480, &g_BuiltinSurfaces[TITLE_SURFACE], 0, 0, 0);
+    DDBltFast(&BackBuffer, 0, 0, 640, 480, &g_BuiltinSurfaces[BUILTIN_TITLE], 0, 0, 0);
     UpdateHighlightColors();
     DrawSaveSlotList(&BackBuffer, SLOT_LIST_X, SLOT_LIST_Y, g_vSaveSlots, m_nSlotTop, m_nSlotRows);
     DrawMenuImage(g_SmallCursor, Cursor().n[2], Cursor().n[3]);

@@ -24,11 +24,6 @@
 
 namespace {
 
-const int BACK_SURFACE = 55;
-const int CHIP_SURFACE = 53;
-const int EVENT_SURFACE = 54;
-const int ACCESSORY_SURFACE = 50;
-const int WORK_SURFACE = 68;
 const int WALKER_X = 288;
 const int WALKER_Y = 224;
 const int VIEW_COLUMNS = 20;
@@ -159,9 +154,9 @@ cWorldMapScene::~cWorldMapScene()
 void cWorldMapScene::Enter()
 {
     RequestScreenMusic(1);
-    lstrcpynA(g_BuiltinSurfaceTable[BACK_SURFACE].szFile,
+    lstrcpynA(g_BuiltinSurfaceTable[BUILTIN_WORLD_BACK].szFile,
               g_WorldMap.m_nUseBackImage ? g_WorldMap.m_strBackImage.GetStr() : "",
-              sizeof(g_BuiltinSurfaceTable[BACK_SURFACE].szFile));
+              sizeof(g_BuiltinSurfaceTable[BUILTIN_WORLD_BACK].szFile));
     if (!DDLoadTableSurfaces(g_BuiltinSurfaces, g_WorldMapSurfaceList.lpIndices, g_WorldMapSurfaceList.nCount)) {
         FailAndPostClose();
         return;
@@ -243,7 +238,7 @@ void cWorldMapScene::RenderRanking()
 
 void cWorldMapScene::RenderMap()
 {
-    DDSURFACEDATA* lpWork = &g_BuiltinSurfaces[WORK_SURFACE];
+    DDSURFACEDATA* lpWork = &g_BuiltinSurfaces[BUILTIN_WORK];
     const cEdWorldMap& map = g_WorldMap;
     DDFillSurface(lpWork, map.m_nBackColor);
     if (map.m_nUseBackImage) {
@@ -251,7 +246,7 @@ void cWorldMapScene::RenderMap()
         int nSrcY = std::max(0, m_nViewY * 32);
         int nDstX = std::max(0, -m_nViewX * 32);
         int nDstY = std::max(0, -m_nViewY * 32);
-        DDBltFast(lpWork, nDstX, nDstY, 640 - nDstX, 480 - nDstY, &g_BuiltinSurfaces[BACK_SURFACE], nSrcX, nSrcY, 0);
+        DDBltFast(lpWork, nDstX, nDstY, 640 - nDstX, 480 - nDstY, &g_BuiltinSurfaces[BUILTIN_WORLD_BACK], nSrcX, nSrcY, 0);
     }
     for (int i = 0; i < VIEW_ROWS; i++) {
         for (int j = 0; j < VIEW_COLUMNS; j++) {
@@ -269,7 +264,7 @@ void cWorldMapScene::RenderMap()
                 continue;
             }
             int n = map.m_vChip[nChip].m_nGraphic;
-            DDBltFast(lpWork, j * 32, i * 32, 32, 32, &g_BuiltinSurfaces[CHIP_SURFACE], (n % 5) * 32, (n / 5) * 32, 1);
+            DDBltFast(lpWork, j * 32, i * 32, 32, 32, &g_BuiltinSurfaces[BUILTIN_WORLD_CHIP], (n % 5) * 32, (n / 5) * 32, 1);
         }
     }
     for (const cEdWorldEvent& event : map.m_vEvent) {
@@ -283,7 +278,7 @@ void cWorldMapScene::RenderMap()
             continue;
         }
         int nSrcX = IsFlagSet(g_Progress.m_vnMapCleared, lpCmd->m_nWorldNo) ? 32 : 0;
-        DDBltFast(lpWork, j * 32, i * 32, 32, 32, &g_BuiltinSurfaces[EVENT_SURFACE], nSrcX, lpCmd->m_nGraphic * 32,
+        DDBltFast(lpWork, j * 32, i * 32, 32, 32, &g_BuiltinSurfaces[BUILTIN_WORLD_EVENT], nSrcX, lpCmd->m_nGraphic * 32,
                   1);
     }
     m_nRenderedViewX = m_nViewX;
@@ -292,7 +287,7 @@ void cWorldMapScene::RenderMap()
 
 void cWorldMapScene::Draw(bool bEventTexts)
 {
-    DDSURFACEDATA* lpWork = &g_BuiltinSurfaces[WORK_SURFACE];
+    DDSURFACEDATA* lpWork = &g_BuiltinSurfaces[BUILTIN_WORK];
     if (lpWork->bContentLost) {
         RenderMap();
         lpWork->bContentLost = 0;
@@ -306,14 +301,14 @@ void cWorldMapScene::Draw(bool bEventTexts)
     if (++s_nWalkerCounter >= 80) {
         s_nWalkerCounter = 0;
     }
-    DDBltFast(&BackBuffer, WALKER_X, WALKER_Y, 32, 32, &g_BuiltinSurfaces[ACCESSORY_SURFACE], src.x, src.y, 1);
+    DDBltFast(&BackBuffer, WALKER_X, WALKER_Y, 32, 32, &g_BuiltinSurfaces[BUILTIN_ACCESSORY], src.x, src.y, 1);
     const cEdSystem& sys = g_SystemData;
     if (sys.m_bShowLivesOnMap) {
         int nDigits = 1;
         cString strLives = WorldLivesText(g_Progress.m_nLives, &nDigits);
         int x = 605 - 16 * nDigits;
         MenuFont().DrawWindow(&BackBuffer, x, 17, (nDigits + 1) * 16, 20);
-        DDBltFast(&BackBuffer, x, 19, 16, 16, &g_BuiltinSurfaces[ACCESSORY_SURFACE], 0, 48, 1);
+        DDBltFast(&BackBuffer, x, 19, 16, 16, &g_BuiltinSurfaces[BUILTIN_ACCESSORY], 0, 48, 1);
         MenuFont().DrawText(&BackBuffer, x + 16, 19, strLives.GetStr(), 0);
     }
     if (bEventTexts && IsStageCmd()) {

@@ -17,12 +17,6 @@
 
 namespace {
 
-const int BUILTIN_SHOT = 20;       // the shot sheet; 21 its mirrored copy
-const int BUILTIN_SHOT_CELLS = 64; // the shot cells; 65 the mirrored ones
-const int BUILTIN_WORD = 52;
-const int BUILTIN_SIGHT_MASK = 66;  // 67 the sight circle
-const int BUILTIN_RANGE_WORK = 71;
-const int BUILTIN_WORK_3D = 70;
 
 bool IsPlayed(const DDSURFACEDATA& sd)
 {
@@ -74,23 +68,23 @@ void FillPlayScreenSurfaces(cPlayScreenSurfaces& s)
 {
     DDSURFACEDATA* b = g_BuiltinSurfaces;
     cDrawSheets& k = s.m_Sheets;
-    k.m_pBlock = &b[2];
+    k.m_pBlock = &b[BUILTIN_BLOCK];
     for (int i = 0; i < cDrawSheets::CHARA_SHEETS; i++) {
-        k.m_pChara[i] = &b[4 + 2 * i];
-        k.m_pCharaMirror[i] = &b[5 + 2 * i];
+        k.m_pChara[i] = &b[BUILTIN_CHARA_FIRST + 2 * i];
+        k.m_pCharaMirror[i] = &b[BUILTIN_CHARA_FIRST + 2 * i + 1];
     }
     // Attacks draw from the shot sheets; objects drawn as shots take the
     // shot cells (a frame centred in 32 x 32).
     k.m_pShot[0] = &b[BUILTIN_SHOT];
-    k.m_pShot[1] = &b[BUILTIN_SHOT + 1];
+    k.m_pShot[1] = &b[BUILTIN_SHOT_MIRROR];
     k.m_pShotCells[0] = &b[BUILTIN_SHOT_CELLS];
-    k.m_pShotCells[1] = &b[BUILTIN_SHOT_CELLS + 1];
-    k.m_pBlock2 = &b[3];
-    k.m_pItemIcons = &b[42];
-    k.m_pItem = &b[40];
+    k.m_pShotCells[1] = &b[BUILTIN_SHOT_CELLS_MIRROR];
+    k.m_pBlock2 = &b[BUILTIN_BLOCK_LINKED];
+    k.m_pItemIcons = &b[BUILTIN_ITEM_MINI];
+    k.m_pItem = &b[BUILTIN_ITEM];
     // Direct3D draws the mark sheet through its linked record.
-    k.m_pMark = lpDTCon ? &b[44] : &b[43];
-    k.m_pGauge = &b[50];
+    k.m_pMark = lpDTCon ? &b[BUILTIN_MARK_LINKED] : &b[BUILTIN_MARK];
+    k.m_pGauge = &b[BUILTIN_ACCESSORY];
     k.m_bInvincibleEffect = g_SystemData.m_bInvincibleEffect;
     // Work surface 1, where giants are stretched before their effects.
     k.m_pWork = lpDTCon ? &b[BUILTIN_WORK_3D] : &b[BUILTIN_RANGE_WORK];
@@ -102,8 +96,8 @@ void FillPlayScreenSurfaces(cPlayScreenSurfaces& s)
     for (int i = 0; i < BUILTIN_BACKGROUND_COUNT; i++) {
         s.m_pBackgrounds[i] = &b[BUILTIN_BACKGROUND_FIRST + i];
     }
-    s.m_pStatusWindow = &b[47];
-    s.m_pAccessory = &b[50];
+    s.m_pStatusWindow = &b[BUILTIN_STATUS_WINDOW];
+    s.m_pAccessory = &b[BUILTIN_ACCESSORY];
     s.m_pWord = &b[BUILTIN_WORD];
     s.m_pSmallFont = &g_GameFonts[0];
     s.m_pMenuFont = &g_GameFonts[1];
@@ -155,5 +149,5 @@ void BuildSightMask(const cPlayer& player, DDSURFACEDATA* lpMask, DDSURFACEDATA*
 
 BOOL ShotCellsLost()
 {
-    return g_BuiltinSurfaces[BUILTIN_SHOT_CELLS].bContentLost || g_BuiltinSurfaces[BUILTIN_SHOT_CELLS + 1].bContentLost;
+    return g_BuiltinSurfaces[BUILTIN_SHOT_CELLS].bContentLost || g_BuiltinSurfaces[BUILTIN_SHOT_CELLS_MIRROR].bContentLost;
 }

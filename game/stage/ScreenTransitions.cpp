@@ -40,5 +40,5 @@ int VerticalWaveEffect(cScreenEffectRun& run, int nHold, DDSURFACEDATA* lpScreen
 
 int VerticalWaveEffect(cScreenEffectRun& run, int nHold)
 {
-    return VerticalWaveEffect(run, nHold, &BackBuffer, &g_BuiltinSurfaces[TRANSITION_WORK_SURFACE]);
+    return VerticalWaveEffect(run, nHold, &BackBuffer, &g_BuiltinSurfaces[BUILTIN_WORK]);
 }

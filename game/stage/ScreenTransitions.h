@@ -7,9 +7,6 @@
 
 struct DDSURFACEDATA;
 
-// The built-in 640 x 480 work record that takes the frame drawn so far.
-const int TRANSITION_WORK_SURFACE = 68;
-
 // The vertical wave ("波（縦）"): the frame drawn so far on lpScreen, copied
 // to lpWork, comes back in columns moved up and down by the run's amplitude
 // over colour 16. With nHold the wave stands still; otherwise its phase and

@@ -54,6 +54,61 @@ TEST_F(cBuiltinTableTest, ScreenListsNameEntriesOfTheTable)
     EXPECT_EQ(68, g_WorldMapSurfaceList.lpIndices[5]);
 }
 
+// Each name the code draws through stands at the entry number that holds
+// its picture (the numbers and files as the built-in surface table gives them).
+TEST_F(cBuiltinTableTest, EveryNamedEntryIsTheNumberOfItsPicture)
+{
+    const struct {
+        int nName;
+        int nNumber;
+        const char* lpFile;
+    } cases[] = {
+        { BUILTIN_PALETTE, 0, "bmp\\plt\\Palette.bmp" },
+        { BUILTIN_DEBUG, 1, "bmp\\Debug.bmp" },
+        { BUILTIN_BLOCK, 2, "bmp\\Block.bmp" },
+        { BUILTIN_BLOCK_LINKED, 3, "bmp\\Block.bmp" },
+        { BUILTIN_CHARA_FIRST, 4, "bmp\\Character1.bmp" },
+        { BUILTIN_CHARA_FIRST + 2 * (BUILTIN_CHARA_SHEETS - 1) + 1, 19, "bmp\\Character8.bmp" },
+        { BUILTIN_SHOT, 20, "bmp\\Shot.bmp" },
+        { BUILTIN_SHOT_MIRROR, 21, "bmp\\Shot.bmp" },
+        { BUILTIN_FACING_COPY_FIRST, 22, "bmp\\Character1.bmp" },
+        { BUILTIN_ITEM, 40, "bmp\\Item.bmp" },
+        { BUILTIN_ITEM_LINKED, 41, "bmp\\Item.bmp" },
+        { BUILTIN_ITEM_MINI, 42, "bmp\\Item_Mini.bmp" },
+        { BUILTIN_MARK, 43, "bmp\\Mark.bmp" },
+        { BUILTIN_MARK_LINKED, 44, "bmp\\Mark.bmp" },
+        { BUILTIN_LOADING, 45, "bmp\\Loading.bmp" },
+        { BUILTIN_WINDOW, 46, "bmp\\Window.bmp" },
+        { BUILTIN_STATUS_WINDOW, 47, "bmp\\StatusWindow.bmp" },
+        { BUILTIN_TITLE, 48, "bmp\\Title.bmp" },
+        { BUILTIN_GAME_MODE, 49, "bmp\\GameMode.bmp" },
+        { BUILTIN_ACCESSORY, 50, "bmp\\Accessory.bmp" },
+        { BUILTIN_SYMBOL, 51, "bmp\\Symbol.bmp" },
+        { BUILTIN_WORD, 52, "bmp\\Word.bmp" },
+        { BUILTIN_WORLD_CHIP, 53, "bmp\\WorldMapChip.bmp" },
+        { BUILTIN_WORLD_EVENT, 54, "bmp\\WorldEvent.bmp" },
+        { BUILTIN_BACKGROUND_FIRST, 56, nullptr },
+        { BUILTIN_SHOT_CELLS, 64, "E" },
+        { BUILTIN_SHOT_CELLS_MIRROR, 65, "E" },
+        { BUILTIN_SIGHT_MASK, 66, "E" },
+        { BUILTIN_SIGHT_CIRCLE, 67, "E" },
+        { BUILTIN_WORK, 68, "E" },
+        { BUILTIN_WORK_LINKED, 69, "E" },
+        { BUILTIN_WORK_3D, 70, "E" },
+        { BUILTIN_RANGE_WORK, 71, "E" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.nNumber, c.nName);
+        if (c.lpFile) {
+            EXPECT_STREQ(c.lpFile, g_BuiltinSurfaceTable[c.nNumber].szFile) << c.nNumber;
+        }
+    }
+    EXPECT_EQ(640, g_BuiltinSurfaceTable[BUILTIN_WORK].nWidth);
+    EXPECT_EQ(480, g_BuiltinSurfaceTable[BUILTIN_WORK].nHeight);
+    EXPECT_EQ(1024, g_BuiltinSurfaceTable[BUILTIN_RANGE_WORK].nWidth);
+    EXPECT_EQ(72, BUILTIN_SURFACE_COUNT);
+}
+
 TEST_F(cBuiltinTableTest, Direct3DLinksEveryLinkedEntryToItsSheet)
 {
     lpDTCon = &m_Context;
