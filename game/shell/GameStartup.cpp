@@ -61,8 +61,6 @@ const char* const s_lpTextureError =
     "テクスチャの作成に失敗しました！\nビデオカードの性能が十分ではないかもしれません。\n"
     "System.iniファイルで「Direct3D=0」に変更してDirect3Dを無効にすれば改善される可能性があります。";
 
-BOOL g_bStartupDone = FALSE;
-
 int DesktopBpp()
 {
     HDC hDC = GetDC(nullptr);
@@ -461,7 +459,6 @@ BOOL GameStartup(HWND hWnd, const char* lpCmdLine, int nCmdShow)
     if (!StartSingleStage()) {
         return FALSE;
     }
-    g_bStartupDone = TRUE;
     return TRUE;
 }
 
