@@ -663,9 +663,15 @@ TEST_F(cAuthorWorkTest, APaletteOverTheMapStaysInFrontAfterAClickOnTheMap)
     // The map may come to the front for a moment; the palette comes back.
     WaitUntil([&] { return InFrontOf(hEditor, hPalette); }, 3000);
     EXPECT_TRUE(WaitUntil([&] { return InFrontOf(hPalette, hEditor); })) << "the map is in front of it";
-    for (HWND hOther : vPalettes) {
-        EXPECT_TRUE(InFrontOf(hOther, hEditor)) << "a palette stayed behind the map";
-    }
+    // The others come back one by one, each at the editor's next look.
+    EXPECT_TRUE(WaitUntil([&] {
+        for (HWND hOther : vPalettes) {
+            if (!InFrontOf(hOther, hEditor)) {
+                return false;
+            }
+        }
+        return true;
+    })) << "a palette stayed behind the map";
     Quit(hEditor);
 }
 
