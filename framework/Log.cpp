@@ -4,6 +4,7 @@
 #include "framework/String.h"
 
 #include <mutex>
+#include <string>
 
 namespace {
 
@@ -19,12 +20,21 @@ struct TRACESTATE {
 };
 TRACESTATE s_Trace = { "", 0, 0 };
 BOOL s_bLogStrTraces = TRUE;
+// While held (the system report is still being measured) lines wait here,
+// so that they follow the report in the file.
+BOOL s_bHeld = FALSE;
+std::string s_Held;
 
 BOOL AppendLog(const char* lpText, const char* lpEnd)
 {
     std::lock_guard<std::mutex> lock(s_LogLock);
     if (s_szLogPath[0] == 0) {
         return FALSE;
+    }
+    if (s_bHeld) {
+        s_Held += lpText;
+        s_Held += lpEnd;
+        return TRUE;
     }
     cStdFile fp(fopen(s_szLogPath, "rt+"));
     if (!fp.IsValid()) {
@@ -56,6 +66,24 @@ BOOL SetLogFile(const char* lpPath)
     fp.Reset();
     lstrcpynA(s_szLogPath, lpPath, MAX_PATH);
     return TRUE;
+}
+
+void HoldLogLines()
+{
+    std::lock_guard<std::mutex> lock(s_LogLock);
+    s_bHeld = TRUE;
+}
+
+BOOL ReleaseLogLines(const char* lpFirst)
+{
+    std::string strText;
+    {
+        std::lock_guard<std::mutex> lock(s_LogLock);
+        strText = std::string(lpFirst ? lpFirst : "") + s_Held;
+        s_Held.clear();
+        s_bHeld = FALSE;
+    }
+    return AppendLog(strText.c_str(), "");
 }
 
 const char* GetLogFile()

@@ -4,6 +4,11 @@
 
 BOOL SetLogFile(const char* lpPath);
 const char* GetLogFile();
+// Until ReleaseLogLines, lines written to the log wait in memory (each write
+// returns 1); ReleaseLogLines writes lpFirst, then the waiting lines in their
+// order. 0 when the log cannot be opened then.
+void HoldLogLines();
+BOOL ReleaseLogLines(const char* lpFirst);
 BOOL WriteLog(const char* lpFormat, ...) __attribute__((format(printf, 1, 2)));
 BOOL WriteLogStr(const char* lpText);
 // Appends the text as it is and a line end, with no trace copy; 0 when the log

@@ -4,6 +4,7 @@
 #include "framework/String.h"
 
 #include <cpuid.h>
+#include <system_error>
 #include <x86intrin.h>
 
 namespace {
@@ -184,6 +185,32 @@ DWORD GetDiskFree(const char* lpRoot)
 
 BOOL WriteSystemReport()
 {
+    return AppendLogText(SystemReportText().GetStr());
+}
+
+void cStartupReport::Start()
+{
+    if (m_Worker.joinable()) {
+        return;
+    }
+    HoldLogLines();
+    try {
+        m_Worker = std::thread([]() { ReleaseLogLines(SystemReportText().GetStr()); });
+    } catch (const std::system_error&) {
+        // No thread to be had: measured here, as the program waits.
+        ReleaseLogLines(SystemReportText().GetStr());
+    }
+}
+
+void cStartupReport::Finish()
+{
+    if (m_Worker.joinable()) {
+        m_Worker.join();
+    }
+}
+
+cString SystemReportText()
+{
     char szOs[256];
     GetOsName(szOs, nullptr, nullptr);
     CPUINFO cpu;
@@ -208,5 +235,5 @@ BOOL WriteSystemReport()
     strReport.AppendFormat("HD Free : %3.fMB\n", GetDiskFree(nullptr) * MEGABYTE);
     strReport.AppendFormat("Display : (%d,%d)\n", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     strReport += strFont;
-    return AppendLogText(strReport.GetStr());
+    return strReport;
 }

@@ -236,7 +236,9 @@ int RunEditor(HINSTANCE hInstance)
         return 1;
     }
     WriteLog("App : ver %d", DATA_VERSION);
-    WriteSystemReport();
+    // Measured beside the window's opening; in the log when this returns.
+    cStartupReport report;
+    report.Start();
     // A second editor on the same machine would overwrite the first one's saves.
     cHandle hMutex(CreateMutexA(nullptr, FALSE, "エディター"));
     if (hMutex && GetLastError() == ERROR_ALREADY_EXISTS

@@ -154,7 +154,9 @@ int GameMainBody(HINSTANCE hInstance, const char* lpCmdLine, int nCmdShow)
         return 0;
     }
     WriteLog("App : ver %d", DATA_VERSION);
-    WriteSystemReport();
+    // Measured beside the window's opening; in the log when this returns.
+    cStartupReport report;
+    report.Start();
     UseGameDataRules();
     g_bTestPlay = nCmdShow == SW_SHOW ? 1 : 0;
     s_strTestPlayStage = g_bTestPlay && lpCmdLine ? lpCmdLine : "";

@@ -136,6 +136,37 @@ TEST_F(LogTest, SystemReportLinesInOrder)
     EXPECT_EQ(lines[3].size() - 6, lines[3].rfind('.')) << "three decimals: " << lines[3];
 }
 
+TEST_F(LogTest, StartupReportKeepsItsPlaceBeforeLinesWrittenWhileItIsMeasured)
+{
+    // The window's opening logs lines while the clock is measured: they
+    // follow the report, in their order, and the program did not wait.
+    WriteLog("App : ver %s", "962");
+    std::vector<std::string> linesDuring;
+    {
+        cStartupReport report;
+        report.Start();
+        ASSERT_TRUE(WriteLog("window %d", 1));
+        ASSERT_TRUE(WriteLogLine("window 2"));
+        linesDuring = ReadLines(m_strPath.c_str());
+    }
+    std::vector<std::string> lines = ReadLines(m_strPath.c_str());
+    // Within the measured second nothing but the version line is in the
+    // file (unless this thread was held up for all of it).
+    if (linesDuring.size() != lines.size()) {
+        EXPECT_EQ(std::vector<std::string>({ "App : ver 962" }), linesDuring);
+    }
+    ASSERT_EQ(12u, lines.size());
+    EXPECT_EQ("App : ver 962", lines[0]);
+    EXPECT_EQ(0u, lines[1].find("OS : "));
+    EXPECT_EQ(0u, lines[2].find("CPU : "));
+    EXPECT_EQ(0u, lines[9].find("System Font : "));
+    EXPECT_EQ("window 1", lines[10]);
+    EXPECT_EQ("window 2", lines[11]);
+    // Afterwards lines go to the file at once again.
+    ASSERT_TRUE(WriteLog("after"));
+    EXPECT_EQ("after", ReadLines(m_strPath.c_str()).back());
+}
+
 TEST(SystemReportTest, OsNames)
 {
     struct CASE { DWORD nPlatform, nMajor, nMinor, nBuild; const char* lpSp; const char* lpName; int nMajorOut, nMinorOut; };
