@@ -63,9 +63,42 @@ protected:
         return ::TapUntil(m_Game, m_hWnd, wVk, done, nMs);
     }
     int Count(const char* lpText) { return CountLogLines(m_strLog, lpText); }
+    // Wine without a window manager can take the activation from the game
+    // (it then waits for it and reads no keys) while its window is still the
+    // foreground one: a click on the caption, as a player would give, brings
+    // it back.
+    void ClickTheCaption()
+    {
+        RECT rc;
+        if (!GetWindowRect(m_hWnd, &rc)) {
+            return;
+        }
+        SetCursorPos((rc.left + rc.right) / 2, rc.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2);
+        INPUT in[2] = {};
+        in[0].type = in[1].type = INPUT_MOUSE;
+        in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(2, in, sizeof(INPUT));
+    }
+    // While a play goes on the game logs the hero's place every second; a
+    // log that stood still for five seconds is a game that lost its
+    // activation (or waits at a message or menu, where a click does no harm).
+    void KeepTheGameActive()
+    {
+        const std::string strLog = LastLogAfter(m_strLog, "");
+        const DWORD dwNow = GetTickCount();
+        if (strLog != m_strLastLog) {
+            m_strLastLog = strLog;
+            m_dwLogMoved = dwNow;
+        } else if (dwNow - m_dwLogMoved > 5000) {
+            ClickTheCaption();
+            m_dwLogMoved = dwNow;
+        }
+    }
     // Holds a key for a quarter of a second with the game's window in front.
     void Hold(WORD wVk)
     {
+        KeepTheGameActive();
         if (GetForegroundWindow() != m_hWnd) {
             SetForegroundWindow(m_hWnd);
             SendKey(VK_RIGHT, false);
@@ -168,6 +201,8 @@ protected:
     }
     std::string m_strFolder;
     std::string m_strLog;
+    std::string m_strLastLog;
+    DWORD m_dwLogMoved = 0;
     cGameProcess m_Game;
     HWND m_hWnd = nullptr;
 };
