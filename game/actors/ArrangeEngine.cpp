@@ -175,8 +175,13 @@ void ApplyArrange(cEdFlowCmd& cmd, const cFlowArrange& e, cActor& actor)
         return;
     }
     const cVector<cArrangeParam>& params = g_ArrangeCatalogue[nKind];
-    // A number outside the kind's catalogue comes only from damaged data.
+    if (params.empty()) {
+        return;
+    }
+    // A number outside the kind's catalogue comes only from damaged data: the
+    // checked read reports it; the access tables know no such setting.
     if (e.m_nParam < 0 || e.m_nParam >= (int)params.size()) {
+        params.At(e.m_nParam);
         return;
     }
     int nValue = 0;

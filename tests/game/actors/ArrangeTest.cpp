@@ -2,6 +2,7 @@
 #include "editor/data/ArrangeCatalogue.h"
 #include "editor/data/EdShot.h"
 #include "editor/data/OptionTables.h"
+#include "framework/Failure.h"
 #include "game/actors/ArrangeEngine.h"
 #include "game/actors/FlowRun.h"
 #include "game/data/GameCommonPalette.h"
@@ -32,7 +33,12 @@ cEdFlowCmd Shot(int nCount)
 
 struct ArrangeFixture : testing::Test {
     ArrangeFixture() { InstallArrangeCommands(); }
-    ~ArrangeFixture() override { ResetCmdTables(); SetApplyArranges(nullptr); }
+    ~ArrangeFixture() override
+    {
+        ResetCmdTables();
+        SetApplyArranges(nullptr);
+        g_bFatalError = FALSE; // the damaged-entry cases report on purpose
+    }
 
     // Places the actor with one flow of these commands and runs it through.
     void RunFlow(cTestActor& a, const cEdChara& def)
@@ -91,6 +97,18 @@ TEST_F(ArrangeFixture, EntriesThatDoNotApplyAreConsumed)
     EXPECT_EQ(6, ShotOf(a, 5).m_nCount);
     EXPECT_EQ(7, ShotOf(a, 7).m_nCount);
     EXPECT_EQ(8, ShotOf(a, 8).m_nCount);
+}
+
+TEST_F(ArrangeFixture, AParameterTheKindDoesNotHaveIsReportedAsDamage)
+{
+    stage.m_CommonVars[1] = 20;
+    cEdChara def;
+    def.m_vFlow.push_back(MakeFlow(TRIGGER_NONE, {Arrange(SHOT, 99, 0, 0, 1), Shot(7)}));
+    g_bFatalError = FALSE;
+    RunFlow(a, def);
+    EXPECT_TRUE(g_bFatalError);
+    g_bFatalError = FALSE;
+    EXPECT_EQ(7, ShotOf(a, 1).m_nCount);
 }
 
 TEST_F(ArrangeFixture, CharacterVariableZeroIsAnOperand)
