@@ -162,6 +162,37 @@ TEST_F(CodeFixture, StatusesAndTargets)
     a.SetTargetSlot(0, nullptr);
 }
 
+TEST_F(CodeFixture, AssignmentsTellTheGaugesAndTheStage)
+{
+    // A change of the running character's HP animates its gauge; a change of
+    // the max HP does not.
+    EXPECT_EQ(1, Run("hp = hp + 10"));
+    EXPECT_EQ(120, a.m_HpGauge.m_nTimer);
+    a.m_HpGauge.m_nTimer = 0;
+    EXPECT_EQ(1, Run("mhp = 40"));
+    EXPECT_EQ(0, a.m_HpGauge.m_nTimer);
+    // The running character at 0 HP needs no death check; another does.
+    EXPECT_EQ(1, Run("hp = 0"));
+    EXPECT_EQ(0, stage.m_nDeathChecks);
+    cTestActor t;
+    t.Place(nullptr, 600, 500);
+    t.m_Def.m_nHp = 30;
+    t.m_nHp = 30;
+    a.SetTargetSlot(1, &t);
+    EXPECT_EQ(1, Run("tg2.hp = -5"));
+    EXPECT_EQ(0, t.m_nHp);
+    EXPECT_EQ(1, stage.m_nDeathChecks);
+    a.SetTargetSlot(1, nullptr);
+    // A player-controlled character's sight: 16 pixels a half block.
+    a.m_nControl = 0;
+    EXPECT_EQ(1, Run("sight = 3"));
+    EXPECT_EQ(48, a.m_nSight);
+    EXPECT_EQ(1, stage.m_nSightRebuilds);
+    EXPECT_EQ(1, Run("sys.scrly = 1000"));
+    EXPECT_EQ(480, stage.m_Status.m_nScrollSpeedY);
+    EXPECT_EQ(std::vector<int>{1}, stage.m_AutoScrollChanges);
+}
+
 TEST_F(CodeFixture, SystemItems)
 {
     stage.m_Status.m_nLives = INFINITE_LIVES;
