@@ -162,6 +162,9 @@ BOOL CreateSurfaceDirectDraw(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int b
     if (!g_DD.lpDD) {
         return FALSE;
     }
+    // A record that held a picture before is an empty surface now: a lost
+    // display must not refill it with that picture.
+    SetNames(lpSD, "OffScreen", "E");
     DDSURFACEDESC2 ddsd = {};
     ddsd.dwSize = sizeof(ddsd);
     ddsd.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;

@@ -223,6 +223,7 @@ int CreateFromFileDirectDraw(DDSURFACEDATA* lpSD, const char* lpPath, int bColor
     lpSD->nMirrorHeight = nMirrorH;
     lpSD->nWidth = lpSD->nAllocWidth = nBmpW;
     lpSD->nHeight = lpSD->nAllocHeight = nBmpH;
+    lstrcpynA(lpSD->szName, "OffScreenFromFile", sizeof(lpSD->szName));
     lstrcpynA(lpSD->szFile, lpPath, sizeof(lpSD->szFile));
     lpSD->nDDMemory = nDDMemory;
     return DDLOAD_OK;

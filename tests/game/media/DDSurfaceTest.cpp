@@ -2,6 +2,7 @@
 #include "framework/Log.h"
 #include "game/media/DDInit.h"
 #include "game/media/DDLock.h"
+#include "game/media/DDRestore.h"
 #include "tests/game/media/DDTestSupport.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/TestEnv.h"
@@ -228,4 +229,27 @@ TEST_P(cDDSurfaceTest, BitmapSizeCheckAndReloadAfterLoss)
     EXPECT_TRUE(DDReloadBitmap(&sd, 32));
     // DirectDraw copies the picture back; Direct3D has nothing to reload.
     EXPECT_EQ(Direct3D() ? 0 : Colour(4, 3), Rgb(ReadPixel(&sd, 4, 3)));
+}
+
+// A record made empty after it held a picture is an empty surface in either
+// mode: after a loss of the display it is flagged for its owner to redraw,
+// never refilled with the picture it held before.
+TEST_P(cDDSurfaceTest, ARecordMadeEmptyAfterAPictureForgetsThePicture)
+{
+    ASSERT_TRUE(WriteBmp24("before.bmp", 16, 16, Colour));
+    DDSURFACEDATA sd;
+    ASSERT_EQ(0, DDCreateSurfaceFromFile(&sd, "before.bmp", 0, 32, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0, 0, 0, 0));
+    EXPECT_STREQ("OffScreenFromFile", sd.szName);
+    EXPECT_STREQ("before.bmp", sd.szFile);
+    DDReleaseSurface(&sd);
+    ASSERT_TRUE(DDCreateSurface(&sd, 16, 16, 0, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0));
+    EXPECT_STREQ("OffScreen", sd.szName);
+    EXPECT_STREQ("E", sd.szFile);
+    if (Direct3D()) {
+        return;
+    }
+    ASSERT_TRUE(LoseDirectDrawSurfaces());
+    EXPECT_TRUE(DDRestoreLostSurface(&sd));
+    EXPECT_EQ(1, sd.bContentLost);
+    EXPECT_NE(Colour(4, 3), Rgb(ReadPixel(&sd, 4, 3)));
 }
