@@ -30,6 +30,7 @@ void SetBackgroundFiles(const cEdStage& stage)
     for (int i = 0; i < BUILTIN_BACKGROUND_COUNT; i++) {
         DDSURFACEINFO& info = g_BuiltinSurfaceTable[BUILTIN_BACKGROUND_FIRST + i];
         info.szFile[0] = '\0';
+        info.nDDMemory = 0;
         if (i >= (int)stage.m_vBackground.size()) {
             continue;
         }
@@ -42,6 +43,11 @@ void SetBackgroundFiles(const cEdStage& stage)
         strcpy(info.szFile, lpFile);
         info.nWidth = 640;
         info.nHeight = 480;
+        // A picture larger than the screen is kept in system memory.
+        int bLarger = 0;
+        if (DDIsBitmapLarger(&bLarger, info.szFile, 640, 480) && bLarger) {
+            info.nDDMemory = 1;
+        }
     }
 }
 

@@ -344,6 +344,31 @@ TEST(PlayScreenSurfaces, BackgroundEntriesTakeTheStagesPictureNames)
     std::copy(saved, saved + 8, g_BuiltinSurfaceTable + 56);
 }
 
+// A background picture wider than 640 or taller than 480 is kept in system
+// memory under DirectDraw; one that fits the screen in video memory, also
+// when its entry held a larger picture for the stage before.
+TEST(PlayScreenSurfaces, ABackgroundLargerThanTheScreenGoesToSystemMemory)
+{
+    ASSERT_TRUE(WriteBmp24("wide.bmp", 641, 8, [](int, int) { return 0x336699u; }));
+    ASSERT_TRUE(WriteBmp24("tall.bmp", 8, 481, [](int, int) { return 0x336699u; }));
+    ASSERT_TRUE(WriteBmp24("screen.bmp", 640, 480, [](int, int) { return 0x336699u; }));
+    cEdStage st = MakeStage(20, 15, 10, 2, 5, 12);
+    st.m_vBackground.resize(3);
+    const char* lpFiles[] = {"wide.bmp", "tall.bmp", "screen.bmp"};
+    for (int i = 0; i < 3; i++) {
+        st.m_vBackground[i].m_nByColor = 0;
+        st.m_vBackground[i].m_strPicture = lpFiles[i];
+    }
+    DDSURFACEINFO saved[8];
+    std::copy(g_BuiltinSurfaceTable + 56, g_BuiltinSurfaceTable + 64, saved);
+    g_BuiltinSurfaceTable[58].nDDMemory = 1;
+    SetBackgroundFiles(st);
+    EXPECT_EQ(1, g_BuiltinSurfaceTable[56].nDDMemory);
+    EXPECT_EQ(1, g_BuiltinSurfaceTable[57].nDDMemory);
+    EXPECT_EQ(0, g_BuiltinSurfaceTable[58].nDDMemory);
+    std::copy(saved, saved + 8, g_BuiltinSurfaceTable + 56);
+}
+
 // The darkness overlay of a sight of r = 2 half blocks = 32 pixels: a mask of
 // (1280 + 64) x (960 + 64) in colour 16, clear (colour 0, the key) inside the
 // circle of radius 32 around its centre for sight kind 1, inside the square of
