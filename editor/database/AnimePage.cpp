@@ -6,6 +6,7 @@
 #include "editor/database/DataContext.h"
 #include "editor/database/DatabaseSheet.h"
 #include "editor/database/GraphicDialog.h"
+#include "editor/database/GraphicRules.h"
 #include "framework/Dib.h"
 #include "framework/Failure.h"
 #include "framework/WindowList.h"
@@ -212,9 +213,7 @@ void cAnimeSampleCtrls::Update(cVector<cCtrlEntry<cCtrlButton>>& vButtons)
     short nLastNumber = LAST_GRAPHIC;
     if (nKind == SAMPLE_KIND_BITMAP) {
         // The applied list, not tab 2's edits.
-        cEdDatabase* lpDatabase = GetDatabaseWindowProject().lpDatabase;
-        int nCount = lpDatabase ? (int)lpDatabase->m_vBmpCharaExcs.size() : 0;
-        nLastNumber = (short)(nCount > 1 ? nCount - 1 : 1);
+        nLastNumber = LastSpecialBitmapNumber(GetDatabaseWindowProject().lpDatabase);
     }
     number.SetRange(1, nLastNumber);
     number.SetValue(number.GetValue());

@@ -5,6 +5,7 @@
 #include "editor/database/DataContext.h"
 #include "editor/database/DatabaseNames.h"
 #include "editor/database/GraphicDialog.h"
+#include "editor/database/GraphicRules.h"
 #include "editor/data/Database.h"
 #include "resources/editor/database/CharaDataIds.h"
 
@@ -150,11 +151,9 @@ void cCharaGraphicPage::ApplySheetRule()
         lpGraphic->SetRange(1, 119);
         EnableId(IDC_CG_GRAPHIC_LIST, TRUE);
     } else if (nKind == SHEET_KIND_BITMAP) {
-        cEdDatabase* lpDb = GetDataEditorProject().lpDatabase;
-        int nBitmaps = lpDb ? (int)lpDb->m_vBmpCharaExcs.size() : 0;
         lpShift->Enable(TRUE);
         lpShift->SetRange(-239, 239);
-        lpGraphic->SetRange(1, (short)(nBitmaps - 1));
+        lpGraphic->SetRange(1, LastSpecialBitmapNumber(GetDataEditorProject().lpDatabase));
         EnableId(IDC_CG_GRAPHIC_LIST, FALSE);
     } else {
         lpShift->Enable(FALSE);

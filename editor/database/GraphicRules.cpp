@@ -8,6 +8,13 @@
 #include "framework/Dialog.h"
 
 #include <algorithm>
+#include <climits>
+
+short LastSpecialBitmapNumber(const cEdDatabase* lpDb)
+{
+    int nBitmaps = lpDb ? (int)lpDb->m_vBmpCharaExcs.size() : 0;
+    return (short)std::min(std::max(1, nBitmaps - 1), (int)SHRT_MAX);
+}
 
 void ApplyGraphicKindRule(cDialog& page, cCtrlEditVal<short>& graphic, cCtrlEditVal<short>& frame, int nKind,
                           WORD nListId)
@@ -18,9 +25,7 @@ void ApplyGraphicKindRule(cDialog& page, cCtrlEditVal<short>& graphic, cCtrlEdit
         frame.Enable(TRUE);
         EnablePageCtrl(page, nListId, TRUE);
     } else if (nKind == GRAPHIC_KIND_SPECIAL) {
-        cEdDatabase* lpDb = GetDataEditorProject().lpDatabase;
-        int nBitmaps = lpDb ? (int)lpDb->m_vBmpCharaExcs.size() : 0;
-        graphic.SetRange(1, (short)std::max(1, nBitmaps - 1));
+        graphic.SetRange(1, LastSpecialBitmapNumber(GetDataEditorProject().lpDatabase));
         frame.SetRange(0, 239);
         frame.Enable(TRUE);
         EnablePageCtrl(page, nListId, FALSE);

@@ -1,4 +1,4 @@
-// The graphic rules the block and item pages share: the number and frame
+// The graphic rules the record pages share: the number and frame
 // ranges of a graphic kind, the mark number that goes with a shown mark, and
 // a pick from the graphic picker into a number edit.
 #pragma once
@@ -6,6 +6,12 @@
 #include "editor/controls/CtrlEditVal.h"
 
 class cDialog;
+class cEdDatabase;
+
+// The highest number a "専用bmp" graphic may take: the last entry of the
+// special-bitmap list, and 1 while the list holds only its "none" entry 0,
+// so the range is never empty.
+short LastSpecialBitmapNumber(const cEdDatabase* lpDb);
 
 // Ranges the number and frame edits and enables the frame and the "一覧"
 // button (nListId) for the graphic kind; the shown values follow the ranges.

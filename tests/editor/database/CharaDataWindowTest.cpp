@@ -370,6 +370,24 @@ TEST_F(cCharaDataWindow, TheGraphicKindRangesTheNumberAndTheShiftAndEnablesThePi
     EXPECT_EQ(-7, m_Default.m_sGraphicOffset);
 }
 
+// A project with no special bitmap of its own (only entry 0): the number
+// still has a range to stay in, its lowest graphic 1, never 0.
+TEST_F(cCharaDataWindow, WithoutSpecialBitmapsTheSpecialKindKeepsTheNumberAtOne)
+{
+    m_Database.m_vBmpCharaExcs.resize(1);
+    Open(EDIT_KIND_DEFAULT, &m_Default, 0);
+    HWND hPage = Page(GRAPHIC);
+    SetEdit(GRAPHIC, IDC_CG_GRAPHIC, "70");
+    SelectCombo(GRAPHIC, IDC_CG_SHEET, 4);
+    int nLo = 0, nHi = 0;
+    SendDlgItemMessageA(hPage, IDC_CG_GRAPHIC_SPIN, UDM_GETRANGE32, (WPARAM)&nLo, (LPARAM)&nHi);
+    EXPECT_EQ(std::make_pair(1, 1), std::make_pair(nLo, nHi));
+    EXPECT_EQ("1", EditText(GRAPHIC, IDC_CG_GRAPHIC));
+    Press(PSBTN_OK);
+    EXPECT_EQ(4, m_Default.m_cSheet);
+    EXPECT_EQ(1, m_Default.m_sGraphic);
+}
+
 TEST_F(cCharaDataWindow, OnlyAComputerHasTheBlockSwitchActionConditionGroupScoreAndCarriedItem)
 {
     struct {
