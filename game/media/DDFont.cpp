@@ -245,15 +245,23 @@ void Font::RenderCacheText(FastFont* lpCache, const std::string& strText)
     bSymbols = 0;
     nCacheMode = 0;
     DDFillSurface(&lpCache->Surface, 0);
-    if (!lpDTCon && g_DD.nBpp == 8 && g_DD.lpPalette) {
-        g_DD.lpPalette->SetEntries(0, nTextColor & 0xFF, 1, &g_DD.Palette[nTextColor & 0xFF]);
-    }
+    ShowTextColour(true);
     DrawText(&lpCache->Surface, 0, 0, strText.c_str(), 1);
-    if (!lpDTCon && g_DD.nBpp == 8 && g_DD.lpPalette) {
-        g_DD.lpPalette->SetEntries(0, nTextColor & 0xFF, 1, &g_DD.WorkPalette[nTextColor & 0xFF]);
-    }
+    ShowTextColour(false);
     bSymbols = nSavedSymbols;
     nCacheMode = nSavedMode;
+}
+
+// An 8-bit display shows the working palette, which a fade may have changed:
+// GDI matches the text colour against it, so the entry holds the current
+// palette's colour while glyphs are rendered into a cache, and the working
+// one again afterwards.
+void Font::ShowTextColour(bool bOn)
+{
+    if (!lpDTCon && g_DD.nBpp == 8 && g_DD.lpPalette) {
+        PALETTEENTRY* lpTable = bOn ? g_DD.Palette : g_DD.WorkPalette;
+        g_DD.lpPalette->SetEntries(0, nTextColor & 0xFF, 1, &lpTable[nTextColor & 0xFF]);
+    }
 }
 
 SIZE Font::GetTextSize(const char* lpText) const

@@ -65,6 +65,7 @@ private:
     void RenderHalfCache();
     void RenderFullCache(bool bFromList);
     void RenderCacheText(FastFont* lpCache, const std::string& strText);
+    void ShowTextColour(bool bOn);
     SIZE MeasureLines(const char* lpText);
 };
 

@@ -245,10 +245,14 @@ private:
     void RenderIntoCache(FastFont* lpCache, const FASTGLYPH& glyph)
     {
         m_Canvas.Close();
-        cGlyphCanvas canvas(m_Font);
-        if (canvas.Open(&lpCache->Surface)) {
-            Place(glyph.x, glyph.y, glyph.szChar, 2, false, &canvas);
+        m_Font.ShowTextColour(true);
+        {
+            cGlyphCanvas canvas(m_Font);
+            if (canvas.Open(&lpCache->Surface)) {
+                Place(glyph.x, glyph.y, glyph.szChar, 2, false, &canvas);
+            }
         }
+        m_Font.ShowTextColour(false);
     }
     void DrawDirect(DDSURFACEDATA* lpTarget, int x, int y, const char* lpBytes, int nBytes, bool bShift)
     {
