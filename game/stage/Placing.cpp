@@ -155,10 +155,15 @@ void cStagePlay::SpawnItem(double x, double y, const cEdShot& summon, const cEdI
 
 void cStagePlay::SpawnBlock(double x, double y, const cEdShot& summon, const cEdBlock& def)
 {
-    const int col = (int)(x + 16.5) >> 5, row = (int)(y + 16.5) >> 5;
-    if (x + 16.5 < 0 || y + 16.5 < 0 || col >= m_Map.Stride()) {
+    // The element's centre, truncated: anything from -1 up is column (row) 0.
+    // A column before the first or past the row's stride would name a cell
+    // of the row before or after, so the summon ends there too.
+    const double cx = x + 16.5, cy = y + 16.5;
+    const double dRowsPx = (double)(m_Map.Size() >> m_Map.Shift()) * 32.0;
+    if (!(cx > -1.0 && cy > -1.0 && cx < m_Map.Stride() * 32.0 && cy < dRowsPx)) {
         return;
     }
+    const int col = (int)cx >> 5, row = (int)cy >> 5;
     const long long nIndex = (long long)col + ((long long)row << m_Map.Shift());
     if (nIndex < 0 || nIndex >= m_Map.Size()) {
         return;

@@ -169,6 +169,25 @@ TEST_F(SummonFixture, PlaceEraseOutsideAndProtection)
     EXPECT_EQ(1, Cell(16, 16).m_sGraphic);
 }
 
+// The summoned cell is the truncated centre of the element, x + 16.5 and
+// y + 16.5: from -1 up that is still column and row 0, the map's first cell;
+// at -1 or below the cell lies before the map and nothing changes.
+TEST_F(SummonFixture, TheCellIsTheTruncatedCentreOfTheElement)
+{
+    summon.m_nSummonType = 0;
+    play.SpawnBlock(-17.5, -17.5, summon, def); // centre -1: before the map
+    EXPECT_EQ(0, Cell(0, 0).m_sGraphic);
+    play.SpawnBlock(-17.4, 5 * 32, summon, def); // column -1 would be row 4's end
+    EXPECT_EQ(0, Cell(play.m_Map.Stride() - 1, 4).m_sGraphic);
+    play.SpawnBlock(-17.0, -17.0, summon, def); // centre -0.5: cell (0, 0)
+    EXPECT_EQ(1, Cell(0, 0).m_sGraphic);
+    play.SpawnBlock(-16.5, 3 * 32, summon, def); // centre 0: column 0
+    EXPECT_EQ(1, Cell(0, 3).m_sGraphic);
+    play.SpawnBlock(3 * 32 + 15.4, 2 * 32 + 15.5, summon, def); // 127.9 and 96: cell (3, 3)
+    EXPECT_EQ(1, Cell(3, 3).m_sGraphic);
+    EXPECT_EQ(0, Cell(3, 2).m_sGraphic);
+}
+
 TEST_F(SummonFixture, FailIfHeroAndFliersThatPassBlocks)
 {
     cPlayer& p = play.m_Players.front();
