@@ -407,9 +407,5 @@ BOOL cStagePlay::IsCrushed(const cActor& a)
     if (Compat(COMPAT_CRUSH_911)) {
         return (a.m_nTouchLeft && a.m_nTouchRight) || (a.m_nTouchTop && a.m_nTouchBottom);
     }
-    auto pressed = [](int n1, int n2, double s1, double s2) {
-        return n1 && n2 && (s1 > 1e-8 || s2 < -1e-8) && s1 >= s2;
-    };
-    return pressed(a.m_nTouchLeft, a.m_nTouchRight, a.m_dTouchSpeedLeft, a.m_dTouchSpeedRight)
-        || pressed(a.m_nTouchTop, a.m_nTouchBottom, a.m_dTouchSpeedTop, a.m_dTouchSpeedBottom);
+    return a.IsSqueezedX() || a.IsSqueezedY();
 }
