@@ -156,7 +156,9 @@ BOOL cActor::CheckStatusCond3(const cCond& c)
     int nState = 0;
     if (c.m_cLeftStatus == 4) {
         nState = bTarget ? (lpObj && !lpObj->m_nDead) : 1;
-    } else {
+    } else if (c.m_cLeftStatus >= 0 && c.m_cLeftStatus <= 3) {
+        // These ask the object itself: without one the condition fails,
+        // whatever the operator.
         if (!lpObj) {
             return FALSE;
         }
@@ -170,7 +172,6 @@ BOOL cActor::CheckStatusCond3(const cCond& c)
         case 3:
             nState = lpObj->m_nControl == CONTROL_PLAYER ? lpObj->IsOnScreen() != 0 : lpObj->m_nOnScreen != 0;
             break;
-        default: nState = 0; break;
         }
     }
     return c.m_cCompare == 1 ? !nState : nState;

@@ -156,3 +156,29 @@ TEST_F(DistanceFixture, OutsideMargin)
     self.ClampX();
     EXPECT_FALSE(self.IsOutsideMargin(m));
 }
+
+// ステータス条件3 of a target slot: 存在している of an empty slot is false
+// and with でない true; 左向き … 画面内にいる of an empty slot are false even
+// with でない; an item beyond those has the state 0, which でない inverts,
+// whatever the slot holds.
+TEST_F(SearchFixture, SituationOfAnEmptyTargetSlot)
+{
+    cTestActor& a = Add(100, 100);
+    a.m_Targets.assign(ACTOR_TARGET_SLOTS, nullptr);
+    struct {
+        int nSubject, nItem, nCompare;
+        BOOL bResult;
+    } cases[] = {
+        { 1, 4, 0, FALSE }, { 1, 4, 1, TRUE },  { 0, 4, 0, TRUE },  { 0, 4, 1, FALSE },
+        { 1, 0, 0, FALSE }, { 1, 0, 1, FALSE }, { 2, 3, 1, FALSE }, { 4, 2, 1, FALSE },
+        { 1, 7, 0, FALSE }, { 1, 7, 1, TRUE },  { 0, 7, 1, TRUE },  { 0, 7, 0, FALSE },
+    };
+    for (const auto& k : cases) {
+        cCond c;
+        c.m_cKind = COND_SITUATION;
+        c.m_cLeftSubject = (char)k.nSubject;
+        c.m_cLeftStatus = (char)k.nItem;
+        c.m_cCompare = (char)k.nCompare;
+        EXPECT_EQ(k.bResult, a.CheckStatusCond3(c)) << k.nSubject << " " << k.nItem << " " << k.nCompare;
+    }
+}
