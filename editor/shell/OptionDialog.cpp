@@ -8,6 +8,11 @@ cOptionDialog::cOptionDialog(WORD nResourceId, cWindow* lpOwner, cWindowList* lp
 {
 }
 
+cOptionDialog::cOptionDialog(WORD nResourceId, cWindow* lpOwner, cWindowList* lpWindowList, cControl* lpOwnerCtrl)
+    : cDialog(nResourceId, lpOwner, WINDOW_KIND_DIALOG, lpWindowList, lpOwnerCtrl, FALSE)
+{
+}
+
 void cOptionDialog::OnOk()
 {
     ApplyControls();

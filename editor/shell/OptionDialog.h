@@ -8,6 +8,8 @@
 class cOptionDialog : public cDialog {
 public:
     cOptionDialog(WORD nResourceId, cWindow* lpOwner, cWindowList* lpWindowList);
+    // Opened beside the control that asked for it (a page's button).
+    cOptionDialog(WORD nResourceId, cWindow* lpOwner, cWindowList* lpWindowList, cControl* lpOwnerCtrl);
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
 

@@ -186,8 +186,8 @@ void PlayRowMusic(cSystemPage& page, int nRow)
 // into the record at once; "デフォルトに戻す" only fills the edit.
 class cOptionNoteDialog : public cOptionDialog {
 public:
-    cOptionNoteDialog(cWindow* lpOwner, cWindowList* lpWindowList)
-        : cOptionDialog(IDD_SYS_NOTE, lpOwner, lpWindowList)
+    cOptionNoteDialog(cWindow* lpOwner, cWindowList* lpWindowList, cControl* lpButton)
+        : cOptionDialog(IDD_SYS_NOTE, lpOwner, lpWindowList, lpButton)
     {
         m_vEdit.resize(1);
         m_vEdit.At(0).m_Param.SetMultiLine(IDC_SYS_NOTE_TEXT, &g_EdSystem.m_strNote, TRUE, 38, 12);
@@ -214,7 +214,8 @@ private:
 
 void EditNote(cSystemPage& page)
 {
-    cOptionNoteDialog* lpDialog = new (std::nothrow) cOptionNoteDialog(&page, page.GetWindowList());
+    cOptionNoteDialog* lpDialog = new (std::nothrow)
+        cOptionNoteDialog(&page, page.GetWindowList(), FindCtrl(page.m_vButton, IDC_SYS_NOTE_EDIT));
     if (!lpDialog) {
         OutOfMemory();
         return;
@@ -308,6 +309,7 @@ void FillStatusPage(cSystemPage& page, cEdSystem& sys)
     }
     page.AddCheck(1366, &sys.m_bTitleImage);
     page.AddCheck(IDC_SYS_NOTE_SHOWN, &sys.m_bShowNote);
+    page.AddButton(IDC_SYS_NOTE_EDIT);
     page.m_vRules.push_back({ IDC_SYS_NOTE_EDIT, IDC_SYS_NOTE_SHOWN, 0 });
     const char* const units[] = { "  ", "％", "" };
     page.m_vNames = { page.LinesOf(units) };

@@ -251,6 +251,12 @@ void cSystemPage::AddCombo(WORD nId, int* lpField, size_t nLines)
     m_vCombo.back().m_Param.SetVec(nId, lpField, &m_vNames[nLines], 0);
 }
 
+void cSystemPage::AddButton(WORD nId)
+{
+    m_vButton.emplace_back();
+    m_vButton.back().m_Param.Set(nId);
+}
+
 cSystemPage::cSystemPage(WORD nResourceId, cSystemSettingsSheet* lpSheet, cWindowList* lpWindowList, BOOL bFirst)
     : cDialog(nResourceId, nullptr, WINDOW_KIND_PAGE, lpWindowList), m_lpSheet(lpSheet), m_bFirst(bFirst)
 {
@@ -269,6 +275,7 @@ void cSystemPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
     AttachCtrls(m_vByteValue);
     AttachCtrls(m_vEdit);
     AttachCtrls(m_vCombo);
+    AttachCtrls(m_vButton);
     if (GetResourceId() == IDD_SYS_GENERAL) {
         m_FontPreview.m_Param.Set(IDC_SYS_FONT_PREVIEW, FONT_PREVIEW_WIDTH, FONT_PREVIEW_HEIGHT, -1, -1);
         AttachCtrl(m_FontPreview);

@@ -45,6 +45,8 @@ public:
     void AddEdit(WORD nId, std::string* lpField, int nLimit, BOOL bDoubleByte);
     // A combo on the lines m_vNames[nLines]; added after every line is made.
     void AddCombo(WORD nId, int* lpField, size_t nLines);
+    // A button that opens a dialog beside itself.
+    void AddButton(WORD nId);
     // The lines of a table that ends with an empty string.
     static cVector<cString> LinesOf(const char* const* lpTable);
 
@@ -54,6 +56,7 @@ public:
     cVector<cCtrlEntry<cCtrlEditVal<int>>> m_vValue;
     cVector<cCtrlEntry<cCtrlEdit>> m_vEdit;
     cVector<cCtrlEntry<cCtrlCombo<int>>> m_vCombo;
+    cVector<cCtrlEntry<cCtrlButton>> m_vButton;
     std::vector<SYSRULE> m_vRules;
     // The general page's font preview: the chosen face drawn on black.
     cCtrlEntry<cCtrlBitmap> m_FontPreview;

@@ -271,6 +271,29 @@ TEST_F(cSystemPagesTest, TheDescriptionDialogWritesOnItsOwnOkEvenWhenTheSheetIsC
     EXPECT_TRUE(strBefore == ReadBytes(SYSTEM_FILE));
 }
 
+// The description dialog opens at its button "説明の編集", not wherever the
+// screen's corner is.
+TEST_F(cSystemPagesTest, TheDescriptionDialogOpensBesideItsButton)
+{
+    Open();
+    HWND h = Page(PAGE_STATUS);
+    RECT rcButton = {}, rcDialog = {};
+    GetWindowRect(GetDlgItem(h, IDC_SYS_NOTE_EDIT), &rcButton);
+    {
+        cDialogDriver dlg("オプションの説明", [&](HWND hDlg) {
+            GetWindowRect(hDlg, &rcDialog);
+            PostClick(hDlg, IDC_SYS_CANCEL);
+        });
+        Click(h, IDC_SYS_NOTE_EDIT);
+        dlg.Join();
+        ASSERT_TRUE(dlg.Done());
+    }
+    RECT rcBoth;
+    EXPECT_TRUE(IntersectRect(&rcBoth, &rcButton, &rcDialog))
+        << "button " << rcButton.left << "," << rcButton.top << " dialog " << rcDialog.left << "," << rcDialog.top;
+    Press(Sheet(), PSBTN_CANCEL);
+}
+
 // The general page's preview draws its sample text in the face the combo
 // shows, white on black, and follows the combo before the page is applied.
 TEST_F(cSystemPagesTest, TheFontPreviewDrawsTheChosenFaceAtOnce)
