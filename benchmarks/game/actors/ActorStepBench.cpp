@@ -5,7 +5,7 @@
 #include "framework/Log.h"
 #include "benchmarks/BenchFlows.h"
 #include "game/actors/Chara.h"
-#include "game/actors/SimpleStage.h"
+#include "tests/game/actors/SimpleStage.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #pragma once
 #include "game/actors/Actor.h"
 #include "game/actors/Player.h"
-#include "game/actors/SimpleStage.h"
+#include "tests/game/actors/SimpleStage.h"
 
 #include <vector>
 

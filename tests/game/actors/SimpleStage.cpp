@@ -1,4 +1,5 @@
-#include "game/actors/SimpleStage.h"
+#include "framework/Base.h"
+#include "tests/game/actors/SimpleStage.h"
 
 cSimpleStage::cSimpleStage(int nCols, int nRows)
 {
