@@ -103,8 +103,7 @@ int cMenuScene::FadeOut()
     }
     DDFillSurface(&BackBuffer, MENU_CLEAR_COLOR);
     g_PosStack.Reset();
-    g_SceneManager.m_nPrevious = m_nSceneId;
-    g_SceneManager.m_nCurrent = g_SceneManager.m_nRequested;
+    g_SceneManager.LeaveScene(m_nSceneId);
     return 0;
 }
 

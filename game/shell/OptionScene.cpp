@@ -269,7 +269,6 @@ int cOptionScene::FadeOut()
     }
     SaveOptionsFile(g_Option, g_lpOptionPath);
     g_PosStack.Reset();
-    g_SceneManager.m_nPrevious = SCENE_OPTION;
-    g_SceneManager.m_nCurrent = g_SceneManager.m_nRequested;
+    g_SceneManager.LeaveScene(SCENE_OPTION);
     return 0;
 }

@@ -137,6 +137,12 @@ void WaitNextFrame()
     WaitFrameDue(g_SceneManager.m_nFrameRate);
 }
 
+void cSceneManager::LeaveScene(int nFrom)
+{
+    m_nPrevious = nFrom;
+    m_nCurrent = m_nRequested;
+}
+
 cScene* cSceneManager::Current() const
 {
     int nId = m_nCurrent;

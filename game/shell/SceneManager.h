@@ -49,6 +49,9 @@ public:
     void Present();
     bool RestoreLostSurfaces();
     cScene* Current() const;
+    // The end of a scene's fade-out: the scene that left becomes the previous
+    // one and the requested one current, so the next tick switches to it.
+    void LeaveScene(int nFrom);
 
     cScene* m_lpScenes[SCENE_COUNT];
     // Read by the window thread (the quit question) while the game thread runs.

@@ -750,8 +750,7 @@ int cStagePlayScene::FadeOut()
     }
     g_SceneManager.m_nFrameRate = 60;
     // A clear's results were recorded when the clear screen was left.
-    g_SceneManager.m_nPrevious = SCENE_STAGE_PLAY;
-    g_SceneManager.m_nCurrent = g_SceneManager.m_nRequested;
+    g_SceneManager.LeaveScene(SCENE_STAGE_PLAY);
     m_nState = -1;
     return 0;
 }

@@ -110,8 +110,7 @@ int cSystemMenuScene::FadeOut()
         return 0;
     }
     DDFillSurface(&BackBuffer, MENU_CLEAR_COLOR);
-    g_SceneManager.m_nPrevious = SCENE_SYSTEM_MENU;
-    g_SceneManager.m_nCurrent = g_SceneManager.m_nRequested;
+    g_SceneManager.LeaveScene(SCENE_SYSTEM_MENU);
     // Entered again should the manager keep this object and show it again.
     m_nState = -1;
     return 0;

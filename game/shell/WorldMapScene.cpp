@@ -644,8 +644,7 @@ int GoToSceneAfterPlay(int bCleared)
     } else if (!g_bSingleStage.load() && g_SceneManager.m_nPlayType == PLAYTYPE_CHALLENGE) {
         nScene = SCENE_STAGE_SELECT;
     }
-    g_SceneManager.m_nPrevious = SCENE_STAGE_PLAY;
     g_SceneManager.m_nRequested = nScene;
-    g_SceneManager.m_nCurrent = nScene;
+    g_SceneManager.LeaveScene(SCENE_STAGE_PLAY);
     return nScene;
 }
