@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "editor/flow/CodeCheck.h"
 #include "editor/data/CodeLanguage.h"
 #include "editor/data/EdSystem.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "editor/flow/CondLine.h"
 
 #include "editor/data/Cond.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "editor/shell/CharaGraphics.h"
 
 #include "editor/data/DatabaseRecords.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "editor/shell/EditBuffer.h"
 
 #include "framework/MessageBox.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "editor/shell/Editor.h"
 #include "editor/shell/DatabaseWindowHost.h"
 #include "framework/Report.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "editor/shell/EditorHooks.h"
 
 #include "editor/data/EdChara.h"

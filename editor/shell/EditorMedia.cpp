@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "editor/shell/EditorMedia.h"
 
 #include "editor/shell/EditorData.h"

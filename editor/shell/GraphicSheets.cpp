@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "editor/shell/GraphicSheets.h"
 #include "editor/shell/CharaGraphics.h"
 

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "editor/shell/HostWindow.h"
 
 #include "framework/Failure.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "editor/shell/PaletteClip.h"
 
 #include "editor/data/CommonPalette.h"

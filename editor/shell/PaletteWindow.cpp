@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "editor/shell/PaletteWindow.h"
 
 #include "framework/MessageBox.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "editor/shell/ProjectLoad.h"
 
 #include "framework/DataFile.h"

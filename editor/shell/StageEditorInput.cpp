@@ -1,6 +1,7 @@
 // The stage editor window's map input: the tools under the mouse, the area
 // selection and its keys, layers, the wheel, the scroll of a drag past an
 // edge, the undo commands, and the editing of the object under the cursor.
+#include "framework/Base.h"
 #include "editor/shell/StageEditorWindow.h"
 
 #include "framework/MessageBox.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "editor/shell/StageEditorWindow.h"
 
 #include "framework/FileDialog.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "editor/shell/StageFileCommands.h"
 
 #include "framework/FileDialog.h"

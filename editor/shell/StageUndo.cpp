@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "editor/shell/StageUndo.h"
 
 #include <new>

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "editor/shell/WorldMapEditBuffer.h"
 
 #include "editor/shell/EditBuffer.h"

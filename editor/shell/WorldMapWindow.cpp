@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "editor/shell/WorldMapWindow.h"
 #include "editor/shell/StageTools.h"
 

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "game/actors/ActorReport.h"
 #include "framework/Log.h"
 

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "game/actors/ArrangeEngine.h"
 #include "editor/data/ArrangeCatalogue.h"
 #include "editor/data/EdFlowCmd.h"

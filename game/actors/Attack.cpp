@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "game/actors/Attack.h"
 #include "framework/Log.h"
 #include "editor/data/DatabaseRecords.h"

@@ -1,4 +1,5 @@
 // The shot, sword and summon commands.
+#include "framework/Base.h"
 #include "game/actors/Attack.h"
 #include "framework/Log.h"
 #include "editor/data/DatabaseRecords.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "game/actors/CodeRun.h"
 #include "editor/data/CodeLanguage.h"
 #include "game/actors/Actor.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "game/actors/Conditions.h"
 #include "game/actors/Actor.h"
 #include "game/actors/Item.h"

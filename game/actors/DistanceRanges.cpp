@@ -1,4 +1,5 @@
 // The on-screen display of the ranges of distance conditions.
+#include "framework/Base.h"
 #include "game/actors/Actor.h"
 
 #include "editor/data/Cond.h"

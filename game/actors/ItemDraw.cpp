@@ -1,5 +1,6 @@
 // The drawing of items: an item of the stage, its mark, and the mark of the
 // item a character carries.
+#include "framework/Base.h"
 #include "game/actors/ActorDraw.h"
 #include "game/actors/Chara.h"
 #include "game/actors/Item.h"

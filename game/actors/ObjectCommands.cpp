@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "game/actors/ObjectCommands.h"
 #include "editor/data/EdFlowCmd.h"
 #include "editor/data/EdStage.h"

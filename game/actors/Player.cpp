@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "game/actors/Player.h"
 #include "game/actors/ArrangeEngine.h"
 #include "game/actors/Chara.h"

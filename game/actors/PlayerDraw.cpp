@@ -1,4 +1,5 @@
 // The player's own drawing: the hit-range display and the darkness overlay.
+#include "framework/Base.h"
 #include "game/actors/Player.h"
 
 #include "game/media/DDBlit.h"

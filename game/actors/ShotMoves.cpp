@@ -1,4 +1,5 @@
 // The movement kinds of a flying shot, run once per sub-step.
+#include "framework/Base.h"
 #include "game/actors/Attack.h"
 
 #include <cmath>

@@ -1,5 +1,6 @@
 // The formations that place shots and summoned objects around their user,
 // and the spawners of the shot and summon commands.
+#include "framework/Base.h"
 #include "game/actors/Attack.h"
 #include "framework/Log.h"
 #include "editor/data/EdItem.h"

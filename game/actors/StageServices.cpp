@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "game/actors/StageServices.h"
 #include "editor/data/EdSystem.h"
 

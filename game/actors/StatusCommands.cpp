@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "game/actors/StatusCommands.h"
 #include "editor/data/EdFlowCmd.h"
 #include "editor/data/EdMove.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "game/actors/ValueOps.h"
 #include "editor/data/CodeLanguage.h"
 

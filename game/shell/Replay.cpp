@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "game/shell/Replay.h"
 
 #include "framework/DataFile.h"

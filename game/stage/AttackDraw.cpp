@@ -1,6 +1,7 @@
 // The attacks' layer of the play screen: the shots on screen, each from its
 // cell of the shot sheet of its facing, and the sword swings from their
 // sword type's pictures.
+#include "framework/Base.h"
 #include "game/stage/PlayScreenDraw.h"
 #include "game/stage/StagePlay.h"
 #include "game/actors/ActorReport.h"

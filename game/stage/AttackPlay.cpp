@@ -1,5 +1,6 @@
 // The attacks of a stage being played: their sub-step, and the hits of each
 // sub-step (attacks against actors, body contacts, shots cancelling shots).
+#include "framework/Base.h"
 #include "game/stage/StagePlay.h"
 #include "framework/Log.h"
 #include "editor/data/EdStage.h"

@@ -1,5 +1,6 @@
 // The block collision of actors: the probes along an edge, the four sides,
 // the passes after each move, keeping the player in view and the fit test.
+#include "framework/Base.h"
 #include "game/stage/StagePlay.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "game/stage/BlockMap.h"
 #include "editor/data/StageFile.h"
 

@@ -1,5 +1,6 @@
 // Characters that act as blocks: they stop other actors, carry those that
 // stand on them and squeeze those caught between them.
+#include "framework/Base.h"
 #include "game/stage/StagePlay.h"
 
 namespace {

@@ -1,4 +1,5 @@
 // The pair tests' grid: boxes bucketed by the cells they cover.
+#include "framework/Base.h"
 #include "game/stage/HitGrid.h"
 
 #include <algorithm>

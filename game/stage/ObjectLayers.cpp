@@ -1,6 +1,7 @@
 // The objects' layers of the play screen: the player, the items, the
 // characters and the attacks, in one pass or, with the stage's depth switch,
 // in eight passes by their depth; under Direct3D each group in a draw batch.
+#include "framework/Base.h"
 #include "game/stage/StagePlay.h"
 
 #include "editor/data/DatabaseRecords.h"

@@ -1,5 +1,6 @@
 // Placing and summoning: characters and items of the stage's layers and of
 // the summon commands, and the block summon into the map.
+#include "framework/Base.h"
 #include "game/stage/StagePlay.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // One frame of play with its sub-steps, and the play states around it that
 // need no drawing: the start banners, the death outcome, lives and game over.
+#include "framework/Base.h"
 #include "game/stage/StagePlay.h"
 #include "editor/data/EdStage.h"
 #include "game/data/GameSystem.h"

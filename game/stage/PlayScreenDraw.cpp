@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "game/stage/StagePlay.h"
 
 #include "editor/data/DatabaseRecords.h"

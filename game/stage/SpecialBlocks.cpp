@@ -1,5 +1,6 @@
 // What blocks with an action or an item do to the player standing on them,
 // and the items the player touches.
+#include "framework/Base.h"
 #include "game/stage/StagePlay.h"
 #include "editor/data/EdStage.h"
 

@@ -1,5 +1,6 @@
 // The timers of a play (the time limit and the play time), the close
 // request, and the stage-clear step with its totals and extra lives.
+#include "framework/Base.h"
 #include "game/stage/StagePlay.h"
 #include "framework/Failure.h"
 #include "framework/Log.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "game/stage/StagePlay.h"
 #include "game/data/Progress.h"
 #include "game/data/GameDatabase.h"

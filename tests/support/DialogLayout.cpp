@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "tests/support/DialogLayout.h"
 
 #include <gtest/gtest.h>

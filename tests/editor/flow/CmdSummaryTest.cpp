@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "editor/flow/CmdSummary.h"
 
 #include "editor/data/ArrangeCatalogue.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "editor/flow/WordingTables.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // rebuilt by Apply, the world-map chip sheet, the character drawer), and the
 // command dialogs' graphic drawing, picker, shot picture, music and the
 // common-palette flag.
+#include "framework/Base.h"
 #include "framework/BgmEntries.h"
 #include "framework/Dib.h"
 #include "framework/PropSheet.h"

@@ -1,5 +1,6 @@
 // The editor's start of its sound: "System.ini" over the option table, the
 // music manager with the file's DirectMusic setting, the sound table open.
+#include "framework/Base.h"
 #include "editor/data/IniOption.h"
 #include "editor/shell/EditorData.h"
 #include "editor/shell/EditorMedia.h"

@@ -1,4 +1,5 @@
 // The real editor program, started in a copy of the sample project.
+#include "framework/Base.h"
 #include "framework/DataFile.h"
 #include "framework/ScopedHandle.h"
 #include "editor/data/EditConfig.h"

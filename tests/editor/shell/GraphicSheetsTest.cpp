@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "editor/data/DatabaseRecords.h"
 #include "editor/shell/CharaGraphics.h"
 #include "editor/shell/GraphicSheets.h"

@@ -2,6 +2,7 @@
 // commands: every control inside its page, apart from every other, its text
 // fitting at the dialog's font. The modal dialogs are checked from a timer
 // of the test's own thread while their loop runs, and always closed.
+#include "framework/Base.h"
 #include "tests/editor/shell/OptionWindowsFixture.h"
 #include "framework/Dialog.h"
 #include "resources/editor/shell/SystemIds.h"

@@ -2,8 +2,8 @@
 // each shows the project's values, OK writes exactly what was set, Cancel
 // writes nothing; the data-move dialog and cutting a palette entry on the
 // real palette windows.
-#include "tests/editor/shell/OptionWindowsFixture.h"
 #include "framework/Base.h"
+#include "tests/editor/shell/OptionWindowsFixture.h"
 #include "editor/data/CommonPalette.h"
 #include "editor/data/PaletteMove.h"
 #include "editor/data/PrjOption.h"

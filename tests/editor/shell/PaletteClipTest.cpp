@@ -1,5 +1,6 @@
 // The palette clipboard: copy and paste of entries, and the copied entry's
 // index kept right as its palette gains and loses entries.
+#include "framework/Base.h"
 #include "editor/data/CommonPalette.h"
 #include "editor/shell/EditBuffer.h"
 #include "editor/shell/EditorData.h"

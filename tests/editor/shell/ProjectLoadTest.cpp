@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "framework/DataFile.h"
 #include "framework/Failure.h"
 #include "editor/data/CmdRefSource.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "tests/editor/shell/ShellTestEnv.h"
 
 #include "framework/DataFile.h"

@@ -1,5 +1,6 @@
 // The stage editor window used as an author uses it: the mouse and the keys
 // through SendInput on the real window, the map's cells read back.
+#include "framework/Base.h"
 #include "framework/Failure.h"
 #include "framework/PropSheet.h"
 #include "editor/database/CharaPage.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "framework/Failure.h"
 #include "framework/KeptBlock.h"
 #include "editor/data/EdStage.h"

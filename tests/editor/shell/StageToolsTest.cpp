@@ -1,6 +1,7 @@
 // The drawing tools' cells on a small stage, the area commands and the undo
 // history, with the maps written out by hand: '.' an empty cell, a letter a
 // block whose graphic is the letter's place in the alphabet.
+#include "framework/Base.h"
 #include "editor/shell/EditBuffer.h"
 #include "editor/shell/EditorData.h"
 #include "editor/shell/StageTools.h"

@@ -2,6 +2,7 @@
 // settings in the real editor: each shows the record, its enabling rules
 // grey what they follow without losing values, OK writes exactly what was
 // set, and the option description's dialog writes on its own OK only.
+#include "framework/Base.h"
 #include "tests/editor/shell/OptionWindowsFixture.h"
 #include "resources/editor/shell/SystemIds.h"
 

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "framework/MessageBox.h"
 #include "editor/data/PrjOption.h"
 #include "editor/shell/EditBuffer.h"

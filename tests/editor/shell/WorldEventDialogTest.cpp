@@ -2,6 +2,7 @@
 // event layer's menu and by the two event switches, every field written on
 // OK as one undo level, nothing on Cancel, numbers out of range refused with
 // their message, and the start stage chosen inside the project only.
+#include "framework/Base.h"
 #include "editor/shell/WorldEventDialog.h"
 #include "resources/editor/shell/WorldEventIds.h"
 #include "tests/editor/shell/WorldMapFixture.h"

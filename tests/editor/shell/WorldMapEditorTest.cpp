@@ -1,6 +1,7 @@
 // The world-map editor: the chip pen and its area, events placed and
 // numbered, the three undo levels and their memory rule; and the window used
 // with the mouse and the keys.
+#include "framework/Base.h"
 #include "editor/data/EditConfig.h"
 #include "editor/shell/DatabaseWindowHost.h"
 #include "framework/PropSheet.h"

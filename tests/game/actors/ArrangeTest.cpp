@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "FakeStage.h"
 #include "editor/data/ArrangeCatalogue.h"
 #include "editor/data/EdShot.h"

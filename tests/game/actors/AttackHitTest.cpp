@@ -1,5 +1,6 @@
 // What an actor does when an attack hits it, and the links between attacks
 // and the actors that made them or that they aim at.
+#include "framework/Base.h"
 #include "FakeStage.h"
 #include "game/actors/Attack.h"
 

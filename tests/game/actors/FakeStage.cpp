@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "FakeStage.h"
 
 void cTestActor::Place(const cEdChara* lpDef, double x, double y, int w, int h)

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "FakeStage.h"
 #include "game/actors/Item.h"
 

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "FakeStage.h"
 #include "framework/Log.h"
 #include "editor/data/Cond.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "game/actors/LogicRandom.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "FakeStage.h"
 #include "editor/data/EdFlowCmd.h"
 #include "game/actors/CodeRun.h"

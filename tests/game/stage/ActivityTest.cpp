@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "StageTestSupport.h"
 #include "game/actors/PlayCommands.h"
 #include "game/data/GameDatabase.h"

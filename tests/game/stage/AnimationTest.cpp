@@ -1,6 +1,7 @@
 // The basic animations of the player and the characters in a running stage:
 // the motion each shows (standing, walking, flying) runs frame after frame
 // over a walk, a flight and a hit, from the definition's animation set.
+#include "framework/Base.h"
 #include "StageTestSupport.h"
 #include "editor/data/DatabaseRecords.h"
 #include "game/actors/FlowRun.h"

@@ -1,6 +1,7 @@
 // Attacks in a running stage: the formations that place shots, the shot and
 // sword commands, the shot movement kinds, the hits of a sub-step and the
 // summon commands. Expected values are worked out from the rules by hand.
+#include "framework/Base.h"
 #include "StageTestSupport.h"
 #include "editor/data/DatabaseRecords.h"
 #include "editor/data/EdFlowCmd.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "StageTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // The message windows of a running stage as the play screen draws them.
+#include "framework/Base.h"
 #include "StageTestSupport.h"
 #include "game/actors/MessageWin.h"
 

@@ -1,5 +1,6 @@
 // The pair tests' grid: the boxes it finds are those that testing every pair
 // finds, and a crowded stage plays the same with it as with every pair tested.
+#include "framework/Base.h"
 #include "StageTestSupport.h"
 #include "game/actors/LogicRandom.h"
 #include "game/stage/HitGrid.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "StageTestSupport.h"
 #include "editor/data/EdSystem.h"
 #include "game/actors/CodeRun.h"

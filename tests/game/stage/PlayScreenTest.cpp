@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "game/stage/PlayScreen.h"
 
 #include <gtest/gtest.h>

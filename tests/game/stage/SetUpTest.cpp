@@ -1,5 +1,6 @@
 // What the stage set-up takes from the stage and the progress: the start
 // position a clear asked for, and the status bar's switch.
+#include "framework/Base.h"
 #include "StageTestSupport.h"
 #include "editor/data/SystemItems.h"
 #include "game/data/Progress.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "StageTestSupport.h"
 #include "game/actors/ObjectCommands.h"
 #include "game/actors/StatusCommands.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "StageTestSupport.h"
 #include "game/data/GameSystem.h"
 #include "game/data/Progress.h"

@@ -1,3 +1,4 @@
+#include "framework/Base.h"
 #include "tests/support/AllocMeter.h"
 
 #include <atomic>
