@@ -171,7 +171,7 @@ void cProgress::Read(FILE* fp)
     // The element records are read with the version of the file.
     ReadVector(m_vPlayerSave, fp, PROGRESS_MAX_PLAYERS);
     ReadVector(m_vStageRecord, fp, PROGRESS_MAX_STAGE_RECORDS);
-    ReadVector(m_vStageResult, fp, PROGRESS_MAX_STAGE_RESULTS);
+    ReadVector(m_vStageResult, fp, std::max(PROGRESS_MAX_STAGE_RESULTS, g_SystemData.m_nChallengeWorlds));
     ReadIntList(fp, m_vnMapCleared);
     ReadIntList(fp, m_vnCommonVar);
     if (nVersion >= STAGE_START_VARS_VERSION) {

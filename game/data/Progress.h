@@ -19,6 +19,9 @@ const int UNLIMITED_LIVES = 999999;
 // The longest lists a progress file holds; a file with more is damaged. The
 // game keeps one player; a stage record is kept per stage played from the
 // world map and a stage result per numbered stage (the editor offers 99).
+// What the game saves stays within them: a project of more numbered stages
+// raises the results' bound to its count, and a full list of stage records
+// takes no new name.
 const int PROGRESS_MAX_PLAYERS = 16;
 const int PROGRESS_MAX_STAGE_RECORDS = 10000;
 const int PROGRESS_MAX_STAGE_RESULTS = 10000;

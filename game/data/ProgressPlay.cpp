@@ -1,6 +1,7 @@
 // The operations that change the progress record while the game is played.
 #include "framework/Base.h"
 #include "game/data/Progress.h"
+#include "framework/Log.h"
 #include "game/data/GameSystem.h"
 #include "game/data/GameWorldMap.h"
 #include "game/data/StageForPlay.h"
@@ -162,6 +163,11 @@ void cProgress::RecordStageResult(const char* lpStagePath, const char* lpRecordN
             }
             return;
         }
+    }
+    // A list at its bound takes no new name, so the save stays loadable.
+    if ((int)m_vStageRecord.size() >= PROGRESS_MAX_STAGE_RECORDS) {
+        WriteLog("Stage records full: %s is not kept", lpRecordName ? lpRecordName : "");
+        return;
     }
     cStageRecord record;
     record.m_nBestScore = nScore;

@@ -410,6 +410,47 @@ TEST_F(cProgressTest, ListsLongerThanAProgressHoldsAreRefusedInLittleMemory)
     EXPECT_EQ((size_t)PROGRESS_MAX_STAGE_RECORDS, p.m_vStageRecord.size());
 }
 
+// What the game saves it can load again: a project of more numbered stages
+// than a hostile file may claim, and a story whose stage records reached
+// their ceiling, both come back whole.
+TEST_F(cProgressTest, WhatAProgressSavesItLoadsBackAtItsCeilings)
+{
+    const int nStages = PROGRESS_MAX_STAGE_RESULTS + 1;
+    g_SystemData.m_nChallengeWorlds = nStages;
+    {
+        cProgress saved;
+        saved.Reset(nStages);
+        saved.m_vStageResult[nStages - 1].m_nBestScore = 5;
+        ASSERT_TRUE(saved.Save(CHALLENGE_FILE));
+        cProgress p;
+        ASSERT_TRUE(p.LoadChallenge());
+        ASSERT_EQ((size_t)nStages, p.m_vStageResult.size());
+        EXPECT_EQ(5, p.m_vStageResult[nStages - 1].m_nBestScore);
+    }
+    g_SystemData.m_nChallengeWorlds = 2;
+    cProgress saved;
+    saved.m_vStageRecord.resize(PROGRESS_MAX_STAGE_RECORDS);
+    saved.m_vStageRecord[0].m_strRecordName = "data\\stg4\\a.";
+    saved.m_vStageRecord[0].m_nBestScore = 10;
+    saved.m_nBestTotal = 10;
+    // A new name finds the list full: it is not kept, and the total stays
+    // the sum of what is kept.
+    saved.RecordStageResult("data\\stg4\\b.", "data\\stg4\\b.", 0, 0, 0, 700);
+    EXPECT_EQ((size_t)PROGRESS_MAX_STAGE_RECORDS, saved.m_vStageRecord.size());
+    EXPECT_EQ(10, saved.m_nBestTotal);
+    EXPECT_EQ(0, saved.GetBestScore("data\\stg4\\b."));
+    // A name already kept still takes its better score.
+    saved.RecordStageResult("data\\stg4\\a.", "data\\stg4\\a.", 0, 0, 0, 30);
+    EXPECT_EQ(30, saved.GetBestScore("data\\stg4\\a."));
+    EXPECT_EQ(30, saved.m_nBestTotal);
+    ASSERT_TRUE(saved.Save(SLOT3_FILE));
+    cProgress p;
+    ASSERT_TRUE(p.LoadFromSlot(3));
+    EXPECT_EQ((size_t)PROGRESS_MAX_STAGE_RECORDS, p.m_vStageRecord.size());
+    EXPECT_EQ(30, p.GetBestScore("data\\stg4\\a."));
+    EXPECT_FALSE(g_bFatalError);
+}
+
 // Memory that runs out while a slot is read is the slot's refusal: no
 // exception leaves the load, and the progress stays as it was.
 TEST_F(cProgressTest, MemoryRunningOutWhileASlotIsReadRefusesTheSlot)
