@@ -275,6 +275,13 @@ int cTitleScene::SlotStep(bool bNewGame)
             PlaySystemSe(3);
             return 0;
         }
+        if (!bNewGame && !g_Progress.LoadFromSlot(nSlot)) {
+            // The file went bad after the list was read: refused like a free
+            // slot, and the list shows what the files now hold.
+            PlaySystemSe(3);
+            ReadSaveSlotInfos(g_vSaveSlots);
+            return 0;
+        }
         PlaySystemSe(1);
         if (bNewGame) {
             StartNewGame();
@@ -282,7 +289,6 @@ int cTitleScene::SlotStep(bool bNewGame)
             g_Progress.m_bAutoSave = 1;
             Leave(SCENE_WORLD_MAP);
         } else {
-            g_Progress.LoadFromSlot(nSlot);
             Leave(g_Progress.m_bInStage ? SCENE_STAGE_PLAY : SCENE_WORLD_MAP);
         }
         return 0;

@@ -10,6 +10,7 @@
 #include "game/data/GameFonts.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WorldMapScene.h"
+#include "tests/support/ByteBuilder.h"
 #include "tests/support/TestBitmaps.h"
 #include "tests/game/shell/MenuSceneFixture.h"
 #include "tests/support/TestEnv.h"
@@ -218,6 +219,38 @@ TEST_F(cTitleSceneTest, ContinuingFromAFreeSlotIsRefusedWithSoundThree)
     Frame({ 'X' });
     EXPECT_EQ(m_Requests.LastWParam(WM_USER + 5), 2u);
     EXPECT_EQ(g_SceneManager.m_lpScenes[SCENE_TITLE]->m_nState, cTitleScene::STEP_MENU);
+}
+
+// A slot that was whole when the list was read and is damaged when chosen
+// is refused like a free one: the game in hand does not go on under its name.
+TEST_F(cTitleSceneTest, ContinuingFromASlotDamagedSinceTheListWasReadIsRefused)
+{
+    ASSERT_TRUE(StartLayer());
+    CreateDirectoryA("user_data", nullptr);
+    CreateDirectoryA("user_data\\story", nullptr);
+    char szPath[MAX_PATH];
+    ASSERT_TRUE(GetSlotFileName(szPath, 0));
+    SetFileAttributesA(szPath, FILE_ATTRIBUTE_NORMAL);
+    cProgress saved;
+    saved.m_nStageNo = 4;
+    ASSERT_TRUE(saved.SaveToSlot(0));
+    g_Progress.m_nStageNo = 9;
+    EnterMenu();
+    Press(VK_DOWN);
+    Frame({ 'Z' });  // "つづきから": the list reads slot 0 as used
+    Frame();
+    ASSERT_EQ(1, g_vSaveSlots[0].m_bUsed);
+    std::vector<unsigned char> bytes = ReadWholeFile(szPath);
+    bytes.resize(bytes.size() / 2);
+    ASSERT_TRUE(WriteWholeFile(szPath, bytes));
+    const int nRequested = g_SceneManager.m_nRequested;
+    Frame({ 'Z' });
+    EXPECT_EQ(m_Requests.LastWParam(WM_USER + 5), 3u);
+    EXPECT_EQ(g_SceneManager.m_lpScenes[SCENE_TITLE]->m_nState, cTitleScene::STEP_CONTINUE);
+    EXPECT_EQ(nRequested, g_SceneManager.m_nRequested);
+    EXPECT_EQ(9, g_Progress.m_nStageNo);
+    EXPECT_EQ(0, g_vSaveSlots[0].m_bUsed) << "the list shows the slot as it now is";
+    DeleteFileA(szPath);
 }
 
 TEST_F(cTitleSceneTest, WithTheSaveSlotSwitchOffANewGameGoesStraightToTheWorldMap)
