@@ -5,6 +5,7 @@
 #include "framework/Failure.h"
 #include "framework/Log.h"
 #include "framework/PosStack.h"
+#include "game/data/GameErrorBox.h"
 #include "game/data/GameFonts.h"
 #include "game/data/GameSystem.h"
 #include "game/media/BuiltinSurfaces.h"
@@ -168,6 +169,19 @@ void cSystemMenuScene::DrawSlots()
     DrawSaveSlotList(&BackBuffer, SLOTS_X, SLOTS_Y, g_vSaveSlots, m_nSlotTop, m_nSlotRows);
 }
 
+// A save the player asked for: one that fails is told (the slot's old file
+// stays), unless the game is already closing on an error.
+static BOOL SaveChosenSlot(int nSlot)
+{
+    BOOL bSaved = g_Progress.SaveToSlot(nSlot);
+    WriteLog("system menu: %s slot %d", bSaved ? "saved to" : "saving failed for", nSlot + 1);
+    char szPath[MAX_PATH];
+    if (!bSaved && !g_bFatalError && GetSlotFileName(szPath, nSlot)) {
+        GameErrorBox("セーブデータを %s に保存できませんでした。", szPath);
+    }
+    return bSaved;
+}
+
 int cSystemMenuScene::SaveStep(cScene* lpScene)
 {
     cSystemMenuScene* p = static_cast<cSystemMenuScene*>(lpScene);
@@ -214,11 +228,10 @@ int cSystemMenuScene::SaveStep(cScene* lpScene)
         if (!(input.m_wButtons & MENU_DECIDE)) {
             PlaySystemSe(2);
         } else if (Cursor().n[CURSOR_ROW] == 0) {
-            PlaySystemSe(5);
             int nSlot = g_PosStack.GetPrevious()->n[CURSOR_ROW];
             g_Progress.m_nSlot = nSlot;
-            BOOL bSaved = g_Progress.SaveToSlot(nSlot);
-            WriteLog("system menu: %s slot %d", bSaved ? "saved to" : "saving failed for", nSlot + 1);
+            // The save sound only for a save that was made.
+            PlaySystemSe(SaveChosenSlot(nSlot) ? 5 : 3);
             ReadSaveSlotInfos(g_vSaveSlots);
         } else {
             PlaySystemSe(1);
@@ -263,9 +276,7 @@ int cSystemMenuScene::AutoSaveStep(cScene* lpScene)
     if (input.m_wButtons & MENU_DECIDE) {
         PlaySystemSe(1);
         if (Cursor().n[CURSOR_ROW] == 0) {
-            if (!g_Progress.SaveToSlot(g_Progress.m_nSlot)) {
-                WriteLog("system menu: saving to slot %d failed", g_Progress.m_nSlot + 1);
-            }
+            SaveChosenSlot(g_Progress.m_nSlot);
             g_Progress.m_bAutoSave = 1;
         } else {
             g_Progress.m_bAutoSave = 0;

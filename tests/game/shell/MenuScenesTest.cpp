@@ -272,6 +272,40 @@ TEST_F(cMenuScenesTest, TheSaveConfirmationStartsOnTheCancelRowAndSavingWritesTh
     DeleteFileA(szSlot);
 }
 
+// A save the player chose that cannot be written is told, with the refusal
+// sound in place of the save sound; what stood in the slot's place stays.
+TEST_F(cMenuScenesTest, AFailedStorySaveIsReportedAndLeavesTheSlotAsItWas)
+{
+    std::string strSlot = FreshSlotFile(0);
+    ASSERT_TRUE(CreateDirectoryA(strSlot.c_str(), nullptr));
+    cErrorBoxRecorder boxes;
+    Open(SCENE_SYSTEM_MENU);
+    ASSERT_TRUE(RunUntilStep(SCENE_SYSTEM_MENU, cSystemMenuScene::STEP_COMMANDS));
+    Frame({ 'Z' });  // "セーブ"
+    Frame();
+    Frame({ 'Z' });  // slot 1
+    Frame();
+    Press(VK_UP);
+    Frame({ 'Z' });  // "セーブする"
+    EXPECT_EQ(LastSound(), 3);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_NE(boxes.Text(0).find("Story01.dat"), std::string::npos);
+    EXPECT_EQ(GetFileAttributesA(strSlot.c_str()) & FILE_ATTRIBUTE_DIRECTORY, (DWORD)FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_FALSE(g_vSaveSlots[0].m_bUsed);
+    // Switching the automatic save on saves at once: told the same way.
+    Frame();
+    Frame({ 'X' });
+    Frame();
+    Press(VK_DOWN);
+    Frame({ 'Z' });  // "オートセーブ"
+    Frame();
+    Press(VK_UP);     // from "オートセーブＯＦＦ"
+    Frame({ 'Z' });  // "オートセーブＯＮ"
+    EXPECT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(g_Progress.m_bAutoSave, 1);
+    RemoveDirectoryA(strSlot.c_str());
+}
+
 TEST_F(cMenuScenesTest, AutoSaveWithoutASlotOnlyShowsTheMessage)
 {
     Open(SCENE_SYSTEM_MENU);
