@@ -135,8 +135,13 @@ public:
         UpdateControls();
         UpdatePageState();
         m_bInitialised = 1;
+        // What the page's first display adjusts (ranges, clamped values) is
+        // shown, not stored: as on a change of record, only an edit writes.
         m_bShowingRecord = TRUE;
+        const int bUpdating = m_bUpdating;
+        m_bUpdating = 1;
         AfterInit();
+        m_bUpdating = bUpdating;
         m_bShowingRecord = FALSE;
     }
 

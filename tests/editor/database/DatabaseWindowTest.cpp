@@ -822,6 +822,35 @@ TEST_F(cDatabaseWindowTest, AnEffectKindChangeLoadsItsDefaultsOnlyWhenItDiffersF
     EXPECT_EQ("spin", m_Database.m_vCharaEffects[2].m_strName);
 }
 
+// A stored parameter outside its kind's range shows clamped, on the first
+// record shown as on any other; only an edit on the page writes it back.
+TEST_F(cDatabaseWindowTest, AParameterOutsideItsRangeShowsClampedAndIsStoredOnlyAfterAnEdit)
+{
+    const cEffectParam& start = g_CharaEffectParamTable[1][1];
+    ASSERT_EQ(999, start.m_nMax);
+    m_Database.m_vCharaEffects.resize(3);
+    for (int n = 1; n <= 2; n++) {
+        m_Database.m_vCharaEffects[(size_t)n].m_strName = "burst" + std::to_string(n);
+        m_Database.m_vCharaEffects[(size_t)n].m_nKind = 1;
+        m_Database.m_vCharaEffects[(size_t)n].m_anParam[1] = 1500 + n;
+    }
+    Open();
+    SelectTab(CHARA_EFFECT);
+    EXPECT_EQ("999", EditText(CHARA_EFFECT, IDC_DB_PARAM_2));
+    ChooseRow(CHARA_EFFECT, IDC_DB_CHARA_EFFECT_LIST, 1);
+    EXPECT_EQ("999", EditText(CHARA_EFFECT, IDC_DB_PARAM_2));
+    ChooseRow(CHARA_EFFECT, IDC_DB_CHARA_EFFECT_LIST, 0);
+    Press(PSBTN_APPLYNOW);
+    EXPECT_EQ(1501, m_Database.m_vCharaEffects[1].m_anParam[1]);
+    EXPECT_EQ(1502, m_Database.m_vCharaEffects[2].m_anParam[1]);
+    // An edit of the shown record writes its shown values back.
+    SetEdit(CHARA_EFFECT, IDC_DB_NAME, "burst");
+    Press(PSBTN_OK);
+    EXPECT_EQ(999, m_Database.m_vCharaEffects[1].m_anParam[1]);
+    EXPECT_EQ(1502, m_Database.m_vCharaEffects[2].m_anParam[1]);
+    EXPECT_EQ("burst", m_Database.m_vCharaEffects[1].m_strName);
+}
+
 TEST_F(cDatabaseWindowTest, TheScreenEffectPageListsItsOwnCatalogue)
 {
     m_Database.m_vScrEffects.resize(2);
