@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "tests/support/DialogScript.h"
+#include "tests/support/MouseClick.h"
 
 #include <cstring>
 
@@ -109,30 +110,12 @@ void Press(HWND hDlg, int nId)
 
 void Type(HWND hDlg, int nId, const char* lpText) { SetDlgItemTextA(hDlg, nId, lpText); }
 
-void Pump(DWORD nMs)
-{
-    DWORD nStart = GetTickCount();
-    MSG msg;
-    do {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    } while (GetTickCount() - nStart < nMs);
-}
-
 void ClickUpDownArrow(HWND hWindow, HWND hUpDown, BOOL bUp, DWORD nPumpMs)
 {
     RECT rc;
     GetWindowRect(hUpDown, &rc);
     SetForegroundWindow(hWindow);
-    SetCursorPos((rc.left + rc.right) / 2, bUp ? rc.top + 2 : rc.bottom - 3);
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, in, sizeof(INPUT));
+    ClickAt((rc.left + rc.right) / 2, bUp ? rc.top + 2 : rc.bottom - 3);
     Pump(nPumpMs);
 }
 

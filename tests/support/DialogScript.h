@@ -3,6 +3,7 @@
 // runs, and the helpers that read and work a dialog's controls.
 #pragma once
 #include "framework/Base.h"
+#include "tests/support/PumpWait.h"
 
 #include <functional>
 #include <initializer_list>
@@ -61,8 +62,6 @@ BOOL Enabled(HWND hDlg, int nId);
 // Enabled() of each item, in order.
 std::vector<BOOL> Enables(HWND hDlg, std::initializer_list<int> ids);
 BOOL Checked(HWND hDlg, int nId);
-// Dispatches this thread's messages for nMs.
-void Pump(DWORD nMs);
 // A real mouse click (SendInput) on the upper or lower arrow of an up-down
 // control, hWindow brought to the front first; then nPumpMs of this thread's
 // messages, so the click has reached the control and its buddy.

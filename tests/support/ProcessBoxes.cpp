@@ -1,11 +1,15 @@
 #include "framework/Base.h"
 #include "tests/support/ProcessBoxes.h"
 
+#include <vector>
+
 namespace {
 
 struct BOXSEARCH {
     DWORD nProcessId;
     HWND hBox;
+    // Given: every box is collected here and the search goes on.
+    std::vector<HWND>* lpAll;
 };
 
 BOOL CALLBACK FindBoxProc(HWND hWnd, LPARAM lParam)
@@ -17,6 +21,10 @@ BOOL CALLBACK FindBoxProc(HWND hWnd, LPARAM lParam)
     GetClassNameA(hWnd, szClass, sizeof(szClass));
     if (nPid == s->nProcessId && strcmp(szClass, "#32770") == 0 && IsWindowVisible(hWnd)) {
         s->hBox = hWnd;
+        if (s->lpAll) {
+            s->lpAll->push_back(hWnd);
+            return TRUE;
+        }
         return FALSE;
     }
     return TRUE;
@@ -42,7 +50,7 @@ BOOL CALLBACK CollectStaticText(HWND hWnd, LPARAM lParam)
 
 HWND FindProcessBox(DWORD nProcessId)
 {
-    BOXSEARCH s = {nProcessId, nullptr};
+    BOXSEARCH s = { nProcessId, nullptr, nullptr };
     if (nProcessId) {
         EnumWindows(FindBoxProc, (LPARAM)&s);
     }
@@ -56,4 +64,23 @@ void ReadProcessBox(HWND hBox, std::string* lpCaption, std::string* lpText)
     *lpCaption = szCaption;
     lpText->clear();
     EnumChildWindows(hBox, CollectStaticText, (LPARAM)lpText);
+}
+
+std::string DescribeProcessBoxes(DWORD nProcessId)
+{
+    std::vector<HWND> vBoxes;
+    BOXSEARCH s = { nProcessId, nullptr, &vBoxes };
+    if (nProcessId) {
+        EnumWindows(FindBoxProc, (LPARAM)&s);
+    }
+    std::string strOut;
+    for (HWND hBox : vBoxes) {
+        std::string strCaption, strText;
+        ReadProcessBox(hBox, &strCaption, &strText);
+        for (char& c : strText) {
+            c = c == '\n' ? ' ' : c;
+        }
+        strOut += strCaption + ": " + strText + "\n";
+    }
+    return strOut.empty() ? "(none)\n" : strOut;
 }

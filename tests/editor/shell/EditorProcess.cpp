@@ -1,6 +1,7 @@
 #include "framework/Base.h"
 #include "tests/editor/shell/EditorProcess.h"
 #include "tests/editor/shell/ShellTestEnv.h"
+#include "tests/support/PumpWait.h"
 
 namespace {
 
@@ -81,42 +82,39 @@ cEditorProcess::~cEditorProcess()
 
 HWND cEditorProcess::WaitWindow(const char* lpClass, DWORD nMs, const char* lpCaption)
 {
-    DWORD nStart = GetTickCount();
-    while (GetTickCount() - nStart < nMs) {
-        FINDDATA find = { m_nPid, lpClass, lpCaption, nullptr };
-        EnumWindows(FindProc, (LPARAM)&find);
-        if (find.hFound) {
-            return find.hFound;
-        }
-        if (WaitForSingleObject(m_hProcess.Get(), 50) == WAIT_OBJECT_0) {
-            return nullptr;
-        }
-    }
-    return nullptr;
+    HWND hFound = nullptr;
+    PumpUntil(
+        [&] {
+            FINDDATA find = { m_nPid, lpClass, lpCaption, nullptr };
+            EnumWindows(FindProc, (LPARAM)&find);
+            hFound = find.hFound;
+            return hFound || Ended();
+        },
+        nMs);
+    return hFound;
 }
 
-std::string cEditorProcess::AnswerBox(int nAnswer)
+bool cEditorProcess::Ended() const
 {
-    HWND hBox = WaitWindow("#32770");
+    return !m_hProcess || WaitForSingleObject(m_hProcess.Get(), 0) == WAIT_OBJECT_0;
+}
+
+std::string cEditorProcess::AnswerBox(int nAnswer, const char* lpCaption, DWORD nMs)
+{
+    HWND hBox = WaitWindow("#32770", nMs, lpCaption);
     if (!hBox) {
         return "(no box)";
     }
     // Read once its texts are in place (or in 5 s).
     std::string strText;
-    for (const DWORD nStart = GetTickCount(); GetTickCount() - nStart < 5000; Sleep(20)) {
-        if (!(strText = StaticTexts(hBox)).empty()) {
-            break;
-        }
-    }
+    PumpUntil([&] { return !(strText = StaticTexts(hBox)).empty(); }, 5000);
     PostMessageA(hBox, WM_COMMAND, nAnswer, 0);
     // Wait for the box to go.
-    for (int i = 0; i < 100 && IsWindow(hBox) && IsWindowVisible(hBox); i++) {
-        Sleep(50);
-    }
+    PumpUntil([&] { return !IsWindow(hBox) || !IsWindowVisible(hBox); }, 5000);
     return strText;
 }
 
 bool cEditorProcess::WaitExit(DWORD nMs)
 {
-    return WaitForSingleObject(m_hProcess.Get(), nMs) == WAIT_OBJECT_0;
+    return Started() && PumpUntil([&] { return Ended(); }, nMs);
 }

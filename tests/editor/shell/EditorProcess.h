@@ -15,11 +15,16 @@ public:
     // A visible top-level window of the editor of the class (and, when
     // given, the caption); null after nMs or when the editor has ended.
     HWND WaitWindow(const char* lpClass, DWORD nMs = 30000, const char* lpCaption = nullptr);
-    // The text of the next box the editor shows; it is answered with nAnswer.
-    std::string AnswerBox(int nAnswer);
+    // The text of the next box the editor shows (of the caption, when
+    // given) within nMs; it is answered with nAnswer. "(no box)" when none
+    // came.
+    std::string AnswerBox(int nAnswer, const char* lpCaption = nullptr, DWORD nMs = 30000);
     bool WaitExit(DWORD nMs = 30000);
 
 private:
+    // The process has ended (or never started).
+    bool Ended() const;
+
     cHandle m_hProcess;
     DWORD m_nPid = 0;
 };

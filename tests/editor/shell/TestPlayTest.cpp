@@ -11,6 +11,7 @@
 #include "tests/editor/shell/ShellTestEnv.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/ProcessBoxes.h"
+#include "tests/support/PumpWait.h"
 #include "tests/support/TestEnv.h"
 
 #include <algorithm>
@@ -18,23 +19,8 @@
 
 namespace {
 
-// Dispatches this thread's messages until the condition holds (or 20 s).
-bool PumpUntil(const std::function<bool()>& done)
-{
-    DWORD nStart = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - nStart > 20000) {
-            return false;
-        }
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    }
-    return true;
-}
+// The bound of each wait for the game or the editor's notices.
+const DWORD PLAY_WAIT = 20000;
 
 LRESULT SendNotice(HWND hFrom, ULONG_PTR nCode, int nValue, DWORD nBytes = 4)
 {
@@ -104,7 +90,7 @@ TEST_F(cTestPlayTest, GameIsStartedWithTheSavedStageAndItsNoticesAreTaken)
     ASSERT_TRUE(StartTestPlay(g_HostWindow.GetHandle()));
     // Saved before the game started.
     EXPECT_EQ(0, g_EditBuffer.m_bStageChanged);
-    ASSERT_TRUE(PumpUntil([&] { return g_HostWindow.GetStartedCount() == nStarted + 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return g_HostWindow.GetStartedCount() == nStarted + 1; }, PLAY_WAIT));
     std::vector<std::string> vLines = ReadLines("standin.txt");
     ASSERT_EQ(2u, vLines.size());
     EXPECT_EQ("data\\stg4\\Sample.stg4_962", vLines[0]);
@@ -117,7 +103,7 @@ TEST_F(cTestPlayTest, GameIsStartedWithTheSavedStageAndItsNoticesAreTaken)
     HWND hGame = FindWindowA("ZtStandinGame", nullptr);
     ASSERT_TRUE(hGame);
     PostMessageA(hGame, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(PumpUntil([&] { return g_HostWindow.GetEndedCount() == nEnded + 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return g_HostWindow.GetEndedCount() == nEnded + 1; }, PLAY_WAIT));
     EXPECT_EQ(1, g_HostWindow.GetLastEndValue());
     EXPECT_EQ(nullptr, GetTestPlayProcess());
     // The edit state starts afresh on the same open stage.
@@ -176,7 +162,7 @@ TEST_F(cTestPlayTest, RealGamePlaysTheStageAndReportsItsStartAndEnd)
         hGame = FindWindowA("Zantomir", nullptr);
         std::vector<std::string> vLog = ReadLines("Report_Game.txt");
         return hGame && std::find(vLog.begin(), vLog.end(), "Stage to start: data\\stg4\\Sample.stg4_962") != vLog.end();
-    }));
+    }, PLAY_WAIT));
     EXPECT_TRUE(IsWindowVisible(hGame));
     // The game said it started (code 1) and plays the stage: its scene has
     // reached the play, as its log says.
@@ -186,7 +172,7 @@ TEST_F(cTestPlayTest, RealGamePlaysTheStageAndReportsItsStartAndEnd)
         AnswerGameBoxes(vGameBoxes);
         std::vector<std::string> vLog = ReadLines("Report_Game.txt");
         return std::find(vLog.begin(), vLog.end(), "stage play: state 1 -> 2") != vLog.end();
-    })) << "the game never reached the stage's play";
+    }, PLAY_WAIT)) << "the game never reached the stage's play";
     for (const GAMEBOX& box : vGameBoxes) {
         ADD_FAILURE() << "a box of the game: " << box.strText;
     }
@@ -196,7 +182,7 @@ TEST_F(cTestPlayTest, RealGamePlaysTheStageAndReportsItsStartAndEnd)
         EXPECT_NE(vLog.end(), std::find(vLog.begin(), vLog.end(), "BGM start: bgm\\Stage.ogg"));
     }
     PostMessageA(hGame, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(PumpUntil([&] { return g_HostWindow.GetEndedCount() == nEnded + 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return g_HostWindow.GetEndedCount() == nEnded + 1; }, PLAY_WAIT));
     EXPECT_EQ(1, g_HostWindow.GetLastEndValue());
     EXPECT_EQ(nullptr, GetTestPlayProcess());
     for (const BOXSEEN& box : MessageBoxes(boxes)) {

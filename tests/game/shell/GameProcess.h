@@ -4,6 +4,7 @@
 #pragma once
 #include "framework/Base.h"
 #include "framework/ScopedHandle.h"
+#include "tests/support/PumpWait.h"
 
 #include <functional>
 #include <string>
@@ -83,24 +84,6 @@ inline DWORD GameWaitBound(DWORD nMs)
     return nMs * 10;
 }
 
-// Dispatches this thread's messages (the notices arrive as sent messages)
-// until done() or the time is up; true when done.
-template <class F>
-bool PumpUntil(F done, DWORD nMs)
-{
-    DWORD nStart = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - nStart >= nMs) {
-            return false;
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            DispatchMessageA(&msg);
-        }
-    }
-    return true;
-}
 
 
 // Whether some line of the log file contains the text.

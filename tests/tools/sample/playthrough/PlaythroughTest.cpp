@@ -7,6 +7,7 @@
 #include "game/data/GameRules.h"
 #include "game/data/Progress.h"
 #include "tests/game/shell/GameProcess.h"
+#include "tests/support/MouseClick.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -73,12 +74,7 @@ protected:
         if (!GetWindowRect(m_hWnd, &rc)) {
             return;
         }
-        SetCursorPos((rc.left + rc.right) / 2, rc.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2);
-        INPUT in[2] = {};
-        in[0].type = in[1].type = INPUT_MOUSE;
-        in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        SendInput(2, in, sizeof(INPUT));
+        ClickAt((rc.left + rc.right) / 2, rc.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2);
     }
     // While a play goes on the game logs the hero's place every second; a
     // log that stood still for five seconds is a game that lost its
