@@ -16,6 +16,7 @@
 #include "tests/support/ByteBuilder.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/ProcessBoxes.h"
+#include "tests/support/PumpWait.h"
 #include "tests/support/TestEnv.h"
 
 #include <prsht.h>
@@ -45,16 +46,18 @@ const int PALETTE_COIN = 2;
 const int PALETTE_PITCH = CELL + 2;
 const int GROUND_COIN_X = 5, GROUND_COIN_Y = 12;
 
-bool WaitUntil(const std::function<bool()>& done, DWORD nMs = 15000)
+// The bound of a wait for one step of the editor's or the game's.
+const DWORD STEP_WAIT = 15000;
+
+// The last lines of a log of the project copy, for a wait that ran out.
+std::string LogTail(const char* lpLog, size_t nLines = 12)
 {
-    DWORD nStart = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - nStart > nMs) {
-            return false;
-        }
-        Sleep(50);
+    const std::vector<std::string> vLog = ReadLines(lpLog);
+    std::string str;
+    for (size_t i = vLog.size() > nLines ? vLog.size() - nLines : 0; i < vLog.size(); i++) {
+        str += "  " + vLog[i] + "\n";
     }
-    return true;
+    return str.empty() ? "  (nothing)\n" : str;
 }
 
 int RowCount(HWND hDlg, int nId)
@@ -102,20 +105,23 @@ cByteBuilder StraightMoveFlowBytes()
     return b;
 }
 
-void FrontWindow(HWND hWnd)
+// The window brought to the front; true once it is there.
+bool FrontWindow(HWND hWnd)
 {
     SetForegroundWindow(hWnd);
-    WaitUntil([&] { return GetForegroundWindow() == hWnd; }, 3000);
+    return PumpUntil([&] { return GetForegroundWindow() == hWnd; }, 3000);
 }
 
-// A key tapped for the game: held for several frames of a loaded machine.
+// A key tapped for the game. The game reads the keys' state once a frame:
+// the times are a real tap's, down and then up for several frames of a
+// loaded machine (so a next tap is a new press), and wait for nothing.
 void TapKey(HWND hWnd, WORD wVk)
 {
     FrontWindow(hWnd);
     SendKey(wVk, FALSE);
-    Sleep(200);
+    Pump(200);
     SendKey(wVk, TRUE);
-    Sleep(300);
+    Pump(300);
 }
 
 bool Contains(const std::string& strHay, const std::vector<unsigned char>& vNeedle)
@@ -159,7 +165,8 @@ struct cGameWindow {
             ReadProcessBox(hBox, &strCaption, &strText);
             strBoxes += strText + "\n";
             PostMessageA(hBox, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(hBox, IDOK));
-            Sleep(200);
+            // The next look finds the next box, not this one once more.
+            PumpUntil([&] { return !IsWindow(hBox) || !IsWindowVisible(hBox); }, 5000);
         }
     }
     ~cGameWindow()
@@ -179,6 +186,35 @@ struct cGameWindow {
 
 class cFlowEndToEndTest : public cProjectTest {
 protected:
+    // What the editor shows and logged, and what the game logged, for a
+    // wait that ran out.
+    std::string State()
+    {
+        return "\nthe editor's boxes:\n" + DescribeProcessBoxes(m_spEditor ? m_spEditor->GetPid() : 0)
+               + "the editor's log ends:\n" + LogTail("Report_Editor.txt") + "the game's log ends:\n"
+               + LogTail("Report_Game.txt", 6);
+    }
+    // A bounded wait that handles this thread's messages; one that runs out
+    // fails the test naming what it waited for.
+    bool WaitFor(const std::string& strWhat, const std::function<bool()>& done, DWORD nMs = STEP_WAIT)
+    {
+        if (PumpUntil(done, nMs)) {
+            return true;
+        }
+        ADD_FAILURE() << "no " << strWhat << " within " << nMs << " ms" << State();
+        return false;
+    }
+    // A window of the editor's (of the class and caption); null, and the
+    // test failed naming it, when none came.
+    HWND EditorWindow(const char* lpClass, const char* lpCaption, DWORD nMs = 10000)
+    {
+        HWND hWnd = m_spEditor->WaitWindow(lpClass, nMs, lpCaption);
+        if (!hWnd) {
+            ADD_FAILURE() << "no window " << lpClass << " \"" << (lpCaption ? lpCaption : "") << "\" of the editor within "
+                          << nMs << " ms" << State();
+        }
+        return hWnd;
+    }
     // The editor started in the project copy (no box: its Ogg library is
     // there); its stage window sized to the whole height of the stage.
     HWND StartEditor()
@@ -187,10 +223,15 @@ protected:
         if (!m_spEditor->Started()) {
             return nullptr;
         }
-        HWND hEditor = m_spEditor->WaitWindow("Zantomir_StageEditor");
+        HWND hEditor = EditorWindow("Zantomir_StageEditor", nullptr, 30000);
         if (hEditor) {
+            // Sent: the editor has laid itself out at the new size when it returns.
+            DWORD_PTR nResult = 0;
             SetWindowPos(hEditor, nullptr, 0, 0, 900, 640, SWP_NOZORDER | SWP_NOACTIVATE);
-            Sleep(300);
+            if (!SendMessageTimeoutA(hEditor, WM_NULL, 0, 0, SMTO_NORMAL, STEP_WAIT, &nResult)) {
+                ADD_FAILURE() << "the editor did not answer after its resize" << State();
+                return nullptr;
+            }
         }
         return hEditor;
     }
@@ -211,6 +252,8 @@ protected:
             *phSheet = m_spEditor->WaitWindow("#32770", 5000, lpCaption);
         }
         if (!*phSheet) {
+            ADD_FAILURE() << "no data window \"" << lpCaption << "\" after four clicks on the cell (" << x << ", " << y
+                          << ")" << State();
             return nullptr;
         }
         SendMessageA(*phSheet, PSM_SETCURSEL, nPage, 0);
@@ -220,28 +263,44 @@ protected:
     bool OkAndSave(HWND hEditor, HWND hSheet, const std::vector<unsigned char>& vBytes)
     {
         PostMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
-        // The editor's loop takes the finished sheet down at its next message.
-        if (!WaitUntil([&] {
-                PostMessageA(hEditor, WM_NULL, 0, 0);
-                return !IsWindow(hSheet) || !IsWindowVisible(hSheet);
-            }) ||
-            !WaitUntil([&] { return IsWindowEnabled(hEditor) != FALSE; })) {
+        // The editor's loop takes the finished sheet down at its next message;
+        // the data window's end gives the stage its changes and enables the
+        // editor again.
+        if (!WaitFor("end of the data window after its OK",
+                     [&] {
+                         PostMessageA(hEditor, WM_NULL, 0, 0);
+                         return !IsWindow(hSheet) || !IsWindowVisible(hSheet);
+                     }) ||
+            !WaitFor("editor enabled again after the data window", [&] { return IsWindowEnabled(hEditor) != FALSE; })) {
             return false;
         }
-        PostMessageA(hEditor, WM_COMMAND, IDM_FILE_SAVE, 0);
-        return WaitUntil([&] { return Contains(ReadBytes(STAGE), vBytes); });
+        // The save sent, as the menu sends it: it returns once the save is
+        // over. Only then is the file read: a read while the editor replaces
+        // the file makes the replacement fail (and the editor says so in a
+        // box that nobody answers).
+        DWORD_PTR nResult = 0;
+        if (!SendMessageTimeoutA(hEditor, WM_COMMAND, IDM_FILE_SAVE, 0, SMTO_NORMAL, 30000, &nResult)) {
+            ADD_FAILURE() << "the save did not end within 30 s" << State();
+            return false;
+        }
+        const std::string strSaved = ReadBytes(STAGE);
+        if (!Contains(strSaved, vBytes)) {
+            ADD_FAILURE() << "the saved stage (" << strSaved.size() << " bytes) lacks the data window's change" << State();
+            return false;
+        }
+        return true;
     }
     // The test play: true once the game has started the saved stage and
     // logged the hero's play lines that done() accepts.
     bool TestPlay(HWND hEditor, cGameWindow& game, const std::function<bool(const std::vector<int>&)>& done)
     {
         PostMessageA(hEditor, WM_COMMAND, IDM_FILE_TEST_PLAY, 0);
-        if (!WaitUntil([&] { return game.Find(); }, 30000)) {
-            ADD_FAILURE() << "no game window";
+        if (!WaitFor("game window after the test play command", [&] { return game.Find(); }, 30000)) {
             return false;
         }
         const std::string strStarted = std::string("Stage to start: ") + STAGE;
-        return WaitUntil(
+        return WaitFor(
+            "start of the saved stage with the hero's play lines the test wants in the game's log",
             [&] {
                 game.AnswerBoxes();
                 std::vector<std::string> vLog = ReadLines("Report_Game.txt");
@@ -254,7 +313,7 @@ protected:
     bool PenItem(HWND hEditor, int nEntry, int x, int y)
     {
         PostMessageA(hEditor, WM_COMMAND, IDM_WINDOW_PALETTE_FIRST + ITEM_PALETTE, 0);
-        HWND hPalette = m_spEditor->WaitWindow("Zantomir_Palette", 10000, "[コモン]アイテムパレット");
+        HWND hPalette = EditorWindow("Zantomir_Palette", "[コモン]アイテムパレット");
         if (!hPalette) {
             return false;
         }
@@ -271,7 +330,7 @@ protected:
     void CloseGame(cGameWindow& game)
     {
         PostMessageA(game.hWnd, WM_CLOSE, 0, 0);
-        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(game.hWnd); }, 15000));
+        WaitFor("end of the game after its window's WM_CLOSE", [&] { return !IsWindow(game.hWnd); });
     }
     // "挿入" on a list's row opens a chooser (of the caption); its button
     // nButton opens a kind's dialog (of the caption), which is returned
@@ -281,12 +340,12 @@ protected:
     {
         SelectRow(hPage, nList, nRow);
         Press(hPage, nInsert);
-        *phChooser = m_spEditor->WaitWindow("#32770", 10000, lpChooser);
+        *phChooser = EditorWindow("#32770", lpChooser);
         if (!*phChooser) {
             return nullptr;
         }
         Press(*phChooser, nButton);
-        return m_spEditor->WaitWindow("#32770", 10000, lpDialog);
+        return EditorWindow("#32770", lpDialog);
     }
     // The item window's effect list gains a "メッセージ" with the text
     // "coin コイン" through the picker, after the item's own effects.
@@ -306,8 +365,9 @@ protected:
         ASSERT_TRUE(hMessage);
         SetDlgItemTextW(hMessage, IDC_MS_TEXT, L"coin \u30B3\u30A4\u30F3");
         Press(hMessage, IDC_DLG_OK);
-        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hPicker); }));
-        ASSERT_TRUE(WaitUntil([&] { return RowCount(hPage, IDC_IT_EFFECTS) == nRows + 1; }));
+        ASSERT_TRUE(WaitFor("end of the command chooser after the message's OK", [&] { return !IsWindow(hPicker); }));
+        ASSERT_TRUE(WaitFor("new row in the effect list",
+                            [&] { return RowCount(hPage, IDC_IT_EFFECTS) == nRows + 1; }));
         EXPECT_NE(std::string::npos, RowText(hPage, IDC_IT_EFFECTS, nRows - 1).find("coin コイン"))
             << RowText(hPage, IDC_IT_EFFECTS, nRows - 1);
     }
@@ -351,8 +411,9 @@ TEST_F(cFlowEndToEndTest, AStraightMoveAddedOnTheFlowPageIsSavedAndPlayed)
                             &hCondChooser);
     ASSERT_TRUE(hCond);
     Press(hCond, IDC_DLG_OK);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hCondChooser); }));
-    ASSERT_TRUE(WaitUntil([&] { return RowCount(hPage, IDC_CF_CONDS) == 2; }));
+    ASSERT_TRUE(WaitFor("end of the condition chooser after the condition's OK",
+                        [&] { return !IsWindow(hCondChooser); }));
+    ASSERT_TRUE(WaitFor("condition row in the flow page", [&] { return RowCount(hPage, IDC_CF_CONDS) == 2; }));
 
     // Its command through the chooser and the straight move's dialog.
     HWND hChooser = nullptr;
@@ -364,8 +425,8 @@ TEST_F(cFlowEndToEndTest, AStraightMoveAddedOnTheFlowPageIsSavedAndPlayed)
     SetDlgItemTextA(hMove, IDC_MV_DIST, "4");
     Pick(hMove, IDC_MV_DIRECTION, 3);
     Press(hMove, IDC_DLG_OK);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hChooser); }));
-    ASSERT_TRUE(WaitUntil([&] { return RowCount(hPage, IDC_CF_CMDS) == 2; }));
+    ASSERT_TRUE(WaitFor("end of the command chooser after the move's OK", [&] { return !IsWindow(hChooser); }));
+    ASSERT_TRUE(WaitFor("command row in the flow page", [&] { return RowCount(hPage, IDC_CF_CMDS) == 2; }));
     EXPECT_NE(std::string::npos, RowText(hPage, IDC_CF_CMDS, 0).find("直線移動")) << RowText(hPage, IDC_CF_CMDS, 0);
 
     // OK, then the stage saved with the hero's new flow.
@@ -458,9 +519,10 @@ TEST_F(cFlowEndToEndTest, TheHeroWalksIntoACoinGivenAMessageAndTheGameShowsItsTe
     ASSERT_TRUE(std::all_of(vStart.begin(), vStart.end(), [&](int x) { return x == vStart[0]; }))
         << "the hero moved before the right arrow";
     // The game reads the keys only while its window is in front.
-    FrontWindow(game.hWnd);
+    ASSERT_TRUE(WaitFor("game window in front", [&] { return FrontWindow(game.hWnd); }));
     SendKey(VK_RIGHT, FALSE);
-    const bool bShown = WaitUntil(
+    const bool bShown = WaitFor(
+        std::string("line \"") + lpShown + "\" in the game's log while the right arrow is held",
         [&] {
             game.AnswerBoxes();
             return HasLine(lpShown);
@@ -471,8 +533,9 @@ TEST_F(cFlowEndToEndTest, TheHeroWalksIntoACoinGivenAMessageAndTheGameShowsItsTe
     // The message holds the play until the decide key; then the play goes
     // on, and the hero's next place shows it walked right into the coin.
     const size_t nShownLines = HeroPlayXs(ReadLines("Report_Game.txt")).size();
-    EXPECT_TRUE(WaitUntil([&] { return HasLine("stage play: pause of kind 1"); }, 5000));
-    const bool bResumed = WaitUntil(
+    WaitFor("pause of the play for the message", [&] { return HasLine("stage play: pause of kind 1"); });
+    const bool bResumed = WaitFor(
+        "hero's next place in the game's log after taps of the decide key",
         [&] {
             if (HeroPlayXs(ReadLines("Report_Game.txt")).size() > nShownLines) {
                 return true;
