@@ -16,6 +16,8 @@
 #include "tests/editor/shell/ShellTestEnv.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/FolderTree.h"
+#include "tests/support/MouseClick.h"
+#include "tests/support/PumpWait.h"
 
 #include <prsht.h>
 
@@ -36,17 +38,8 @@ const char* const PALETTE_TITLES[6] = {
     "[ステージ]ブロックパレット", "[ステージ]キャラパレット", "[ステージ]アイテムパレット",
 };
 
-bool WaitUntil(const std::function<bool()>& done, DWORD nMs = 15000)
-{
-    DWORD nStart = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - nStart > nMs) {
-            return false;
-        }
-        Sleep(20);
-    }
-    return true;
-}
+// The bound of a wait for one step of the editor's.
+const DWORD STEP_WAIT = 15000;
 
 std::string TextOf(HWND hWnd)
 {
@@ -128,7 +121,7 @@ std::string WindowsPastTheScreen(DWORD nPid)
 HWND WaitNewDialog(DWORD nPid, const std::vector<HWND>& vKnown, DWORD nMs = 10000)
 {
     HWND hFound = nullptr;
-    WaitUntil(
+    PumpUntil(
         [&] {
             SHOWNWINDOWS shown = { nPid, {} };
             EnumWindows(CollectShown, (LPARAM)&shown);
@@ -189,13 +182,11 @@ long long Area(const RECT& a, const RECT& b)
     return IntersectRect(&rc, &a, &b) ? (long long)(rc.right - rc.left) * (rc.bottom - rc.top) : 0;
 }
 
-void ClickAt(HWND hWnd)
+void ClickMiddle(HWND hWnd)
 {
     RECT rc;
     GetWindowRect(hWnd, &rc);
-    SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    SendMouse(MOUSEEVENTF_LEFTUP);
+    ClickAt((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
 }
 
 const int ID_APPLY = 0x3021;
@@ -215,20 +206,6 @@ protected:
         }
         // Vox.dll is beside the editor: no box for the music manager.
         return m_spEditor->WaitWindow("Zantomir_StageEditor");
-    }
-    // The editor's box of the caption: its text, answered with nAnswer;
-    // "(no box)" when none came.
-    std::string AnswerBox(const char* lpCaption, int nAnswer, DWORD nMs = 15000)
-    {
-        HWND hBox = m_spEditor->WaitWindow("#32770", nMs, lpCaption);
-        if (!hBox) {
-            return "(no box)";
-        }
-        std::string strText;
-        WaitUntil([&] { return !(strText = StaticTexts(hBox)).empty(); }, 5000);
-        PostMessageA(hBox, WM_COMMAND, nAnswer, 0);
-        WaitUntil([&] { return !IsWindow(hBox) || !IsWindowVisible(hBox); }, 5000);
-        return strText;
     }
     HWND ShowPalette(HWND hEditor, int nIndex)
     {
@@ -252,11 +229,11 @@ protected:
     bool Ok(HWND hEditor, HWND hSheet)
     {
         PostMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
-        return WaitUntil([&] {
+        return PumpUntil([&] {
                    PostMessageA(hEditor, WM_NULL, 0, 0);
                    return !IsWindow(hSheet) || !IsWindowVisible(hSheet);
-               })
-               && WaitUntil([&] { return IsWindowEnabled(hEditor) != FALSE; });
+               }, STEP_WAIT)
+               && PumpUntil([&] { return IsWindowEnabled(hEditor) != FALSE; }, STEP_WAIT);
     }
     bool TitleMarked(HWND hEditor)
     {
@@ -303,10 +280,10 @@ protected:
     // True once the window is gone and the editor is usable again.
     bool Closed(HWND hEditor, HWND hSheet)
     {
-        return WaitUntil([&] {
+        return PumpUntil([&] {
             PostMessageA(hEditor, WM_NULL, 0, 0);
             return (!IsWindow(hSheet) || !IsWindowVisible(hSheet)) && IsWindowEnabled(hEditor);
-        });
+        }, STEP_WAIT);
     }
 
     std::unique_ptr<cEditorProcess> m_spEditor;
@@ -327,32 +304,34 @@ TEST_F(cAuthorWorkTest, CommonPaletteEditsAreMarkedSavedByTheTestPlayAndBySave)
     ASSERT_NE("renamed55", strOldName);
 
     ASSERT_TRUE(RenameCommonChara(hEditor, "renamed55"));
-    EXPECT_TRUE(WaitUntil([&] { return TitleMarked(hEditor); })) << TextOf(hEditor);
+    EXPECT_TRUE(PumpUntil([&] { return TitleMarked(hEditor); }, STEP_WAIT)) << TextOf(hEditor);
     EXPECT_EQ(strOldName, CommonCharaName()) << "written before a save";
 
     PostMessageA(hEditor, WM_COMMAND, IDM_FILE_TEST_PLAY, 0);
     HWND hGame = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (hGame = FindWindowA("ZtStandinGame", nullptr)) != nullptr; }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return (hGame = FindWindowA("ZtStandinGame", nullptr)) != nullptr; }, 30000));
     // The game plays what the editor shows: the palette is on disk.
     EXPECT_EQ("renamed55", CommonCharaName());
     EXPECT_EQ((std::vector<std::string>{ "CommonPalette.cplt4" }), Differences(before, DataFiles()));
     PostMessageA(hGame, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hGame); }));
-    WaitUntil([&] { return !TitleMarked(hEditor); }, 5000);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(hGame); }, STEP_WAIT));
+    PumpUntil([&] { return !TitleMarked(hEditor); }, 5000);
     EXPECT_FALSE(TitleMarked(hEditor)) << TextOf(hEditor);
 
     // An edit after the play: marked again, and 上書き保存 by its keys,
     // Ctrl+S, writes it.
     ASSERT_TRUE(RenameCommonChara(hEditor, "again55"));
-    EXPECT_TRUE(WaitUntil([&] { return TitleMarked(hEditor); })) << TextOf(hEditor);
+    EXPECT_TRUE(PumpUntil([&] { return TitleMarked(hEditor); }, STEP_WAIT)) << TextOf(hEditor);
     SetForegroundWindow(hEditor);
-    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == hEditor; }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == hEditor; }, 5000));
     SendKey(VK_CONTROL, FALSE);
     SendKey('S', FALSE);
     SendKey('S', TRUE);
     SendKey(VK_CONTROL, TRUE);
-    EXPECT_TRUE(WaitUntil([&] { return CommonCharaName() == "again55"; })) << CommonCharaName();
-    EXPECT_TRUE(WaitUntil([&] { return !TitleMarked(hEditor); })) << TextOf(hEditor);
+    // The mark goes once the save is over; only then is the file read (a
+    // read while the editor replaces the file makes the replacement fail).
+    EXPECT_TRUE(PumpUntil([&] { return !TitleMarked(hEditor); }, STEP_WAIT)) << TextOf(hEditor);
+    EXPECT_EQ("again55", CommonCharaName());
 
     // Nothing is left to ask about at the exit.
     Quit(hEditor);
@@ -383,7 +362,7 @@ TEST_F(cAuthorWorkTest, TheDataCountRefusesBadNumbersAndAsksBeforeRewritingFiles
         SCOPED_TRACE(lpBad);
         SetDlgItemTextA(hCount, 1003, lpBad);
         PostMessageA(hCount, WM_COMMAND, MAKEWPARAM(1000, BN_CLICKED), (LPARAM)GetDlgItem(hCount, 1000));
-        std::string strBox = AnswerBox("エラー", IDOK);
+        std::string strBox = m_spEditor->AnswerBox(IDOK, "エラー", STEP_WAIT);
         EXPECT_NE(std::string::npos, strBox.find("1 から 999 までの整数")) << strBox;
         EXPECT_TRUE(IsWindow(hCount) && IsWindowVisible(hCount)) << "the count dialog closed";
         EXPECT_EQ(std::vector<std::string>(), Differences(before, DataFiles()));
@@ -392,9 +371,9 @@ TEST_F(cAuthorWorkTest, TheDataCountRefusesBadNumbersAndAsksBeforeRewritingFiles
     // One fewer: the question, answered No.
     SetDlgItemTextA(hCount, 1003, std::to_string(nData - 1).c_str());
     PostMessageA(hCount, WM_COMMAND, MAKEWPARAM(1000, BN_CLICKED), (LPARAM)GetDlgItem(hCount, 1000));
-    std::string strAsk = AnswerBox("データの書き換えの確認", IDNO);
+    std::string strAsk = m_spEditor->AnswerBox(IDNO, "データの書き換えの確認", STEP_WAIT);
     EXPECT_NE(std::string::npos, strAsk.find("元に戻せません")) << strAsk;
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hCount) || !IsWindowVisible(hCount); }));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(hCount) || !IsWindowVisible(hCount); }, STEP_WAIT));
     EXPECT_EQ(std::vector<std::string>(), Differences(before, DataFiles()));
 
     // Nothing changed: the exit asks nothing and writes nothing.
@@ -451,7 +430,7 @@ TEST_F(cAuthorWorkTest, TickingInheritOnTheFlowPageShowsAndStoresTheSourcesFlows
     EXPECT_TRUE(TitleMarked(hEditor));
     PostMessageA(hEditor, WM_COMMAND, IDM_FILE_SAVE, 0);
     // Saved once the mark is gone; the stage is the only file it wrote.
-    ASSERT_TRUE(WaitUntil([&] { return !TitleMarked(hEditor); }));
+    ASSERT_TRUE(PumpUntil([&] { return !TitleMarked(hEditor); }, STEP_WAIT));
     EXPECT_EQ((std::vector<std::string>{ "stg4\\Sample.stg4_962" }), Differences(before, DataFiles()));
     // A stage read here takes its inherited fields from this process's
     // common palette: the project's, as the editor had it.
@@ -523,10 +502,10 @@ TEST_F(cAuthorWorkTest, NoDataWindowOrDialogOpenedAtItsPlacePassesTheScreen)
         ASSERT_TRUE(hSheet);
         EXPECT_EQ("", WindowsPastTheScreen(nPid));
         PostMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
-        ASSERT_TRUE(WaitUntil([&] {
+        ASSERT_TRUE(PumpUntil([&] {
             PostMessageA(hEditor, WM_NULL, 0, 0);
             return (!IsWindow(hSheet) || !IsWindowVisible(hSheet)) && IsWindowEnabled(hEditor);
-        }));
+        }, STEP_WAIT));
     }
     for (int nCmd : { IDM_PROJECT_DATABASE, IDM_PROJECT_SYSTEM, IDM_PROJECT_OPTIONS, IDM_STAGE_OPTIONS,
                       IDM_EDIT_OPTIONS }) {
@@ -540,10 +519,10 @@ TEST_F(cAuthorWorkTest, NoDataWindowOrDialogOpenedAtItsPlacePassesTheScreen)
         } else {
             PostMessageA(hWnd, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
         }
-        ASSERT_TRUE(WaitUntil([&] {
+        ASSERT_TRUE(PumpUntil([&] {
             PostMessageA(hEditor, WM_NULL, 0, 0);
             return (!IsWindow(hWnd) || !IsWindowVisible(hWnd)) && IsWindowEnabled(hEditor);
-        }));
+        }, STEP_WAIT));
     }
 
     // The command dialogs over the common character window, which opens
@@ -555,7 +534,7 @@ TEST_F(cAuthorWorkTest, NoDataWindowOrDialogOpenedAtItsPlacePassesTheScreen)
     ASSERT_TRUE(hPage);
     SelectRow(hPage, IDC_CF_FLOWS, (int)SendDlgItemMessageA(hPage, IDC_CF_FLOWS, LB_GETCOUNT, 0, 0) - 1);
     Press(hPage, IDC_CF_FLOW_INSERT);
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(GetDlgItem(hPage, IDC_CF_CMD_INSERT)) != FALSE; }));
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(GetDlgItem(hPage, IDC_CF_CMD_INSERT)) != FALSE; }, STEP_WAIT));
     for (int nKind = 1; nKind < CMD_KIND_COUNT; nKind++) {
         if (!CmdKindDialogId(nKind)) {
             continue;
@@ -570,13 +549,13 @@ TEST_F(cAuthorWorkTest, NoDataWindowOrDialogOpenedAtItsPlacePassesTheScreen)
         ASSERT_TRUE(hDialog);
         EXPECT_EQ("", WindowsPastTheScreen(nPid)) << TextOf(hDialog);
         Press(hDialog, IDC_DLG_CANCEL);
-        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hChooser) || !IsWindowVisible(hChooser); }));
+        ASSERT_TRUE(PumpUntil([&] { return !IsWindow(hChooser) || !IsWindowVisible(hChooser); }, STEP_WAIT));
     }
     PostMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
-    ASSERT_TRUE(WaitUntil([&] {
+    ASSERT_TRUE(PumpUntil([&] {
         PostMessageA(hEditor, WM_NULL, 0, 0);
         return (!IsWindow(hSheet) || !IsWindowVisible(hSheet)) && IsWindowEnabled(hEditor);
-    }));
+    }, STEP_WAIT));
     Quit(hEditor);
 }
 
@@ -611,7 +590,7 @@ TEST_F(cAuthorWorkTest, PalettesOpenWhereTheyHideLittleOfTheMap)
     ASSERT_TRUE(hEditor);
     const DWORD nPid = m_spEditor->GetPid();
     std::vector<HWND> vPalettes;
-    ASSERT_TRUE(WaitUntil([&] { return (vPalettes = Palettes(nPid)).size() == 6; }));
+    ASSERT_TRUE(PumpUntil([&] { return (vPalettes = Palettes(nPid)).size() == 6; }, STEP_WAIT));
     RECT rcEditor;
     GetWindowRect(hEditor, &rcEditor);
     // The editor's own size leaves no room for two columns beside it.
@@ -649,7 +628,7 @@ TEST_F(cAuthorWorkTest, APaletteOverTheMapStaysInFrontAfterAClickOnTheMap)
     ASSERT_TRUE(hEditor);
     const DWORD nPid = m_spEditor->GetPid();
     std::vector<HWND> vPalettes;
-    ASSERT_TRUE(WaitUntil([&] { return (vPalettes = Palettes(nPid)).size() == 6; }));
+    ASSERT_TRUE(PumpUntil([&] { return (vPalettes = Palettes(nPid)).size() == 6; }, STEP_WAIT));
     const RECT rcMap = ClientOnScreen(hEditor);
     HWND hPalette = vPalettes.back();
     ASSERT_TRUE(SetWindowPos(hPalette, nullptr, rcMap.left + 300, rcMap.top + 100, 0, 0,
@@ -657,21 +636,19 @@ TEST_F(cAuthorWorkTest, APaletteOverTheMapStaysInFrontAfterAClickOnTheMap)
     ASSERT_TRUE(InFrontOf(hPalette, hEditor));
 
     SetForegroundWindow(hEditor);
-    SetCursorPos(rcMap.left + 40, rcMap.top + 300);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    SendMouse(MOUSEEVENTF_LEFTUP);
+    ClickAt(rcMap.left + 40, rcMap.top + 300);
     // The map may come to the front for a moment; the palette comes back.
-    WaitUntil([&] { return InFrontOf(hEditor, hPalette); }, 3000);
-    EXPECT_TRUE(WaitUntil([&] { return InFrontOf(hPalette, hEditor); })) << "the map is in front of it";
+    PumpUntil([&] { return InFrontOf(hEditor, hPalette); }, 3000);
+    EXPECT_TRUE(PumpUntil([&] { return InFrontOf(hPalette, hEditor); }, STEP_WAIT)) << "the map is in front of it";
     // The others come back one by one, each at the editor's next look.
-    EXPECT_TRUE(WaitUntil([&] {
+    EXPECT_TRUE(PumpUntil([&] {
         for (HWND hOther : vPalettes) {
             if (!InFrontOf(hOther, hEditor)) {
                 return false;
             }
         }
         return true;
-    })) << "a palette stayed behind the map";
+    }, STEP_WAIT)) << "a palette stayed behind the map";
     Quit(hEditor);
 }
 
@@ -687,7 +664,7 @@ TEST_F(cAuthorWorkTest, ApplyIsOffInEveryWindowUntilSomethingChanges)
         HWND hApply = GetDlgItem(hSheet, ID_APPLY);
         ASSERT_TRUE(hApply);
         // Off as it opens, and not turned on by what it does once open.
-        EXPECT_FALSE(WaitUntil([&] { return IsWindowEnabled(hApply) != FALSE; }, 1500));
+        EXPECT_FALSE(PumpUntil([&] { return IsWindowEnabled(hApply) != FALSE; }, 1500));
         PostMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
         ASSERT_TRUE(Closed(hEditor, hSheet));
     };
@@ -699,7 +676,7 @@ TEST_F(cAuthorWorkTest, ApplyIsOffInEveryWindowUntilSomethingChanges)
         SCOPED_TRACE(nCmd);
         PostMessageA(hEditor, WM_COMMAND, nCmd, 0);
         HWND hSheet = nullptr;
-        WaitUntil([&] {
+        PumpUntil([&] {
             SHOWNWINDOWS shown = { nPid, {} };
             EnumWindows(CollectShown, (LPARAM)&shown);
             for (HWND hWnd : shown.vWindows) {
@@ -708,7 +685,7 @@ TEST_F(cAuthorWorkTest, ApplyIsOffInEveryWindowUntilSomethingChanges)
                 }
             }
             return hSheet != nullptr;
-        });
+        }, STEP_WAIT);
         check(hSheet);
     }
     Quit(hEditor);
@@ -727,8 +704,8 @@ TEST_F(cAuthorWorkTest, TheFirstOkClickedAfterTypingANameClosesTheBlockWindow)
     HWND hName = GetDlgItem(hPage, 1002);
     ASSERT_TRUE(hName);
     SetForegroundWindow(hSheet);
-    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == hSheet; }, 5000));
-    ClickAt(hName);
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == hSheet; }, 5000));
+    ClickMiddle(hName);
     SendKey(VK_END, FALSE);
     SendKey(VK_END, TRUE);
     for (WORD nKey : { 'Q', 'Z' }) {
@@ -736,15 +713,15 @@ TEST_F(cAuthorWorkTest, TheFirstOkClickedAfterTypingANameClosesTheBlockWindow)
         SendKey(nKey, TRUE);
     }
     char szName[256] = "";
-    EXPECT_TRUE(WaitUntil([&] {
+    EXPECT_TRUE(PumpUntil([&] {
         wchar_t szWide[256] = L"";
         DWORD_PTR nResult = 0;
         SendMessageTimeoutW(hName, WM_GETTEXT, 256, (LPARAM)szWide, SMTO_ABORTIFHUNG, 5000, &nResult);
         WideCharToMultiByte(932, 0, szWide, -1, szName, sizeof(szName), nullptr, nullptr);
         return lstrlenA(szName) >= 2 && lstrcmpiA(szName + lstrlenA(szName) - 2, "qz") == 0;
-    })) << szName;
-    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(GetDlgItem(hSheet, ID_APPLY)) != FALSE; }));
-    ClickAt(GetDlgItem(hSheet, IDOK));
+    }, STEP_WAIT)) << szName;
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowEnabled(GetDlgItem(hSheet, ID_APPLY)) != FALSE; }, STEP_WAIT));
+    ClickMiddle(GetDlgItem(hSheet, IDOK));
     EXPECT_TRUE(Closed(hEditor, hSheet)) << "the first OK was ignored";
     if (IsWindow(hSheet) && IsWindowVisible(hSheet)) {
         PostMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
