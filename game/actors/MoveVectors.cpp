@@ -346,10 +346,9 @@ BOOL cActor::AimVelocity(double* vx, double* vy, int* lpDir, const cActor* T, do
                 }
                 *vy = (dy + t * Qy) / t;
             }
-        } else {
-            *vx -= Sx;
-            *vy -= Sy;
         }
+        // Both moving with the view: they keep their places on screen, so
+        // the direct velocity needs no correction.
     }
     *lpDir = *vx > 0 ? 2 : *vx < 0 ? 1 : 0;
     return bStop && std::fabs(dx) <= std::fabs(s) && std::fabs(dy) <= std::fabs(s);

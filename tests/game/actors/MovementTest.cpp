@@ -338,3 +338,39 @@ TEST_F(MoveFixture, WaveAccelerationAtThePhaseBeforeTheStep)
         EXPECT_NEAR(x.expected, v, 1e-9) << x.phase;
     }
 }
+
+// Aiming from (0, 0) at (30, 40) with speed 3 (the direct velocity is
+// (1.8, 2.4)) while the view scrolls right by Sx per sub-step: a target that
+// does not move with the view drifts on screen, so the drift is taken off;
+// when both the aiming actor and its target move with the view nothing is
+// corrected; an unsynchronised actor aiming at a synchronised target
+// intercepts it, falling back to the direct velocity when the drift admits
+// no real interception; with the old rule (2.12) the drift is added.
+TEST_F(MoveFixture, AimingCorrectsForTheAutomaticScrollByWhoMovesWithTheView)
+{
+    cTestActor target;
+    target.Place(nullptr, 600, 600);
+    struct {
+        int nTargetSync; // -1: no target
+        BOOL bSelfSync;
+        double dDrift;
+        BOOL b212;
+        double vx, vy;
+    } cases[] = {
+        { 0, TRUE, 2, FALSE, 1.8 - 2, 2.4 },  { 0, FALSE, 2, FALSE, 1.8 - 2, 2.4 }, { 1, TRUE, 2, FALSE, 1.8, 2.4 },
+        { 1, FALSE, 10, FALSE, 1.8, 2.4 },    { -1, FALSE, 2, FALSE, 1.8, 2.4 },    { 1, TRUE, 2, TRUE, 1.8 + 2, 2.4 },
+    };
+    for (const auto& k : cases) {
+        stage.m_ScrollX.m_dAutoSpeed = k.dDrift;
+        stage.m_ScrollX.m_bAtLimit = 0;
+        stage.m_ScrollY.m_dAutoSpeed = 0;
+        stage.m_Compat[COMPAT_AUTOSCROLL_AIM_212] = k.b212;
+        target.m_nScrollSync = k.nTargetSync == 1;
+        double vx = 0, vy = 0;
+        int nDir = 0;
+        cActor::AimVelocity(&vx, &vy, &nDir, k.nTargetSync < 0 ? nullptr : &target, 0, 0, 30, 40, 3, k.bSelfSync,
+                            FALSE, FALSE);
+        EXPECT_NEAR(k.vx, vx, 1e-9) << k.nTargetSync << " " << k.bSelfSync << " " << k.dDrift << " " << k.b212;
+        EXPECT_NEAR(k.vy, vy, 1e-9) << k.nTargetSync << " " << k.bSelfSync << " " << k.dDrift << " " << k.b212;
+    }
+}
