@@ -33,6 +33,8 @@ void DrawPart(cDib& dest, int x, int y, const cDib& src, int nSrcX, int nSrcY, i
     }
 }
 
+} // namespace
+
 // Number n of the character sheet is row n mod 15 of picture n / 15; the
 // shift is the frame column. A cell outside the picture falls back to the
 // first picture's top left, as the game draws it.
@@ -50,8 +52,6 @@ void DrawCharaFrame(cDib& dest, int x, int y, int nNumber, int nShift, BOOL bHal
         DrawPart(dest, x, y, g_GraphicSheets.GetCharaPicture(0), 0, 0, CELL, bHalf);
     }
 }
-
-} // namespace
 
 // Frame f of a special bitmap of cells s x s map cells: 16 / s frames to a
 // row, each 32·s dots square, scaled to one cell.

@@ -95,14 +95,19 @@ void cGraphicSheets::Draw(cDib& dest, int x, int y, int nSheet, int nNumber, BOO
     }
 }
 
-void DrawObjectGraphic(cDib& dest, int x, int y, int nKind, int nGraphic, int nMarkKind, int nMark, BOOL bHalf)
+void DrawObjectGraphic(cDib& dest, int x, int y, int nKind, int nGraphic, int nFrame, int nMarkKind, int nMark,
+                       BOOL bHalf)
 {
     if (nGraphic == 0) {
         return;
     }
-    // The special bitmaps have no sheet: sheet 4 is the marks'.
+    // The special bitmaps have no sheet: sheet 4 is the marks'. A frame is a
+    // cell of its special bitmap or a column of its character picture, as the
+    // game draws it; the other sheets hold one cell a number.
     if (nKind == GRAPHIC_KIND_SPECIAL) {
-        DrawSpecialGraphic(dest, x, y, nGraphic, 0, bHalf);
+        DrawSpecialGraphic(dest, x, y, nGraphic, nFrame, bHalf);
+    } else if (nKind == GRAPHIC_KIND_CHARA) {
+        DrawCharaFrame(dest, x, y, nGraphic, nFrame, bHalf);
     } else {
         g_GraphicSheets.Draw(dest, x, y, nKind, nGraphic, bHalf);
     }

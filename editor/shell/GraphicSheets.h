@@ -55,10 +55,11 @@ extern cGraphicSheets g_GraphicSheets;
 // ("%s の読み込みに失敗！") and leaves it empty.
 BOOL LoadSheetPicture(cDib& dib, const char* lpPath);
 
-// Draws an object's graphic of its graphic kind (eGraphicKind): from the
-// kind's sheet, or the first frame of a special bitmap; when the mark is
-// shown, the mark over it.
-void DrawObjectGraphic(cDib& dest, int x, int y, int nKind, int nGraphic, int nMarkKind, int nMark, BOOL bHalf);
+// Draws an object's graphic of its graphic kind (eGraphicKind) at frame
+// nFrame: a cell of a special bitmap, a column of a character picture, else
+// the kind's sheet cell; when the mark is shown, the mark over it.
+void DrawObjectGraphic(cDib& dest, int x, int y, int nKind, int nGraphic, int nFrame, int nMarkKind, int nMark,
+                       BOOL bHalf);
 
 // A frame of the colour round a rectangle of the surface (selections, cursors).
 void DrawFrame(cDib& dest, int x, int y, int nWidth, int nHeight, COLORREF color);

@@ -38,11 +38,16 @@ const char* const TITLES[PALETTE_WINDOW_COUNT] = {
     "[ステージ]ブロックパレット", "[ステージ]キャラパレット", "[ステージ]アイテムパレット",
 };
 
+// The frame an entry is drawn at: blocks and items have one ("コマ").
+int EntryFrame(const cEdBlock& e) { return e.m_sFrame; }
+int EntryFrame(const cEdItem& e) { return e.m_sFrame; }
+int EntryFrame(const cEdChara&) { return 0; }
+
 // The graphic of an entry of any kind.
 template <class T>
 void DrawEntry(cDib& dest, int x, int y, const T& e)
 {
-    DrawObjectGraphic(dest, x, y, e.m_cSheet, e.m_sGraphic, e.m_cMark, e.m_sMarkNo, FALSE);
+    DrawObjectGraphic(dest, x, y, e.m_cSheet, e.m_sGraphic, EntryFrame(e), e.m_cMark, e.m_sMarkNo, FALSE);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "framework/Base.h"
 #include "editor/data/DatabaseRecords.h"
+#include "editor/data/EdBlock.h"
+#include "editor/data/EdItem.h"
+#include "editor/database/DataContext.h"
 #include "editor/shell/CharaGraphics.h"
+#include "editor/shell/DataEditorLink.h"
 #include "editor/shell/GraphicSheets.h"
 #include "editor/shell/ProjectLoad.h"
 #include "tests/editor/shell/ShellTestEnv.h"
@@ -96,11 +100,59 @@ TEST_F(cGraphicSheetsTest, AnObjectOfTheSpecialKindDrawsItsSpecialBitmapNotAMark
     // special bitmap 16 does not exist: nothing is drawn.
     const COLORREF BEFORE = GetPixel(dest.GetDC(), 0, 0);
     ASSERT_NE(CORNER, BEFORE);
-    DrawObjectGraphic(dest, 0, 0, GRAPHIC_KIND_SPECIAL, 16, 0, 0, FALSE);
+    DrawObjectGraphic(dest, 0, 0, GRAPHIC_KIND_SPECIAL, 16, 0, 0, 0, FALSE);
     EXPECT_EQ(BEFORE, GetPixel(dest.GetDC(), 0, 0));
-    DrawObjectGraphic(dest, 0, 0, GRAPHIC_KIND_SPECIAL, 1, 0, 0, FALSE);
+    DrawObjectGraphic(dest, 0, 0, GRAPHIC_KIND_SPECIAL, 1, 0, 0, 0, FALSE);
     EXPECT_EQ(SPECIAL, GetPixel(dest.GetDC(), 0, 0));
     EXPECT_EQ(SPECIAL, GetPixel(dest.GetDC(), 31, 31));
+    g_CharaSpecialImages.Release();
+}
+
+// The block and item windows' previews draw the record's frame ("コマ") as
+// the game does: the frame's cell of a special bitmap, the frame's column of
+// a character picture.
+TEST_F(cGraphicSheetsTest, APreviewDrawsTheFrameOfItsRecord)
+{
+    cBoxAnswerer boxes;
+    const COLORREF FIRST = RGB(250, 130, 10), SECOND = RGB(10, 140, 240);
+    auto rgb = [](COLORREF c) { return (DWORD)(GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c)); };
+    // Two 32-dot frames side by side; the character picture's row 1 likewise.
+    ASSERT_TRUE(WriteBmp24("bmp\\Special.bmp", 64, 32, [&](int x, int) { return rgb(x < 32 ? FIRST : SECOND); }));
+    ASSERT_TRUE(WriteBmp24("bmp\\Character1.bmp", 64, 480, [&](int x, int) { return rgb(x < 32 ? FIRST : SECOND); }));
+    ASSERT_TRUE(LoadProject());
+    cVector<cEdBmpCharaExc> vList(2);
+    vList[1].m_strPath = "bmp\\Special.bmp";
+    ASSERT_TRUE(g_CharaSpecialImages.Load(vList, FALSE));
+    InstallDataEditorLink();
+    const DATAEDITORHOOKS& hooks = GetDataEditorHooks();
+    ASSERT_TRUE(hooks.lpfnDrawBlock && hooks.lpfnDrawItem);
+    struct {
+        int nKind, nGraphic, nFrame;
+        COLORREF expected;
+    } cases[] = {
+        { GRAPHIC_KIND_SPECIAL, 1, 0, FIRST },
+        { GRAPHIC_KIND_SPECIAL, 1, 1, SECOND },
+        { GRAPHIC_KIND_CHARA, 1, 0, FIRST },
+        { GRAPHIC_KIND_CHARA, 1, 1, SECOND },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nKind) + " frame " + std::to_string(c.nFrame));
+        cEdBlock block;
+        block.m_cSheet = (char)c.nKind;
+        block.m_sGraphic = (short)c.nGraphic;
+        block.m_sFrame = (short)c.nFrame;
+        cEdItem item;
+        item.m_cSheet = (char)c.nKind;
+        item.m_sGraphic = (short)c.nGraphic;
+        item.m_sFrame = (short)c.nFrame;
+        cDib dest;
+        ASSERT_TRUE(dest.Create(32, 32, 24, FALSE));
+        hooks.lpfnDrawBlock(dest, 0, 0, block);
+        EXPECT_EQ(c.expected, GetPixel(dest.GetDC(), 16, 16));
+        dest.Clear(RGB(0, 0, 0));
+        hooks.lpfnDrawItem(dest, 0, 0, item);
+        EXPECT_EQ(c.expected, GetPixel(dest.GetDC(), 16, 16));
+    }
     g_CharaSpecialImages.Release();
 }
 
