@@ -131,6 +131,14 @@ bool SelectGraphic(cImageSource& src, const cDrawSheets& sheets, int nKind, int 
     return true;
 }
 
+bool SelectCellGraphic(cImageSource& src, const cDrawSheets& sheets, int nKind, int nNumber, int nFrame)
+{
+    if (nKind == GRAPHIC_KIND_CHARA && nFrame >= CELL_CHARA_FRAMES) {
+        return SelectGraphic(src, sheets, nKind, nNumber, 0, nFrame - CELL_CHARA_FRAMES, 0);
+    }
+    return SelectGraphic(src, sheets, nKind, nNumber, 0, nFrame, 1);
+}
+
 namespace {
 
 typedef void (*EffectFn)(const cEffectDraw& d, const cImageSource& s, cEffectDrawState& run);

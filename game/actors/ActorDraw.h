@@ -72,6 +72,12 @@ int SheetForFacing(int n, BOOL bRight);
 bool SelectGraphic(cImageSource& src, const cDrawSheets& sheets, int nKind, int nNumber, int nBaseFrame, int nFrame,
                    int nDir);
 
+// SelectGraphic for a block cell (no object): facing right, except that a
+// character graphic's frames from CELL_CHARA_FRAMES on are frame -
+// CELL_CHARA_FRAMES of the mirrored copy.
+const int CELL_CHARA_FRAMES = 20;
+bool SelectCellGraphic(cImageSource& src, const cDrawSheets& sheets, int nKind, int nNumber, int nFrame);
+
 // A 16 x 16 icon of a graphic at (x, y): item icons are copied from the
 // small item sheet, block icons shrunk from the second block sheet, the other
 // kinds shrunk from their 32 x 32 cell.

@@ -143,7 +143,7 @@ void cStagePlay::DrawMapLayer(DDSURFACEDATA* lpTarget, const cPlayScreenSurfaces
             }
             const int x = 32 * c - (px & 31), y = 32 * r - (py & 31);
             cImageSource src;
-            if (SelectGraphic(src, s.m_Sheets, lpCell->m_cSheet, lpCell->m_sGraphic, 0, lpCell->m_sFrame, 1)) {
+            if (SelectCellGraphic(src, s.m_Sheets, lpCell->m_cSheet, lpCell->m_sGraphic, lpCell->m_sFrame)) {
                 DDBltFast(lpTarget, x, y, 32, 32, src.m_pSurface, src.m_nSrcX, src.m_nSrcY, 1);
             }
             const cDrawSheets& k = s.m_Sheets;

@@ -76,6 +76,26 @@ TEST_F(cActorDrawTest, CharacterFramesComeFromTheSheetOfTheirFacingAndFallBackTo
     }
 }
 
+// A block cell (no object) shows a character graphic's frames 0..19 from the
+// plain sheet and frames from 20 on as frame - 20 from the mirrored copy;
+// other kinds take their frame as it is.
+TEST_F(cActorDrawTest, ABlockCellsCharacterFramesFromTwentyOnComeFromTheMirroredCopy)
+{
+    Prepare();
+    const struct {
+        int nFrame;
+        bool bMirror;
+        int nSrcX;
+    } cases[] = { { 0, false, 0 }, { 1, false, 32 }, { 20, true, 0 }, { 21, true, 32 } };
+    for (const auto& k : cases) {
+        cImageSource s;
+        ASSERT_TRUE(SelectCellGraphic(s, m_Sheets, GRAPHIC_KIND_CHARA, 1, k.nFrame)) << k.nFrame;
+        EXPECT_EQ(k.bMirror ? m_lpMirror : m_lpSheet, s.m_pSurface) << k.nFrame;
+        EXPECT_EQ(k.nSrcX, s.m_nSrcX) << k.nFrame;
+        EXPECT_EQ(32, s.m_nSrcY) << k.nFrame;
+    }
+}
+
 TEST_F(cActorDrawTest, AMissingSheetOrSpecialBitmapGivesNoImageInsteadOfAReadOutsideIt)
 {
     Prepare();
