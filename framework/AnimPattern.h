@@ -52,7 +52,7 @@ public:
     BOOL Change(int nPattern, BOOL bForce);
     int Tick();
     int GetValue();
-    cAnimPatternRows& GetPattern(int nIndex) { return m_vPatterns.At(nIndex); }
+    cAnimPatternRows& GetPattern(int nIndex) { return m_vPatterns.At(nIndex, FAILURE_CLOSE_POST); }
     int GetPatternCount() const { return (int)m_vPatterns.size(); }
     int GetPatternIndex() const { return m_nPattern; }
     int GetRowIndex() const { return m_nRow; }
@@ -60,7 +60,7 @@ public:
     static BOOL IsValidTable(const cAnimPatternTable& table);
 
 private:
-    cAnimPatternRow& CurrentRow() { return m_vPatterns.At(m_nPattern).At(m_nRow); }
+    cAnimPatternRow& CurrentRow() { return m_vPatterns.At(m_nPattern, FAILURE_CLOSE_POST).At(m_nRow, FAILURE_CLOSE_POST); }
 
     cAnimPatternTable m_vPatterns;
     int m_nPattern;

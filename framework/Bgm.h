@@ -28,8 +28,8 @@ public:
     BOOL IsStarted() const { return m_bStarted; }
     BOOL IsGgs4InUse() const { return m_bGgs4; }
     int GetCurrentEntry() const { return m_nCurrent; }
-    int GetEntryKind(int nEntry) const { return m_vnKinds.At(nEntry); }
-    int GetChannelKind(int nChannel) const { return m_vnChannels.At(nChannel); }
+    int GetEntryKind(int nEntry) const { return m_vnKinds.At(nEntry, FAILURE_CLOSE_POST); }
+    int GetChannelKind(int nChannel) const { return m_vnChannels.At(nChannel, FAILURE_CLOSE_POST); }
 
 private:
     BOOL PlayOgg(int nChannel, int nEntry, BOOL bLoop);

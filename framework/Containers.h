@@ -7,7 +7,8 @@
 
 #include <type_traits>
 
-void ReportIndexError(const char* lpFormat, int nIndex, int nCount, int nElemSize);
+void ReportIndexError(const char* lpFormat, int nIndex, int nCount, int nElemSize,
+                      int nClose = FAILURE_CLOSE_PROGRAM);
 
 template <class T>
 class cVector : public std::vector<T> {
@@ -16,11 +17,13 @@ public:
     cVector() {}
 
     // Element nIndex; a bad index takes the failure path and gives element 0
-    // (an empty vector throws the standard out-of-range exception).
-    T& At(int nIndex)
+    // (an empty vector throws the standard out-of-range exception). The
+    // framework's own code passes FAILURE_CLOSE_POST: the main window is then
+    // closed by posting whatever the program's way.
+    T& At(int nIndex, int nClose = FAILURE_CLOSE_PROGRAM)
     {
         if (nIndex < 0 || nIndex >= (int)this->size()) {
-            ReportIndexError("err V[%d] ( %d , %d )", nIndex, (int)this->size(), (int)sizeof(T));
+            ReportIndexError("err V[%d] ( %d , %d )", nIndex, (int)this->size(), (int)sizeof(T), nClose);
             if (this->empty()) {
                 throw std::out_of_range("invalid vector<T> subscript");
             }
@@ -28,7 +31,10 @@ public:
         }
         return (*this)[nIndex];
     }
-    const T& At(int nIndex) const { return const_cast<cVector<T>*>(this)->At(nIndex); }
+    const T& At(int nIndex, int nClose = FAILURE_CLOSE_PROGRAM) const
+    {
+        return const_cast<cVector<T>*>(this)->At(nIndex, nClose);
+    }
 
     void Free() { std::vector<T>().swap(*this); }
     void Reset(int n)
@@ -120,11 +126,12 @@ public:
     cList() {}
 
     // Element nIndex; a bad index takes the failure path and gives a default
-    // element kept for the purpose, leaving the list as it was.
-    T& At(int nIndex)
+    // element kept for the purpose, leaving the list as it was. nClose as
+    // for cVector<T>::At.
+    T& At(int nIndex, int nClose = FAILURE_CLOSE_PROGRAM)
     {
         if (nIndex < 0 || nIndex >= (int)this->size()) {
-            ReportIndexError("err L[%d] ( %d , %d )", nIndex, (int)this->size(), (int)sizeof(T));
+            ReportIndexError("err L[%d] ( %d , %d )", nIndex, (int)this->size(), (int)sizeof(T), nClose);
             static T s_Substitute;
             return s_Substitute;
         }

@@ -70,7 +70,7 @@ public:
     int AttachCtrls(cVector<E>& vTable)
     {
         for (int i = 0; i < (int)vTable.size(); i++) {
-            AttachCtrl(vTable.At(i));
+            AttachCtrl(vTable.At(i, FAILURE_CLOSE_POST));
         }
         return (int)vTable.size();
     }
@@ -85,7 +85,7 @@ public:
     int ReattachCtrls(cVector<E>& vTable)
     {
         for (int i = 0; i < (int)vTable.size(); i++) {
-            E& entry = vTable.At(i);
+            E& entry = vTable.At(i, FAILURE_CLOSE_POST);
             entry.m_Ctrl.Attach(this, &entry.m_Param);
         }
         return (int)vTable.size();

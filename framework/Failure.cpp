@@ -20,8 +20,11 @@ int GetFailureCloseMode()
     return s_nCloseMode;
 }
 
-void ReportInternalError(const char* lpText)
+void ReportInternalError(const char* lpText, int nClose)
 {
+    if (nClose == FAILURE_CLOSE_PROGRAM) {
+        nClose = s_nCloseMode;
+    }
     WriteTrace(lpText);
     WriteLog("%s", lpText);
     g_bFatalError = TRUE;
@@ -29,7 +32,7 @@ void ReportInternalError(const char* lpText)
     if (!hWnd) {
         return;
     }
-    if (s_nCloseMode == FAILURE_CLOSE_DESTROY
+    if (nClose == FAILURE_CLOSE_DESTROY
         && GetWindowThreadProcessId(hWnd, nullptr) == GetCurrentThreadId()) {
         DestroyWindow(hWnd);
     } else {

@@ -12,6 +12,7 @@ extern std::atomic<BOOL> g_bFatalError;
 // How the failure path closes the main window: the framework and the game post
 // WM_CLOSE; the editor destroys its window at once.
 enum eFailureClose {
+    FAILURE_CLOSE_PROGRAM = -1, // the program's own way, as set at start-up
     FAILURE_CLOSE_POST = 0,
     FAILURE_CLOSE_DESTROY = 1,
 };
@@ -19,9 +20,11 @@ void SetFailureCloseMode(int nMode);
 int GetFailureCloseMode();
 
 // Logs the text (and traces it), sets the error flag and closes the main window
-// in the configured way. A window owned by another thread is always sent
-// WM_CLOSE by posting, since DestroyWindow only works on its own thread.
-void ReportInternalError(const char* lpText);
+// in the configured way, or by posting when nClose says so (the framework's
+// own callers: their objects may belong to that window). A window owned by
+// another thread is always sent WM_CLOSE by posting, since DestroyWindow only
+// works on its own thread.
+void ReportInternalError(const char* lpText, int nClose = FAILURE_CLOSE_PROGRAM);
 // Sets the error flag and posts WM_CLOSE to the main window.
 void FailAndPostClose();
 // The game's entry to the failure path: trace, flag, WM_CLOSE to hWnd.

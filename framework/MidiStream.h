@@ -76,7 +76,7 @@ public:
     void Stop(BOOL bPause);
     // Destroys every stream and empties the channels.
     void Clear();
-    cMidiStream* GetStream(int nChannel) { return m_vStreams.At(nChannel); }
+    cMidiStream* GetStream(int nChannel) { return m_vStreams.At(nChannel, FAILURE_CLOSE_POST); }
     int GetChannelCount() const { return (int)m_vStreams.size(); }
 
 private:

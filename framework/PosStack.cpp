@@ -12,8 +12,8 @@ void cPosStack::Retake()
 {
     // The vector's storage may have moved.
     int n = (int)m_vEntries.size();
-    m_lpTop = &m_vEntries.At(n - 1);
-    m_lpPrev = n >= 2 ? &m_vEntries.At(n - 2) : nullptr;
+    m_lpTop = &m_vEntries.At(n - 1, FAILURE_CLOSE_POST);
+    m_lpPrev = n >= 2 ? &m_vEntries.At(n - 2, FAILURE_CLOSE_POST) : nullptr;
 }
 
 void cPosStack::Reset()

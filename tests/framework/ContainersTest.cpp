@@ -1,4 +1,5 @@
 #include "framework/Base.h"
+#include "framework/AnimPattern.h"
 #include "framework/Containers.h"
 #include "framework/Log.h"
 #include "framework/Record.h"
@@ -123,6 +124,27 @@ TEST_F(ContainersTest, DestroyModeDestroysOnItsOwnThreadOnly)
     cVector<int> v(1);
     v.At(9);
     EXPECT_TRUE(mine.IsDestroyed());
+}
+
+TEST_F(ContainersTest, TheFrameworksOwnBadIndexPostsTheCloseWhereTheEditorWouldDestroy)
+{
+    // The editor destroys its main window at once; a bad index met inside
+    // the framework's own classes still only posts the close.
+    SetFailureCloseMode(FAILURE_CLOSE_DESTROY);
+    cAnimPattern anim;
+    cAnimPatternTable table = { { cAnimPatternRow(3, 2, 0), cAnimPatternRow(-1, 0, 0) } };
+    ASSERT_TRUE(anim.SetPatterns(table));
+    anim.GetPattern(4);
+    EXPECT_TRUE(g_bFatalError);
+    EXPECT_FALSE(m_Window.IsDestroyed()) << "the framework posts WM_CLOSE";
+    m_Window.Pump();
+    EXPECT_EQ(1, m_Window.CloseCount());
+
+    cVector<int> v(1);
+    v.At(5, FAILURE_CLOSE_POST);
+    EXPECT_FALSE(m_Window.IsDestroyed());
+    v.At(5);
+    EXPECT_TRUE(m_Window.IsDestroyed()) << "the editor's own callers destroy it";
 }
 
 TEST_F(ContainersTest, VectorHelpers)
