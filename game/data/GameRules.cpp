@@ -6,6 +6,7 @@
 #include "editor/data/ReadRules.h"
 #include "framework/DataFile.h"
 #include "framework/Failure.h"
+#include "framework/Log.h"
 #include "game/data/GameCommonPalette.h"
 #include "game/data/GameDatabase.h"
 #include "game/data/StageForPlay.h"
@@ -30,6 +31,8 @@ const DATARULESWITCH g_DataRuleSwitchTable[] = {
     // Strings lose their carriage returns in the game.
     { [] { SetDataVersion(DATA_VERSION, TRUE); }, [] { SetDataVersion(DATA_VERSION, FALSE); } },
     { [] { SetFailureCloseMode(FAILURE_CLOSE_POST); }, [] { SetFailureCloseMode(FAILURE_CLOSE_POST); } },
+    // A ready log text goes to the error trace as well in the editor only.
+    { [] { SetLogStrTraces(FALSE); }, [] { SetLogStrTraces(TRUE); } },
     { [] { SetReadRules(READ_RULES_GAME); }, [] { SetReadRules(READ_RULES_EDITOR); } },
     { [] { SetTestPlayFlowsKept(FALSE); }, [] { SetTestPlayFlowsKept(FALSE); } },
     { [] { cEdSystem::SetBgmCountSource(GameBgmCount); }, [] { cEdSystem::SetBgmCountSource(nullptr); } },
