@@ -191,7 +191,7 @@ void PlaceAndShowWindow(int nCmdShow)
         nCmdShow = SW_SHOWMAXIMIZED;
     }
     ShowWindow(g_GameWindow.GetHandle(), nCmdShow);
-    WriteDisplayReport(FALSE);
+    WriteDisplayReport(TRUE);
     WriteTrace("DDInit成功");
 }
 

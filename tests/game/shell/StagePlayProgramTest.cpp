@@ -302,6 +302,10 @@ TEST_F(cStagePlayProgramTest, TheSpaceKeysPauseMenuEndsASingleStagePlay)
         EXPECT_TRUE(bEnded) << "the game did not end";
         EXPECT_EQ(0u, m_Game.ExitCode());
         EXPECT_TRUE(LogHas(m_strLog, "stage play: state 3 -> 7"));
+        if (bDirect3D) {
+            // The start-up's device report asks for the details: the format table.
+            EXPECT_TRUE(LogHas(m_strLog, "RE-TE")) << "the device report has no format table";
+        }
         m_hWnd = nullptr;
     }
 }
