@@ -70,9 +70,10 @@ eFormatResult ReadFormat(cWaveReader& file, MMCKINFO* lpRiff, WAVEFORMATEX* lpFo
     *lpFormat = WAVEFORMATEX();
     LONG nRead = std::min((LONG)ck.cksize, FMT_MAX_BYTES);
     if ((LONG)ck.cksize < FMT_MIN_BYTES || mmioRead(file.Handle(), (HPSTR)lpFormat, nRead) != nRead
-        || lpFormat->cbSize != 0 || lpFormat->wFormatTag != WAVE_FORMAT_PCM) {
+        || lpFormat->cbSize != 0) {
         return FORMAT_UNSUPPORTED;
     }
+    // The tag is DirectSound's to judge: a format it cannot play fails there.
     // A failed ascent leaves the data chunk unfound.
     mmioAscend(file.Handle(), &ck, 0);
     return FORMAT_OK;

@@ -180,7 +180,6 @@ TEST_F(cDSoundTest, RefusedFilesGiveTheirMessages)
 
     ASSERT_TRUE(MakeWave(fmt13, samples).WriteTo("fmt13.wav"));
     ASSERT_TRUE(MakeWave(fmtExt, samples).WriteTo("extended.wav"));
-    ASSERT_TRUE(MakeWave(PcmFormat(3, 1, 22050, 32), samples).WriteTo("float.wav"));
     ASSERT_TRUE(notRiff.WriteTo("notriff.wav"));
     ASSERT_TRUE(noFmt.WriteTo("nofmt.wav"));
     // Cut inside the samples, and inside the format chunk.
@@ -192,7 +191,6 @@ TEST_F(cDSoundTest, RefusedFilesGiveTheirMessages)
     const BADCASE cases[] = {
         { "fmt13.wav", UNSUPPORTED },
         { "extended.wav", UNSUPPORTED },
-        { "float.wav", UNSUPPORTED },
         { strExtensible.c_str(), UNSUPPORTED },
         { "notriff.wav", NOT_WAVE },
         { "cut_fmt.wav", UNSUPPORTED },
@@ -219,6 +217,24 @@ TEST_F(cDSoundTest, RefusedFilesGiveTheirMessages)
         EXPECT_EQ(strExpect, NewLog().substr(nBefore)) << c.lpName;
         DSReleaseSound(&sound);
     }
+}
+
+// The reader takes any format tag without an extension: the format goes to
+// DirectSound as the file gives it, and DirectSound decides whether it plays.
+TEST_F(cDSoundTest, TheFormatTagGoesToDirectSoundAsRead)
+{
+    std::vector<unsigned char> samples(4000, 0);
+    ASSERT_TRUE(MakeWave(PcmFormat(3, 1, 22050, 32), samples).WriteTo("float.wav"));
+    DSWAVEDATA wave;
+    ASSERT_TRUE(DSReadWaveFile("float.wav", &wave));
+    EXPECT_EQ(3, wave.wfx.wFormatTag);
+    EXPECT_EQ(32, wave.wfx.wBitsPerSample);
+    EXPECT_EQ(4000u, wave.dwSize);
+    DSFreeWave(&wave);
+    DSSOUNDDATA sound = {};
+    DSCreateSound(&sound, "float.wav", 1, 0);
+    EXPECT_EQ(std::string::npos, NewLog().find(UNSUPPORTED)) << "the reader refused the format itself";
+    DSReleaseSound(&sound);
 }
 
 TEST_F(cDSoundTest, SixteenByteFormatWithoutExtraSizeIsTaken)
