@@ -1,7 +1,7 @@
 #include "framework/Base.h"
 #include "game/actors/EffectInst.h"
 #include "game/actors/Actor.h"
-#include "game/actors/ActorReport.h"
+#include "framework/Containers.h"
 #include "game/actors/StageServices.h"
 #include "game/data/GameDatabase.h"
 #include "game/media/DDBlit.h"
@@ -11,16 +11,15 @@
 
 namespace {
 
-bool s_bLoggedBadEffect = false;
-
-// A number the Effect list lacks goes on with entry 0, logged once; a
-// damaged project never takes the game down for an effect.
+// A number the Effect list lacks (bit 15 set or past its end) is damaged
+// data: the checked read reports it and the effect goes on with entry 0.
 int CheckedEffect(int nEffect)
 {
-    if (nEffect >= 0 && nEffect < (int)g_Database.m_vEffects.size() && (nEffect & 0x8000) == 0) {
+    const int nCount = (int)g_Database.m_vEffects.size();
+    if (nEffect >= 0 && nEffect < nCount && (nEffect & 0x8000) == 0) {
         return nEffect;
     }
-    LogOnce(s_bLoggedBadEffect, "effect: effect %d is not in the Effect list; entry 0 is shown instead", nEffect);
+    ReportIndexError("err V[%d] ( %d , %d )", nEffect, nCount, (int)sizeof(cEdEffect));
     return 0;
 }
 

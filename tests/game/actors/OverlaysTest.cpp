@@ -3,6 +3,7 @@
 #include "game/actors/MessageWin.h"
 #include "game/actors/PictureView.h"
 #include "game/data/GameDatabase.h"
+#include "framework/Failure.h"
 #include "tests/game/actors/FakeStage.h"
 
 #include <gtest/gtest.h>
@@ -82,12 +83,18 @@ TEST_F(cOverlaysTest, AStoppedPlayFreezesAnEffectUnlessItKeepsRunning)
         }
     }
     EXPECT_EQ(1, nEnded);
-    // Bad numbers go on with entry 0.
-    cEffectInst bad;
-    bad.Init(77, 0, 0, 32, 32, 0);
-    EXPECT_EQ(0, bad.m_sEffect);
-    bad.Init(-1, 0, 0, 32, 32, 0);
-    EXPECT_EQ(0, bad.m_sEffect);
+    // Bad numbers are reported as damaged data and go on with entry 0.
+    for (int nBad : { 77, -1, 0x8001 }) {
+        g_bFatalError = FALSE;
+        cEffectInst bad;
+        bad.Init(nBad, 0, 0, 32, 32, 0);
+        EXPECT_EQ(0, bad.m_sEffect) << nBad;
+        EXPECT_TRUE(g_bFatalError) << nBad;
+    }
+    g_bFatalError = FALSE;
+    cEffectInst good;
+    good.Init(1, 0, 0, 32, 32, 0);
+    EXPECT_FALSE(g_bFatalError);
 }
 
 // Two 32 x 32 boxes overlapping by 8 pixels: the overlap 96..103 has its
