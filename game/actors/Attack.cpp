@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "game/actors/Attack.h"
+#include "framework/Containers.h"
 #include "framework/Log.h"
 #include "editor/data/DatabaseRecords.h"
 #include "game/data/GameDatabase.h"
@@ -461,8 +462,9 @@ cAttack* cAttackList::Create()
 BOOL cAttackList::Register(cAttack& a)
 {
     if (a.m_nFaction < 0 || a.m_nFaction >= FACTION_COUNT) {
-        static bool s_bLogged = false;
-        LogOnce(s_bLogged, "An attack's faction %d is outside 0..7; it is not made", a.m_nFaction);
+        // Damaged data (the record's faction is 0-7): the checked read
+        // reports it, and the attack is not made.
+        ReportIndexError("err V[%d] ( %d , %d )", a.m_nFaction, FACTION_COUNT, (int)sizeof(m_Factions[0]));
         a.m_pOwner = a.m_pTarget = nullptr;
         m_List.erase(a.m_Self);
         return FALSE;

@@ -1,0 +1,152 @@
+// A shot's own sub-steps: its range and life, its facing, the horizontal
+// hold inside the map, and the faction lists of the attack list.
+#include "FakeStage.h"
+#include "framework/Failure.h"
+#include "game/actors/Attack.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct AttackStepFixture : testing::Test {
+    AttackStepFixture()
+    {
+        stage.m_Constants.m_nSteps = 2;
+        stage.m_Constants.m_dSteps = 2.0;
+        stage.m_Constants.m_dTime = 2.0;
+        stage.m_ScrollX.m_nExtent = 2000;
+        owner.Place(nullptr, 400, 500);
+        owner.m_nDir = 1;
+    }
+    ~AttackStepFixture() override { g_bFatalError = FALSE; }
+
+    cEdShot Ranged(int bKeep)
+    {
+        cEdShot d;
+        d.m_nGiant = 1;
+        d.m_bRange = 1;
+        d.m_bKeepAtEnd = (char)bKeep;
+        return d;
+    }
+    cFakeStage stage;
+    cTestActor owner;
+};
+
+} // namespace
+
+// Two half blocks less the shot's 16 pixels leave 16 pixels, less than one
+// frame at 40 pixels a frame: the shot covers them in that frame, split by
+// |vx| : |vy|, and its range lasts T sub-steps.
+TEST_F(AttackStepFixture, ARangeShorterThanOneFrameIsCoveredInThatFrame)
+{
+    cSpawnRec s;
+    s.m_dSpeed = 40;
+    s.m_dVx = 30;
+    s.m_dVy = -10;
+    s.m_nRange = 2;
+    s.m_nX = 500;
+    s.m_nY = 400;
+    cAttack shot;
+    shot.Init(1, &owner, CMD_KIND_SHOT, Ranged(0), s);
+    const double T = 2.0;
+    EXPECT_DOUBLE_EQ(16 / T * 30 / 40, shot.m_dVx);
+    EXPECT_DOUBLE_EQ(16 / T * -10 / 40, shot.m_dVy);
+    EXPECT_EQ(2, shot.m_nRangeSteps);
+    // Two sub-steps of travel, then the end of its range ends it.
+    EXPECT_EQ(0, shot.Step());
+    EXPECT_EQ(0, shot.Step());
+    EXPECT_EQ(1, shot.Step());
+}
+
+// With "最後に消滅しない" the shot stops for good where its range ends.
+TEST_F(AttackStepFixture, AShotKeptAtItsEndStopsThere)
+{
+    cSpawnRec s;
+    s.m_dSpeed = 4;
+    s.m_dVx = 4;
+    s.m_nRange = 4;
+    s.m_nX = 500;
+    s.m_nY = 400;
+    cAttack shot;
+    shot.Init(1, &owner, CMD_KIND_SHOT, Ranged(1), s);
+    // (4 × 16 − 16) / (4 / 2) = 24 sub-steps.
+    ASSERT_EQ(24, shot.m_nRangeSteps);
+    for (int i = 0; i < 24; i++) {
+        ASSERT_EQ(0, shot.Step()) << i;
+        EXPECT_DOUBLE_EQ(2.0, shot.m_dSpeedX);
+    }
+    for (int i = 0; i < 10; i++) {
+        EXPECT_EQ(0, shot.Step());
+        EXPECT_EQ(0.0, shot.m_dVx);
+        EXPECT_EQ(0.0, shot.m_dSpeedX);
+        EXPECT_EQ(SHOT_MOVE_STRAIGHT, shot.m_Def.m_nAim);
+    }
+}
+
+// A shot without speed takes its owner's facing and keeps it.
+TEST_F(AttackStepFixture, AShotWithoutSpeedNeverTurns)
+{
+    cEdShot d;
+    d.m_nGiant = 1;
+    cSpawnRec s;
+    s.m_nX = 500;
+    s.m_nY = 400;
+    cAttack shot;
+    shot.Init(1, &owner, CMD_KIND_SHOT, d, s);
+    EXPECT_EQ(1, shot.m_nDir);
+    for (int i = 0; i < 5; i++) {
+        shot.Step();
+        EXPECT_EQ(1, shot.m_nDir);
+    }
+    s.m_dVx = -3;
+    cAttack left;
+    left.Init(2, &owner, CMD_KIND_SHOT, d, s);
+    EXPECT_EQ(0, left.m_nDir);
+}
+
+// An attack as wide as the map's margin (320 pixels) or wider is not held
+// inside the map; a narrower one is.
+TEST_F(AttackStepFixture, OnlyAttacksNarrowerThanTheMarginAreHeldInTheMap)
+{
+    struct {
+        int giant, x, code, expectX;
+    } cases[] = {
+        { 2, -50, 3, 0 },       // 32 wide
+        { 2, 1990, 3, 2000 - 32 },
+        { 19, -50, 3, 0 },      // 304 wide
+        { 20, -50, 0, -50 },    // 320 wide
+        { 20, 1990, 0, 1990 },
+    };
+    for (const auto& c : cases) {
+        cEdShot d;
+        d.m_nGiant = (char)c.giant;
+        cAttack a;
+        a.Init(1, &owner, CMD_KIND_SHOT, d, cSpawnRec());
+        ASSERT_EQ(16 * c.giant, a.m_nWidth);
+        a.m_dX = c.x;
+        EXPECT_EQ(c.code, a.ClampX()) << c.giant << " at " << c.x;
+        EXPECT_EQ(c.expectX, (int)a.m_dX) << c.giant << " at " << c.x;
+    }
+}
+
+// The faction lists hold factions 0-7; any other faction is damaged data.
+TEST_F(AttackStepFixture, AnAttackOfAFactionPastTheListsIsReportedAsDamage)
+{
+    cAttackList list;
+    cEdShot d;
+    d.m_nGiant = 1;
+    d.m_bForceOfUser = 0;
+    d.m_nForce = 7;
+    cAttack* lpGood = list.Create();
+    lpGood->Init(list.m_nCounter++, &owner, CMD_KIND_SHOT, d, cSpawnRec());
+    g_bFatalError = FALSE;
+    ASSERT_TRUE(list.Register(*lpGood));
+    EXPECT_FALSE(g_bFatalError);
+    EXPECT_EQ(1u, list.m_Factions[7].size());
+    d.m_nForce = 9;
+    cAttack* lpBad = list.Create();
+    lpBad->Init(list.m_nCounter++, &owner, CMD_KIND_SHOT, d, cSpawnRec());
+    EXPECT_FALSE(list.Register(*lpBad));
+    EXPECT_TRUE(g_bFatalError);
+    EXPECT_EQ(1u, list.Size());
+}
