@@ -552,8 +552,9 @@ void SummonObjects(cActor& owner, int nKind, const cEdShot& def)
     int nSize = 32;
     if (nKind == CMD_KIND_SUMMON_CHARA) {
         const cEdChara* lpDef = stage.PaletteChara(nPalette, def.m_nSummonNo);
-        // The empty definition (graphic 0) is no character to summon.
-        if (!lpDef || lpDef->m_sGraphic == 0) {
+        // Only a computer-controlled entry is summoned; the empty definition
+        // (graphic 0) is no character at all.
+        if (!lpDef || lpDef->m_cControl != CONTROL_COMPUTER || lpDef->m_sGraphic == 0) {
             return;
         }
         nSize = 32 * std::max(1, (int)lpDef->m_cGiant);

@@ -656,6 +656,7 @@ TEST_F(AttackFixture, SummonCommandsPlaceAtTheFormationsPositions)
 {
     cEdChara def = MakeChara(0, 0, CONTROL_COMPUTER);
     st.m_vCharaPalette.assign(2, def);
+    st.m_vCharaPalette.push_back(MakeChara(0, 0, CONTROL_PLAYER));
     cEdItem item;
     item.m_sGraphic = 3;
     st.m_vItemPalette.assign(2, item);
@@ -684,6 +685,13 @@ TEST_F(AttackFixture, SummonCommandsPlaceAtTheFormationsPositions)
     EXPECT_EQ(3, c.m_nFaction);
     EXPECT_EQ(1, c.m_nDir); // facing the way it was summoned
     EXPECT_EQ(&hero(), c.m_pSummoner);
+    // An entry that the player controls is not summoned.
+    d.m_nSummonNo = 2;
+    cFlowCmdRun heroRun;
+    heroRun.m_pCmd = &cmd;
+    CmdSummonChara(hero(), heroRun);
+    EXPECT_EQ(1u, play.m_Charas.size());
+    d.m_nSummonNo = 1;
 
     cFlowCmdRun itemRun;
     itemRun.m_pCmd = &cmd;
