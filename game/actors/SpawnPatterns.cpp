@@ -2,6 +2,7 @@
 // and the spawners of the shot and summon commands.
 #include "framework/Base.h"
 #include "game/actors/Attack.h"
+#include "framework/Containers.h"
 #include "framework/Log.h"
 #include "editor/data/EdItem.h"
 #include "editor/data/OptionTables.h"
@@ -488,8 +489,14 @@ int ResolveShotDir(const cEdShot& def, const cActor& user)
 int AimAngle(double x, double y, cActor& owner, const cEdShot& def, cSpawnRec& spawn)
 {
     cStageServices& stage = Stage();
-    const int nSlot = (unsigned char)def.m_nAimSlot;
-    cActor* lpTarget = nSlot < ACTOR_TARGET_SLOTS ? owner.GetTargetSlot(nSlot) : nullptr;
+    int nSlot = (unsigned char)def.m_nAimSlot;
+    if (nSlot >= ACTOR_TARGET_SLOTS) {
+        // Damaged data (the editor offers the four slots): the checked read
+        // reports it and goes on with the first slot.
+        ReportIndexError("err V[%d] ( %d , %d )", nSlot, ACTOR_TARGET_SLOTS, (int)sizeof(cActor*));
+        nSlot = 0;
+    }
+    cActor* lpTarget = owner.GetTargetSlot(nSlot);
     if (!lpTarget) {
         return owner.m_nDir == 1 ? 180 : 0;
     }
@@ -518,13 +525,15 @@ void SpawnShots(cAttackList& list, cActor& owner, const cEdShot& def)
     cSpawnRec r;
     r.m_nW = r.m_nH = std::max(1, (int)def.m_nGiant) * 16;
     r.m_nDir = ResolveShotDir(def, owner);
+    // Aiming reads drawing rectangles: a computer-controlled owner's and
+    // targets' are brought up to date first.
     if (owner.m_nControl != CONTROL_PLAYER) {
         owner.UpdateDrawRect();
-        for (int nSlot : { (int)(unsigned char)def.m_nAimSlot, (int)(unsigned char)def.m_nAimSlot2 }) {
-            cActor* t = nSlot < ACTOR_TARGET_SLOTS ? owner.GetTargetSlot(nSlot) : nullptr;
-            if (t && t->m_nControl != CONTROL_PLAYER) {
-                t->UpdateDrawRect();
-            }
+    }
+    for (int nSlot : { (int)(unsigned char)def.m_nAimSlot, (int)(unsigned char)def.m_nAimSlot2 }) {
+        cActor* t = nSlot < ACTOR_TARGET_SLOTS ? owner.GetTargetSlot(nSlot) : nullptr;
+        if (t && t->m_nControl != CONTROL_PLAYER) {
+            t->UpdateDrawRect();
         }
     }
     r.m_dSpeed = def.m_nSpeed * 0.1;

@@ -150,3 +150,53 @@ TEST_F(AttackStepFixture, AnAttackOfAFactionPastTheListsIsReportedAsDamage)
     EXPECT_TRUE(g_bFatalError);
     EXPECT_EQ(1u, list.Size());
 }
+
+// A player's aimed shot reads its computer-controlled target's drawing
+// rectangle where the target is now, not where it was last drawn.
+TEST_F(AttackStepFixture, AimingRefreshesAComputerTargetsRectangle)
+{
+    owner.m_nControl = 0;
+    owner.UpdateDrawRect();
+    cTestActor target;
+    target.Place(nullptr, 600, 500);
+    target.m_nControl = 1;
+    target.UpdateDrawRect();
+    const int nStale = target.m_Graphic.m_Rect.m_nLeft;
+    target.m_dX += 100;
+    owner.SetTargetSlot(0, &target);
+    cAttackList list;
+    cEdShot d;
+    d.m_nGiant = 1;
+    d.m_nCount = 1;
+    d.m_bAimTarget = 1;
+    d.m_nAimSlot = 0;
+    d.m_nSpeed = 20;
+    SpawnShots(list, owner, d);
+    EXPECT_EQ(nStale + 100, target.m_Graphic.m_Rect.m_nLeft);
+    EXPECT_EQ(1u, list.Size());
+    owner.SetTargetSlot(0, nullptr);
+}
+
+// The aim slot of a record names one of the four target slots; another
+// number is damaged data and the first slot is used.
+TEST_F(AttackStepFixture, AnAimSlotPastTheFourIsReportedAsDamage)
+{
+    owner.m_nDir = 0;
+    cTestActor target;
+    target.Place(nullptr, 600, 500);
+    target.UpdateDrawRect();
+    owner.SetTargetSlot(0, &target);
+    const cDrawRect& t = target.m_Graphic.m_Rect;
+    // Level with the target's centre (screen plus scroll), far to its left.
+    const double y = t.m_nTop + t.m_nHeight / 2 + (int)stage.m_ScrollY.m_dPos;
+    cEdShot d;
+    cSpawnRec s;
+    g_bFatalError = FALSE;
+    d.m_nAimSlot = 0;
+    EXPECT_EQ(180, AimAngle(100, y, owner, d, s)); // pointing right
+    EXPECT_FALSE(g_bFatalError);
+    d.m_nAimSlot = 9;
+    EXPECT_EQ(180, AimAngle(100, y, owner, d, s));
+    EXPECT_TRUE(g_bFatalError);
+    owner.SetTargetSlot(0, nullptr);
+}
