@@ -55,8 +55,9 @@ void FinishFlagRequest(int nResult)
 
 void PlayMusicSlot(WPARAM wSlot, LPARAM lParam)
 {
-    // Slots 0-5 take their music id from the system data; slot 6 is the stage's.
-    int nSlot = wSlot <= 6 ? (int)wSlot : 0;
+    // Slots 0-5 take their music id from the system data; slot 6 is the
+    // stage's. Another slot is no caller's: the checked read reports it.
+    const int nSlot = wSlot <= 6 ? (int)wSlot : -1;
     if (nSlot == 6) {
         int nIndex = (int)lParam;
         // The stage's set-up compares its music with this one.

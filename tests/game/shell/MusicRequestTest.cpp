@@ -2,7 +2,9 @@
 // and the real Vox.dll: the id is kept as the current music and the play
 // option the sender stored decides whether the music loops.
 #include "framework/Base.h"
+#include "framework/Failure.h"
 #include "framework/MusicLibs.h"
+#include "game/data/GameSystem.h"
 #include "game/data/GameDatabase.h"
 #include "game/data/Progress.h"
 #include "game/data/ShellState.h"
@@ -88,3 +90,26 @@ TEST_F(cMusicRequestTest, TheStagesMusicPlaysWithItsOptionAndItsIdIsKept)
 }
 
 } // namespace
+
+// The music slots are 0-6; another slot takes the failure path of the
+// checked read (the error flag, the window closed) and goes on with slot 0.
+TEST_F(cMusicRequestTest, AMusicSlotPastTheSevenIsReportedAsDamage)
+{
+    const cVector<int> saved = g_SystemData.m_nnBgm;
+    const cVector<BYTE> savedLoop = g_SystemData.m_bbBgmLoop;
+    g_SystemData.m_nnBgm.assign(6, 0); // every system slot silent
+    g_SystemData.m_bbBgmLoop.assign(6, 0);
+    g_hMainWnd = m_Window.Handle();
+    g_bFatalError = FALSE;
+    LRESULT lr = 0;
+    ASSERT_TRUE(HandleWindowRequest(m_Window.Handle(), WM_GAME_MUSIC, 0, 0, &lr));
+    EXPECT_FALSE(g_bFatalError);
+    ASSERT_TRUE(HandleWindowRequest(m_Window.Handle(), WM_GAME_MUSIC, 9, 0, &lr));
+    EXPECT_TRUE(g_bFatalError);
+    m_Window.Pump();
+    EXPECT_EQ(1, m_Window.CloseCount());
+    g_bFatalError = FALSE;
+    g_hMainWnd = nullptr;
+    g_SystemData.m_nnBgm = saved;
+    g_SystemData.m_bbBgmLoop = savedLoop;
+}
