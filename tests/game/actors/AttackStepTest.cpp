@@ -20,6 +20,18 @@ struct AttackStepFixture : testing::Test {
     }
     ~AttackStepFixture() override { g_bFatalError = FALSE; }
 
+    // A spawn at (500, 400) with this speed, velocity and range.
+    static cSpawnRec Spawn(double dSpeed, double dVx, double dVy, int nRange)
+    {
+        cSpawnRec s;
+        s.m_dSpeed = dSpeed;
+        s.m_dVx = dVx;
+        s.m_dVy = dVy;
+        s.m_nRange = nRange;
+        s.m_nX = 500;
+        s.m_nY = 400;
+        return s;
+    }
     cEdShot Ranged(int bKeep)
     {
         cEdShot d;
@@ -39,15 +51,8 @@ struct AttackStepFixture : testing::Test {
 // |vx| : |vy|, and its range lasts T sub-steps.
 TEST_F(AttackStepFixture, ARangeShorterThanOneFrameIsCoveredInThatFrame)
 {
-    cSpawnRec s;
-    s.m_dSpeed = 40;
-    s.m_dVx = 30;
-    s.m_dVy = -10;
-    s.m_nRange = 2;
-    s.m_nX = 500;
-    s.m_nY = 400;
     cAttack shot;
-    shot.Init(1, &owner, CMD_KIND_SHOT, Ranged(0), s);
+    shot.Init(1, &owner, CMD_KIND_SHOT, Ranged(0), Spawn(40, 30, -10, 2));
     const double T = 2.0;
     EXPECT_DOUBLE_EQ(16 / T * 30 / 40, shot.m_dVx);
     EXPECT_DOUBLE_EQ(16 / T * -10 / 40, shot.m_dVy);
@@ -61,14 +66,8 @@ TEST_F(AttackStepFixture, ARangeShorterThanOneFrameIsCoveredInThatFrame)
 // With "最後に消滅しない" the shot stops for good where its range ends.
 TEST_F(AttackStepFixture, AShotKeptAtItsEndStopsThere)
 {
-    cSpawnRec s;
-    s.m_dSpeed = 4;
-    s.m_dVx = 4;
-    s.m_nRange = 4;
-    s.m_nX = 500;
-    s.m_nY = 400;
     cAttack shot;
-    shot.Init(1, &owner, CMD_KIND_SHOT, Ranged(1), s);
+    shot.Init(1, &owner, CMD_KIND_SHOT, Ranged(1), Spawn(4, 4, 0, 4));
     // (4 × 16 − 16) / (4 / 2) = 24 sub-steps.
     ASSERT_EQ(24, shot.m_nRangeSteps);
     for (int i = 0; i < 24; i++) {
@@ -88,9 +87,7 @@ TEST_F(AttackStepFixture, AShotWithoutSpeedNeverTurns)
 {
     cEdShot d;
     d.m_nGiant = 1;
-    cSpawnRec s;
-    s.m_nX = 500;
-    s.m_nY = 400;
+    cSpawnRec s = Spawn(0, 0, 0, 0);
     cAttack shot;
     shot.Init(1, &owner, CMD_KIND_SHOT, d, s);
     EXPECT_EQ(1, shot.m_nDir);
