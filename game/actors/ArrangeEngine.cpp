@@ -179,18 +179,19 @@ void ApplyArrange(cEdFlowCmd& cmd, const cFlowArrange& e, cActor& actor)
     if (params.empty()) {
         return;
     }
-    // A number outside the kind's catalogue comes only from damaged data: the
-    // checked read reports it; the access tables know no such setting.
-    if (e.m_nParam < 0 || e.m_nParam >= (int)params.size()) {
-        params.At(e.m_nParam);
-        return;
-    }
     int nValue = 0;
     if (!GetArrangeParam(nKind, &nValue, (unsigned)e.m_nParam, cmd)) {
         return;
     }
     int nOperand = 0;
     if (!Operand(e, actor, &nOperand)) {
+        return;
+    }
+    // A number outside the kind's catalogue comes only from damaged data: the
+    // checked read of its range reports it; the access tables know no such
+    // setting, so nothing is written.
+    if (e.m_nParam < 0 || e.m_nParam >= (int)params.size()) {
+        params.At(e.m_nParam);
         return;
     }
     int nMin = params[e.m_nParam].m_nMin;
