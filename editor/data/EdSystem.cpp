@@ -224,6 +224,11 @@ void cEdSystem::FixListLengths()
 void cEdSystem::Validate()
 {
     FixListLengths();
+    if (m_nChallengeWorlds < 0) {
+        m_nChallengeWorlds = 0;
+    } else if (m_nChallengeWorlds > SYSTEM_MAX_CHALLENGE_WORLDS) {
+        m_nChallengeWorlds = SYSTEM_MAX_CHALLENGE_WORLDS;
+    }
     if (!s_lpGetBgmCount) {
         return;
     }

@@ -31,6 +31,11 @@ enum {
     SYSTEM_REPLAY_ORDER_COUNT = 3,
 };
 
+// The most numbered stages a project can have. The editor offers 99; the game
+// keeps one result per numbered stage and reads back as many as this, so a
+// damaged count never sizes an allocation beyond it.
+const int SYSTEM_MAX_CHALLENGE_WORLDS = 10000;
+
 class cEdSystem : public cRecord {
 public:
     RECORD_LOAD_COPY(cEdSystem)
@@ -123,8 +128,9 @@ public:
     // Writes "data\\System.dat"; with bOnlyIfOlder only while the stored file
     // is older than the program. FALSE when a needed write failed.
     BOOL Save(BOOL bOnlyIfOlder);
-    // Gives every list its fixed length and keeps the music in range of the
-    // database's BGM list.
+    // Gives every list its fixed length, keeps the numbered-stage count within
+    // 0..SYSTEM_MAX_CHALLENGE_WORLDS and the music in range of the database's
+    // BGM list.
     void Validate();
 
     // Where Validate takes the number of entries of the database's BGM list

@@ -68,6 +68,19 @@ TEST_F(cSystemFileTest, FieldsWithoutUpgradeRulesLandInTheirOwnPlaces)
     EXPECT_STREQ("Note", sys.m_strNote.c_str());
 }
 
+TEST_F(cSystemFileTest, DamagedNumberedStageCountIsBoundedWhenReadAndSaved)
+{
+    cSystemFixture fix(962);
+    fix.m_Values["ChallengeWorlds"] = 2000000000;
+    ASSERT_TRUE(fix.Build().WriteTo("data\\System.dat"));
+    cEdSystem sys;
+    ASSERT_TRUE(sys.Load("data\\System.dat"));
+    EXPECT_EQ(10000, sys.m_nChallengeWorlds);
+    ASSERT_TRUE(sys.Save(FALSE));
+    fix.m_Values["ChallengeWorlds"] = 10000;
+    EXPECT_EQ(fix.Build().Data(), ReadWholeFile("data\\System.dat"));
+}
+
 TEST_F(cSystemFileTest, NewRecordWritesEveryFieldOfTheCurrentVersion)
 {
     cEdSystem sys;

@@ -4,6 +4,7 @@
 #include "framework/Failure.h"
 #include "game/data/GameDatabase.h"
 #include "game/data/GameRules.h"
+#include "game/data/Progress.h"
 #include "tests/support/SystemFixture.h"
 #include "tests/game/data/GameTestEnv.h"
 #include "tests/support/ByteBuilder.h"
@@ -115,6 +116,30 @@ TEST_F(cGameSystemTest, CurrentFileRankingsAndTestFlowSetting)
         SetGameTestPlay(c.bTestPlay);
         EXPECT_EQ(c.bDrops, DropsTestPlayFlows()) << c.bAlways << c.bTestPlay;
     }
+}
+
+TEST_F(cGameSystemTest, NumberedStageCountFromTheFileSizesTheResultsWithinItsBound)
+{
+    struct CASE {
+        int nStored;
+        int nResults;
+    };
+    const CASE cases[] = {
+        { 1, 1 }, { 40, 40 }, { 99, 99 }, { 0, 0 },
+        { 10000, 10000 }, { 10001, 10000 }, { 2000000000, 10000 }, { -7, 0 },
+    };
+    for (const CASE& c : cases) {
+        cSystemFixture fix(DATA_VERSION);
+        fix.m_Values["ChallengeWorlds"] = c.nStored;
+        ASSERT_TRUE(fix.Build().WriteTo(g_lpSystemDataPath));
+        ASSERT_TRUE(LoadGameSystemData()) << c.nStored;
+        EXPECT_EQ(c.nResults, g_SystemData.m_nChallengeWorlds) << c.nStored;
+        // What the start of a game does with it.
+        cProgress progress;
+        progress.Reset(g_SystemData.m_nChallengeWorlds);
+        EXPECT_EQ(c.nResults, (int)progress.m_vStageResult.size()) << c.nStored;
+    }
+    EXPECT_FALSE(g_bFatalError);
 }
 
 TEST_F(cGameSystemTest, MissingOrNewerFileFails)
