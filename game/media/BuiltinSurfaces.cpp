@@ -122,6 +122,7 @@ cBuiltinTable s_Table = MakeTable();
 DDSURFACEINFO (&g_BuiltinSurfaceTable)[BUILTIN_SURFACE_COUNT] = s_Table.a;
 
 DDSURFACEDATA g_BuiltinSurfaces[BUILTIN_SURFACE_COUNT];
+DDSURFACEDATA g_LoadingPicture;
 cSurfaceVector g_vPictureSurfaces;
 cSurfaceInfoVector g_vPictureInfos;
 

@@ -60,6 +60,9 @@ const int BUILTIN_FONT_COUNT = 3;
 // The backgrounds' entries are rewritten per stage; the rest stay as they are.
 extern DDSURFACEINFO (&g_BuiltinSurfaceTable)[BUILTIN_SURFACE_COUNT];
 extern DDSURFACEDATA g_BuiltinSurfaces[BUILTIN_SURFACE_COUNT];
+// The loading screen's picture: entry 45 made once at start-up in a record
+// of its own, so that it shows while the built-in surfaces load.
+extern DDSURFACEDATA g_LoadingPicture;
 
 // Face names and cache modes are set once at start-up.
 extern DDFONTINFO g_FontInfoTable[BUILTIN_FONT_COUNT];

@@ -223,8 +223,21 @@ BOOL SetUpPalette()
 
 BOOL LoadStartupSurfaces()
 {
+    const DDSURFACEINFO& info = g_BuiltinSurfaceTable[BUILTIN_LOADING];
+    DDReleaseSurface(&g_LoadingPicture);
+    DDReportError(DDCreateSurfaceFromFile(&g_LoadingPicture, info.szFile, info.bColorKey, g_DD.nBpp, info.nDDMemory,
+                                          info.nDTMemory, info.bLinked, info.bIndexMap, info.nMirrorWidth,
+                                          info.nMirrorHeight, 0));
     ShowLoadingScreen();
     return DDLoadTableSurfaces(g_BuiltinSurfaces, g_StartupSurfaceList.lpIndices, g_StartupSurfaceList.nCount);
+}
+
+void ReleaseStartupOnlySurfaces()
+{
+    for (DDSURFACEDATA& sd : g_DigitSurfaces) {
+        DDReleaseSurface(&sd);
+    }
+    DDReleaseSurface(&g_LoadingPicture);
 }
 
 BOOL CreateGameFonts()
@@ -481,9 +494,7 @@ void GameShutdown()
         font.~Font();
         new (&font) Font();
     }
-    for (DDSURFACEDATA& sd : g_DigitSurfaces) {
-        DDReleaseSurface(&sd);
-    }
+    ReleaseStartupOnlySurfaces();
     if (g_ScreenMode.bWindowed) {
         DDEnd();
     } else {

@@ -51,6 +51,9 @@ extern SCREENMODE g_ScreenMode;
 // screen first), the three fonts with their digit strips. FALSE fails start-up.
 BOOL SetUpPalette();
 BOOL LoadStartupSurfaces();
+// The surfaces that only start-up makes (the digit strips and the loading
+// picture), released before the graphics layer goes.
+void ReleaseStartupOnlySurfaces();
 BOOL CreateGameFonts();
 
 // FALSE ends the program (the entry point then runs GameShutdown).

@@ -326,6 +326,7 @@ bool cSceneManager::RestoreLostSurfaces()
     for (auto& sp : g_vPictureSurfaces) {
         bOk = DDRestoreLostSurface(sp.get()) && bOk;
     }
+    bOk = DDRestoreLostSurface(&g_LoadingPicture) && bOk;
     for (cScene* lpScene : m_lpScenes) {
         bOk = (!lpScene || lpScene->RestoreSurfaces()) && bOk;
     }
@@ -341,7 +342,7 @@ bool cSceneManager::RestoreLostSurfaces()
 
 void ShowLoadingScreen()
 {
-    DDSURFACEDATA& pic = g_BuiltinSurfaces[BUILTIN_LOADING];
+    DDSURFACEDATA& pic = g_LoadingPicture;
     bool bCreated = IsDirect3D() ? (pic.lpDT && pic.lpDT->lpTexture) : (pic.lpDD && pic.lpDD->lpSurface);
     if (!bCreated) {
         return;

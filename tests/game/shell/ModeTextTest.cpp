@@ -243,9 +243,7 @@ std::string RunMode(const MODECASE& m)
         }
     }
     ReleaseGameFonts();
-    for (DDSURFACEDATA& sd : g_DigitSurfaces) {
-        DDReleaseSurface(&sd);
-    }
+    ReleaseStartupOnlySurfaces();
     DDReleaseAll();
     ChangeDisplaySettingsA(nullptr, 0);
     return strLine + (strFailed.empty() ? " shown" : strFailed);
