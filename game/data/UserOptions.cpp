@@ -142,7 +142,7 @@ BOOL cReplayListState::LoadFile(const char* lpPath)
     return Load(lpPath);
 }
 
-int RestoreListCursor(int& nIndex, cString& strFile, const std::vector<std::string>& vNames, int nVisible,
+int RestoreListCursor(int& nIndex, std::string& strFile, const std::vector<std::string>& vNames, int nVisible,
                       int* lpTop)
 {
     int nCount = (int)vNames.size();

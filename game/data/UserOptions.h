@@ -79,7 +79,7 @@ public:
 // Where a file list opens: the stored index when it is inside the list and
 // its entry has the stored name, else 0 (and the record forgets the name).
 // *lpTop gets the first visible row for nVisible rows.
-int RestoreListCursor(int& nIndex, cString& strFile, const std::vector<std::string>& vNames, int nVisible,
+int RestoreListCursor(int& nIndex, std::string& strFile, const std::vector<std::string>& vNames, int nVisible,
                       int* lpTop);
 
 // Wrap-around step of an option value inside 0..nMax.

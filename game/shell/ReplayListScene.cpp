@@ -27,6 +27,7 @@ cReplay g_ListedReplay;
 namespace {
 
 const int LIST_Y = 160;
+const int REPLAY_LIST_ROWS = 20;
 const char* const REPLAY_FOLDER = "user_data\\rpl4";
 const char* const CLEAR_MARK = "_CLEAR_";
 
@@ -122,7 +123,7 @@ BOOL LoadListedReplay(const char* lpPath)
 }
 
 cReplayListScene::cReplayListScene()
-    : cListScene(SCENE_REPLAY_LIST, MENU_BUTTONS_5, 4, 4, 20, ListStep)
+    : cListScene(SCENE_REPLAY_LIST, MENU_BUTTONS_5, 4, 4, REPLAY_LIST_ROWS, ListStep)
 {
 }
 
@@ -139,16 +140,11 @@ void cReplayListScene::Enter()
     BuildReplayList(g_vReplays, g_Option.m_nReplayOrder, g_ReplayChoice.nSort);
     Recount();
     g_PosStack.Reset();
-    int nRow = 0;
-    m_nTop = 0;
-    int nIndex = g_ReplayChoice.nIndex;
-    if (nIndex >= 0 && nIndex < m_nCount && g_vReplays[nIndex].strName == g_ReplayChoice.strName) {
-        nRow = nIndex;
-        m_nTop = std::max(0, std::min(nIndex, m_nCount - 20));
-    } else {
-        g_ReplayChoice.nIndex = 0;
-        g_ReplayChoice.strName.clear();
+    std::vector<std::string> vNames;
+    for (const cReplayEntry& entry : g_vReplays) {
+        vNames.push_back(entry.strName);
     }
+    int nRow = RestoreListCursor(g_ReplayChoice.nIndex, g_ReplayChoice.strName, vNames, REPLAY_LIST_ROWS, &m_nTop);
     Recount();
     Cursor() = POSENTRY{ { 0, nRow, 16, LIST_Y + 16 * (nRow - m_nTop) } };
     CreateListSurface();

@@ -554,6 +554,42 @@ TEST_F(cMenuScenesTest, AFailedOptionsSaveIsReported)
     RemoveDirectoryA(g_lpOptionPath);
 }
 
+TEST_F(cMenuScenesTest, TheReplayListReopensOnTheRememberedReplay)
+{
+    CreateDirectoryA("user_data", nullptr);
+    CreateDirectoryA("user_data\\rpl4", nullptr);
+    std::vector<std::string> vPaths;
+    for (int i = 0; i < 21; i++) {
+        char szPath[64];
+        sprintf(szPath, "user_data\\rpl4\\r%02d.rpl4_962", i);
+        Touch(szPath);
+        vPaths.push_back(szPath);
+    }
+    g_ReplayChoice = REPLAYLISTCHOICE{ 20, "r20.rpl4_962", 2 };
+    Open(SCENE_REPLAY_LIST);
+    ASSERT_TRUE(RunUntilStep(SCENE_REPLAY_LIST, cReplayListScene::STEP_LIST));
+    cReplayListScene* lpList = Scene<cReplayListScene>(SCENE_REPLAY_LIST);
+    ASSERT_EQ(lpList->m_nCount, 21);
+    EXPECT_EQ(lpList->m_nTop, 1);
+    EXPECT_EQ(Cursor().n[CURSOR_ROW], 20);
+    EXPECT_EQ(Cursor().n[CURSOR_Y], 160 + 16 * 19);
+    EXPECT_EQ(g_ReplayChoice.strName, "r20.rpl4_962");
+    // Another replay at the remembered index: the list opens at the top and
+    // the remembered choice is forgotten.
+    g_SceneManager.DeleteScenes();
+    g_ReplayChoice = REPLAYLISTCHOICE{ 20, "gone.rpl4_962", 2 };
+    Open(SCENE_REPLAY_LIST);
+    ASSERT_TRUE(RunUntilStep(SCENE_REPLAY_LIST, cReplayListScene::STEP_LIST));
+    lpList = Scene<cReplayListScene>(SCENE_REPLAY_LIST);
+    EXPECT_EQ(Cursor().n[CURSOR_ROW], 0);
+    EXPECT_EQ(lpList->m_nTop, 0);
+    EXPECT_EQ(g_ReplayChoice.nIndex, 0);
+    EXPECT_EQ(g_ReplayChoice.strName, "");
+    for (const std::string& strPath : vPaths) {
+        DeleteFileA(strPath.c_str());
+    }
+}
+
 TEST_F(cMenuScenesTest, TheReplayListChangesItsOrderAndExplorerOnlyOpensInAWindow)
 {
     CreateDirectoryA("user_data", nullptr);
