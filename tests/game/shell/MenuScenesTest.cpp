@@ -510,6 +510,27 @@ bool WriteWave(const char* lpPath)
     return fclose(fp) == 0;
 }
 
+TEST_F(cMenuScenesTest, TheRankingNameRowOpensItsDialogAndKeepsTheCursorOnTheRow)
+{
+    Open(SCENE_OPTION);
+    ASSERT_TRUE(RunUntilStep(SCENE_OPTION, cOptionScene::STEP_LIST));
+    cOptionScene* lpOptions = Scene<cOptionScene>(SCENE_OPTION);
+    for (int i = 0; i < 5; i++) {
+        Press(VK_DOWN);
+    }
+    ASSERT_EQ(Cursor().n[CURSOR_ROW], 5);  // "ランキング登録名"
+    Frame({ 'Z' });
+    EXPECT_EQ(m_Requests.Count(WM_GAME_RANKING_NAME), 1);
+    EXPECT_EQ(LastSound(), 1);
+    // No value is edited: the list goes on choosing, on the same row.
+    EXPECT_EQ(lpOptions->SubStep(), 1);
+    EXPECT_EQ(Cursor().n[CURSOR_ROW], 5);
+    EXPECT_EQ(g_SceneManager.m_lpScenes[SCENE_OPTION]->m_nState, cOptionScene::STEP_LIST);
+    Frame();
+    Press(VK_DOWN);
+    EXPECT_EQ(Cursor().n[CURSOR_ROW], 6);
+}
+
 TEST_F(cMenuScenesTest, TheSoundLevelSetsTheVolumeAtOnceAndCancelRestoresIt)
 {
     ASSERT_TRUE(DS_Init(m_Window.Handle(), 22050, 8, 1));

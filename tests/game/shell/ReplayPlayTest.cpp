@@ -18,6 +18,7 @@
 #include "game/actors/PlayCommands.h"
 #include "game/stage/PauseLoop.h"
 #include "tests/game/shell/RandomFlow.h"
+#include "tests/game/shell/ShellTestSupport.h"
 #include "tests/game/stage/StageTestSupport.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/TestEnv.h"
@@ -105,6 +106,66 @@ TEST_F(cReplayPlayTest, WithRecordingOffNothingIsRecordedAndNoKeyIsRead)
     g_SystemData.m_bAllowManualReplaySave = 1;
     g_SceneManager.m_nPlayType = PLAYTYPE_REPLAY;
     EXPECT_EQ(0, CheckReplaySaveKeys());
+}
+
+// A function key held down through SendInput, as the player holds it.
+class cHeldKey {
+public:
+    explicit cHeldKey(WORD wVk) : m_wVk(wVk) { Send(0); }
+    ~cHeldKey() { Send(KEYEVENTF_KEYUP); }
+    cHeldKey(const cHeldKey&) = delete;
+    cHeldKey& operator=(const cHeldKey&) = delete;
+
+private:
+    void Send(DWORD dwFlags)
+    {
+        INPUT in = {};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = m_wVk;
+        in.ki.dwFlags = dwFlags;
+        SendInput(1, &in, sizeof(INPUT));
+    }
+    WORD m_wVk;
+};
+
+TEST_F(cReplayPlayTest, F1AndF2RefuseAnEmptyPlayOncePer60FramesAndOfferARecordedOne)
+{
+    cRequestWindow window;
+    g_SystemData.m_bOldFileDialog = 0;
+    g_Replays.nKeyCoolDown = 0;
+    {
+        // Nothing recorded yet: the refusal sounds on the first frame and
+        // then once every 60 frames while the key stays down.
+        cHeldKey f1(VK_F1);
+        for (int i = 0; i < 130; i++) {
+            ASSERT_EQ(0, CheckReplaySaveKeys());
+        }
+        EXPECT_EQ(3, window.Count(WM_GAME_SOUND)) << "frames 1, 61 and 121";
+        EXPECT_EQ(3u, window.LastWParam(WM_GAME_SOUND));
+        EXPECT_EQ(0, window.Count(WM_GAME_REPLAY_QUESTION));
+    }
+    // A play recorded: F1 offers the current play with the decide sound...
+    BeginReplayPlay();
+    WORD wDir = 4, wButtons = 0;
+    TakeReplayFrame(&wDir, &wButtons);
+    {
+        cHeldKey f1(VK_F1);
+        EXPECT_EQ(1, CheckReplaySaveKeys());
+    }
+    EXPECT_EQ(1u, window.LastWParam(WM_GAME_SOUND));
+    ASSERT_EQ(1, window.Count(WM_GAME_REPLAY_QUESTION));
+    EXPECT_EQ(0u, window.LastWParam(WM_GAME_REPLAY_QUESTION));
+    // ...and after the next stage start F2 offers the play before it.
+    BeginReplayPlay();
+    {
+        cHeldKey f2(VK_F2);
+        EXPECT_EQ(1, CheckReplaySaveKeys());
+    }
+    ASSERT_EQ(2, window.Count(WM_GAME_REPLAY_QUESTION));
+    EXPECT_EQ(1u, window.LastWParam(WM_GAME_REPLAY_QUESTION));
+    // No key held: nothing.
+    EXPECT_EQ(0, CheckReplaySaveKeys());
+    EXPECT_EQ(2, window.Count(WM_GAME_REPLAY_QUESTION));
 }
 
 TEST_F(cReplayPlayTest, AReplayThatCannotBeSavedIsSaidAndTheGameGoesOn)

@@ -42,6 +42,10 @@ LRESULT CALLBACK RequestProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     if (uMsg >= WM_USER || uMsg == WM_CLOSE) {
         s_Counts[uMsg]++;
         s_LastWParam[uMsg] = wParam;
+        // The ranking-name dialog ends at once, as the window thread reports it.
+        if (uMsg == WM_GAME_RANKING_NAME) {
+            g_Requests.bRankingNameDone = 1;
+        }
         return 0;
     }
     return DefWindowProcA(hWnd, uMsg, wParam, lParam);
