@@ -22,6 +22,7 @@ TEST(cStageLoaderWaitTest, TheWaitingThreadSleepsAndStillTakesItsMessages)
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
     }
     const DWORD nCaller = GetCurrentThreadId();
+    // The read's own length (the subject), no wait for anything.
     auto read = [nCaller]() {
         Sleep(250);
         PostThreadMessageA(nCaller, WM_APP + 7, 0, 0);

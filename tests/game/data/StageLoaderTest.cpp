@@ -109,6 +109,7 @@ void SendToCaller()
 void QuitThenFinish()
 {
     PostThreadMessageA(s_nCaller, WM_QUIT, 42, 0);
+    // The read goes on a while after the quit (the subject), no wait for anything.
     Sleep(300);
     s_bReadDone = TRUE;
 }

@@ -85,6 +85,7 @@ TEST_F(cMusicRequestTest, TheStagesMusicPlaysWithItsOptionAndItsIdIsKept)
     Request(0);
     EXPECT_EQ(0, g_Progress.m_nBgm);
     const size_t nStopped = capture.Size();
+    // A span in which nothing may be written: no wait for anything.
     PumpFor(300);
     EXPECT_EQ(nStopped, capture.Size());
 }

@@ -204,6 +204,7 @@ TEST_F(cVoxTest, StopHoldsResetRewindsAndASecondPlayStartsAgain)
     // Stopped, nothing more is written.
     Stop(p);
     const size_t nStopped = m_Capture.Size();
+    // A span in which nothing may be written: no wait for anything.
     PumpFor(300);
     EXPECT_EQ(nStopped, m_Capture.Size());
 
@@ -216,6 +217,7 @@ TEST_F(cVoxTest, StopHoldsResetRewindsAndASecondPlayStartsAgain)
     // Reset rewinds: what is written next is the beginning again.
     Reset(p);
     const size_t nReset = m_Capture.Size();
+    // A span in which nothing may be written: no wait for anything.
     PumpFor(300);
     EXPECT_EQ(nReset, m_Capture.Size()) << "reset also stops";
     Play(p);
@@ -309,6 +311,7 @@ TEST_F(cVoxTest, DamagedAndMissingFilesAreRefused)
     }
     EXPECT_EQ(0, Load(p, (std::string(ZT_TONE_DIR) + "\\none.ogg").c_str()));
     EXPECT_EQ(0, Load(p, ZT_TONE_DIR)) << "a folder";
+    // A span in which nothing may be written: no wait for anything.
     PumpFor(100);
     EXPECT_EQ(0u, m_Capture.Size());
     DeleteFileA(strDamaged.c_str());
