@@ -261,10 +261,11 @@ TEST_F(cControlTest, BackspaceOntoAFullLineIsUndone)
         in.type = INPUT_KEYBOARD;
         in.ki.wVk = VK_BACK;
         SendInput(1, &in, sizeof(in));
+        // Held as a finger holds it for a tap (no wait for anything).
         PumpFor(200, &m_List);
         in.ki.dwFlags = KEYEVENTF_KEYUP;
         SendInput(1, &in, sizeof(in));
-        PumpFor(100, &m_List);
+        EXPECT_TRUE(WaitInputHandled(&m_List));
         EXPECT_EQ(c.strWant, WindowText(Item(IDC_TEST_EDIT2))) << c.strBefore;
         m_lpDlg->End(0);
         ASSERT_TRUE(m_lpDlg->Create(0, TRUE));

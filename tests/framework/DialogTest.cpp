@@ -172,14 +172,14 @@ TEST_F(cDialogTest, HotKeyTypedIntoAChildEditReachesTheDialogAsMessage2024)
     ASSERT_TRUE(FocusWindow(dlg.GetHandle(), GetDlgItem(dlg.GetHandle(), IDC_TEST_EDIT)));
     dlg.m_vSeen.clear();
     PressKey(VK_F5);
-    PumpFor(300, &list);
+    EXPECT_TRUE(WaitInputHandled(&list));
     EXPECT_EQ(std::vector<WPARAM>{ VK_F5 }, dlg.Seen(WM_HOOKKEY));
     // Handled as WM_KEYDOWN at once, and no posted copy besides.
     EXPECT_EQ(std::vector<WPARAM>{ VK_F5 }, dlg.Seen(WM_KEYDOWN));
     // A key that is no hot key arrives as a posted copy.
     dlg.m_vSeen.clear();
     PressKey('A');
-    PumpFor(300, &list);
+    EXPECT_TRUE(WaitInputHandled(&list));
     EXPECT_EQ(std::vector<WPARAM>{ 'A' }, dlg.Seen(WM_KEYDOWN));
     EXPECT_TRUE(dlg.Seen(WM_HOOKKEY).empty());
 }
@@ -199,7 +199,7 @@ TEST_F(cDialogTest, EnterAndEscapeInAChildEditPressTheirButtonOnce)
         dlg.m_vCommands.clear();
         dlg.m_vSeen.clear();
         PressKey(c.nKey);
-        PumpFor(300, &list);
+        EXPECT_TRUE(WaitInputHandled(&list));
         int nPresses = 0;
         for (WPARAM w : dlg.m_vCommands) {
             nPresses += LOWORD(w) == c.nButton;
@@ -228,7 +228,7 @@ TEST_F(cDialogTest, CtrlHeldKeepsKeyCopiesFromModelessDialogsAndReachesModalCont
     in[3].ki.wVk = VK_CONTROL;
     in[3].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(4, in, sizeof(INPUT));
-    PumpFor(300, &list);
+    EXPECT_TRUE(WaitInputHandled(&list));
     EXPECT_TRUE(modeless.Seen(WM_KEYDOWN).empty());
     modeless.CloseModeless();
 
@@ -329,7 +329,7 @@ TEST_F(cDialogTest, PageDownWithoutOwnBarReachesOnlyTheControlsScrollHandlers)
     dlg.m_OnInit = [&](cTestDialog& d) { d.AddControl(&probe); };
     ASSERT_TRUE(dlg.Create(0, FALSE));
     SendMessageA(dlg.GetHandle(), WM_KEYDOWN, VK_NEXT, 0);
-    PumpFor(100, &list);
+    EXPECT_TRUE(WaitPostedHandled(&list));
     std::vector<std::pair<WPARAM, LPARAM>> want = { { SB_PAGEDOWN, 0 } };
     EXPECT_EQ(want, probe.m_vScroll);
     // Modeless dialogs do not hand keys to their controls.
@@ -348,7 +348,7 @@ TEST_F(cDialogTest, OwnBarsFollowKeysAndAutoScrollStepsByDistance)
     SetScrollInfo(hV, SB_CTL, &si, FALSE);
     SendMessageA(dlg.GetHandle(), WM_KEYDOWN, VK_NEXT, 0);
     SendMessageA(dlg.GetHandle(), WM_KEYDOWN, VK_DOWN, 0);
-    PumpFor(100, &list);
+    EXPECT_TRUE(WaitPostedHandled(&list));
     EXPECT_EQ(11, dlg.GetVertBar().GetPos());
     // The bar sits along the right edge of the usable area.
     RECT rcBar, rcClient;

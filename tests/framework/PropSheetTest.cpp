@@ -183,7 +183,8 @@ TEST_F(cPropSheetTest, MissingPageTemplateFailsTheSheetWithoutACrash)
     EXPECT_TRUE(g_bFatalError);
     ASSERT_TRUE(answerer.WaitFor(1));
     EXPECT_EQ("ウインドウの生成に失敗！", answerer.Seen()[0].strText);
-    PumpFor(100);
+    // The failure closes the owner with a posted WM_CLOSE.
+    EXPECT_TRUE(PumpForUntil([&] { return owner.m_nCloses >= 1; }));
     EXPECT_EQ(1, owner.m_nCloses);
     delete lpHolder;
     EXPECT_EQ(0u, list.GetSheetCount());

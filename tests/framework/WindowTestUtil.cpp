@@ -1,27 +1,6 @@
 #include "framework/Base.h"
 #include "tests/framework/WindowTestUtil.h"
 
-void PumpFor(DWORD nMs, cWindowList* lpList)
-{
-    DWORD nStart = GetTickCount();
-    MSG msg;
-    // The first pass always runs: on a busy machine the thread can lose the
-    // whole span before its first look at the queue, and what the test just
-    // posted must still be handled.
-    for (BOOL bFirst = TRUE; bFirst || GetTickCount() - nStart < nMs; bFirst = FALSE) {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (lpList && lpList->PreTranslateMessage(&msg)) {
-                continue;
-            }
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        if (GetTickCount() - nStart < nMs) {
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        }
-    }
-}
-
 void PressKey(WORD nKey)
 {
     INPUT in[2] = {};
@@ -40,8 +19,7 @@ BOOL FocusWindow(HWND hTop, HWND hFocus)
         SetForegroundWindow(hTop);
         SetActiveWindow(hTop);
         SetFocus(hFocus);
-        PumpFor(100);
-        if (GetActiveWindow() == hTop && GetFocus() == hFocus) {
+        if (PumpForUntil([&] { return GetActiveWindow() == hTop && GetFocus() == hFocus; }, nullptr, 100)) {
             return TRUE;
         }
     }

@@ -5,6 +5,7 @@
 #include "framework/Dialog.h"
 #include "framework/WindowList.h"
 #include "tests/framework/WindowTestIds.h"
+#include "tests/support/PumpWait.h"
 
 #include <functional>
 
@@ -73,9 +74,6 @@ public:
     int m_nInits = 0;
 };
 
-// Dispatches this thread's messages for nMs, through the window list's filter
-// when one is given (as the editor's loop does).
-void PumpFor(DWORD nMs, cWindowList* lpList = nullptr);
 // Presses and releases one key through SendInput.
 void PressKey(WORD nKey);
 // Makes the window the foreground window with the focus on hFocus.

@@ -1,40 +1,67 @@
 #include "framework/Base.h"
 #include "tests/support/PumpWait.h"
-
-namespace {
-
-void DispatchQueued()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
-} // namespace
+#include "framework/WindowList.h"
+#include "tests/support/InputMark.h"
 
 void Pump(DWORD nMs)
 {
-    const DWORD nStart = GetTickCount();
-    do {
-        DispatchQueued();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    } while (GetTickCount() - nStart < nMs);
-    DispatchQueued();
+    PumpFor(nMs, nullptr);
 }
 
-bool PumpUntil(const std::function<bool()>& done, DWORD nMs)
+void PumpFor(DWORD nMs, cWindowList* lpList)
+{
+    const DWORD nStart = GetTickCount();
+    MSG msg;
+    do {
+        PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (lpList && lpList->PreTranslateMessage(&msg)) {
+                continue;
+            }
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        // A sent message (a helper thread's or another program's) or new
+        // input wakes the wait at once.
+        if (GetTickCount() - nStart < nMs) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+    } while (GetTickCount() - nStart < nMs);
+}
+
+bool WaitInputHandled(cWindowList* lpList, DWORD nMs)
+{
+    return WaitInputTaken([lpList] { PumpFor(10, lpList); }, nMs);
+}
+
+bool WaitPostedHandled(cWindowList* lpList, DWORD nMs)
+{
+    return WaitPostedTaken([lpList] { PumpFor(10, lpList); }, nMs);
+}
+
+bool PumpForUntil(const std::function<bool()>& done, cWindowList* lpList, DWORD nMs)
 {
     const DWORD nStart = GetTickCount();
     while (!done()) {
         if (GetTickCount() - nStart >= nMs) {
             return false;
         }
-        // A sent message (a helper thread's or another program's) wakes the
-        // wait at once; the poll of done() is every 10 ms at most.
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        DispatchQueued();
+        PumpFor(10, lpList);
     }
     return true;
+}
+
+bool PumpUntil(const std::function<bool()>& done, DWORD nMs)
+{
+    return PumpForUntil(done, nullptr, nMs);
+}
+
+COLORREF PaintedPixel(HWND hWnd, int x, int y)
+{
+    WaitPostedHandled();
+    UpdateWindow(hWnd);
+    HDC hDC = GetDC(hWnd);
+    const COLORREF n = GetPixel(hDC, x, y);
+    ReleaseDC(hWnd, hDC);
+    return n;
 }

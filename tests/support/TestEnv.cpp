@@ -1,5 +1,6 @@
 #include "framework/Base.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/PumpWait.h"
 #include "framework/DataFile.h"
 #include "framework/Failure.h"
 
@@ -52,15 +53,7 @@ cTestMainWindow::~cTestMainWindow()
 
 void cTestMainWindow::Pump()
 {
-    DWORD nStart = GetTickCount();
-    MSG msg;
-    while (GetTickCount() - nStart < 200) {
-        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            DispatchMessageA(&msg);
-        } else {
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        }
-    }
+    WaitPostedHandled();
 }
 
 int cTestMainWindow::CloseCount() const

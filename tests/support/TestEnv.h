@@ -11,7 +11,8 @@ public:
     cTestMainWindow();
     ~cTestMainWindow();
     HWND Handle() const { return m_hWnd; }
-    // Dispatches what is queued for this thread (up to 200 ms).
+    // Dispatches what was posted to this thread so far (the failure paths
+    // post WM_CLOSE), however slowly the thread runs (within 10 s).
     void Pump();
     int CloseCount() const;
     bool IsDestroyed() const { return !IsWindow(m_hWnd); }

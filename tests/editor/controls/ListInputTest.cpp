@@ -7,6 +7,7 @@
 #include "framework/Log.h"
 #include "tests/editor/controls/ListTestSupport.h"
 #include "tests/support/BoxAnswerer.h"
+#include "tests/support/InputMark.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -154,9 +155,16 @@ protected:
         SetForegroundWindow(lpPage->GetHandle());
         SetActiveWindow(lpPage->GetHandle());
         SetFocus(hFocus);
-        PumpFor(&m_Windows, 100);
+        // Keys reach the list from here on.
+        Settle();
     }
-    void Pump(DWORD nMs = 300) { PumpFor(&m_Windows, nMs); }
+    // Every key and click sent so far handled, with what it opened (the
+    // popup menu, which the timer's keys close; the item dialog, which
+    // closes itself).
+    void Settle()
+    {
+        EXPECT_TRUE(WaitInputTaken([this] { PumpFor(10, &m_Windows); })) << "the input never reached the list";
+    }
 
     cWindowList m_Windows;
     std::unique_ptr<cListPage<cEdPicture>> m_lpPictures;
@@ -172,34 +180,34 @@ TEST_F(cListInputTest, TheListsKeysCutCopyPasteInsertAndDeleteWhileItHasTheFocus
     HWND hList = page.List().GetHandle();
     ASSERT_EQ(hList, GetFocus());
     Mouse(RowPoint(hList, 1, 3), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 1);
-    Pump();
+    Settle();
     EXPECT_EQ("B", page.m_Current.m_strName);
     Key('C', TRUE);
-    Pump();
+    Settle();
     EXPECT_EQ(1u, page.List().GetClipboard().size());
     Mouse(RowPoint(hList, 3, 3), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 1);
-    Pump();
+    Settle();
     Key('V', TRUE);
-    Pump();
+    Settle();
     EXPECT_EQ("ABCBDE", Names(page.m_vWorking, 1));
     // The pasted record is what is selected, so Delete takes it out again.
     Key(VK_DELETE, FALSE);
-    Pump();
+    Settle();
     EXPECT_EQ("ABCDE", Names(page.m_vWorking, 1));
     EXPECT_EQ("D", page.m_Current.m_strName);
     Key('I', TRUE);
-    Pump();
+    Settle();
     EXPECT_EQ("ABC" "" "DE", Names(page.m_vWorking, 1));
     EXPECT_EQ(7u, page.m_vWorking.size());
     Key('X', TRUE);
-    Pump();
+    Settle();
     EXPECT_EQ("ABCDE", Names(page.m_vWorking, 1));
     EXPECT_EQ((std::vector<WORD>{ 40001, 40007, 40032, 40033, 40009 }), page.m_vDone);
     // With the focus in the name edit the list's keys do nothing.
     SetFocus(page.Item(IDC_L_NAME));
-    Pump(100);
+    Settle();
     Key('I', TRUE);
-    Pump();
+    Settle();
     EXPECT_EQ(6u, page.m_vWorking.size());
     EXPECT_EQ(5u, page.m_vDone.size());
 }
@@ -216,7 +224,7 @@ TEST_F(cListInputTest, ARightClickPicksTheRowUnderThePointerOnRowsOfDifferentHei
     EXPECT_EQ(80, rc.bottom);
     SetTimer(nullptr, 0, 300, ChooseSecondItem);
     Mouse(RowPoint(hList, 3, 4), MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, 1);
-    Pump(800);
+    Settle();
     EXPECT_EQ(1, page.m_nRightClicks);
     EXPECT_EQ(1, page.m_nPopups);
     EXPECT_EQ(3, page.List().GetCurRow());
@@ -229,7 +237,7 @@ TEST_F(cListInputTest, ARightClickPicksTheRowUnderThePointerOnRowsOfDifferentHei
     // Below the last row: no row, no popup.
     POINT ptBelow = RowPoint(hList, 6, 40);
     Mouse(ptBelow, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, 1);
-    Pump();
+    Settle();
     EXPECT_EQ(2, page.m_nRightClicks);
     EXPECT_EQ(1, page.m_nPopups);
     EXPECT_EQ(3, page.List().GetCurRow());
@@ -237,7 +245,7 @@ TEST_F(cListInputTest, ARightClickPicksTheRowUnderThePointerOnRowsOfDifferentHei
     page.Choose({ 1, 2 }, 1);
     SetTimer(nullptr, 0, 300, ChooseSecondItem);
     Mouse(RowPoint(hList, 2, 4), MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, 1);
-    Pump(800);
+    Settle();
     EXPECT_EQ(2, page.m_nPopups);
     EXPECT_EQ(2, page.List().GetCurRow());
     EXPECT_EQ((std::vector<int>{ 1, 2 }), ListSelection(hList));
@@ -252,7 +260,7 @@ TEST_F(cListInputTest, ADoubleClickEditsTheRecordUnderItInTheItemDialog)
     cFrameItemDialog::s_strFrameText = "42";
     int nMade = cFrameItemDialog::s_nMade;
     Mouse(RowPoint(hList, 1, 3), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 2);
-    Pump(800);
+    Settle();
     EXPECT_EQ(1, m_nEditResult);
     EXPECT_EQ(nMade + 1, cFrameItemDialog::s_nMade);
     EXPECT_EQ(cFrameItemDialog::s_nMade, cFrameItemDialog::s_nDestroyed);
@@ -263,13 +271,13 @@ TEST_F(cListInputTest, ADoubleClickEditsTheRecordUnderItInTheItemDialog)
     cFrameItemDialog::s_strFrameText = "77";
     cFrameItemDialog::s_bPressOk = FALSE;
     Mouse(RowPoint(hList, 2, 3), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 2);
-    Pump(800);
+    Settle();
     EXPECT_EQ(0, m_nEditResult);
     EXPECT_EQ("1:10 42:20 3:30 ", Frames(page.m_vWorking));
     // The append row has no record to edit: no dialog.
     nMade = cFrameItemDialog::s_nMade;
     Mouse(RowPoint(hList, 3, 3), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 2);
-    Pump(800);
+    Settle();
     EXPECT_EQ(0, m_nEditResult);
     EXPECT_EQ(nMade, cFrameItemDialog::s_nMade);
 }

@@ -26,22 +26,6 @@ int VarRowHeight(int nRow)
     return 14 + 8 * (nRow % 3);
 }
 
-void PumpFor(cWindowList* lpList, DWORD nMs)
-{
-    DWORD nStart = GetTickCount();
-    MSG msg;
-    do {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (lpList && lpList->PreTranslateMessage(&msg)) {
-                continue;
-            }
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    } while (GetTickCount() - nStart < nMs);
-}
-
 std::vector<int> ListSelection(HWND hList)
 {
     std::vector<int> v;

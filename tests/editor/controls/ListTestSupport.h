@@ -15,6 +15,7 @@
 #include "resources/editor/controls/ListCommandIds.h"
 #include "tests/editor/controls/ControlsTestIds.h"
 #include "tests/support/DialogScript.h"
+#include "tests/support/PumpWait.h"
 
 #include <functional>
 #include <string>
@@ -34,9 +35,6 @@ void DescribeAny(cString& strText, int nIndex, T* lpRecord)
 // The height of row i of the owner-drawn list: 14, 22, 30, 14, ...
 int VarRowHeight(int nRow);
 
-// Dispatches what is queued for up to nMs, through the window list's
-// accelerators and dialog keys as the editor's loop does.
-void PumpFor(cWindowList* lpList, DWORD nMs);
 
 // The list box's selected rows (its rows: ListRows).
 std::vector<int> ListSelection(HWND hList);

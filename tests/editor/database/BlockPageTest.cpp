@@ -64,7 +64,7 @@ protected:
     {
         ASSERT_TRUE(OpenBlockDataWindow(nKind, BlockOf(nKind, nIndex), nIndex, nullptr, &m_lpSlot, &m_Windows));
         ASSERT_TRUE(g_lpBlockSheet);
-        PumpFor(&m_Windows, 50);
+        PumpFor(50, &m_Windows);
         ASSERT_TRUE(BlockSheet());
         ASSERT_TRUE(BlockPage());
     }
@@ -73,20 +73,20 @@ protected:
     void PressBlock(int nButton)
     {
         SendMessageA(BlockSheet(), PSM_PRESSBUTTON, (WPARAM)nButton, 0);
-        PumpFor(&m_Windows, 50);
+        PumpFor(50, &m_Windows);
     }
     void Combo(WORD nId, int nPos)
     {
         HWND hCombo = GetDlgItem(BlockPage(), nId);
         SendMessageA(hCombo, CB_SETCURSEL, (WPARAM)nPos, 0);
         SendMessageA(BlockPage(), WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), (LPARAM)hCombo);
-        PumpFor(&m_Windows, 5);
+        PumpFor(5, &m_Windows);
     }
     int ComboAt(WORD nId) { return (int)SendDlgItemMessageA(BlockPage(), nId, CB_GETCURSEL, 0, 0); }
     void Text(WORD nId, const char* lpText)
     {
         SetDlgItemTextA(BlockPage(), nId, lpText);
-        PumpFor(&m_Windows, 5);
+        PumpFor(5, &m_Windows);
     }
     std::string TextOf(WORD nId)
     {
@@ -97,7 +97,7 @@ protected:
     void ClickItem(WORD nId)
     {
         SendMessageA(GetDlgItem(BlockPage(), nId), BM_CLICK, 0, 0);
-        PumpFor(&m_Windows, 5);
+        PumpFor(5, &m_Windows);
     }
     BOOL Enabled(WORD nId) { return IsWindowEnabled(GetDlgItem(BlockPage(), nId)); }
 
@@ -216,7 +216,7 @@ TEST_F(cBlockWindow, ChangingTheActionSetsItsXButShowingAnEntryNeverDoes)
     Text(IDC_BK_ACTION_X, "500");
     SendMessageA(BlockPage(), WM_COMMAND, MAKEWPARAM(IDC_BK_ACTION_X, EN_KILLFOCUS),
                  (LPARAM)GetDlgItem(BlockPage(), IDC_BK_ACTION_X));
-    PumpFor(&m_Windows, 5);
+    PumpFor(5, &m_Windows);
     // Entry 2 and back: both keep their X.
     ClickItem(IDC_NAV_NEXT);
     EXPECT_EQ("No.2", TextOf(IDC_NAV_NUMBER));
@@ -309,7 +309,7 @@ TEST_F(cBlockWindow, ADistanceConditionIsNeverPastedOtherConditionsAre)
     list.SetClipboard({ status });
     SetFocus(hList);
     SendMessageA(BlockPage(), WM_COMMAND, MAKEWPARAM(40007, 1), 0);
-    PumpFor(&m_Windows, 5);
+    PumpFor(5, &m_Windows);
     PressBlock(PSBTN_OK);
     ASSERT_EQ(1u, m_Stage.m_vBlockPalette[1].m_vCond.size());
     EXPECT_EQ(8, m_Stage.m_vBlockPalette[1].m_vCond[0].m_nValue);

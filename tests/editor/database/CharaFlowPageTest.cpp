@@ -60,14 +60,14 @@ protected:
         SendMessageA(hList, LB_SETSEL, TRUE, nRow);
         SendMessageA(hList, LB_SETCARETINDEX, nRow, 0);
         SendMessageA(Page(FLOW), WM_COMMAND, MAKEWPARAM(nId, LBN_SELCHANGE), (LPARAM)hList);
-        PumpFor(&m_Windows, 5);
+        PumpFor(5, &m_Windows);
     }
     // A list command as its key gives it: the list has the focus.
     void ListKey(WORD nListId, WORD nCmd)
     {
         SetFocus(GetDlgItem(Page(FLOW), nListId));
         SendMessageA(Page(FLOW), WM_COMMAND, MAKEWPARAM(nCmd, 1), 0);
-        PumpFor(&m_Windows, 5);
+        PumpFor(5, &m_Windows);
     }
 };
 
@@ -355,7 +355,14 @@ private:
         for (int i = 0; i < 300 && !m_bStop; i++) {
             HWND hMenu = FindWindowA("#32768", nullptr);
             if (hMenu && IsWindowVisible(hMenu)) {
-                Sleep(100);
+                // The keys go to the menu once its loop tracks it (or in 5 s).
+                GUITHREADINFO gti = { sizeof(gti) };
+                const DWORD nThread = GetWindowThreadProcessId(hMenu, nullptr);
+                for (const DWORD nStart = GetTickCount(); GetTickCount() - nStart < 5000; Sleep(10)) {
+                    if (GetGUIThreadInfo(nThread, &gti) && (gti.flags & GUI_INMENUMODE)) {
+                        break;
+                    }
+                }
                 for (int k = 0; k < nDowns; k++) {
                     Key(VK_DOWN);
                 }
@@ -374,6 +381,7 @@ private:
         in[0].ki.wVk = in[1].ki.wVk = nKey;
         in[1].ki.dwFlags = KEYEVENTF_KEYUP;
         SendInput(2, in, sizeof(INPUT));
+        // A typist's pace between keys, no wait for anything.
         Sleep(60);
     }
     std::atomic<bool> m_bStop{ false };
@@ -388,7 +396,7 @@ TEST_F(cCharaFlow, ARightClickOnAConditionRowSelectsItAndItsMenuCopiesIt)
     Open(EDIT_KIND_STAGE, &rec, 1);
     ASSERT_TRUE(Page(FLOW));
     SetForegroundWindow(Sheet());
-    PumpFor(&m_Windows, 50);
+    PumpFor(50, &m_Windows);
     HWND hList = GetDlgItem(Page(FLOW), IDC_CF_CONDS);
     RECT rcRow;
     ASSERT_NE(LB_ERR, SendMessageA(hList, LB_GETITEMRECT, 1, (LPARAM)&rcRow));
@@ -398,7 +406,7 @@ TEST_F(cCharaFlow, ARightClickOnAConditionRowSelectsItAndItsMenuCopiesIt)
         // "コピー": the second item.
         cMenuChooser chooser(2);
         SendMessageA(Page(FLOW), WM_CONTEXTMENU, (WPARAM)hList, MAKELPARAM(pt.x, pt.y));
-        PumpFor(&m_Windows, 50);
+        PumpFor(50, &m_Windows);
         EXPECT_TRUE(chooser.Chose());
     }
     Press(PSBTN_CANCEL);
@@ -421,7 +429,7 @@ TEST_F(cCharaFlow, AChangeOfTabKeepsTheSelectedFlow)
     ASSERT_EQ(4u, Rows(IDC_CF_CMDS).size());
     SelectTab(0);
     SelectTab(FLOW);
-    PumpFor(&m_Windows, 5);
+    PumpFor(5, &m_Windows);
     HWND hFlows = GetDlgItem(Page(FLOW), IDC_CF_FLOWS);
     EXPECT_GT(SendMessageA(hFlows, LB_GETSEL, 1, 0), 0);
     EXPECT_EQ(0, SendMessageA(hFlows, LB_GETSEL, 0, 0));
@@ -450,7 +458,7 @@ TEST_F(cCharaFlow, TheMemoHoldsTwoHundredBytes)
         strLong += "\x83\x81"; // "メ" in code page 932
     }
     SetDlgItemTextA(Page(FLOW), IDC_CF_MEMO, strLong.c_str());
-    PumpFor(&m_Windows, 5);
+    PumpFor(5, &m_Windows);
     Press(PSBTN_OK);
     const std::string strMemo = m_Stage.m_vCharaPalette[3].m_vFlow[0].m_strMemo;
     EXPECT_EQ(200u, strMemo.size());

@@ -108,25 +108,6 @@ std::vector<BYTE> ListBytes(const cVector<cEdChara>& v)
     return vAll;
 }
 
-void PumpFor(cWindowList* lpList, DWORD nMs)
-{
-    DWORD nStart = GetTickCount();
-    MSG msg;
-    do {
-        // The window list's pass runs on each message: a message of its own
-        // lets it tear down a finished sheet.
-        PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (lpList && lpList->PreTranslateMessage(&msg)) {
-                continue;
-            }
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    } while (GetTickCount() - nStart < nMs);
-}
-
 cEdChara MakeChara(int nSeed)
 {
     cEdChara chara;
@@ -200,7 +181,7 @@ void cCharaWindowTest::TearDown()
         m_lpSlot = nullptr;
         delete lpSheet;
     }
-    PumpFor(&m_Windows, 20);
+    PumpFor(20, &m_Windows);
     SetDataEditorHooks(DATAEDITORHOOKS{});
     SetDataEditorProject(DATAEDITORPROJECT{});
     SetCommonPaletteLists(cEdPaletteLists());
@@ -226,7 +207,7 @@ void cCharaWindowTest::Open(int nKind, cEdChara* lpRecord, int nIndex)
     ASSERT_TRUE(OpenCharaDataWindow(nKind, lpRecord, nIndex, nullptr, &m_lpSlot, &m_Windows));
     ASSERT_TRUE(g_lpCharaSheet);
     ASSERT_EQ((cPropSheet*)g_lpCharaSheet, m_lpSlot);
-    PumpFor(&m_Windows, 50);
+    PumpFor(50, &m_Windows);
 }
 
 HWND cCharaWindowTest::Sheet() const
@@ -248,20 +229,20 @@ HWND cCharaWindowTest::Page(int nIndex) const
 void cCharaWindowTest::SelectTab(int nIndex)
 {
     SendMessageA(Sheet(), PSM_SETCURSEL, (WPARAM)nIndex, 0);
-    PumpFor(&m_Windows, 20);
+    PumpFor(20, &m_Windows);
 }
 
 void cCharaWindowTest::Press(int nButton)
 {
     SendMessageA(Sheet(), PSM_PRESSBUTTON, (WPARAM)nButton, 0);
-    PumpFor(&m_Windows, 50);
+    PumpFor(50, &m_Windows);
 }
 
 void cCharaWindowTest::SetEdit(int nPage, WORD nId, const char* lpText)
 {
     ASSERT_TRUE(Page(nPage));
     SetDlgItemTextA(Page(nPage), nId, lpText);
-    PumpFor(&m_Windows, 5);
+    PumpFor(5, &m_Windows);
 }
 
 std::string cCharaWindowTest::EditText(int nPage, WORD nId)
@@ -277,7 +258,7 @@ void cCharaWindowTest::SelectCombo(int nPage, WORD nId, int nPos)
     ASSERT_TRUE(hCombo) << nId;
     SendMessageA(hCombo, CB_SETCURSEL, (WPARAM)nPos, 0);
     SendMessageA(Page(nPage), WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), (LPARAM)hCombo);
-    PumpFor(&m_Windows, 5);
+    PumpFor(5, &m_Windows);
 }
 
 int cCharaWindowTest::ComboPos(int nPage, WORD nId)
@@ -290,7 +271,7 @@ void cCharaWindowTest::Click(int nPage, WORD nId)
     HWND hItem = GetDlgItem(Page(nPage), nId);
     ASSERT_TRUE(hItem) << nId;
     SendMessageA(hItem, BM_CLICK, 0, 0);
-    PumpFor(&m_Windows, 5);
+    PumpFor(5, &m_Windows);
 }
 
 BOOL cCharaWindowTest::IsEnabledItem(int nPage, WORD nId)

@@ -10,6 +10,7 @@
 #include "editor/database/CharaPage.h"
 #include "editor/database/DataContext.h"
 #include "framework/WindowList.h"
+#include "tests/support/PumpWait.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,6 @@ std::vector<BYTE> ListBytes(const cVector<cEdChara>& v);
 std::vector<BYTE> RecordBytes(const cEdBlock& block);
 std::vector<BYTE> RecordBytes(const cEdItem& item);
 
-// Dispatches what is queued for up to nMs, through the window list.
-void PumpFor(cWindowList* lpList, DWORD nMs);
 
 class cCharaWindowTest : public ::testing::Test {
 protected:

@@ -263,7 +263,7 @@ protected:
             m_lpSlot = nullptr;
             delete lpSheet;
         }
-        PumpFor(&m_Windows, 20);
+        PumpFor(20, &m_Windows);
         ReleaseSoundData(&m_Sound);
         SetDatabaseWindowProject(DATABASEWINDOWPROJECT{});
         SetCurrentDirectoryA(m_strHome.c_str());
@@ -277,7 +277,7 @@ protected:
     void Open(BOOL bFirst = FALSE)
     {
         ASSERT_TRUE(OpenDatabaseWindow(nullptr, &m_lpSlot, &m_Windows));
-        PumpFor(&m_Windows, 50);
+        PumpFor(50, &m_Windows);
         if (!bFirst) {
             SelectTab(PICTURE);
         }
@@ -287,7 +287,7 @@ protected:
         HWND hCombo = GetDlgItem(Page(nPos), nId);
         SendMessageA(hCombo, CB_SETCURSEL, nItem, 0);
         SendMessageA(Page(nPos), WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), (LPARAM)hCombo);
-        PumpFor(&m_Windows, 10);
+        PumpFor(10, &m_Windows);
     }
     cDatabaseSheet* SheetObject() const { return static_cast<cDatabaseSheet*>(m_lpSlot); }
     HWND Sheet() const { return m_lpSlot ? m_lpSlot->GetSheetWindow() : nullptr; }
@@ -303,17 +303,18 @@ protected:
     void SelectTab(int nPos)
     {
         SendMessageA(Sheet(), PSM_SETCURSEL, nPos, 0);
-        PumpFor(&m_Windows, 30);
+        PumpFor(30, &m_Windows);
     }
     void Press(int nButton)
     {
         SendMessageA(Sheet(), PSM_PRESSBUTTON, nButton, 0);
-        PumpFor(&m_Windows, 80);
+        // The window list takes a finished sheet down at the next message.
+        EXPECT_TRUE(WaitPostedHandled(&m_Windows));
     }
     void SetEdit(int nPos, WORD nId, const char* lpText)
     {
         SetDlgItemTextA(Page(nPos), nId, lpText);
-        PumpFor(&m_Windows, 10);
+        PumpFor(10, &m_Windows);
     }
     std::string EditText(int nPos, WORD nId)
     {
@@ -324,7 +325,7 @@ protected:
     void Click(int nPos, WORD nId)
     {
         SendMessageA(GetDlgItem(Page(nPos), nId), BM_CLICK, 0, 0);
-        PumpFor(&m_Windows, 10);
+        PumpFor(10, &m_Windows);
     }
     // The user's choice of one row.
     void ChooseRow(int nPos, WORD nListId, int nRow)
@@ -334,7 +335,7 @@ protected:
         SendMessageA(hList, LB_SETSEL, TRUE, nRow);
         SendMessageA(hList, LB_SETCARETINDEX, nRow, 0);
         SendMessageA(Page(nPos), WM_COMMAND, MAKEWPARAM(nListId, LBN_SELCHANGE), (LPARAM)hList);
-        PumpFor(&m_Windows, 10);
+        PumpFor(10, &m_Windows);
     }
     std::vector<std::string> Rows(int nPos, WORD nListId) { return ListRows(GetDlgItem(Page(nPos), nListId)); }
     std::vector<std::vector<BYTE>> SavedFiles()
@@ -440,7 +441,7 @@ TEST_F(cDatabaseWindowTest, EditsReachTheDatabaseOnApplyAndLaterEditsGoWithCance
     SelectTab(BGM);
     SendDlgItemMessageA(Page(BGM), IDC_DB_VOLUME, TBM_SETPOS, TRUE, 40);
     SendMessageA(Page(BGM), WM_HSCROLL, TB_ENDTRACK, (LPARAM)GetDlgItem(Page(BGM), IDC_DB_VOLUME));
-    PumpFor(&m_Windows, 10);
+    PumpFor(10, &m_Windows);
     Press(PSBTN_APPLYNOW);
     ASSERT_NE(nullptr, m_lpSlot);
     EXPECT_EQ("夕焼け", m_Database.m_vPictures[2].m_strName);
@@ -548,7 +549,7 @@ TEST_F(cDatabaseWindowTest, BrowseTakesTheChosenFileRelativeToTheProject)
             cReplies replies({ { "ビットマップの選択", "", (WORD)(c.strChosen.empty() ? IDCANCEL : IDOK),
                                  { { 1148, c.strChosen }, { 1152, c.strChosen } } } });
             Click(PICTURE, IDC_DB_BROWSE);
-            PumpFor(&m_Windows, 50);
+            PumpFor(50, &m_Windows);
             EXPECT_EQ(1u, g_vSeen.size()) << c.strChosen;
         }
         EXPECT_EQ(c.lpPath, EditText(PICTURE, IDC_DB_PATH)) << c.strChosen;
@@ -641,7 +642,7 @@ TEST_F(cDatabaseWindowTest, PlayingAFileThatCannotBePlayedSaysSo)
     {
         cReplies replies({ { "エラー", "", IDOK } });
         Click(SOUND, IDC_DB_PLAY);
-        PumpFor(&m_Windows, 150);
+        EXPECT_TRUE(WaitPostedHandled(&m_Windows));
         EXPECT_TRUE(g_vSeen.empty());
     }
     Press(PSBTN_CANCEL);
@@ -656,7 +657,6 @@ TEST_F(cDatabaseWindowTest, AFailedSaveIsShownAndTheWindowKeepsWhatWasTyped)
     {
         cReplies replies({ { "エラー", "", IDOK } });
         Press(PSBTN_OK);
-        PumpFor(&m_Windows, 200);
         ASSERT_EQ(1u, g_vSeen.size());
         EXPECT_NE(std::string::npos, g_vSeen[0].find("data\\WorldMap.dat")) << g_vSeen[0];
     }
@@ -691,14 +691,14 @@ TEST_F(cDatabaseWindowTest, EachPageAtTheEditorsDialogScaleLaysOutCleanly)
 {
     double dX = 1.0, dY = 1.0;
     MeasureEditorScale(&dX, &dY);
-    PumpFor(&m_Windows, 50);
+    PumpFor(50, &m_Windows);
     SetDialogScale(dX, dY);
     Open();
     const char* lpNames[] = { "db_anime_set_page", "db_anime_page", "db_chara_bitmap_page", "db_sword_type_page", "db_effect_page", "db_chara_effect_page", "db_screen_effect_page",
                               "db_picture_page", "db_sound_page", "db_bgm_page", "db_world_chip_page" };
     for (int i = 0; i < PAGE_COUNT; i++) {
         SelectTab(i);
-        PumpFor(&m_Windows, 100);
+        EXPECT_TRUE(WaitPostedHandled(&m_Windows));
         ExpectCleanLayout(Page(i), lpNames[i]);
     }
     Press(PSBTN_CANCEL);
@@ -719,7 +719,7 @@ TEST_F(cDatabaseWindowTest, WorldChipsAreNumberedByTheirPlaceOnApplyAndShowTheir
     ChooseRow(WORLD_CHIP, IDC_DB_CHIP_LIST, 2);
     SetFocus(GetDlgItem(Page(WORLD_CHIP), IDC_DB_CHIP_LIST));
     SendMessageA(Page(WORLD_CHIP), WM_COMMAND, MAKEWPARAM(40038, 0), 0); // 切り取り
-    PumpFor(&m_Windows, 10);
+    PumpFor(10, &m_Windows);
     EXPECT_EQ((std::vector<std::string>{ "1 c0", "2 c1", "3 c3", "4 c4", APPEND_ROW }),
               Rows(WORLD_CHIP, IDC_DB_CHIP_LIST));
     // Graphic 7 is the cell at (64, 32) of the sheet.
@@ -904,7 +904,6 @@ TEST_F(cDatabaseWindowTest, AFailedSpecialBitmapRebuildIsSaidAtEachPassAndTheFil
     {
         cReplies replies({ { "エラー", "", IDOK } });
         Press(PSBTN_OK);
-        PumpFor(&m_Windows, 200);
         ASSERT_EQ(2u, g_vSeen.size());
         EXPECT_EQ("エラー:キャラの専用bmpの生成に失敗しました！", g_vSeen[0]);
     }
@@ -1158,7 +1157,7 @@ TEST_F(cDatabaseWindowTest, TheAnimationSetPageShowsItsSubAnimationsAndShiftsThe
     HWND hSubs = GetDlgItem(Page(ANIME_SET), IDC_DB_SUB_LIST);
     SendMessageA(hSubs, LB_SETCURSEL, 2, 0);
     SendMessageA(Page(ANIME_SET), WM_COMMAND, MAKEWPARAM(IDC_DB_SUB_LIST, LBN_SELCHANGE), (LPARAM)hSubs);
-    PumpFor(&m_Windows, 10);
+    PumpFor(10, &m_Windows);
     SheetObject()->OnIdle(1);
     EXPECT_EQ(22, g_vDrawnPatterns.back());
     // Editing 飛行移動 stores the set's sample into it.
@@ -1190,7 +1189,7 @@ TEST_F(cDatabaseWindowTest, AnEmptySetListIsGrownToOneAndTheCountStaysAtLeastOne
     int nBeeps = GetListBeepCount();
     SetFocus(GetDlgItem(Page(ANIME_SET), IDC_DB_ANIME_SET_LIST));
     SendMessageA(Page(ANIME_SET), WM_COMMAND, MAKEWPARAM(40038, 0), 0); // 切り取り
-    PumpFor(&m_Windows, 10);
+    PumpFor(10, &m_Windows);
     EXPECT_EQ(nBeeps + 1, GetListBeepCount());
     EXPECT_EQ(2u, Rows(ANIME_SET, IDC_DB_ANIME_SET_LIST).size());
     Press(PSBTN_CANCEL);

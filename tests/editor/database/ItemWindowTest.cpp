@@ -133,7 +133,7 @@ protected:
         ASSERT_TRUE(OpenItemDataWindow(nKind, ItemOf(nKind, nIndex), nIndex, nullptr, &m_lpSlot, &m_Windows));
         ASSERT_TRUE(g_lpItemSheet);
         ASSERT_EQ((cPropSheet*)g_lpItemSheet, m_lpSlot);
-        PumpFor(&m_Windows, 50);
+        PumpFor(50, &m_Windows);
         ASSERT_TRUE(ItemSheet());
         ASSERT_TRUE(ItemPage(BASIC));
     }
@@ -146,13 +146,13 @@ protected:
     void Tab(int nPage)
     {
         SendMessageA(ItemSheet(), PSM_SETCURSEL, (WPARAM)nPage, 0);
-        PumpFor(&m_Windows, 20);
+        PumpFor(20, &m_Windows);
         ASSERT_TRUE(ItemPage(nPage));
     }
     void PressItem(int nButton)
     {
         SendMessageA(ItemSheet(), PSM_PRESSBUTTON, (WPARAM)nButton, 0);
-        PumpFor(&m_Windows, 50);
+        PumpFor(50, &m_Windows);
     }
     void Combo(int nPage, WORD nId, int nPos)
     {
@@ -160,7 +160,7 @@ protected:
         ASSERT_TRUE(hCombo) << nId;
         SendMessageA(hCombo, CB_SETCURSEL, (WPARAM)nPos, 0);
         SendMessageA(ItemPage(nPage), WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), (LPARAM)hCombo);
-        PumpFor(&m_Windows, 5);
+        PumpFor(5, &m_Windows);
     }
     int ComboAt(int nPage, WORD nId) { return (int)SendDlgItemMessageA(ItemPage(nPage), nId, CB_GETCURSEL, 0, 0); }
     std::vector<std::string> ComboLines(int nPage, WORD nId)
@@ -177,7 +177,7 @@ protected:
     void Text(int nPage, WORD nId, const char* lpText)
     {
         SetDlgItemTextA(ItemPage(nPage), nId, lpText);
-        PumpFor(&m_Windows, 5);
+        PumpFor(5, &m_Windows);
     }
     std::string TextOf(int nPage, WORD nId)
     {
@@ -188,7 +188,7 @@ protected:
     void ClickItem(int nPage, WORD nId)
     {
         SendMessageA(GetDlgItem(ItemPage(nPage), nId), BM_CLICK, 0, 0);
-        PumpFor(&m_Windows, 5);
+        PumpFor(5, &m_Windows);
     }
     BOOL Enabled(int nPage, WORD nId) { return IsWindowEnabled(GetDlgItem(ItemPage(nPage), nId)); }
     BOOL Checked(int nPage, WORD nId) { return IsDlgButtonChecked(ItemPage(nPage), nId) == BST_CHECKED; }
@@ -202,7 +202,7 @@ protected:
             SendMessageA(hList, LB_SETCARETINDEX, (WPARAM)nRow, 0);
         }
         SendMessageA(ItemPage(GET), WM_COMMAND, MAKEWPARAM(IDC_IT_EFFECTS, LBN_SELCHANGE), (LPARAM)hList);
-        PumpFor(&m_Windows, 5);
+        PumpFor(5, &m_Windows);
     }
 
     cEdItem m_DefaultItem;
@@ -363,7 +363,7 @@ TEST_F(cItemWindow, TheSizeStoresOneToTenTheSoundListsItsEntriesAndPlaysTheChoic
             PostMessageA(h, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(h, IDOK));
         });
         Combo(GET, IDC_IT_SOUND, 1);
-        PumpFor(&m_Windows, 50);
+        PumpFor(50, &m_Windows);
         EXPECT_TRUE(box.Seen());
         EXPECT_EQ("読み込み失敗！", strText);
     }
@@ -425,7 +425,7 @@ TEST_F(cItemWindow, TheEffectListOpensThePickerAndTheFlowChangeDialogOfAnExistin
     {
         cModalAnswer picker(L"コマンド", [](HWND h) { PostMessageA(h, WM_CLOSE, 0, 0); });
         ClickItem(GET, IDC_IT_EFFECT_INSERT);
-        PumpFor(&m_Windows, 50);
+        PumpFor(50, &m_Windows);
         EXPECT_TRUE(picker.Seen());
     }
     EXPECT_EQ(2, (int)SendMessageA(hList, LB_GETCOUNT, 0, 0));
@@ -435,7 +435,7 @@ TEST_F(cItemWindow, TheEffectListOpensThePickerAndTheFlowChangeDialogOfAnExistin
         cModalAnswer picker(L"コマンド", [](HWND h) { PostMessageA(h, WM_CLOSE, 0, 0); });
         SetFocus(hList);
         SendMessageA(ItemPage(GET), WM_COMMAND, MAKEWPARAM(40033, 1), 0);
-        PumpFor(&m_Windows, 50);
+        PumpFor(50, &m_Windows);
         EXPECT_TRUE(picker.Seen());
     }
     EXPECT_EQ(2, (int)SendMessageA(hList, LB_GETCOUNT, 0, 0));
@@ -450,7 +450,7 @@ TEST_F(cItemWindow, TheEffectListOpensThePickerAndTheFlowChangeDialogOfAnExistin
             PostMessageA(h, WM_COMMAND, MAKEWPARAM(IDC_DLG_CANCEL, BN_CLICKED), (LPARAM)GetDlgItem(h, IDC_DLG_CANCEL));
         });
         ClickItem(GET, IDC_IT_EFFECT_EDIT);
-        PumpFor(&m_Windows, 50);
+        PumpFor(50, &m_Windows);
         EXPECT_TRUE(dialog.Seen());
     }
     EXPECT_EQ(DATA_WINDOW_ITEM, nOpenWindow);
@@ -459,7 +459,7 @@ TEST_F(cItemWindow, TheEffectListOpensThePickerAndTheFlowChangeDialogOfAnExistin
     SelectEffect(0);
     SetFocus(hList);
     SendMessageA(ItemPage(GET), WM_COMMAND, MAKEWPARAM(40001, 1), 0);
-    PumpFor(&m_Windows, 5);
+    PumpFor(5, &m_Windows);
     PressItem(PSBTN_CANCEL);
     EXPECT_EQ(vBefore, RecordBytes(m_Stage.m_vItemPalette[1]));
     ASSERT_EQ(1u, g_vItemCmdClip.size());
@@ -482,7 +482,7 @@ TEST_F(cItemWindow, EveryPastedEffectHasItsPaletteNumbersChecked)
     SelectEffect(0);
     SetFocus(hList);
     SendMessageA(ItemPage(GET), WM_COMMAND, MAKEWPARAM(40007, 1), 0); // Ctrl+V
-    PumpFor(&m_Windows, 5);
+    PumpFor(5, &m_Windows);
     PressItem(PSBTN_OK);
     ASSERT_EQ(3u, rec.m_vEffect.size());
     for (int i = 0; i < 3; i++) {

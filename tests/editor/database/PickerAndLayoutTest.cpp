@@ -9,6 +9,7 @@
 #include "framework/PropSheet.h"
 #include "resources/editor/database/CharaDataIds.h"
 #include "tests/editor/database/CharaTestSupport.h"
+#include "tests/support/MouseClick.h"
 #include "tests/support/ThreadJoin.h"
 
 #include <atomic>
@@ -39,17 +40,6 @@ HWND WaitForPicker()
     return nullptr;
 }
 
-void ClickAt(POINT pt)
-{
-    SetCursorPos(pt.x, pt.y);
-    Sleep(50);
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, in, sizeof(INPUT));
-}
-
 // Waits for the picker to go; a click that did not land is tried again, and a
 // picker still open after that is closed, so the test fails instead of hanging.
 // False when the picker had to be closed.
@@ -59,7 +49,7 @@ bool ClickUntilPicked(HWND hWnd, POINT pt)
         if (!IsWindow(hWnd) || !IsWindowVisible(hWnd)) {
             return true;
         }
-        ClickAt(pt);
+        ClickAt(pt.x, pt.y);
         for (int i = 0; i < 300 && IsWindow(hWnd) && IsWindowVisible(hWnd); i++) {
             Sleep(10);
         }
@@ -169,7 +159,7 @@ TEST_F(cPicker, TheGraphicPagesListButtonPicksIntoTheGraphicNumberAndTheMarkButt
 {
     Open(EDIT_KIND_DEFAULT, &m_Default, 0);
     SelectTab(GRAPHIC_PAGE);
-    PumpFor(&m_Windows, 50);
+    PumpFor(50, &m_Windows);
     HWND hButton = GetDlgItem(Page(GRAPHIC_PAGE), IDC_CG_GRAPHIC_LIST);
     std::thread driver([&] {
         HWND hWnd = WaitForPicker();
@@ -178,9 +168,10 @@ TEST_F(cPicker, TheGraphicPagesListButtonPicksIntoTheGraphicNumberAndTheMarkButt
         }
     });
     PostMessageA(hButton, BM_CLICK, 0, 0);
-    PumpFor(&m_Windows, 300);
+    // The click runs the picker on this thread until the driver has picked.
+    EXPECT_TRUE(WaitPostedHandled(&m_Windows, 60000));
     JoinOrEnd(driver, "the thread that clicks the picker");
-    PumpFor(&m_Windows, 50);
+    PumpFor(50, &m_Windows);
     char szText[16] = "";
     GetDlgItemTextA(Page(GRAPHIC_PAGE), IDC_CG_GRAPHIC, szText, sizeof(szText));
     EXPECT_STREQ("62", szText);
@@ -194,9 +185,9 @@ TEST_F(cPicker, TheGraphicPagesListButtonPicksIntoTheGraphicNumberAndTheMarkButt
         }
     });
     PostMessageA(GetDlgItem(Page(GRAPHIC_PAGE), IDC_CG_MARK_LIST), BM_CLICK, 0, 0);
-    PumpFor(&m_Windows, 300);
+    EXPECT_TRUE(WaitPostedHandled(&m_Windows, 60000));
     JoinOrEnd(markDriver, "the thread that clicks the mark picker");
-    PumpFor(&m_Windows, 50);
+    PumpFor(50, &m_Windows);
     EXPECT_EQ(SHEET_MARK, g_TestHooks.nLastSheet);
     Press(PSBTN_OK);
     EXPECT_EQ(62, m_Default.m_sGraphic);
@@ -241,13 +232,22 @@ void SaveWindowBmp(HWND hWnd, const std::string& strPath)
     ReleaseDC(nullptr, hScreen);
 }
 
-class cPageLayout : public cCharaWindowTest {};
+class cPageLayout : public cCharaWindowTest {
+protected:
+    // What was posted handled and the window with its children painted
+    // now, before its layout is read and its picture taken.
+    void Painted(HWND hWnd)
+    {
+        EXPECT_TRUE(WaitPostedHandled(&m_Windows));
+        RedrawWindow(hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+};
 
 TEST_F(cPageLayout, EachPageAtTheEditorsDialogScaleLaysOutCleanly)
 {
     double dX = 1.0, dY = 1.0;
     MeasureEditorScale(&dX, &dY);
-    PumpFor(&m_Windows, 50);
+    PumpFor(50, &m_Windows);
     SetDialogScale(dX, dY);
     m_Stage.m_vCharaPalette[2].m_cControl = CONTROL_PLAYER;
     Open(EDIT_KIND_STAGE, RecordOf(EDIT_KIND_STAGE, 2), 2);
@@ -255,43 +255,52 @@ TEST_F(cPageLayout, EachPageAtTheEditorsDialogScaleLaysOutCleanly)
     const char* lpNames[] = { "chara_basic_page", "chara_graphic_page", "chara_ability_page", "chara_flow_page" };
     for (int i = 0; i < 4; i++) {
         SelectTab(i);
-        PumpFor(&m_Windows, 200);
+        Painted(Sheet());
         ExpectCleanLayout(Page(i), lpNames[i]);
         SaveWindowBmp(Sheet(), std::string(ZT_SCREEN_DIR) + "\\" + lpNames[i] + ".bmp");
     }
     Press(PSBTN_CANCEL);
     // The block window's page.
     ASSERT_TRUE(OpenBlockDataWindow(EDIT_KIND_STAGE, &m_Stage.m_vBlockPalette[1], 1, nullptr, &m_lpSlot, &m_Windows));
-    PumpFor(&m_Windows, 200);
     ASSERT_TRUE(g_lpBlockSheet);
     HWND hBlockSheet = g_lpBlockSheet->GetSheetWindow();
     SetWindowPos(hBlockSheet, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
-    PumpFor(&m_Windows, 200);
+    Painted(hBlockSheet);
     ExpectCleanLayout(cBlockPage::GetInstance()->GetHandle(), "block_page");
     SaveWindowBmp(hBlockSheet, std::string(ZT_SCREEN_DIR) + "\\block_page.bmp");
     SendMessageA(hBlockSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
-    PumpFor(&m_Windows, 50);
+    PumpFor(50, &m_Windows);
     // The item window's two pages.
     ASSERT_TRUE(OpenItemDataWindow(EDIT_KIND_STAGE, &m_Stage.m_vItemPalette[1], 1, nullptr, &m_lpSlot, &m_Windows));
-    PumpFor(&m_Windows, 200);
     ASSERT_TRUE(g_lpItemSheet);
     HWND hItemSheet = g_lpItemSheet->GetSheetWindow();
     SetWindowPos(hItemSheet, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
     const char* lpItemNames[] = { "item_basic_page", "item_get_page" };
     for (int i = 0; i < 2; i++) {
         SendMessageA(hItemSheet, PSM_SETCURSEL, (WPARAM)i, 0);
-        PumpFor(&m_Windows, 200);
+        Painted(hItemSheet);
         ExpectCleanLayout(g_lpItemSheet->GetItemPage(i)->GetHandle(), lpItemNames[i]);
         SaveWindowBmp(hItemSheet, std::string(ZT_SCREEN_DIR) + "\\" + lpItemNames[i] + ".bmp");
     }
     SendMessageA(hItemSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
-    PumpFor(&m_Windows, 50);
+    PumpFor(50, &m_Windows);
     // The picker at its fixed client size.
     short sValue = 0;
     RunPicker(&sValue, 0, [](HWND hWnd) {
         POINT pt = CellPoint(hWnd, 1, 1);
         SetCursorPos(pt.x, pt.y);
-        Sleep(300);
+        // Pictured once the cell under the pointer is framed (or in 5 s):
+        // its left edge at x 32.
+        POINT ptFrame = { 32, 46 };
+        ClientToScreen(hWnd, &ptFrame);
+        for (const DWORD nStart = GetTickCount(); GetTickCount() - nStart < 5000; Sleep(20)) {
+            HDC hDC = GetDC(nullptr);
+            const COLORREF n = GetPixel(hDC, ptFrame.x, ptFrame.y);
+            ReleaseDC(nullptr, hDC);
+            if (n == RGB(255, 255, 255)) {
+                break;
+            }
+        }
         SaveWindowBmp(hWnd, std::string(ZT_SCREEN_DIR) + "\\graphic_picker.bmp");
         PostMessageA(hWnd, WM_CLOSE, 0, 0);
     });

@@ -49,7 +49,7 @@ protected:
             ASSERT_TRUE(OpenItemDataWindow(nKind, &m_vCommonItems[1], 1, nullptr, &m_lpSlot, &m_Windows));
             break;
         }
-        PumpFor(&m_Windows, 50);
+        PumpFor(50, &m_Windows);
         ASSERT_TRUE(m_lpSlot);
     }
     HWND SheetWindow() const { return m_lpSlot ? m_lpSlot->GetSheetWindow() : nullptr; }
@@ -98,17 +98,17 @@ TEST_F(cPublishedCondList, ARebuiltBasicPageKeepsTheContextOnItsListAndItsWindow
         EXPECT_EQ(lpFirst, FlowEditContext().m_lpAppearCondList) << c.nWindow;
         if (c.bOkOnSecondPage) {
             SendMessageA(SheetWindow(), PSM_SETCURSEL, 1, 0);
-            PumpFor(&m_Windows, 20);
+            PumpFor(20, &m_Windows);
         } else {
             HWND hPage = BasicPage(c.nWindow)->GetHandle();
             SendMessageA(GetDlgItem(hPage, IDC_NAV_NEXT), BM_CLICK, 0, 0);
-            PumpFor(&m_Windows, 20);
+            PumpFor(20, &m_Windows);
             // The tables are new; the context names their list.
             EXPECT_NE(lpFirst, BasicList(c.nWindow)) << c.nWindow;
             EXPECT_EQ(BasicList(c.nWindow), FlowEditContext().m_lpAppearCondList) << c.nWindow;
         }
         SendMessageA(SheetWindow(), PSM_PRESSBUTTON, PSBTN_OK, 0);
-        PumpFor(&m_Windows, 50);
+        PumpFor(50, &m_Windows);
         EXPECT_EQ(nullptr, m_lpSlot) << c.nWindow;
         EXPECT_EQ(DATA_WINDOW_NONE, FlowEditContext().m_nOpenWindow) << c.nWindow;
         EXPECT_EQ(nullptr, FlowEditContext().m_lpAppearCondList) << c.nWindow;

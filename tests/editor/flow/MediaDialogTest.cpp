@@ -60,12 +60,7 @@ void Slide(HWND hDlg, int nId, int nPos)
 
 COLORREF SampleColor(HWND hDlg, int nId)
 {
-    Pump(100);
-    HWND hPicture = GetDlgItem(hDlg, nId);
-    HDC hDC = GetDC(hPicture);
-    const COLORREF n = GetPixel(hDC, 8, 8);
-    ReleaseDC(hPicture, hDC);
-    return n;
+    return PaintedPixel(GetDlgItem(hDlg, nId), 8, 8);
 }
 
 } // namespace

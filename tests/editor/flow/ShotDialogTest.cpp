@@ -761,12 +761,7 @@ TEST_F(cShotDialogTest, TheGraphicPreviewFollowsTheNumberAndTheListButtonPicksOn
     COLORREF nFirst = 0, nThirtyOne = 0;
     std::string strPicked, strKept;
     auto centre = [](HWND h) {
-        HWND hPicture = GetDlgItem(h, IDC_SH_PREVIEW);
-        Pump(100);
-        HDC hDC = GetDC(hPicture);
-        COLORREF n = GetPixel(hDC, 8, 8);
-        ReleaseDC(hPicture, hDC);
-        return n;
+        return PaintedPixel(GetDlgItem(h, IDC_SH_PREVIEW), 8, 8);
     };
     ASSERT_TRUE(InsertNew(CMD_SHOT, "ショット", [&](HWND h) {
         nFirst = centre(h);

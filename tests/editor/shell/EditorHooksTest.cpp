@@ -24,6 +24,7 @@
 #include "resources/editor/database/DatabaseIds.h"
 #include "tests/editor/shell/ShellTestEnv.h"
 #include "tests/support/BoxAnswerer.h"
+#include "tests/support/MouseClick.h"
 #include "tests/support/TestBitmaps.h"
 #include "tests/support/ThreadJoin.h"
 
@@ -143,7 +144,7 @@ protected:
     void SelectTab(int nTab)
     {
         SendMessageA(Sheet()->GetSheetWindow(), PSM_SETCURSEL, nTab, 0);
-        PumpMessages(100);
+        EXPECT_TRUE(WaitEditorPosted());
     }
     // The centre of a page's 32 x 32 preview as the screen shows it.
     COLORREF PreviewCentre(int nTab, int nId)
@@ -207,7 +208,7 @@ TEST_F(cEditorHooksTest, TheDatabaseWindowsPreviewsShowTheProjectsPictures)
     PumpMessages(30);
     ChooseCombo(DB_TAB_CHARA_BITMAP, IDC_DB_GIANT_SIZE, 0);
     SendMessageA(Sheet()->GetSheetWindow(), PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
-    PumpMessages(200);
+    EXPECT_TRUE(WaitEditorPosted());
     EXPECT_EQ(0u, boxes.Seen().size()) << "the file was read";
     SelectTab(DB_TAB_ANIME);
     // Frame 9 of a 2 x 2 giant: row 1, column 1 of 64-dot cells.
@@ -228,7 +229,7 @@ TEST_F(cEditorHooksTest, ASpecialBitmapThatCannotBeReadIsSaidOnApply)
     cErrorBoxes boxes;
     ASSERT_TRUE(OpenEditorDatabase(nullptr));
     SendMessageA(Sheet()->GetSheetWindow(), PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
-    PumpMessages(300);
+    EXPECT_TRUE(WaitEditorPosted());
     EXPECT_EQ((std::vector<std::string>{ "bmp\\chara_sp\\None.bmp の読み込みに失敗！", "キャラの専用bmpの生成に失敗しました！",
                                          "bmp\\chara_sp\\None.bmp の読み込みに失敗！", "キャラの専用bmpの生成に失敗しました！" }),
               boxes.Seen());
@@ -280,21 +281,20 @@ TEST_F(cEditorHooksTest, TheCommandDialogsPickerReturnsTheCellClicked)
             HWND hWnd = FindWindowW(L"#32770", L"グラフィック");
             if (hWnd && IsWindowVisible(hWnd)) {
                 bFound = true;
-                Sleep(200);
                 // Column 1, row 2: number 17, row 2 of character picture 2 (plain here: black).
                 POINT pt = { 1 * 32 + 16, 2 * 32 + 16 };
                 POINT ptFirst = { 16, 1 * 32 + 16 };
-                HDC hDC = GetDC(hWnd);
-                nCell = GetPixel(hDC, ptFirst.x, ptFirst.y);
-                ReleaseDC(hWnd, hDC);
+                // Read once the picker has drawn its cells (or in 5 s).
+                for (const DWORD nStart = GetTickCount(); GetTickCount() - nStart < 5000; Sleep(20)) {
+                    HDC hDC = GetDC(hWnd);
+                    nCell = GetPixel(hDC, ptFirst.x, ptFirst.y);
+                    ReleaseDC(hWnd, hDC);
+                    if (nCell == Ref(CharaColour(0))) {
+                        break;
+                    }
+                }
                 ClientToScreen(hWnd, &pt);
-                SetCursorPos(pt.x, pt.y);
-                Sleep(100);
-                INPUT in[2] = {};
-                in[0].type = in[1].type = INPUT_MOUSE;
-                in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-                in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-                SendInput(2, in, sizeof(INPUT));
+                ClickAt(pt.x, pt.y);
             }
             Sleep(10);
         }
@@ -355,7 +355,7 @@ TEST_F(cEditorHooksTest, ACommonEntrysWindowSetsTheCommonFlagAndItsEndKeepsTheSe
     for (int nKind : { EDIT_KIND_COMMON, EDIT_KIND_STAGE }) {
         cEdChara* lpRecord = nKind == EDIT_KIND_COMMON ? &g_EdCommonPalette.m_vChara[1] : &g_EdStage.m_vCharaPalette[1];
         ASSERT_TRUE(OpenCharaDataWindow(nKind, lpRecord, 1, nullptr, &lpSlot, &GetEditorWindows())) << nKind;
-        PumpMessages(100);
+        EXPECT_TRUE(WaitEditorPosted());
         EXPECT_EQ(nKind, FlowEditContext().m_nEditKind);
         EXPECT_EQ(DATA_WINDOW_CHARA, FlowEditContext().m_nOpenWindow);
         cPropSheet* lpSheet = lpSlot;

@@ -5,6 +5,7 @@
 #include "editor/data/EditConfig.h"
 #include "tests/editor/shell/EditorProcess.h"
 #include "tests/editor/shell/ShellTestEnv.h"
+#include "tests/support/PumpWait.h"
 #include "tests/support/TestEnv.h"
 
 #include <algorithm>
@@ -35,9 +36,8 @@ TEST_F(cEditorProgramTest, StartsOnTheLastStageAndSavesItsConfigurationOnExit)
     DWORD nPid = 0;
     GetWindowThreadProcessId(hHost, &nPid);
     EXPECT_FALSE(IsWindowVisible(hHost));
-    // The stage is drawn: the editor's client area is not one flat colour.
-    // Wait for the first paint.
-    Sleep(500);
+    // The editor has drawn its window: nothing of it waits to be painted.
+    EXPECT_TRUE(PumpUntil([&] { return !GetUpdateRect(hEditor, nullptr, FALSE); }, 10000)) << "never painted";
     DeleteFileA("e_data\\EditConfig.dat");
     DeleteFileA("data\\GValInfo.dat");
     PostMessageA(hEditor, WM_CLOSE, 0, 0);

@@ -10,6 +10,7 @@
 #include "editor/shell/StageEditorWindow.h"
 #include "framework/WindowList.h"
 #include "tests/support/BoxAnswerer.h"
+#include "tests/support/PumpWait.h"
 #include "tests/support/TestEnv.h"
 
 #include <cstdio>
@@ -158,6 +159,16 @@ bool PumpUntilState(const std::function<bool()>& done, DWORD nMs, void (*idle)(v
         PumpMessages(10, idle, lpIdleArg);
     }
     return true;
+}
+
+bool WaitEditorInput(DWORD nMs)
+{
+    return WaitInputHandled(&GetEditorWindows(), nMs);
+}
+
+bool WaitEditorPosted(DWORD nMs)
+{
+    return WaitPostedHandled(&GetEditorWindows(), nMs);
 }
 
 void SendMouse(DWORD nFlags, int x, int y, DWORD nData)

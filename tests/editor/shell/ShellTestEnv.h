@@ -49,6 +49,12 @@ void PumpMessages(DWORD nMs, void (*idle)(void*) = nullptr, void* lpIdleArg = nu
 // machine: a test waits for the state it needs, never a fixed time.
 bool PumpUntilState(const std::function<bool()>& done, DWORD nMs = 10000, void (*idle)(void*) = nullptr,
                void* lpIdleArg = nullptr);
+// Dispatches as PumpMessages does until every key and click sent so far
+// with SendInput has been handled (see WaitInputTaken); false after nMs.
+bool WaitEditorInput(DWORD nMs = 10000);
+// Dispatches as PumpMessages does until every message posted to this thread
+// so far has been handled (see WaitPostedTaken); false after nMs.
+bool WaitEditorPosted(DWORD nMs = 10000);
 // One mouse event through SendInput; with MOUSEEVENTF_ABSOLUTE, (x, y) is a
 // screen point.
 void SendMouse(DWORD nFlags, int x = 0, int y = 0, DWORD nData = 0);

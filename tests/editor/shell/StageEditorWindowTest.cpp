@@ -28,11 +28,6 @@ void IdleStep(void* lpEditor)
     static_cast<cStageEditorWindow*>(lpEditor)->OnFrame();
 }
 
-void PumpFor(DWORD nMs, cStageEditorWindow* lpIdle = nullptr)
-{
-    PumpMessages(nMs, lpIdle ? IdleStep : nullptr, lpIdle);
-}
-
 class cStageEditorWindowTest : public cProjectTest {
 protected:
     void SetUp() override
@@ -76,8 +71,7 @@ protected:
             SetForegroundWindow(hWnd);
             SetActiveWindow(hWnd);
             SetFocus(hWnd);
-            PumpFor(100);
-            if (GetForegroundWindow() == hWnd && GetFocus() == hWnd) {
+            if (PumpUntilState([&] { return GetForegroundWindow() == hWnd && GetFocus() == hWnd; }, 100)) {
                 return TRUE;
             }
         }
@@ -95,19 +89,20 @@ protected:
     void MoveTo(POINT pt)
     {
         SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, pt.x, pt.y);
-        PumpFor(40);
+        // Each move handled before the next: moves still queued merge.
+        EXPECT_TRUE(WaitEditorInput()) << "the move never reached the map";
     }
     // Presses at one cell, moves through the cells given and releases at the last.
     void Drag(const std::vector<POINT>& vCells, BOOL bRight = FALSE)
     {
         MoveTo(ScreenOf(vCells[0].x, vCells[0].y));
         SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
-        PumpFor(60);
+        EXPECT_TRUE(WaitEditorInput()) << "the press never reached the map";
         for (size_t i = 1; i < vCells.size(); i++) {
             MoveTo(ScreenOf(vCells[i].x, vCells[i].y));
         }
         SendMouse(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
-        PumpFor(100);
+        EXPECT_TRUE(WaitEditorInput()) << "the release never reached the map";
     }
     void Key(WORD nKey, BOOL bCtrl = FALSE)
     {
@@ -119,7 +114,7 @@ protected:
         if (bCtrl) {
             SendKey(VK_CONTROL, TRUE);
         }
-        PumpFor(100);
+        EXPECT_TRUE(WaitEditorInput()) << "the keys never reached the map";
     }
     static short Graphic(int nLayer, int x, int y)
     {
@@ -281,7 +276,7 @@ TEST_F(cStageEditorWindowTest, ADragPastTheEdgeScrollsAndStaysInsideTheMap)
         << "scrolled to " << m_lpEditor->GetScrollX();
     SendMouse(MOUSEEVENTF_LEFTUP);
     ASSERT_TRUE(PumpUntilState([] { return g_EditBuffer.m_bDragging == 0; })) << "the release never reached the map";
-    PumpFor(100);
+    EXPECT_TRUE(WaitEditorInput());
     // The rectangle ran to the map's last column at most, from the start cell.
     EXPECT_EQ(5, Graphic(0, 1, 1));
     EXPECT_EQ(0, Graphic(0, 0, 1));
@@ -301,7 +296,7 @@ TEST_F(cStageEditorWindowTest, TheWheelScrollsAsTheStageOptionsSayAndCtrlSwaps)
     g_EdStage.m_nWheelDirection = 1;
     SendMouse(MOUSEEVENTF_WHEEL, 0, 0, (DWORD)-WHEEL_DELTA);
     EXPECT_TRUE(Moved(0, 0)) << "the wheel never reached the map";
-    PumpFor(100);
+    EXPECT_TRUE(WaitEditorInput());
     EXPECT_EQ(3, m_lpEditor->GetScrollY());
     EXPECT_EQ(0, m_lpEditor->GetScrollX());
     ASSERT_TRUE(Focus());
@@ -309,14 +304,14 @@ TEST_F(cStageEditorWindowTest, TheWheelScrollsAsTheStageOptionsSayAndCtrlSwaps)
     SendMouse(MOUSEEVENTF_WHEEL, 0, 0, (DWORD)-WHEEL_DELTA);
     SendKey(VK_CONTROL, TRUE);
     EXPECT_TRUE(Moved(0, 3)) << "the wheel with Ctrl never reached the map";
-    PumpFor(100);
+    EXPECT_TRUE(WaitEditorInput());
     EXPECT_EQ(3, m_lpEditor->GetScrollX());
     EXPECT_EQ(3, m_lpEditor->GetScrollY());
     g_EdStage.m_nWheelDirection = 0;
     ASSERT_TRUE(Focus());
     SendMouse(MOUSEEVENTF_WHEEL, 0, 0, WHEEL_DELTA);
     EXPECT_TRUE(Moved(3, 3)) << "the last wheel turn never reached the map";
-    PumpFor(100);
+    EXPECT_TRUE(WaitEditorInput());
     EXPECT_EQ(0, m_lpEditor->GetScrollX());
     EXPECT_EQ(3, m_lpEditor->GetScrollY());
 }
@@ -332,7 +327,7 @@ TEST_F(cStageEditorWindowTest, APaletteClickChoosesThePenAndItsLayer)
     POINT pt = lpPalette->EntryPos(1);
     SendMessageA(lpPalette->GetHandle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x + 16, pt.y + 16));
     SendMessageA(lpPalette->GetHandle(), WM_LBUTTONUP, 0, MAKELPARAM(pt.x + 16, pt.y + 16));
-    PumpFor(100);
+    EXPECT_TRUE(WaitEditorPosted());
     EXPECT_EQ(1, g_EditBuffer.m_nLayer);
     EXPECT_EQ(1, g_EditBuffer.m_nPenEntry);
     EXPECT_EQ(1, g_EditBuffer.m_bPenFromStagePalette);
@@ -352,7 +347,8 @@ TEST_F(cStageEditorWindowTest, NothingToEditUnderTheCursorOrPastAPaletteOpensNot
     ASSERT_TRUE(lpPalette);
     EXPECT_FALSE(lpPalette->OpenDataWindow(-1));
     EXPECT_FALSE(lpPalette->OpenDataWindow(lpPalette->GetEntryCount()));
-    PumpFor(100);
+    // Nothing the calls posted opens a box either.
+    EXPECT_TRUE(WaitEditorPosted());
     EXPECT_EQ(0u, boxes.Count());
     EXPECT_EQ(nullptr, lpPalette->DataWindowSlot());
 }
@@ -398,7 +394,8 @@ void RenameAndPress(cPropSheet* lpSheet, const char* lpName, int nButton)
     HWND hPage = (HWND)SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0);
     SetDlgItemTextA(hPage, IDC_CB_NAME, lpName);
     SendMessageA(hSheet, PSM_PRESSBUTTON, (WPARAM)nButton, 0);
-    PumpFor(300);
+    // The editor's loop takes a finished sheet down at its next message.
+    EXPECT_TRUE(WaitEditorPosted());
 }
 
 // A right click on the palette's entry opens its data window titled
@@ -408,7 +405,7 @@ cPropSheet* RightClickOpens(cStageEditorWindow* lpEditor, cPaletteWindow* lpPale
     POINT pt = lpPalette->EntryPos(nEntry);
     SendMessageA(lpPalette->GetHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(pt.x + 16, pt.y + 16));
     SendMessageA(lpPalette->GetHandle(), WM_RBUTTONUP, 0, MAKELPARAM(pt.x + 16, pt.y + 16));
-    PumpFor(200);
+    EXPECT_TRUE(WaitEditorPosted());
     cPropSheet* lpSheet = lpPalette->DataWindowSlot();
     HWND hSheet = lpSheet ? lpSheet->GetSheetWindow() : nullptr;
     if (!hSheet || !IsWindowVisible(hSheet)) {

@@ -130,7 +130,8 @@ protected:
             PumpMessages(50);
         }
         EXPECT_TRUE(script.Finished());
-        PumpMessages(100);
+        // The last step's button was posted: the dialog ends as it is handled.
+        EXPECT_TRUE(PumpUntilState([] { return !FindDialog(CAPTION); })) << "the dialog stayed open";
     }
     const cEdWorldEvent* At(int x, int y) { return g_EdWorldMap.FindEvent(x, y); }
 

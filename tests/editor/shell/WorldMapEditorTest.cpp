@@ -202,7 +202,7 @@ TEST_F(cWorldMapWindowTest, SpacePlacesEventsOnTheirLayerAndClearsAskFirst)
     HWND hWnd = m_lpWorld->GetHandle();
     SendKey(VK_SPACE, FALSE);
     SendKey(VK_SPACE, TRUE);
-    PumpMessages(150);
+    ASSERT_TRUE(WaitEditorInput());
     ASSERT_EQ(WORLD_LAYER_EVENTS, g_WorldMapEditBuffer.m_nLayer);
     ClickMap(hWnd, Centre(m_lpWorld->PaletteEntryPos(0)));
     ClickMap(hWnd, Centre(m_lpWorld->CellPos(4, 3)));
@@ -263,11 +263,11 @@ TEST_F(cWorldMapWindowTest, ADatabaseApplySavesTheMapAndTheMapIsNoLongerMarkedCh
     ASSERT_EQ(2, ChipAt(3, 2));
     ASSERT_EQ(1, g_EditBuffer.m_bWorldMapChanged);
     SendMessageA(m_lpEditor->GetHandle(), WM_COMMAND, IDM_PROJECT_DATABASE, 0);
-    PumpMessages(200);
-    cPropSheet* lpSheet = GetEditorDatabaseWindow();
-    ASSERT_TRUE(lpSheet && lpSheet->GetSheetWindow());
+    cPropSheet* lpSheet = nullptr;
+    ASSERT_TRUE(PumpUntilState([&] { return (lpSheet = GetEditorDatabaseWindow()) && lpSheet->GetSheetWindow(); }))
+        << "no database window";
     SendMessageA(lpSheet->GetSheetWindow(), PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
-    PumpMessages(200);
+    EXPECT_TRUE(PumpUntilState([] { return g_EditBuffer.m_bWorldMapChanged == 0; })) << "still marked changed";
     cEdWorldMap saved;
     ASSERT_TRUE(saved.Load("data\\WorldMap.dat"));
     EXPECT_EQ(2, saved.m_vGrid[saved.GetCellIndex(3, 2)]);
@@ -276,10 +276,11 @@ TEST_F(cWorldMapWindowTest, ADatabaseApplySavesTheMapAndTheMapIsNoLongerMarkedCh
     GetWindowTextA(hWnd, szTitle, sizeof(szTitle));
     EXPECT_EQ(std::string::npos, std::string(szTitle).find('*')) << szTitle;
     CloseEditorDatabase();
-    PumpMessages(200);
+    // Its end shows and enables again the windows it hid.
+    EXPECT_TRUE(PumpUntilState([&] { return IsWindowVisible(hWnd) && IsWindowEnabled(hWnd); }));
     cBoxAnswerer boxes(IDNO);
+    // The close asks, if at all, within the sent message: a box is modal.
     SendMessageA(hWnd, WM_CLOSE, 0, 0);
-    PumpMessages(100);
     EXPECT_EQ(0u, boxes.Seen().size());
     EXPECT_FALSE(IsWindowVisible(hWnd));
 }

@@ -28,7 +28,7 @@ inline void ClickMap(HWND hWnd, POINT ptClient, BOOL bRight = FALSE)
     PumpMessages(50);
     SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
     SendMouse(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
-    PumpMessages(150);
+    EXPECT_TRUE(WaitEditorInput()) << "the click never reached the window";
 }
 
 inline void CtrlKey(WORD nKey)
@@ -37,7 +37,7 @@ inline void CtrlKey(WORD nKey)
     SendKey(nKey, FALSE);
     SendKey(nKey, TRUE);
     SendKey(VK_CONTROL, TRUE);
-    PumpMessages(150);
+    EXPECT_TRUE(WaitEditorInput()) << "the keys never reached the window";
 }
 
 class cWorldMapWindowTest : public cProjectTest {
@@ -70,7 +70,8 @@ protected:
             PumpMessages(100);
         }
         SetFocus(hWnd);
-        PumpMessages(100);
+        // Keys reach the window from here on.
+        EXPECT_TRUE(WaitEditorInput());
     }
     void TearDown() override
     {

@@ -2,6 +2,7 @@
 #include "tests/game/media/DDDesktopRun.h"
 
 #include "framework/ScopedHandle.h"
+#include "tests/support/PumpWait.h"
 #include "tests/support/TestEnv.h"
 
 std::string FindLineStarting(const std::vector<std::string>& vLines, const char* lpStart)
@@ -64,10 +65,12 @@ std::vector<std::string> RunInVirtualDesktop(const char* lpFilter, const char* l
         }
         ResumeThread(hThread.Get());
         vLines.clear();
-        for (int i = 0; i < 600 && FindLineStarting(vLines, "END").empty(); i++) {
-            Sleep(100);
-            vLines = ReadLines(szOut);
-        }
+        PumpUntil(
+            [&] {
+                vLines = ReadLines(szOut);
+                return !FindLineStarting(vLines, "END").empty();
+            },
+            60000);
         if (WaitForSingleObject(hProcess.Get(), 10000) != WAIT_OBJECT_0) {
             if (hJob.IsValid()) {
                 TerminateJobObject(hJob.Get(), 1);
