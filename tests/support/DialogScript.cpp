@@ -1,6 +1,6 @@
 #include "framework/Base.h"
 #include "tests/support/DialogScript.h"
-#include "tests/support/MouseClick.h"
+#include "tests/support/UserInput.h"
 
 #include <cstring>
 

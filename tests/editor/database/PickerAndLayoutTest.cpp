@@ -9,7 +9,7 @@
 #include "framework/PropSheet.h"
 #include "resources/editor/database/CharaDataIds.h"
 #include "tests/editor/database/CharaTestSupport.h"
-#include "tests/support/MouseClick.h"
+#include "tests/support/UserInput.h"
 #include "tests/support/ThreadJoin.h"
 
 #include <atomic>

@@ -16,7 +16,7 @@
 #include "tests/editor/shell/ShellTestEnv.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/FolderTree.h"
-#include "tests/support/MouseClick.h"
+#include "tests/support/UserInput.h"
 #include "tests/support/PumpWait.h"
 
 #include <prsht.h>

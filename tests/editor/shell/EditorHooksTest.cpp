@@ -24,7 +24,7 @@
 #include "resources/editor/database/DatabaseIds.h"
 #include "tests/editor/shell/ShellTestEnv.h"
 #include "tests/support/BoxAnswerer.h"
-#include "tests/support/MouseClick.h"
+#include "tests/support/UserInput.h"
 #include "tests/support/TestBitmaps.h"
 #include "tests/support/ThreadJoin.h"
 

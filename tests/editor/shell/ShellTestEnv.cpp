@@ -171,25 +171,3 @@ bool WaitEditorPosted(DWORD nMs)
     return WaitPostedHandled(&GetEditorWindows(), nMs);
 }
 
-void SendMouse(DWORD nFlags, int x, int y, DWORD nData)
-{
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = nFlags;
-    if (nFlags & MOUSEEVENTF_ABSOLUTE) {
-        int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-        in.mi.dx = (x * 65536 + w / 2) / w;
-        in.mi.dy = (y * 65536 + h / 2) / h;
-    }
-    in.mi.mouseData = nData;
-    SendInput(1, &in, sizeof(INPUT));
-}
-
-void SendKey(WORD nKey, BOOL bUp)
-{
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = nKey;
-    in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof(INPUT));
-}

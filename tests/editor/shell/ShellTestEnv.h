@@ -2,6 +2,8 @@
 #pragma once
 #include "framework/Base.h"
 
+#include "tests/support/UserInput.h"
+
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
@@ -55,8 +57,3 @@ bool WaitEditorInput(DWORD nMs = 10000);
 // Dispatches as PumpMessages does until every message posted to this thread
 // so far has been handled (see WaitPostedTaken); false after nMs.
 bool WaitEditorPosted(DWORD nMs = 10000);
-// One mouse event through SendInput; with MOUSEEVENTF_ABSOLUTE, (x, y) is a
-// screen point.
-void SendMouse(DWORD nFlags, int x = 0, int y = 0, DWORD nData = 0);
-// One key going down or up through SendInput.
-void SendKey(WORD nKey, BOOL bUp);

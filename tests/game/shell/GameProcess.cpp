@@ -150,15 +150,6 @@ IMAGE32 CaptureClient(HWND hWnd)
     return CaptureScreen(pt.x, pt.y, 640, 480);
 }
 
-void SendKey(WORD wVk, bool bUp)
-{
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = wVk;
-    in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof(in));
-}
-
 namespace {
 
 // One tap with the game's window in front (another test program's window in

@@ -5,6 +5,7 @@
 #include "framework/Base.h"
 #include "framework/ScopedHandle.h"
 #include "tests/support/PumpWait.h"
+#include "tests/support/UserInput.h"
 
 #include <functional>
 #include <string>
@@ -157,8 +158,6 @@ inline int CountDifferent(const IMAGE32& screen, const IMAGE32& picture, int x0,
 {
     return CountDifferent(screen, x0, y0, picture, x0, y0, nWidth, nHeight);
 }
-// A key pressed or let go through SendInput.
-void SendKey(WORD wVk, bool bUp);
 // The key tapped until done() (the game's log shows what the tap did): the
 // game's window brought to the front, the key held 200 ms (several frames
 // even on a loaded machine, fewer than the menus' 18-frame repeat delay at

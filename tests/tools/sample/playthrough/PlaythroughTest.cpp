@@ -7,7 +7,7 @@
 #include "game/data/GameRules.h"
 #include "game/data/Progress.h"
 #include "tests/game/shell/GameProcess.h"
-#include "tests/support/MouseClick.h"
+#include "tests/support/UserInput.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
