@@ -479,9 +479,11 @@ TEST_F(cWorldEventDialogTest, TheSwitchesEditBeforePlacingAndEditWhatIsPlaced)
     }
     EXPECT_EQ("新しい", strShown);
     ASSERT_EQ(1u, g_EdWorldMap.m_vEvent.size());
+    ASSERT_TRUE(At(4, 3));
     EXPECT_EQ(std::string("置いた後"), At(4, 3)->m_vPage[0].m_strWorldName.CStr());
     EXPECT_EQ(2, g_WorldMapEditBuffer.GetUndoCount());
     CtrlKey('Z');
+    ASSERT_TRUE(At(4, 3)) << "the undo took the event, not the edit";
     EXPECT_EQ(strBefore, At(4, 3)->m_vPage[0].m_strWorldName.CStr());
 
     // Both switches are on the editor's menu.
