@@ -214,9 +214,16 @@ BOOL SetUpPalette()
         WriteTrace("DDSetTransmit失敗");
         return FALSE;
     }
-    if (bFullColour && lpDTCon) {
-        lpDTCon->rgbTransmit = RGBTRIPLE{g_SystemData.m_byTransparentB, g_SystemData.m_byTransparentG,
-                                         g_SystemData.m_byTransparentR};
+    if (bFullColour) {
+        // Full-colour pictures are keyed by the author's colour, which the
+        // 16-bit loaders of both modes read from their own context.
+        const RGBTRIPLE rgb{ g_SystemData.m_byTransparentB, g_SystemData.m_byTransparentG,
+                             g_SystemData.m_byTransparentR };
+        if (lpDTCon) {
+            lpDTCon->rgbTransmit16 = rgb;
+        } else if (g_lpDDCon) {
+            g_lpDDCon->rgbTransmit16 = rgb;
+        }
     }
     return TRUE;
 }

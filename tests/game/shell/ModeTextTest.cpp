@@ -13,6 +13,7 @@
 #include "tests/game/media/DDDesktopRun.h"
 #include "tests/game/media/DDTestSupport.h"
 #include "tests/game/shell/ShellTestSupport.h"
+#include "tests/support/TestBitmaps.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,27 @@ bool DesktopAt(int nBpp)
     return GetDeviceCaps(after.Get(), BITSPIXEL) == nBpp;
 }
 
+// The game's graphics started as start-up does, up to the palette and the
+// colour key; "" when they were, otherwise why not.
+std::string StartGraphics(const MODECASE& m, HWND hWnd)
+{
+    // As in a program just started.
+    memset(g_DD.Palette, 0, sizeof(g_DD.Palette));
+    g_ScreenMode = SCREENMODE{ m.bDirect3D, m.bWindowed, m.nBpp, 0 };
+    LoadIniDefaults(g_IniSettings, g_SystemData.m_vIniOptions);
+    if (!DDInit(m.bDirect3D, hWnd, 640, 480, m.nBpp, 0, m.bWindowed, 1, 60, 0, g_BuiltinSurfaces,
+                g_BuiltinSurfaceTable, BUILTIN_SURFACE_COUNT)) {
+        return " DDInit failed";
+    }
+    if (m.bDirect3D && !lpDTCon) {
+        return " no Direct3D";
+    }
+    if (m.bDirect3D) {
+        LinkBuiltinSurfaces();
+    }
+    return SetUpPalette() ? "" : " start-up failed";
+}
+
 // The game's graphics set up as start-up does on the sample project, the
 // screens drawn; the line names the mode and every text not shown.
 std::string RunMode(const MODECASE& m)
@@ -209,22 +231,9 @@ std::string RunMode(const MODECASE& m)
         return strLine + " no desktop at this depth";
     }
     cDDTestWindow window(true);
-    // As in a program just started.
-    memset(g_DD.Palette, 0, sizeof(g_DD.Palette));
-    g_ScreenMode = SCREENMODE{ m.bDirect3D, m.bWindowed, m.nBpp, 0 };
-    LoadIniDefaults(g_IniSettings, g_SystemData.m_vIniOptions);
-    bool bStarted = DDInit(m.bDirect3D, window.Handle(), 640, 480, m.nBpp, 0, m.bWindowed, 1, 60, 0,
-                           g_BuiltinSurfaces, g_BuiltinSurfaceTable, BUILTIN_SURFACE_COUNT) != FALSE;
-    std::string strFailed;
-    if (!bStarted) {
-        strFailed = " DDInit failed";
-    } else if (m.bDirect3D && !lpDTCon) {
-        strFailed = " no Direct3D";
-    } else {
-        if (m.bDirect3D) {
-            LinkBuiltinSurfaces();
-        }
-        if (!SetUpPalette() || !LoadStartupSurfaces() || !CreateGameFonts()) {
+    std::string strFailed = StartGraphics(m, window.Handle());
+    if (strFailed.empty()) {
+        if (!LoadStartupSurfaces() || !CreateGameFonts()) {
             strFailed = " start-up failed";
         } else {
             DDSURFACEDATA list;
@@ -249,6 +258,76 @@ std::string RunMode(const MODECASE& m)
     return strLine + (strFailed.empty() ? " shown" : strFailed);
 }
 
+// The author's transparent colour of a full-colour project: neither black
+// nor the palette's key colour, and clean in 5 and 6 bits.
+const DWORD FULL_COLOUR_KEY = 0x00FFFF;
+
+// A colour-keyed picture of a full-colour project (24 bits), drawn over the
+// back buffer as the game draws its sprites; the line names the mode and
+// every column drawn wrong: "KEY <mode> keyed" when the picture is
+// transparent exactly in its columns of the author's colour.
+std::string RunKeyMode(const MODECASE& m, const char* lpPicture)
+{
+    std::string strLine = std::string("KEY ") + m.lpName;
+    if (m.bWindowed && !DesktopAt(m.nBpp)) {
+        return strLine + " no desktop at this depth";
+    }
+    std::vector<RGBQUAD> vTable = ReadColourTable(g_BuiltinSurfaceTable[BUILTIN_PALETTE].szFile);
+    if (vTable.empty()) {
+        return strLine + " no palette";
+    }
+    const DWORD dwPaletteKey = ((DWORD)vTable[0].rgbRed << 16) | ((DWORD)vTable[0].rgbGreen << 8) | vTable[0].rgbBlue;
+    // Two columns of each: the author's colour, the palette's key colour,
+    // black, red.
+    const DWORD colours[4] = { FULL_COLOUR_KEY, dwPaletteKey, 0x000000, 0xFF0000 };
+    if (dwPaletteKey == FULL_COLOUR_KEY ||
+        !WriteBmp24(lpPicture, 8, 2, [&](int x, int) { return colours[x / 2]; })) {
+        return strLine + " no picture";
+    }
+    cDDTestWindow window(true);
+    std::string strFailed = StartGraphics(m, window.Handle());
+    if (strFailed.empty()) {
+        DDSURFACEDATA sprite;
+        if (DDCreateSurfaceFromFile(&sprite, lpPicture, 1, m.nBpp, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0, 0, 0, 0) != 0) {
+            strFailed = " picture not loaded";
+        } else {
+            // A blue ground, a colour the picture does not hold.
+            const DDPIXELFORMAT_INFO& f = g_SurfaceFormat;
+            DDFillSurfaceColor(&BackBuffer, lpDTCon ? 0xFF0000FFu : (DWORD)(f.nBMax << f.nBShift));
+            DDBltFast(&BackBuffer, 0, 0, 8, 2, &sprite, 0, 0, 1);
+            DDEndScene();
+            cSurfaceLock lock;
+            const bool bRead = lock.Lock(&BackBuffer) != FALSE;
+            if (!bRead) {
+                strFailed = " back buffer not read";
+            }
+            const DWORD dwGround = bRead ? lock.Pixel(100, 100) : 0;
+            for (int x = 0; bRead && x < 8; x++) {
+                const DWORD dwPixel = lock.Pixel(x, 1);
+                const DWORD dwRgb = PixelRgb(dwPixel, m.nBpp, vTable);
+                // Opaque colours as near as the mode's format holds them (an
+                // opaque pixel of the key's 16-bit value is moved one off).
+                bool bNear = true;
+                for (int i = 0; i < 3; i++) {
+                    const int d = (int)((dwRgb >> (8 * i)) & 0xFF) - (int)((colours[x / 2] >> (8 * i)) & 0xFF);
+                    bNear = bNear && d >= -16 && d <= 16;
+                }
+                const bool bRight = colours[x / 2] == FULL_COLOUR_KEY ? dwPixel == dwGround : bNear;
+                if (!bRight) {
+                    char sz[80];
+                    snprintf(sz, sizeof(sz), " [column %d of %06lx shows %06lx]", x, (unsigned long)colours[x / 2],
+                             (unsigned long)dwRgb);
+                    strFailed += sz;
+                }
+            }
+        }
+        DDReleaseSurface(&sprite);
+    }
+    DDReleaseAll();
+    ChangeDisplaySettingsA(nullptr, 0);
+    return strLine + (strFailed.empty() ? " keyed" : strFailed);
+}
+
 } // namespace
 
 // Run only inside the virtual desktop, by the test below: every mode in turn
@@ -267,13 +346,52 @@ TEST(cModeTextChild, DISABLED_EveryMode)
     AppendDesktopLine(MODE_TEXT_OUT_VAR, "END");
 }
 
+// Run only inside the virtual desktop, by the test below: every mode above
+// 8 bits in turn on the sample project's data made a full-colour project.
+TEST(cModeTextChild, DISABLED_FullColourKey)
+{
+    char szOld[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, szOld);
+    const std::string strPicture = std::string(szOld) + "\\full_colour_key.bmp";
+    SetCurrentDirectoryA(ZT_PROJECT_DIR);
+    SetDataVersion(DATA_VERSION, TRUE);
+    const bool bData = LoadGameSystemData() != FALSE;
+    g_SystemData.m_nBitmapFormat = 1;
+    g_SystemData.m_byTransparentR = (BYTE)(FULL_COLOUR_KEY >> 16);
+    g_SystemData.m_byTransparentG = (BYTE)(FULL_COLOUR_KEY >> 8);
+    g_SystemData.m_byTransparentB = (BYTE)FULL_COLOUR_KEY;
+    for (const MODECASE& m : g_Modes) {
+        if (m.nBpp != 8) {
+            AppendDesktopLine(MODE_TEXT_OUT_VAR, bData ? RunKeyMode(m, strPicture.c_str())
+                                                       : std::string("KEY ") + m.lpName + " no data");
+        }
+    }
+    SetCurrentDirectoryA(szOld);
+    AppendDesktopLine(MODE_TEXT_OUT_VAR, "END");
+}
+
+// In a full-colour project every display mode the settings allow for it
+// leaves a colour-keyed picture transparent exactly where it holds the
+// author's transparent colour: the palette's key colour and black are drawn.
+TEST(cModeTextTest, FullColourPicturesAreKeyedByTheAuthorsColour)
+{
+    std::vector<std::string> vLines = RunInVirtualDesktop("cModeTextChild.DISABLED_FullColourKey", MODE_TEXT_OUT_VAR);
+    ASSERT_FALSE(vLines.empty()) << "the run in the virtual desktop did not end";
+    for (const MODECASE& m : g_Modes) {
+        if (m.nBpp != 8) {
+            std::string strStart = std::string("KEY ") + m.lpName + " ";
+            EXPECT_EQ(strStart + "keyed", FindLineStarting(vLines, strStart.c_str()));
+        }
+    }
+}
+
 // Every display mode the settings allow draws the texts of the save-slot
 // list, the status display and the clear results: glyph pixels of each font's
 // colour inside each text's box, never a box of one colour, and in DirectDraw
 // no fringe of the transparent colour around the glyphs.
 TEST(cModeTextTest, EveryDisplayModeDrawsItsTexts)
 {
-    std::vector<std::string> vLines = RunInVirtualDesktop("cModeTextChild.*", MODE_TEXT_OUT_VAR);
+    std::vector<std::string> vLines = RunInVirtualDesktop("cModeTextChild.DISABLED_EveryMode", MODE_TEXT_OUT_VAR);
     ASSERT_FALSE(vLines.empty()) << "the run in the virtual desktop did not end";
     for (const MODECASE& m : g_Modes) {
         std::string strStart = std::string("MODE ") + m.lpName + " ";
