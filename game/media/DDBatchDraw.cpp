@@ -21,6 +21,7 @@ int IndicesPerQuad()
     return s_nRunDraw == DDRUNDRAW_LIST ? 6 : 4;
 }
 int s_nFailTimes = 0;
+std::atomic<int> s_nCopyDraws(0);
 
 bool Forced(int nStep, HRESULT hr)
 {
@@ -113,10 +114,12 @@ void DrawRunQuads(const DDRUNBUFFERS& Buf, int nQuads)
     lpDevice->SetFVF(DD_QUAD_FVF);
     if (IndicesPerQuad() == 6) {
         lpDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4 * nQuads, 0, 2 * nQuads);
+        DDCountCopyDraw();
         return;
     }
     for (int k = 0; k < nQuads; k++) {
         lpDevice->DrawIndexedPrimitive(D3DPT_TRIANGLESTRIP, 0, 4 * k, 4, 4 * k, 2);
+        DDCountCopyDraw();
     }
 }
 
@@ -253,6 +256,16 @@ DWORD Widen(DWORD dwPixel, int nShift, int nMax)
 void DDSetRunDrawMode(int nMode)
 {
     s_nRunDraw = nMode;
+}
+
+void DDCountCopyDraw()
+{
+    s_nCopyDraws++;
+}
+
+int DDCopyDrawCalls()
+{
+    return s_nCopyDraws;
 }
 
 void DDForceRunBufferFailure(int nStep, int nTimes)

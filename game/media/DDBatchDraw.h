@@ -39,6 +39,11 @@ enum eDDRunDraw {
 };
 void DDSetRunDrawMode(int nMode);
 
+// The draw calls that textured copies gave the device: counted by each one,
+// read by tests.
+void DDCountCopyDraw();
+int DDCopyDrawCalls();
+
 // The colour a keyed texture's transparent pixels are cleared to when it is
 // copied without its key, as a device colour; false in depths without one.
 bool DDKeyClearColor(DDSURFACEDATA* lpDst, D3DCOLOR* lpColor);

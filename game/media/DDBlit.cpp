@@ -64,6 +64,7 @@ bool DrawThroughOwnBuffer(const DDCOPYREQUEST& c, const DDQUADVERTEX* lpQuad)
     lpDevice->SetStreamSource(0, lpBuffer, 0, sizeof(DDQUADVERTEX));
     lpDevice->SetFVF(DD_QUAD_FVF);
     lpDevice->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+    DDCountCopyDraw();
     return true;
 }
 

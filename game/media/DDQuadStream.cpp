@@ -2,6 +2,7 @@
 #include "game/media/DDQuadStream.h"
 
 #include "framework/Log.h"
+#include "game/media/DDBatchDraw.h"
 #include "game/media/DDContext.h"
 
 namespace {
@@ -53,6 +54,7 @@ bool DDStreamQuad(const DDQUADVERTEX* lpQuad)
     lpDevice->SetStreamSource(0, s_Stream.lpBuffer, 0, sizeof(DDQUADVERTEX));
     lpDevice->SetFVF(DD_QUAD_FVF);
     lpDevice->DrawPrimitive(D3DPT_TRIANGLESTRIP, s_Stream.nNextQuad * 4, 2);
+    DDCountCopyDraw();
     s_Stream.nNextQuad++;
     return true;
 }

@@ -10,6 +10,7 @@
 #include "game/data/GameWorldMap.h"
 #include "game/data/StageForPlay.h"
 #include "game/media/BuiltinSurfaces.h"
+#include "game/media/DDBatchDraw.h"
 #include "game/media/DDBlit.h"
 #include "game/media/DDContext.h"
 #include "game/media/DSound.h"
@@ -248,6 +249,8 @@ void cWorldMapScene::RenderMap()
         int nDstY = std::max(0, -m_nViewY * 32);
         DDBltFast(lpWork, nDstX, nDstY, 640 - nDstX, 480 - nDstY, &g_BuiltinSurfaces[BUILTIN_WORLD_BACK], nSrcX, nSrcY, 0);
     }
+    // The chips, and then the icons, each go to the device as one batch.
+    DDBeginBatch(0);
     for (int i = 0; i < VIEW_ROWS; i++) {
         for (int j = 0; j < VIEW_COLUMNS; j++) {
             int nX = m_nViewX + j;
@@ -267,6 +270,8 @@ void cWorldMapScene::RenderMap()
             DDBltFast(lpWork, j * 32, i * 32, 32, 32, &g_BuiltinSurfaces[BUILTIN_WORLD_CHIP], (n % 5) * 32, (n / 5) * 32, 1);
         }
     }
+    DDEndBatch();
+    DDBeginBatch(0);
     for (const cEdWorldEvent& event : map.m_vEvent) {
         int j = event.m_nX - m_nViewX;
         int i = event.m_nY - m_nViewY;
@@ -281,6 +286,7 @@ void cWorldMapScene::RenderMap()
         DDBltFast(lpWork, j * 32, i * 32, 32, 32, &g_BuiltinSurfaces[BUILTIN_WORLD_EVENT], nSrcX, lpCmd->m_nGraphic * 32,
                   1);
     }
+    DDEndBatch();
     m_nRenderedViewX = m_nViewX;
     m_nRenderedViewY = m_nViewY;
 }

@@ -47,10 +47,13 @@ void cMenuSceneFixture::TearDown()
     cDDDrawFixture::TearDown();
 }
 
-bool cMenuSceneFixture::StartLayer()
+bool cMenuSceneFixture::StartLayer(int bDirect3D)
 {
-    if (!StartWindowed(0, m_Window.Handle(), g_BuiltinSurfaces, g_BuiltinSurfaceTable, BUILTIN_SURFACE_COUNT)) {
+    if (!StartWindowed(bDirect3D, m_Window.Handle(), g_BuiltinSurfaces, g_BuiltinSurfaceTable, BUILTIN_SURFACE_COUNT)) {
         return false;
+    }
+    if (bDirect3D) {
+        LinkBuiltinSurfaces();
     }
     g_DD.Palette[0] = PALETTEENTRY{ 0, 0, 0, 0 };
     g_DD.Palette[16] = PALETTEENTRY{ 0, 0, 0x40, 0 };

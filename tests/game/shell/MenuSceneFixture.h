@@ -29,8 +29,9 @@ class cMenuSceneFixture : public cDDDrawFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // The graphics layer in a window with the built-in surface table.
-    bool StartLayer();
+    // The graphics layer in a window with the built-in surface table
+    // (DirectDraw unless bDirect3D).
+    bool StartLayer(int bDirect3D = 0);
     // One frame with these keys held (released again afterwards).
     void Frame(std::set<int> keys = {});
     // A key pressed for one frame and released for one.

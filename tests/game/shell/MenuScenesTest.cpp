@@ -8,6 +8,7 @@
 #include "game/data/Progress.h"
 #include "game/data/ShellState.h"
 #include "game/media/BuiltinSurfaces.h"
+#include "game/media/DDBatchDraw.h"
 #include "game/media/DSound.h"
 #include "game/shell/GameMusic.h"
 #include "game/shell/GameRequests.h"
@@ -66,7 +67,7 @@ protected:
         ASSERT_TRUE(WriteBmp24("bmp\\Window.bmp", 64, 64, plain));
         ASSERT_TRUE(WriteBmp24("bmp\\WorldMapChip.bmp", 160, 64, plain));
         ASSERT_TRUE(WriteBmp24("bmp\\WorldEvent.bmp", 64, 64, plain));
-        ASSERT_TRUE(StartLayer());
+        ASSERT_TRUE(StartLayer(Direct3D()));
         g_Progress.Reset(40);
         g_Option = cOption();
     }
@@ -111,7 +112,32 @@ protected:
         g_Progress.m_nMapY = 7;
     }
     int LastSound() { return (int)m_Requests.LastWParam(SOUND); }
+    virtual int Direct3D() const { return 0; }
 };
+
+class cMenuScenesDirect3DTest : public cMenuScenesTest {
+protected:
+    int Direct3D() const override { return 1; }
+};
+
+// Under Direct3D the visible chips of the world map go to the device together,
+// and then its event icons together: drawing the map again costs two copy
+// draws, not one for each chip.
+TEST_F(cMenuScenesDirect3DTest, TheWorldMapsChipsAndIconsAreEachDrawnInOneGo)
+{
+    BuildMap();
+    Open(SCENE_WORLD_MAP);
+    ASSERT_TRUE(RunUntilStep(SCENE_WORLD_MAP, cWorldMapScene::STEP_WALK));
+    int nBefore = DDCopyDrawCalls();
+    Frame();
+    const int nFrame = DDCopyDrawCalls() - nBefore;
+    g_BuiltinSurfaces[BUILTIN_WORK].bContentLost = 1;
+    nBefore = DDCopyDrawCalls();
+    Frame();
+    EXPECT_EQ(nFrame + 2, DDCopyDrawCalls() - nBefore);
+    // What the map drew: the chip of cell (3, 6), up left of the walker.
+    EXPECT_EQ(0x406080u, Rgb(At(&g_BuiltinSurfaces[BUILTIN_WORK], 8 * 32 + 16, 6 * 32 + 16)));
+}
 
 TEST_F(cMenuScenesTest, TheWalkerStaysAtAWallOrABlockingChipFacingTheNewDirection)
 {
