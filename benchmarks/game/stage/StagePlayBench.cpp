@@ -103,8 +103,9 @@ void Series(int nMode, const std::vector<int>& counts)
     for (const cTarget& t : TARGETS) {
         for (size_t i = 0; i < counts.size(); i++) {
             if (t.m_nMode == nMode && counts[i] == t.m_nCharas) {
-                printf("  target %s: median %.3f ms (target %.1f ms, ratio %.2f)\n", t.m_lpWhat, figs[i].m_dMedian,
-                       t.m_dMs, figs[i].m_dMedian / t.m_dMs);
+                printf("  target %s: median %.3f ms (target %.1f ms, ratio %.2f), p99 %.3f ms (ratio %.2f)\n",
+                       t.m_lpWhat, figs[i].m_dMedian, t.m_dMs, figs[i].m_dMedian / t.m_dMs, figs[i].m_dP99,
+                       figs[i].m_dP99 / t.m_dMs);
             }
         }
     }
