@@ -18,15 +18,19 @@ const int CELL = 32;
 // A special bitmap's frames run 16 cells of 32 dots to a row.
 const int SPECIAL_ROW_CELLS = 16;
 
-// A rectangle of a picture drawn as a 32 x 32 cell (16 x 16 when halved);
-// nothing when it does not lie inside the picture.
-void DrawPart(cDib& dest, int x, int y, const cDib& src, int nSrcX, int nSrcY, int nSize, BOOL bHalf)
+// A rectangle of a picture drawn as a 32 x 32 cell (16 x 16 when halved),
+// left to right when bMirror; nothing when it does not lie inside the picture.
+void DrawPart(cDib& dest, int x, int y, const cDib& src, int nSrcX, int nSrcY, int nSize, BOOL bHalf,
+              BOOL bMirror = FALSE)
 {
     if (!src.GetDC() || nSrcX < 0 || nSrcY < 0 || nSrcX + nSize > src.GetWidth() || nSrcY + nSize > src.GetHeight()) {
         return;
     }
     const int nOut = bHalf ? CELL / 2 : CELL;
-    if (nOut == nSize) {
+    if (bMirror) {
+        // A negative width reverses the columns.
+        dest.StretchBlt(x + nOut - 1, y, -nOut, nOut, &src, nSrcX, nSrcY, nSize, nSize, FALSE);
+    } else if (nOut == nSize) {
         dest.Blt(x, y, nSize, nSize, &src, nSrcX, nSrcY, FALSE);
     } else {
         dest.StretchBlt(x, y, nOut, nOut, &src, nSrcX, nSrcY, nSize, nSize, FALSE);
@@ -38,7 +42,7 @@ void DrawPart(cDib& dest, int x, int y, const cDib& src, int nSrcX, int nSrcY, i
 // Number n of the character sheet is row n mod 15 of picture n / 15; the
 // shift is the frame column. A cell outside the picture falls back to the
 // first picture's top left, as the game draws it.
-void DrawCharaFrame(cDib& dest, int x, int y, int nNumber, int nShift, BOOL bHalf)
+void DrawCharaFrame(cDib& dest, int x, int y, int nNumber, int nShift, BOOL bHalf, BOOL bMirror)
 {
     if (nNumber <= 0 || nNumber >= SHEET_CELLS) {
         return;
@@ -47,9 +51,9 @@ void DrawCharaFrame(cDib& dest, int x, int y, int nNumber, int nShift, BOOL bHal
     const int nSrcX = nShift * CELL;
     const int nSrcY = (nNumber % SHEET_ROWS) * CELL;
     if (picture.GetDC() && nSrcX >= 0 && nSrcX + CELL <= picture.GetWidth() && nSrcY + CELL <= picture.GetHeight()) {
-        DrawPart(dest, x, y, picture, nSrcX, nSrcY, CELL, bHalf);
+        DrawPart(dest, x, y, picture, nSrcX, nSrcY, CELL, bHalf, bMirror);
     } else {
-        DrawPart(dest, x, y, g_GraphicSheets.GetCharaPicture(0), 0, 0, CELL, bHalf);
+        DrawPart(dest, x, y, g_GraphicSheets.GetCharaPicture(0), 0, 0, CELL, bHalf, bMirror);
     }
 }
 

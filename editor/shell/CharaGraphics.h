@@ -40,8 +40,9 @@ extern cCharaSpecialImages g_CharaSpecialImages;
 BOOL LoadCharaSpecialBitmaps();
 
 // Draws frame column nShift of character graphic nNumber at (x, y), halved
-// when bHalf; a cell outside its picture shows the first picture's first cell.
-void DrawCharaFrame(cDib& dest, int x, int y, int nNumber, int nShift, BOOL bHalf);
+// when bHalf and each cell turned left to right when bMirror; a cell outside
+// its picture shows the first picture's first cell.
+void DrawCharaFrame(cDib& dest, int x, int y, int nNumber, int nShift, BOOL bHalf, BOOL bMirror = FALSE);
 // Draws frame nFrame of special bitmap nNumber scaled to one cell at (x, y),
 // halved when bHalf; nothing for a bitmap not read.
 void DrawSpecialGraphic(cDib& dest, int x, int y, int nNumber, int nFrame, BOOL bHalf);

@@ -67,13 +67,14 @@ void DrawCharaHook(cDib& dest, int x, int y, const cEdChara& chara)
 
 void DrawBlockHook(cDib& dest, int x, int y, const cEdBlock& block)
 {
-    DrawObjectGraphic(dest, x, y, block.m_cSheet, block.m_sGraphic, block.m_sFrame, block.m_cMark, block.m_sMarkNo,
-                      FALSE);
+    DrawObjectGraphic(dest, x, y, OBJECT_BLOCK, block.m_cSheet, block.m_sGraphic, block.m_sFrame, block.m_cMark,
+                      block.m_sMarkNo, FALSE);
 }
 
 void DrawItemHook(cDib& dest, int x, int y, const cEdItem& item)
 {
-    DrawObjectGraphic(dest, x, y, item.m_cSheet, item.m_sGraphic, item.m_sFrame, item.m_cMark, item.m_sMarkNo, FALSE);
+    DrawObjectGraphic(dest, x, y, OBJECT_ITEM, item.m_cSheet, item.m_sGraphic, item.m_sFrame, item.m_cMark,
+                      item.m_sMarkNo, FALSE);
 }
 
 } // namespace

@@ -95,8 +95,8 @@ void cGraphicSheets::Draw(cDib& dest, int x, int y, int nSheet, int nNumber, BOO
     }
 }
 
-void DrawObjectGraphic(cDib& dest, int x, int y, int nKind, int nGraphic, int nFrame, int nMarkKind, int nMark,
-                       BOOL bHalf)
+void DrawObjectGraphic(cDib& dest, int x, int y, int nObject, int nKind, int nGraphic, int nFrame, int nMarkKind,
+                       int nMark, BOOL bHalf)
 {
     if (nGraphic == 0) {
         return;
@@ -106,6 +106,8 @@ void DrawObjectGraphic(cDib& dest, int x, int y, int nKind, int nGraphic, int nF
     // game draws it; the other sheets hold one cell a number.
     if (nKind == GRAPHIC_KIND_SPECIAL) {
         DrawSpecialGraphic(dest, x, y, nGraphic, nFrame, bHalf);
+    } else if (nKind == GRAPHIC_KIND_CHARA && nObject == OBJECT_BLOCK && nFrame >= BLOCK_CHARA_FRAMES) {
+        DrawCharaFrame(dest, x, y, nGraphic, nFrame - BLOCK_CHARA_FRAMES, bHalf, TRUE);
     } else if (nKind == GRAPHIC_KIND_CHARA) {
         DrawCharaFrame(dest, x, y, nGraphic, nFrame, bHalf);
     } else {

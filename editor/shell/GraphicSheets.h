@@ -55,11 +55,18 @@ extern cGraphicSheets g_GraphicSheets;
 // ("%s の読み込みに失敗！") and leaves it empty.
 BOOL LoadSheetPicture(cDib& dib, const char* lpPath);
 
-// Draws an object's graphic of its graphic kind (eGraphicKind) at frame
-// nFrame: a cell of a special bitmap, a column of a character picture, else
-// the kind's sheet cell; when the mark is shown, the mark over it.
-void DrawObjectGraphic(cDib& dest, int x, int y, int nKind, int nGraphic, int nFrame, int nMarkKind, int nMark,
-                       BOOL bHalf);
+// The kinds of object a graphic is drawn for.
+enum eObjectKind { OBJECT_BLOCK = 0, OBJECT_CHARA = 1, OBJECT_ITEM = 2 };
+// A block shows a character graphic's frames from this one on as the frame
+// this many fewer, turned left to right (the facing copy the game keeps).
+const int BLOCK_CHARA_FRAMES = 20;
+
+// Draws the graphic of an object of kind nObject (eObjectKind) of its graphic
+// kind (eGraphicKind) at frame nFrame: a cell of a special bitmap, a column of
+// a character picture, else the kind's sheet cell; when the mark is shown,
+// the mark over it.
+void DrawObjectGraphic(cDib& dest, int x, int y, int nObject, int nKind, int nGraphic, int nFrame, int nMarkKind,
+                       int nMark, BOOL bHalf);
 
 // A frame of the colour round a rectangle of the surface (selections, cursors).
 void DrawFrame(cDib& dest, int x, int y, int nWidth, int nHeight, COLORREF color);

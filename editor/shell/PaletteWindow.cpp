@@ -42,12 +42,16 @@ const char* const TITLES[PALETTE_WINDOW_COUNT] = {
 int EntryFrame(const cEdBlock& e) { return e.m_sFrame; }
 int EntryFrame(const cEdItem& e) { return e.m_sFrame; }
 int EntryFrame(const cEdChara&) { return 0; }
+int EntryObject(const cEdBlock&) { return OBJECT_BLOCK; }
+int EntryObject(const cEdItem&) { return OBJECT_ITEM; }
+int EntryObject(const cEdChara&) { return OBJECT_CHARA; }
 
 // The graphic of an entry of any kind.
 template <class T>
 void DrawEntry(cDib& dest, int x, int y, const T& e)
 {
-    DrawObjectGraphic(dest, x, y, e.m_cSheet, e.m_sGraphic, EntryFrame(e), e.m_cMark, e.m_sMarkNo, FALSE);
+    DrawObjectGraphic(dest, x, y, EntryObject(e), e.m_cSheet, e.m_sGraphic, EntryFrame(e), e.m_cMark, e.m_sMarkNo,
+                      FALSE);
 }
 
 } // namespace

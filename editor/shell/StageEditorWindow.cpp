@@ -280,16 +280,17 @@ void cStageEditorWindow::DrawStage()
                 if ((nPass == 0 || nPass == 3) && nIndex < (int)st.m_vBlockCell.size()) {
                     const cEdBlock& b = st.m_vBlockCell[nIndex];
                     if ((nPass == 3) == (b.m_cFront != 0)) {
-                        DrawObjectGraphic(m_Back, px, py, b.m_cSheet, b.m_sGraphic, b.m_sFrame, b.m_cMark, b.m_sMarkNo,
-                                          FALSE);
+                        DrawObjectGraphic(m_Back, px, py, OBJECT_BLOCK, b.m_cSheet, b.m_sGraphic, b.m_sFrame,
+                                          b.m_cMark, b.m_sMarkNo, FALSE);
                     }
                 } else if (nPass == 1 && nIndex < (int)st.m_vItemCell.size()) {
                     const cEdItem& it = st.m_vItemCell[nIndex];
-                    DrawObjectGraphic(m_Back, px, py, it.m_cSheet, it.m_sGraphic, it.m_sFrame, it.m_cMark, it.m_sMarkNo,
-                                      FALSE);
+                    DrawObjectGraphic(m_Back, px, py, OBJECT_ITEM, it.m_cSheet, it.m_sGraphic, it.m_sFrame,
+                                      it.m_cMark, it.m_sMarkNo, FALSE);
                 } else if (nPass == 2 && nIndex < (int)st.m_vCharaCell.size()) {
                     const cEdChara& c = st.m_vCharaCell[nIndex];
-                    DrawObjectGraphic(m_Back, px, py, c.m_cSheet, c.m_sGraphic, 0, c.m_cMark, c.m_sMarkNo, FALSE);
+                    DrawObjectGraphic(m_Back, px, py, OBJECT_CHARA, c.m_cSheet, c.m_sGraphic, 0, c.m_cMark,
+                                      c.m_sMarkNo, FALSE);
                 }
             }
         }

@@ -100,9 +100,9 @@ TEST_F(cGraphicSheetsTest, AnObjectOfTheSpecialKindDrawsItsSpecialBitmapNotAMark
     // special bitmap 16 does not exist: nothing is drawn.
     const COLORREF BEFORE = GetPixel(dest.GetDC(), 0, 0);
     ASSERT_NE(CORNER, BEFORE);
-    DrawObjectGraphic(dest, 0, 0, GRAPHIC_KIND_SPECIAL, 16, 0, 0, 0, FALSE);
+    DrawObjectGraphic(dest, 0, 0, OBJECT_BLOCK, GRAPHIC_KIND_SPECIAL, 16, 0, 0, 0, FALSE);
     EXPECT_EQ(BEFORE, GetPixel(dest.GetDC(), 0, 0));
-    DrawObjectGraphic(dest, 0, 0, GRAPHIC_KIND_SPECIAL, 1, 0, 0, 0, FALSE);
+    DrawObjectGraphic(dest, 0, 0, OBJECT_BLOCK, GRAPHIC_KIND_SPECIAL, 1, 0, 0, 0, FALSE);
     EXPECT_EQ(SPECIAL, GetPixel(dest.GetDC(), 0, 0));
     EXPECT_EQ(SPECIAL, GetPixel(dest.GetDC(), 31, 31));
     g_CharaSpecialImages.Release();
@@ -154,6 +154,54 @@ TEST_F(cGraphicSheetsTest, APreviewDrawsTheFrameOfItsRecord)
         EXPECT_EQ(c.expected, GetPixel(dest.GetDC(), 16, 16));
     }
     g_CharaSpecialImages.Release();
+}
+
+// A block showing a character graphic takes frames from 20 on as frame - 20
+// of the picture turned left to right, cell by cell, as the game draws a
+// block cell; an item takes its frame's column as it is, as the game draws an
+// item. A frame outside the picture shows the first cell of that copy.
+TEST_F(cGraphicSheetsTest, ABlocksCharacterFramesFromTwentyOnAreDrawnTurnedLeftToRight)
+{
+    cBoxAnswerer boxes;
+    // Every column of the picture has its own red, every row of cells its own green.
+    ASSERT_TRUE(WriteBmp24("bmp\\Character1.bmp", 64, 480,
+                           [](int x, int y) { return (DWORD)((100 + x) << 16 | (40 + 10 * (y / 32)) << 8 | 200); }));
+    ASSERT_TRUE(LoadProject());
+    InstallDataEditorLink();
+    const DATAEDITORHOOKS& hooks = GetDataEditorHooks();
+    ASSERT_TRUE(hooks.lpfnDrawBlock && hooks.lpfnDrawItem);
+    struct {
+        bool bBlock;
+        int nFrame;
+        int nFirstColumn; // the picture's column shown at the cell's left edge
+        int nStep;        // +1 as the picture holds it, -1 turned
+        int nRow;         // the row of cells shown
+    } cases[] = {
+        { true, 1, 32, 1, 1 },   { true, 19, 0, 1, 0 },  { true, 20, 31, -1, 1 }, { true, 21, 63, -1, 1 },
+        { true, 45, 31, -1, 0 }, { false, 1, 32, 1, 1 }, { false, 21, 0, 1, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.bBlock ? "block" : "item") + " frame " + std::to_string(c.nFrame));
+        cDib dest;
+        ASSERT_TRUE(dest.Create(32, 32, 24, FALSE));
+        if (c.bBlock) {
+            cEdBlock block;
+            block.m_cSheet = GRAPHIC_KIND_CHARA;
+            block.m_sGraphic = 1;
+            block.m_sFrame = (short)c.nFrame;
+            hooks.lpfnDrawBlock(dest, 0, 0, block);
+        } else {
+            cEdItem item;
+            item.m_cSheet = GRAPHIC_KIND_CHARA;
+            item.m_sGraphic = 1;
+            item.m_sFrame = (short)c.nFrame;
+            hooks.lpfnDrawItem(dest, 0, 0, item);
+        }
+        for (int x = 0; x < 32; x++) {
+            const int nColumn = c.nFirstColumn + c.nStep * x;
+            ASSERT_EQ(RGB(100 + nColumn, 40 + 10 * c.nRow, 200), GetPixel(dest.GetDC(), x, 16)) << "x " << x;
+        }
+    }
 }
 
 } // namespace
