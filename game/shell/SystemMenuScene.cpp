@@ -5,7 +5,6 @@
 #include "framework/Failure.h"
 #include "framework/Log.h"
 #include "framework/PosStack.h"
-#include "game/data/GameErrorBox.h"
 #include "game/data/GameFonts.h"
 #include "game/data/GameSystem.h"
 #include "game/media/BuiltinSurfaces.h"
@@ -14,6 +13,7 @@
 #include "game/media/DDShape.h"
 #include "game/media/DSound.h"
 #include "game/shell/Ranking.h"
+#include "game/shell/SaveReport.h"
 #include "game/shell/SceneManager.h"
 
 #include <algorithm>
@@ -176,8 +176,8 @@ static BOOL SaveChosenSlot(int nSlot)
     BOOL bSaved = g_Progress.SaveToSlot(nSlot);
     WriteLog("system menu: %s slot %d", bSaved ? "saved to" : "saving failed for", nSlot + 1);
     char szPath[MAX_PATH];
-    if (!bSaved && !g_bFatalError && GetSlotFileName(szPath, nSlot)) {
-        GameErrorBox("セーブデータを %s に保存できませんでした。", szPath);
+    if (!bSaved && GetSlotFileName(szPath, nSlot)) {
+        ReportFailedSave(szPath);
     }
     return bSaved;
 }

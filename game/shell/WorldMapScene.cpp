@@ -18,6 +18,7 @@
 #include "game/media/DDEffects.h"
 #include "game/shell/ListScene.h"
 #include "game/shell/Ranking.h"
+#include "game/shell/SaveReport.h"
 #include "game/shell/SceneManager.h"
 
 #include <algorithm>
@@ -618,8 +619,10 @@ void ChallengeAfterClear()
     if (progress.m_nStageNo >= progress.m_nOpenStages) {
         progress.m_nOpenStages = std::min(progress.m_nStageNo + 1, std::max(1, g_SystemData.m_nChallengeWorlds));
     }
+    // A clear whose record could not be kept is told; the old file stays.
     if (!progress.SaveFile(g_lpChallengeDataPath)) {
         WriteLog("challenge: saving %s failed", g_lpChallengeDataPath);
+        ReportFailedSave(g_lpChallengeDataPath);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/shell/ReplayPlay.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/TitleScene.h"
+#include "tests/game/shell/MenuSceneFixture.h"
 #include "tests/game/shell/ShellTestSupport.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/TestEnv.h"
@@ -38,6 +39,9 @@ protected:
         UseGameDataRules();
         g_hMainWnd = m_Window.Handle();
         g_SystemData = cEdSystem();
+        // The folders the game makes at start-up: a challenge clear saves there.
+        CreateDirectoryA("user_data", nullptr);
+        CreateDirectoryA("user_data\\challenge", nullptr);
         CreateDirectoryA("prog", nullptr);
         ASSERT_TRUE(WriteHeroStage("prog\\w-1.stg4_962"));
         ASSERT_TRUE(WriteHeroStage("prog\\w-2.stg4_100"));
@@ -159,6 +163,27 @@ TEST_F(cStageProgressionTest, AClearsResultsAreRecordedAsTheClearScreenIsLeft)
         EXPECT_EQ(SCENE_WORLD_MAP, scene.AfterClear());
     }
     EXPECT_EQ(1, g_Progress.m_vnMapCleared[4]);
+}
+
+// A challenge clear whose file cannot be written is told, naming the file,
+// and what stood in its place stays as it was.
+TEST_F(cStageProgressionTest, AFailedChallengeSaveAtAClearIsToldAndLeavesWhatStoodThere)
+{
+    g_SystemData.m_nChallengeWorlds = 5;
+    StartSeries(PLAYTYPE_CHALLENGE, 3);
+    g_Progress.m_nStageNo = 2;
+    g_Progress.m_vStageResult.assign(5, cStageResult());
+    DeleteFileA(g_lpChallengeDataPath);
+    ASSERT_TRUE(CreateDirectoryA(g_lpChallengeDataPath, nullptr));
+    cErrorBoxRecorder boxes;
+    {
+        cStagePlayScene scene;
+        EXPECT_EQ(SCENE_STAGE_SELECT, scene.AfterClear());
+    }
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_EQ("セーブデータを user_data\\challenge\\Challenge.dat に保存できませんでした。", boxes.Text(0));
+    EXPECT_EQ((DWORD)FILE_ATTRIBUTE_DIRECTORY, GetFileAttributesA(g_lpChallengeDataPath) & FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_TRUE(RemoveDirectoryA(g_lpChallengeDataPath));
 }
 
 // A free-play stage outside a series, and any single stage, is played again;
