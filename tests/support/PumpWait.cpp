@@ -65,3 +65,27 @@ COLORREF PaintedPixel(HWND hWnd, int x, int y)
     ReleaseDC(hWnd, hDC);
     return n;
 }
+
+bool PumpWhileProgressing(const std::function<bool()>& done, const std::function<size_t()>& progress,
+                          DWORD nStallMs)
+{
+    for (;;) {
+        const size_t nBefore = progress();
+        bool bMoved = false;
+        const bool bEnded = PumpUntil(
+            [&] {
+                if (done()) {
+                    return true;
+                }
+                bMoved = progress() != nBefore;
+                return bMoved;
+            },
+            nStallMs);
+        if (!bEnded) {
+            return false;
+        }
+        if (!bMoved) {
+            return true;
+        }
+    }
+}

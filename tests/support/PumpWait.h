@@ -32,3 +32,9 @@ bool PumpUntil(const std::function<bool()>& done, DWORD nMs);
 // posted to this thread has been handled and the window has painted what
 // is waiting to be painted.
 COLORREF PaintedPixel(HWND hWnd, int x, int y);
+// Dispatches this thread's messages until done() holds, for as long as
+// progress() keeps changing; false once it has stood still for nStallMs. For
+// what another program does at its own pace (the frames it traces), so that
+// a machine running it slowly only makes the wait longer.
+bool PumpWhileProgressing(const std::function<bool()>& done, const std::function<size_t()>& progress,
+                          DWORD nStallMs);

@@ -252,8 +252,10 @@ TEST_F(cStagePlayProgramTest, TheHeroWalksTwoAndAHalfPixelsAFrameWhileTheRightAr
     StartPlay();
     SetEnvironmentVariableA("ZT_STATE_TRACE", nullptr);
     // More than 60 frames standing (a set-up line, then a line a frame): the
-    // first step of the walk is traced at once.
-    ASSERT_TRUE(PumpUntil([&] { return ReadLines(strFrames.c_str()).size() > 70; }, GameWaitBound(2500)))
+    // first step of the walk is traced at once. The waits go on while the
+    // game traces frames, however slowly a loaded machine runs them.
+    const auto frames = [&] { return ReadLines(strFrames.c_str()).size(); };
+    ASSERT_TRUE(PumpWhileProgressing([&] { return frames() > 70; }, frames, GameWaitBound(1000)))
         << "the play did not run 70 frames";
     std::vector<HEROTRACE> vStart = HeroTrace(m_strLog);
     ASSERT_FALSE(vStart.empty());
@@ -261,7 +263,8 @@ TEST_F(cStagePlayProgramTest, TheHeroWalksTwoAndAHalfPixelsAFrameWhileTheRightAr
     EXPECT_EQ(2, vStart.back().nState);
     const size_t n = vStart.size();
     HoldFromTheFront(VK_RIGHT);
-    bool bTraced = PumpUntil([&] { return HeroTrace(m_strLog).size() >= n + 2; }, GameWaitBound(15000));
+    bool bTraced = PumpWhileProgressing([&] { return HeroTrace(m_strLog).size() >= n + 2; }, frames,
+                                        GameWaitBound(1000));
     SendKey(VK_RIGHT, true);
     ASSERT_TRUE(bTraced) << "the hero did not walk right";
     std::vector<HEROTRACE> v = HeroTrace(m_strLog);
