@@ -22,18 +22,29 @@ public:
     // closed by posting whatever the program's way.
     T& At(int nIndex, int nClose = FAILURE_CLOSE_PROGRAM)
     {
-        if (nIndex < 0 || nIndex >= (int)this->size()) {
-            ReportIndexError("err V[%d] ( %d , %d )", nIndex, (int)this->size(), (int)sizeof(T), nClose);
-            if (this->empty()) {
-                throw std::out_of_range("invalid vector<T> subscript");
-            }
-            return (*this)[0];
+        T* p = AtOrNull(nIndex, nClose);
+        if (!p) {
+            throw std::out_of_range("invalid vector<T> subscript");
         }
-        return (*this)[nIndex];
+        return *p;
     }
     const T& At(int nIndex, int nClose = FAILURE_CLOSE_PROGRAM) const
     {
         return const_cast<cVector<T>*>(this)->At(nIndex, nClose);
+    }
+    // As At, but an empty vector gives nullptr after the failure path in place
+    // of the throw: for play code, where a throw would cut a frame in half.
+    T* AtOrNull(int nIndex, int nClose = FAILURE_CLOSE_PROGRAM)
+    {
+        if (nIndex < 0 || nIndex >= (int)this->size()) {
+            ReportIndexError("err V[%d] ( %d , %d )", nIndex, (int)this->size(), (int)sizeof(T), nClose);
+            return this->empty() ? nullptr : &(*this)[0];
+        }
+        return &(*this)[nIndex];
+    }
+    const T* AtOrNull(int nIndex, int nClose = FAILURE_CLOSE_PROGRAM) const
+    {
+        return const_cast<cVector<T>*>(this)->AtOrNull(nIndex, nClose);
     }
 
     void Free() { std::vector<T>().swap(*this); }

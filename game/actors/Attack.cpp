@@ -68,16 +68,8 @@ double ScrollSpeed(const cScroll& s)
 
 const cEdSwordType* SwordTypeOf(int n)
 {
-    const cVector<cEdSwordType>& types = g_Database.m_vSwordTypes;
-    if (types.empty()) {
-        return nullptr;
-    }
-    if (n < 0 || n >= (int)types.size()) {
-        static bool s_bLogged = false;
-        LogOnce(s_bLogged, "Sword type %d is outside the list of %d; the first is used", n, (int)types.size());
-        n = 0;
-    }
-    return &types[(size_t)n];
+    // A bad number takes the failure path (the game closes) and gives entry 0.
+    return g_Database.m_vSwordTypes.AtOrNull(n);
 }
 
 cAttack::~cAttack()

@@ -76,11 +76,14 @@ int CmdSword(cActor& actor, cFlowCmdRun& r)
     if (r.m_nCounter == 0) {
         OpeningSound(actor, r);
         cAttackList* lpList = Stage().Attacks();
+        // An empty list of types or frames takes the failure path and
+        // swings nothing: the game is closing.
         const cEdSwordType* lpType = SwordTypeOf((unsigned char)lpDef->m_nAim);
-        if (lpList && lpType && !lpType->m_vPositions.empty()) {
+        const cEdSwordPos* lpFirst = lpType ? lpType->m_vPositions.AtOrNull(0) : nullptr;
+        if (lpList && lpFirst) {
             cSpawnRec spawn;
-            spawn.m_nW = lpType->m_vPositions[0].m_nWidth;
-            spawn.m_nH = lpType->m_vPositions[0].m_nHeight;
+            spawn.m_nW = lpFirst->m_nWidth;
+            spawn.m_nH = lpFirst->m_nHeight;
             spawn.m_nOffX = lpDef->m_nGiant;
             if (cAttack* a = lpList->Create()) {
                 a->Init(lpList->m_nCounter++, &actor, CMD_KIND_SWORD, *lpDef, spawn);
@@ -88,9 +91,6 @@ int CmdSword(cActor& actor, cFlowCmdRun& r)
                     a->m_pTarget = nullptr;
                 }
             }
-        } else if (lpList) {
-            static bool s_bLogged = false;
-            LogOnce(s_bLogged, "Sword type %d has no frames; the swing is not made", (unsigned char)lpDef->m_nAim);
         }
     }
     r.m_nCounter++;

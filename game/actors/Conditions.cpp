@@ -219,12 +219,9 @@ int PercentOf(int nBase, int nPercent)
 
 int ReadVar(const cVector<int>& vars, int n)
 {
-    if (n >= 0 && n < (int)vars.size()) {
-        return vars[n];
-    }
-    static bool s_bLogged = false;
-    LogOnce(s_bLogged, "Variable number %d is outside its %d entries; entry 0 is read", n, (int)vars.size());
-    return vars.empty() ? 0 : vars[0];
+    // A bad number takes the failure path (the game closes) and reads entry 0.
+    const int* p = vars.AtOrNull(n);
+    return p ? *p : 0;
 }
 
 BOOL CheckCondList(const cVector<cCond>& list, int nMode, cActor* lpObj)

@@ -25,17 +25,17 @@ const long long COORD_BOUND = 1 << 24;
 
 int P(const cEdFlowCmd& cmd, int i) { return CmdParam(&cmd, i); }
 
-// A database number outside its list comes only from damaged data: the
-// command does nothing (logged once) instead of closing the game.
+// Entry *lpNumber of a database list. A bad number takes the failure path
+// (the game closes) and *lpNumber becomes 0, the entry used meanwhile; an
+// empty list gives nullptr.
 template <class T>
-const T* Entry(const cVector<T>& list, int n, const char* lpList)
+const T* Entry(const cVector<T>& list, int* lpNumber)
 {
-    if (n >= 0 && n < (int)list.size()) {
-        return &list[n];
+    const T* p = list.AtOrNull(*lpNumber);
+    if (p) {
+        *lpNumber = (int)(p - list.data());
     }
-    static bool s_bLogged = false;
-    LogOnce(s_bLogged, "A command names entry %d of the %s list, which has %d", n, lpList, (int)list.size());
-    return nullptr;
+    return p;
 }
 
 // A removed character: a computer-controlled one is marked removed, a
@@ -135,7 +135,8 @@ void DoGetItem(cActor& actor, const cEdFlowCmd& cmd)
     if (!lpItems || !lpPlayer) {
         return;
     }
-    const cEdItem* lpDef = Entry(*lpItems, P(cmd, 1), "item palette");
+    int nItem = P(cmd, 1);
+    const cEdItem* lpDef = Entry(*lpItems, &nItem);
     if (!lpDef) {
         return;
     }
@@ -208,9 +209,12 @@ void DoChangeAnimeSet(cActor& actor, const cEdFlowCmd& cmd)
 void DoPlayAnime(cActor& actor, const cEdFlowCmd& cmd)
 {
     cStageServices& stage = Stage();
-    const int nAnime = P(cmd, 0);
+    int nAnime = P(cmd, 0);
     if (P(cmd, 1)) {
         actor.RemoveAnimsWithId(nAnime);
+        return;
+    }
+    if (!Entry(g_Database.m_vAnimes, &nAnime)) {
         return;
     }
     cActorAnim anim;
@@ -279,12 +283,13 @@ void DoPlayEffect(cActor& actor, const cEdFlowCmd& cmd)
         stage.ClearEffects();
         return;
     }
-    const cEdEffect* lpEffect = Entry(g_Database.m_vEffects, P(cmd, 0), "effect");
+    int nEffect = P(cmd, 0);
+    const cEdEffect* lpEffect = Entry(g_Database.m_vEffects, &nEffect);
     if (!lpEffect) {
         return;
     }
     cEffectStart e;
-    e.m_nEffect = P(cmd, 0);
+    e.m_nEffect = nEffect;
     e.m_nWidth = PercentOf(lpEffect->m_nWidth, P(cmd, 6));
     e.m_nHeight = PercentOf(lpEffect->m_nHeight, P(cmd, 6));
     EffectPosition(&e.m_nX, &e.m_nY, e.m_nWidth, e.m_nHeight, actor, P(cmd, 1), P(cmd, 8), P(cmd, 2), P(cmd, 3),
@@ -322,11 +327,12 @@ void DoShowPicture(cActor& actor, const cEdFlowCmd& cmd)
         stage.ErasePictures(bById, P(cmd, 13));
         return;
     }
-    if (!Entry(g_Database.m_vPictures, P(cmd, 0), "picture")) {
+    int nPicture = P(cmd, 0);
+    if (!Entry(g_Database.m_vPictures, &nPicture)) {
         return;
     }
     cPictureStart s;
-    s.m_nPicture = P(cmd, 0);
+    s.m_nPicture = nPicture;
     s.m_nPlace = P(cmd, 1);
     s.m_nUnit = P(cmd, 15);
     s.m_nX = P(cmd, 2);

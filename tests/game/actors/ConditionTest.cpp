@@ -203,15 +203,25 @@ TEST_F(CondFixture, ByteItemsCompareAsSignedBytes)
     EXPECT_TRUE(CheckCond(StatusCond(5, 0, 300), &actor)); // 300 as a byte is 44
 }
 
+// A bad variable number is a bad index: the failure path closes the game,
+// and the condition reads entry 0 meanwhile.
 TEST_F(CondFixture, VariableNumbersOutsideTheirVectorReadEntryZero)
 {
+    cFailureWatch watch;
     stage.m_CommonVars[0] = 9;
     EXPECT_TRUE(CheckCond(VarCond(COND_COMMON_VAR, 5000, 0, 9), &actor));
+    EXPECT_TRUE(watch.Took("err V[5000] ( 1001 , 4 )"));
     EXPECT_TRUE(CheckCond(VarCond(COND_COMMON_VAR, -3, 0, 9), &actor));
+    EXPECT_TRUE(watch.Took("err V[-3] ( 1001 , 4 )"));
     actor.m_CharaVars[0] = 4;
-    EXPECT_TRUE(CheckCond(VarCond(COND_CHARA_VAR, 12, 0, 4), &actor));
+    const int nCharaVars = (int)actor.m_CharaVars.size();
+    EXPECT_TRUE(CheckCond(VarCond(COND_CHARA_VAR, nCharaVars, 0, 4), &actor));
+    EXPECT_TRUE(watch.Took(("err V[" + std::to_string(nCharaVars) + "] ( " + std::to_string(nCharaVars) + " , 4 )").c_str()));
+    EXPECT_TRUE(CheckCond(VarCond(COND_COMMON_VAR, 1000, 0, 0), &actor));
+    EXPECT_TRUE(watch.Clean()) << "the last entry is in range";
     stage.m_StageVars.clear();
     EXPECT_TRUE(CheckCond(VarCond(COND_STAGE_VAR, 1, 0, 0), &actor));
+    EXPECT_TRUE(watch.Took("err V[1] ( 0 , 4 )")) << "an empty vector reads 0 without a throw";
     EXPECT_FALSE(CheckCond(VarCond(9, 1, 0, 0), &actor)); // an unknown kind
 }
 

@@ -1,5 +1,7 @@
 #include "framework/Base.h"
 #include "FakeStage.h"
+#include "framework/Failure.h"
+#include "framework/Log.h"
 
 void cTestActor::Place(const cEdChara* lpDef, double x, double y, int w, int h)
 {
@@ -48,4 +50,41 @@ void PlaceHero(cSimpleStage& stage, cPlayer& p, double x, double y)
     hero.m_cControl = CONTROL_PLAYER;
     p.Init(1, &hero, x, y, nullptr);
     stage.m_pPlayer = &p;
+}
+
+cFailureWatch::cFailureWatch()
+{
+    ResetFrameworkState();
+    g_hMainWnd = m_Window.Handle();
+}
+
+cFailureWatch::~cFailureWatch()
+{
+    ResetFrameworkState();
+}
+
+::testing::AssertionResult cFailureWatch::Took(const char* lpLine)
+{
+    const std::vector<std::string> lines = ReadLines(GetLogFile());
+    const std::string last = lines.empty() ? std::string() : lines.back();
+    const BOOL bFlag = g_bFatalError;
+    m_Window.Pump();
+    const int nCloses = m_Window.CloseCount() - m_nCloses;
+    m_nCloses = m_Window.CloseCount();
+    g_bFatalError = FALSE;
+    if (last != lpLine || !bFlag || nCloses < 1) {
+        return ::testing::AssertionFailure() << "log \"" << last << "\", flag " << bFlag << ", closes " << nCloses;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult cFailureWatch::Clean()
+{
+    m_Window.Pump();
+    const int nCloses = m_Window.CloseCount() - m_nCloses;
+    m_nCloses = m_Window.CloseCount();
+    if (g_bFatalError || nCloses) {
+        return ::testing::AssertionFailure() << "flag " << (BOOL)g_bFatalError << ", closes " << nCloses;
+    }
+    return ::testing::AssertionSuccess();
 }

@@ -4,6 +4,9 @@
 #include "game/actors/Actor.h"
 #include "game/actors/Player.h"
 #include "tests/game/actors/SimpleStage.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -29,3 +32,18 @@ cEdFlow MakeFlow(int nTrigger, const std::vector<cEdFlowCmd>& cmds, int nGroup =
 // A player character (object id 1) at map pixel (x, y), the stage's first
 // player until the caller clears it.
 void PlaceHero(cSimpleStage& stage, cPlayer& p, double x, double y);
+
+// Whether a bad index took the shared failure path since the last call: the
+// log's last line is lpLine, the error flag is set and the close request
+// reached the scratch main window. The flag and the count are cleared again.
+class cFailureWatch {
+public:
+    cFailureWatch();
+    ~cFailureWatch();
+    ::testing::AssertionResult Took(const char* lpLine);
+    ::testing::AssertionResult Clean();
+
+private:
+    cTestMainWindow m_Window;
+    int m_nCloses = 0;
+};

@@ -134,11 +134,20 @@ TEST_F(ObjectFixture, GetItemRunsThePaletteItemOnTheFirstPlayer)
     DoGetItem(a, Cmd(25, { 0, 2 }));
     EXPECT_EQ(9, p.m_Def.m_nDefence);
     EXPECT_EQ(1, stage.m_nEndCode);
-    // A number outside the palette, and the stage palette of no stage: nothing.
+    // A number outside the palette takes the failure path and runs entry 0,
+    // which ends nothing; the stage palette of no stage: nothing.
     stage.m_nEndCode = 0;
-    DoGetItem(a, Cmd(25, { 0, 3 }));
+    {
+        cFailureWatch watch;
+        DoGetItem(a, Cmd(25, { 0, 3 }));
+        EXPECT_TRUE(watch.Took(("err V[3] ( 3 , " + std::to_string(sizeof(cEdItem)) + " )").c_str()));
+    }
     DoGetItem(a, Cmd(25, { 1, 0 }));
     EXPECT_EQ(0, stage.m_nEndCode);
+    // A request made earlier in the frame stays when the item ends nothing.
+    stage.m_nEndCode = 1;
+    DoGetItem(a, Cmd(25, { 0, 0 }));
+    EXPECT_EQ(1, stage.m_nEndCode);
     stage.m_pPlayer = nullptr;
 }
 
@@ -178,6 +187,7 @@ TEST_F(ObjectFixture, LooksOfTheCharacter)
     EXPECT_EQ(0, a.m_Def.m_sAnimeSet);
 
     // アニメの実行 puts an instance in front; with the end option it goes.
+    g_Database.m_vAnimes.resize(7);
     DoPlayAnime(a, Cmd(28, { 5, 0 }));
     DoPlayAnime(a, Cmd(28, { 6, 0 }));
     ASSERT_EQ(2u, a.m_Anims.size());
@@ -244,10 +254,9 @@ TEST_F(ObjectFixture, PlayEffectScalesStartsAndPauses)
     EXPECT_EQ(1, stage.m_Started[1].m_bKeepRunning);
     ASSERT_EQ(1u, stage.m_Pauses.size());
     EXPECT_EQ(std::vector<int>({ 2, 0, 42 }), stage.m_Pauses[0]);
-    // Effect 0 clears; a bad number and a closing game start nothing.
+    // Effect 0 clears; a closing game starts nothing.
     DoPlayEffect(a, Cmd(29, { 0 }));
     EXPECT_EQ(1, stage.m_nEffectClears);
-    DoPlayEffect(a, Cmd(29, { 3, 0, 0, 0, 0, 0, 100 }));
     stage.m_bCloseRequested = TRUE;
     DoPlayEffect(a, Cmd(29, { 2, 0, 0, 0, 0, 0, 100 }));
     EXPECT_EQ(2u, stage.m_Started.size());
@@ -287,10 +296,67 @@ TEST_F(ObjectFixture, Pictures)
     DoShowPicture(a, Cmd(32, p));
     EXPECT_EQ(1, stage.m_Pictures[1].m_nFrames);
     EXPECT_EQ(std::vector<int>({ 3, 1, 0 }), stage.m_Pauses[1]);
-    // A number outside the list shows nothing.
-    p[0] = 4;
-    DoShowPicture(a, Cmd(32, p));
-    EXPECT_EQ(2u, stage.m_Pictures.size());
+}
+
+// A number outside its database list is a bad index: the failure path closes
+// the game and entry 0 is used meanwhile; an empty list starts nothing.
+TEST_F(ObjectFixture, BadDatabaseNumbersTakeTheFailurePathAndUseEntryZero)
+{
+    cFailureWatch watch;
+    InstallObjectCommands();
+    g_Database.m_vAnimes.resize(2);
+    g_Database.m_vEffects.resize(3);
+    g_Database.m_vPictures.resize(4);
+    const int nAnime = (int)sizeof(cEdAnime), nEffect = (int)sizeof(cEdEffect), nPicture = (int)sizeof(cEdPicture);
+    const struct {
+        int nKind;
+        int nNumber;
+        int nSize;
+        int nCount;
+    } cases[] = {
+        { 28, 2, nAnime, 2 }, { 28, -1, nAnime, 2 }, { 29, 3, nEffect, 3 }, { 29, -5, nEffect, 3 },
+        { 32, 4, nPicture, 4 }, { 32, 70000, nPicture, 4 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nKind) + " " + std::to_string(c.nNumber));
+        std::vector<int> p(16, 0);
+        p[0] = c.nNumber;
+        p[6] = 100; // an effect's 表示倍率
+        p[7] = 100; // a picture's 表示倍率
+        p[8] = 2;   // a picture's 表示時間: 時間で指定
+        p[9] = 1;
+        a.m_Anims.clear();
+        stage.m_Started.clear();
+        stage.m_Pictures.clear();
+        cEdFlowCmd cmd = Cmd(c.nKind, p);
+        cFlowCmdRun run;
+        run.m_pCmd = &cmd;
+        GetCmdHandler(c.nKind)(a, run);
+        const std::string line = "err V[" + std::to_string(c.nNumber) + "] ( " + std::to_string(c.nCount) + " , "
+                                 + std::to_string(c.nSize) + " )";
+        EXPECT_TRUE(watch.Took(line.c_str()));
+        int nShown = -1;
+        if (c.nKind == 28 && !a.m_Anims.empty()) {
+            nShown = a.m_Anims.front().m_nAnime;
+        } else if (c.nKind == 29 && !stage.m_Started.empty()) {
+            nShown = stage.m_Started.front().m_nEffect;
+        } else if (c.nKind == 32 && !stage.m_Pictures.empty()) {
+            nShown = stage.m_Pictures.front().m_nPicture;
+        }
+        EXPECT_EQ(0, nShown) << "entry 0 is shown";
+    }
+    // With no entries there is no entry 0: nothing starts, nothing throws.
+    g_Database.m_vEffects.clear();
+    stage.m_Started.clear();
+    DoPlayEffect(a, Cmd(29, { 1, 0, 0, 0, 0, 0, 100 }));
+    EXPECT_TRUE(watch.Took(("err V[1] ( 0 , " + std::to_string(nEffect) + " )").c_str()));
+    EXPECT_TRUE(stage.m_Started.empty());
+    // Numbers in range take no failure path.
+    g_Database.m_vEffects.resize(3);
+    DoPlayEffect(a, Cmd(29, { 2, 0, 0, 0, 0, 0, 100 }));
+    DoShowPicture(a, Cmd(32, { 3, 0, 0, 0, 0, 0, 0, 100 }));
+    DoPlayAnime(a, Cmd(28, { 1, 0 }));
+    EXPECT_TRUE(watch.Clean());
 }
 
 TEST_F(ObjectFixture, ScreenBackgroundsSoundAndMusic)
@@ -383,6 +449,8 @@ TEST_F(ObjectFixture, ItemListArrangementsAreWrittenIntoTheListAndStay)
 
 TEST_F(ObjectFixture, ParametersFromADamagedFileNeverCrash)
 {
+    // Bad numbers take the failure path; the flag is cleared after.
+    cFailureWatch watch;
     InstallObjectCommands();
     InstallStatusCommands();
     InstallArrangeCommands();

@@ -7,6 +7,9 @@
 #include "editor/data/EdFlowCmd.h"
 #include "game/data/GameDatabase.h"
 #include "game/stage/PlayScreenDraw.h"
+#include "framework/Failure.h"
+#include "framework/Log.h"
+#include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -259,6 +262,60 @@ TEST_F(AttackFixture, AShotCommandFiresEveryTenthOfASecondAndASwordSwingsOnce)
         nSteps++;
     }
     EXPECT_EQ(26, nSteps + 1);
+    g_Database.m_vSwordTypes.clear();
+}
+
+// A sword type outside the list is a bad index: the failure path closes the
+// game and the swing uses type 0. An empty list of types or of frames swings
+// nothing, after the same path, and never throws.
+TEST_F(AttackFixture, ABadSwordTypeTakesTheFailurePath)
+{
+    Start();
+    cTestMainWindow window;
+    ResetFrameworkState();
+    g_hMainWnd = window.Handle();
+    g_Database.m_vSwordTypes.assign(1, cEdSwordType());
+    g_Database.m_vSwordTypes[0].m_vPositions[0].m_nWidth = 24;
+    g_Database.m_vSwordTypes[0].m_vPositions[0].m_nHeight = 8;
+    const std::string type = std::to_string(sizeof(cEdSwordType)), frame = std::to_string(sizeof(cEdSwordPos));
+    const struct {
+        int nTypes;
+        int nFrames;
+        int nType;
+        std::string line;
+        size_t nSwings;
+    } cases[] = {
+        { 1, 1, 3, "err V[3] ( 1 , " + type + " )", 1 },
+        { 1, 0, 0, "err V[0] ( 0 , " + frame + " )", 0 },
+        { 0, 0, 0, "err V[0] ( 0 , " + type + " )", 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        g_Database.m_vSwordTypes.resize(c.nTypes);
+        if (c.nTypes) {
+            g_Database.m_vSwordTypes[0].m_vPositions.resize(c.nFrames);
+        }
+        play.m_Attacks.Clear();
+        const size_t nLines = ReadLines(GetLogFile()).size();
+        cEdFlowCmd cmd;
+        cmd.m_shot.Create();
+        cmd.m_shot.Get()->m_nAim = (char)c.nType;
+        cFlowCmdRun run;
+        run.m_pCmd = &cmd;
+        CmdSword(hero(), run);
+        const std::vector<std::string> lines = ReadLines(GetLogFile());
+        ASSERT_GT(lines.size(), nLines);
+        EXPECT_EQ(c.line, lines[nLines]);
+        EXPECT_TRUE(g_bFatalError);
+        ASSERT_EQ(c.nSwings, play.m_Attacks.Size());
+        if (c.nSwings) {
+            EXPECT_EQ(24, play.m_Attacks.m_List.front().m_nWidth) << "type 0's first frame";
+        }
+        window.Pump();
+        EXPECT_GE(window.CloseCount(), 1);
+        g_bFatalError = FALSE;
+    }
+    ResetFrameworkState();
     g_Database.m_vSwordTypes.clear();
 }
 
