@@ -97,7 +97,8 @@ BOOL cStagePlay::RemoveAttack(void* lpAttack)
             break;
         }
     }
-    if (!bLive) {
+    // One made earlier in this sub-step has not appeared yet: it stays.
+    if (!bLive || !a->m_nAppeared) {
         return FALSE;
     }
     // While the hits are resolved the lists stay: it is only spent.

@@ -5,6 +5,7 @@
 #include "StageTestSupport.h"
 #include "editor/data/DatabaseRecords.h"
 #include "editor/data/EdFlowCmd.h"
+#include "game/actors/ObjectCommands.h"
 #include "game/data/GameDatabase.h"
 #include "game/stage/PlayScreenDraw.h"
 #include "framework/Failure.h"
@@ -793,6 +794,9 @@ TEST_F(AttackFixture, VanishedShotsLeaveAtOnceOrAreSpentWhileHitsAreResolved)
     Start();
     SpawnShots(play.m_Attacks, hero(), Shot(3, FORMATION_BURST, DIR_LEFT));
     ASSERT_EQ(3u, play.m_Attacks.Size());
+    for (cAttack& a : play.m_Attacks.m_List) {
+        a.m_nAppeared = 1;
+    }
     // A death flow during the hits only spends the shot; the hits erase it after.
     cAttack& first = play.m_Attacks.m_List.front();
     play.m_bResolvingHits = 1;
@@ -808,6 +812,34 @@ TEST_F(AttackFixture, VanishedShotsLeaveAtOnceOrAreSpentWhileHitsAreResolved)
     EXPECT_EQ(0u, play.m_Attacks.Size());
     EXPECT_TRUE(hero().m_AttackRefs.empty());
     EXPECT_FALSE(play.RemoveAttack(&first)); // no longer an attack of the stage
+}
+
+// 消滅 of shots, by faction or as an owner's child shots, takes only the
+// attacks that have appeared: one made earlier in the same sub-step stays.
+TEST_F(AttackFixture, VanishLeavesAnAttackMadeInTheSameSubStep)
+{
+    Start();
+    for (int bChildren = 0; bChildren < 2; bChildren++) {
+        SCOPED_TRACE(bChildren ? "child shots" : "faction");
+        play.m_Attacks.Clear();
+        SpawnShots(play.m_Attacks, hero(), Shot(2, FORMATION_BURST, DIR_LEFT));
+        // As the sub-step's activity update finds them.
+        for (cAttack& a : play.m_Attacks.m_List) {
+            a.m_nAppeared = 1;
+        }
+        SpawnShots(play.m_Attacks, hero(), Shot(1, FORMATION_STRAIGHT_A, DIR_LEFT));
+        ASSERT_EQ(3u, play.m_Attacks.Size());
+        const cAttack* lpNew = &play.m_Attacks.m_List.back();
+        if (bChildren) {
+            RemoveChildShots(hero());
+        } else {
+            play.VanishShots(hero().m_nFaction, FALSE);
+        }
+        ASSERT_EQ(1u, play.m_Attacks.Size());
+        EXPECT_EQ(lpNew, &play.m_Attacks.m_List.front());
+        ASSERT_EQ(1u, hero().m_AttackRefs.size());
+        EXPECT_EQ(lpNew, hero().m_AttackRefs[0].m_pAttack);
+    }
 }
 
 // A character defeated by a shot or a body contact stays on the stage, dead,
