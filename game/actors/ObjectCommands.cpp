@@ -350,20 +350,21 @@ void DoShowPicture(cActor& actor, const cEdFlowCmd& cmd)
     cActor* lpFollow = s.m_nPlace == 1 ? &actor : s.m_nPlace == 2 ? stage.FirstPlayer() : nullptr;
     if (lpFollow) {
         s.m_nFollowId = lpFollow->m_nId;
-        s.m_nCentreX = (int)lpFollow->m_dX + lpFollow->m_nWidth / 2;
-        s.m_nCentreY = (int)lpFollow->m_dY + lpFollow->m_nHeight / 2;
+        s.m_dCentreX = lpFollow->m_dX + lpFollow->m_nWidth / 2.0;
+        s.m_dCentreY = lpFollow->m_dY + lpFollow->m_nHeight / 2.0;
         s.m_bFollowOnce = !stage.Compat(COMPAT_PICTURE_CENTRE_832);
     }
     const int nKey = stage.ShowPicture(s);
     if (!s.m_bPause || !nKey) {
         return;
     }
-    // Until the stage ends cannot be waited for inside one command: that
-    // form waits for the decide key, as the form without a time does.
     if (s.m_nMode == 2) {
         stage.PauseFor(3, FALSE, s.m_nFrames);
-    } else {
+    } else if (s.m_nMode == 0) {
         stage.PauseFor(3, TRUE, 0);
+    } else {
+        // Until the stage ends sets no wait, as for a message.
+        stage.PauseOnLeftWait(FALSE);
     }
     stage.RemovePicture(nKey);
 }

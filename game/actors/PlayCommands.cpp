@@ -412,13 +412,15 @@ void DoMessage(cActor& actor, const cEdFlowCmd& cmd, BOOL bFollows)
     const unsigned int nSerial = lpWin->m_nSerial;
     if (s.m_nMode == 2) {
         stage.PauseForMessage(FALSE, s.m_nFrames, bFollows);
-    } else {
-        // Until the stage ends cannot be waited for inside one command: that
-        // form waits for the decide key, as the form without a time does.
-        if (!bFollows && s.m_nMode == 0) {
+    } else if (s.m_nMode == 0) {
+        if (!bFollows) {
             stage.PlaySystemSe(11);
         }
         stage.PauseForMessage(TRUE, 0, bFollows);
+    } else {
+        // Until the stage ends sets no wait: the loop runs on what the last
+        // wait of the stage left (one frame when that ran out by time).
+        stage.PauseOnLeftWait(TRUE);
     }
     RemoveMessage(list, nSerial);
 }

@@ -196,7 +196,7 @@ struct cPictureStart {
     int m_nFrames = 0;
     int m_bPause = 0;
     int m_nFollowId = 0;    // object id of the followed character, 0 none
-    int m_nCentreX = 0, m_nCentreY = 0; // the followed character's centre
+    double m_dCentreX = 0, m_dCentreY = 0; // the followed character's centre
     int m_bFollowOnce = 0;  // X and Y are set once to the followed centre
     int m_bById = 0;
     int m_nPictureId = 0;
@@ -350,6 +350,9 @@ public:
     // The pause of a message: as PauseFor with sound kind 1; bFollows when it
     // directly follows another waiting message (no delay before the key).
     virtual void PauseForMessage(BOOL bWaitKey, int nFrames, BOOL /*bFollows*/) { PauseFor(1, bWaitKey, nFrames); }
+    // The pause of a message or picture shown until the stage ends: it sets
+    // no wait of its own, so the loop runs on what the last wait left.
+    virtual void PauseOnLeftWait(BOOL /*bMessage*/) {}
     // A sound of the system's list (the message's opening sound).
     virtual void PlaySystemSe(int /*nSound*/) {}
     // Story play (the stage clear then writes the world-map choices).

@@ -127,8 +127,8 @@ int cStagePlay::ShowPicture(const cPictureStart& p)
                   p.m_bFront ? 1 : 0, p.m_nScale, p.m_nMode, p.m_nFrames, p.m_bPause, p.m_nFollowId, p.m_bById,
                   p.m_nPictureId);
     if (p.m_nPlace == PICTURE_ON_SELF || p.m_nPlace == PICTURE_ON_HERO) {
-        s.m_View.m_dCentreX = p.m_nCentreX;
-        s.m_View.m_dCentreY = p.m_nCentreY;
+        s.m_View.m_dCentreX = p.m_dCentreX;
+        s.m_View.m_dCentreY = p.m_dCentreY;
         if (p.m_bFollowOnce) {
             s.m_View.FollowCentre(&s.m_View.m_nX, &s.m_View.m_nY);
         }
@@ -158,6 +158,13 @@ void cStagePlay::PauseForMessage(BOOL bWaitKey, int nFrames, BOOL bFollows)
 {
     m_Overlays.m_Wait.Set(1, bWaitKey, nFrames, bFollows);
     RunPause(TRUE);
+}
+
+void cStagePlay::PauseOnLeftWait(BOOL bMessage)
+{
+    // Only how this loop ends is new: the three values stay as they were.
+    m_Overlays.m_Wait.m_bEndedByKey = 0;
+    RunPause(bMessage);
 }
 
 void cStagePlay::RunPause(BOOL bPost)

@@ -157,6 +157,7 @@ public:
     void SetScreenColor(const cScreenColorChange& c) override { m_Overlays.m_ScreenColor.Set(c); }
     void PauseFor(int nSoundKind, BOOL bWaitKey, int nFrames) override;
     void PauseForMessage(BOOL bWaitKey, int nFrames, BOOL bFollows) override;
+    void PauseOnLeftWait(BOOL bMessage) override;
     std::list<cMessageWin>* MessageWindows() override { return &m_Overlays.m_Messages; }
     Font* MessageFont() override { return m_Overlays.m_pMessageFont; }
     void AddPopup(int nKind, int nNumber, int nFrame, int nCharaId) override;

@@ -284,7 +284,7 @@ TEST_F(ObjectFixture, Pictures)
     EXPECT_EQ(150, s.m_nFrames);
     EXPECT_EQ(150, s.m_nScale);
     EXPECT_EQ(1, s.m_nFollowId);
-    EXPECT_EQ(516, s.m_nCentreX); // x 500 + 32 / 2
+    EXPECT_EQ(516.0, s.m_dCentreX); // x 500 + 32 / 2
     EXPECT_EQ(1, s.m_bFollowOnce);
     EXPECT_EQ(7, s.m_nPictureId);
     ASSERT_EQ(1u, stage.m_Pauses.size());
@@ -296,6 +296,30 @@ TEST_F(ObjectFixture, Pictures)
     DoShowPicture(a, Cmd(32, p));
     EXPECT_EQ(1, stage.m_Pictures[1].m_nFrames);
     EXPECT_EQ(std::vector<int>({ 3, 1, 0 }), stage.m_Pauses[1]);
+}
+
+// The centre of a character a picture is shown on keeps its fractions: x
+// plus half the width, y plus half the height. A pausing picture shown until
+// the stage ends sets no wait: the pause runs on what the last wait left.
+TEST_F(ObjectFixture, APictureOnACharacterKeepsItsCentresFractionsAndItsLeftWait)
+{
+    g_Database.m_vPictures.resize(2);
+    a.Place(&def, 500.75, 300.25, 33, 15);
+    std::vector<int> p(16, 0);
+    p[0] = 1;
+    p[1] = 1;  // 表示位置: on the character
+    p[7] = 100;
+    p[8] = 1;  // 表示時間: until the stage ends
+    p[10] = 1; // 一時停止
+    DoShowPicture(a, Cmd(32, p));
+    ASSERT_EQ(1u, stage.m_Pictures.size());
+    EXPECT_EQ(517.25, stage.m_Pictures[0].m_dCentreX);
+    EXPECT_EQ(307.75, stage.m_Pictures[0].m_dCentreY);
+    EXPECT_TRUE(stage.m_Pauses.empty());
+    ASSERT_EQ(1u, stage.m_LeftWaitPauses.size());
+    EXPECT_EQ(0, stage.m_LeftWaitPauses[0][0]) << "a picture's, not a message's";
+    EXPECT_EQ(1, stage.m_LeftWaitPauses[0][2]) << "shown during the pause";
+    EXPECT_EQ(std::vector<int>({ 1 }), stage.m_RemovedPictures);
 }
 
 // A number outside its database list is a bad index: the failure path closes

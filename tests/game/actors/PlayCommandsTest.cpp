@@ -238,6 +238,20 @@ TEST_F(PlayFixture, PausingMessagesWaitAndTakeTheirWindowAway)
     EXPECT_EQ(a.m_nId, 1);
 }
 
+// ステージ終了まで表示 with 一時停止 sets no wait of its own: the pause runs
+// on what the stage's last wait left, without the opening sound, and the
+// window goes after it.
+TEST_F(PlayFixture, APausingMessageUntilTheStageEndsSetsNoWait)
+{
+    DoMessage(a, Message("stays", { { 6, 1 }, { 8, 1 } }), FALSE);
+    EXPECT_TRUE(stage.m_MessagePauses.empty());
+    EXPECT_TRUE(stage.m_Pauses.empty());
+    ASSERT_EQ(1u, stage.m_LeftWaitPauses.size());
+    EXPECT_EQ((std::vector<int>{ 1, 1, 0 }), stage.m_LeftWaitPauses[0]) << "a message's, with its window shown";
+    EXPECT_TRUE(stage.m_SystemSounds.empty());
+    EXPECT_TRUE(stage.m_Messages.empty());
+}
+
 // With an ID: an erase that finds nothing does nothing; a text of the same
 // size replaces in place; another size is shown at the same list place; an
 // erase without ID does nothing.

@@ -116,12 +116,18 @@ public:
         m_MessagePauses.push_back({ bWaitKey, nFrames, bFollows, (int)m_Messages.size() });
         PauseFor(1, bWaitKey, nFrames);
     }
+    void PauseOnLeftWait(BOOL bMessage) override
+    {
+        m_LeftWaitPauses.push_back({ bMessage, (int)m_Messages.size(), (int)m_Pictures.size() });
+    }
     void PlaySystemSe(int nSound) override { m_SystemSounds.push_back(nSound); }
     BOOL IsStoryPlay() override { return m_bStoryPlay; }
     void RequestAutoSave(BOOL bSave) override { m_bAutoSaveRequest = bSave; }
     BOOL m_bAutoSaveRequest = FALSE;
     std::list<cMessageWin> m_Messages;
     std::vector<std::vector<int>> m_MessagePauses;
+    // Pauses on the left wait: message or not, the windows and pictures shown.
+    std::vector<std::vector<int>> m_LeftWaitPauses;
     std::vector<int> m_SystemSounds;
     BOOL m_bStoryPlay = FALSE;
     void VanishShots(int nFaction, BOOL bOnScreenOnly) override { m_VanishedShots.push_back({ nFaction, bOnScreenOnly }); }

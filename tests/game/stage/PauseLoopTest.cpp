@@ -235,6 +235,39 @@ TEST(PauseLoop, TheHerosPausingMessagePausesThePlay)
     ResetCmdTables();
 }
 
+// A pausing message shown until the stage ends sets no wait: at the stage's
+// start the loop runs on the cleared record (one pass, ended by time, no
+// sound); after a message that waited for the key it waits for the key too.
+TEST(PauseLoop, AMessageUntilTheStageEndsRunsOnTheLastWait)
+{
+    InstallPlayCommands();
+    cEdStage st = StageWithHerosMessage(TRIGGER_ALWAYS);
+    for (cEdChara& c : st.m_vCharaCell) {
+        for (cEdFlow& f : c.m_vFlow) {
+            f.m_vecCmd[0].m_vecParam[6] = 1;
+        }
+    }
+    for (int bAfterKey = 0; bAfterKey < 2; bAfterKey++) {
+        SCOPED_TRACE(bAfterKey ? "after a key wait" : "at the start");
+        cStagePlay play;
+        ASSERT_TRUE(play.SetupStage(st, nullptr));
+        if (bAfterKey) {
+            play.m_Overlays.m_Wait.Set(1, TRUE, 0, TRUE);
+        }
+        cCountingHost host;
+        host.m_nPressFrom = 20;
+        host.m_nPressTo = 21;
+        play.m_Overlays.m_pPauseHost = &host;
+        play.m_nState = STAGE_STATE_PLAY;
+        play.PlayFrame(0, 0);
+        EXPECT_EQ(bAfterKey ? 21 : 1, host.m_nFrame);
+        EXPECT_EQ(bAfterKey ? std::vector<int>{ 12 } : std::vector<int>{}, host.m_Sounds);
+        EXPECT_EQ(bAfterKey ? 1 : 0, play.m_Overlays.m_Wait.m_nSoundKind);
+        EXPECT_TRUE(play.m_Overlays.m_Messages.empty());
+    }
+    ResetCmdTables();
+}
+
 // The decide key that closes a message is still down when the play goes on:
 // the play reads every button as released until all are let go once.
 TEST(PauseLoop, TheKeyThatClosesAMessageDoesNotReachThePlay)
