@@ -92,6 +92,26 @@ TEST_F(ContainersTest, EmptyVectorLogsThenThrows)
     EXPECT_EQ(1, m_Window.CloseCount());
 }
 
+// The form for play code: the same failure path, entry 0, and nullptr in
+// place of the throw when there is no entry 0.
+TEST_F(ContainersTest, AtOrNullFailsLikeAtWithoutTheThrow)
+{
+    cVector<REC76> v(3);
+    EXPECT_EQ(&v[2], v.AtOrNull(2));
+    EXPECT_FALSE(g_bFatalError);
+    EXPECT_EQ(&v[0], v.AtOrNull(3));
+    EXPECT_TRUE(g_bFatalError);
+    EXPECT_EQ("err V[3] ( 3 , 76 )", LastLogLine());
+    ResetFrameworkState();
+    g_hMainWnd = m_Window.Handle();
+    const cVector<int> empty;
+    EXPECT_EQ(nullptr, empty.AtOrNull(0));
+    EXPECT_TRUE(g_bFatalError);
+    EXPECT_EQ("err V[0] ( 0 , 4 )", LastLogLine());
+    m_Window.Pump();
+    EXPECT_EQ(2, m_Window.CloseCount()) << "one close request for each";
+}
+
 TEST_F(ContainersTest, ListGivesTheSubstituteAndKeepsTheList)
 {
     cList<int> l;
