@@ -99,7 +99,10 @@ int cStagePlay::CheckHpZero(std::list<cChara>::iterator* lpCur, BOOL* lpCurGone)
 }
 
 // The moves and block passes of a character; 1 crushed or failed (it dies),
-// 4 marked for removal, 0 otherwise.
+// 4 marked for removal, 0 otherwise. A character that does not act as a
+// block has its contacts and both-sides passes whatever came before; what
+// those passes find is not a death of its own (the next sub-step's passes
+// find it again), only the crush test and the contacts are.
 int cStagePlay::MoveChara(cChara& c, BOOL bBothPasses)
 {
     BOOL bRemove = FALSE;
@@ -115,15 +118,17 @@ int cStagePlay::MoveChara(cChara& c, BOOL bBothPasses)
     if (nMoveY == 8) {
         bRemove = TRUE;
     }
-    BOOL bFailed = nMoveY == 7 || (nMoveY != 7 && nX == PLAY_MISS);
+    BOOL bFailed = nMoveY == 7 || nX == PLAY_MISS;
     if (CollideBlocksY(c) == PLAY_MISS) {
         bFailed = TRUE;
     }
-    if (bBothPasses && !bFailed && ResolveContacts(c) == PLAY_MISS) {
-        bFailed = TRUE;
-    }
-    if (bBothPasses && !bFailed) {
-        if (CollideBlocksXBoth(c) == PLAY_MISS || CollideBlocksYBoth(c) == PLAY_MISS || IsCrushed(c)) {
+    if (bBothPasses) {
+        if (ResolveContacts(c) == PLAY_MISS) {
+            bFailed = TRUE;
+        }
+        CollideBlocksXBoth(c);
+        CollideBlocksYBoth(c);
+        if (IsCrushed(c)) {
             bFailed = TRUE;
         }
     }

@@ -824,3 +824,54 @@ TEST_F(PlayFixture, ACharacterWithoutHpAtTheStartGoesThroughTheDeathHandling)
     }
     ResetCmdTables();
 }
+
+namespace {
+int g_nDeathSubStep = -1;
+void RecordDeathSubStep(int n)
+{
+    if (n == 9 && g_nDeathSubStep < 0) {
+        g_nDeathSubStep = g_lpWatchedPlay->m_nSubStep;
+    }
+}
+} // namespace
+
+// What the both-sides block passes after the contacts find is no death of its
+// own. A solid character walks a character into a deadly wall. A computer
+// character is stopped there by the both-sides pass and crushed in the
+// sub-step of the push. A player-controlled one is not stopped: the pass
+// after the contacts finds it inside the wall, and it dies only by the next
+// sub-step's own horizontal pass, one sub-step later.
+TEST_F(PlayFixture, ABothSidesPassAfterTheContactsKillsNoCharacter)
+{
+    std::vector<int> deaths; // sub-steps since the start
+    for (const int nControl : { CONTROL_COMPUTER, CONTROL_PLAYER }) {
+        SCOPED_TRACE(nControl == CONTROL_PLAYER ? "player-controlled" : "computer");
+        st = MakeStage(30, 15, 2, 3, 5, 12);
+        st.m_nShowStage = st.m_nShowReady = 0;
+        st.m_vBlockCell.push_back(MakeBlock(15, 11, BLOCK_TYPE_DEADLY));
+        cEdChara victim = MakeChara(14, 11, CONTROL_COMPUTER);
+        victim.m_cActionJudge = 1;
+        st.m_vCharaCell.push_back(victim);
+        cEdChara solid = MakeChara(12, 11, CONTROL_COMPUTER);
+        solid.m_cActionJudge = 1;
+        solid.m_cBlockChara = 1;
+        st.m_vCharaCell.push_back(solid);
+        Start(3);
+        play.m_nState = STAGE_STATE_PLAY;
+        ASSERT_EQ(2u, play.m_Charas.size());
+        // A summoned character may be player-controlled; placed ones are not.
+        play.m_Charas.front().m_nControl = nControl;
+        g_lpWatchedPlay = &play;
+        g_nDeathSubStep = -1;
+        play.m_pfnPlaySystemSound = RecordDeathSubStep;
+        int nFrame = 0;
+        for (; nFrame < 120 && g_nDeathSubStep < 0; nFrame++) {
+            play.m_Charas.back().m_dMoveX = 1.0; // the solid one walks right
+            play.Update(0, 0);
+        }
+        play.m_pfnPlaySystemSound = nullptr;
+        ASSERT_GT(g_nDeathSubStep, 0) << "it dies";
+        deaths.push_back((nFrame - 1) * play.m_Constants.m_nSteps + g_nDeathSubStep);
+    }
+    EXPECT_EQ(deaths[0] + 1, deaths[1]);
+}
