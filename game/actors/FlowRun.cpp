@@ -175,6 +175,7 @@ BOOL cFlowRun::IsWaitingMessage(const cEdFlowCmd* lpCmd)
 
 void cFlowRun::Start(cActor& actor)
 {
+    m_nStarts++;
     m_bRunning = 1;
     m_nCurrent = 0;
     m_nStepCount = 0;
@@ -253,10 +254,13 @@ BOOL cFlowRun::Step(cActor& actor)
                     m_bMessageFollows = 0;
                 }
             }
-            // A flow operation that changed this flow ends the step at once,
-            // leaving the flow's new state as the operation made it.
+            // A flow operation that stopped, restarted or removed this flow
+            // ends the step at once, leaving the flow's new state as the
+            // operation made it. One that paused it ends the step after the
+            // command is counted, so that the resumed flow goes on after it.
+            const unsigned int nStarts = m_nStarts;
             const BOOL bFinished = c.Step(actor);
-            if (m_bAbort) {
+            if (m_bAbort && (m_nStarts != nStarts || !m_bRunning || m_bStopped || m_bDelete)) {
                 return FALSE;
             }
             if (bParallel) {
@@ -269,9 +273,15 @@ BOOL cFlowRun::Step(cActor& actor)
                 if (i == m_nCurrent) {
                     m_nCurrent++;
                 }
+                if (m_bAbort) {
+                    return FALSE;
+                }
                 continue;
             }
             if (!bFinished) {
+                if (m_bAbort) {
+                    return FALSE;
+                }
                 continue;
             }
             c.m_bDone = 1;

@@ -114,6 +114,8 @@ public:
     int m_bStartedThisFrame = 0;
     int m_bMessageFollows = 0;
     int m_bAbort = 0;
+    // Starts so far: a step tells by it whether a command restarted its flow.
+    unsigned int m_nStarts = 0;
     cList<cFlowArrange> m_Arranges;
 
 private:

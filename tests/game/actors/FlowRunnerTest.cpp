@@ -159,6 +159,48 @@ TEST_F(RunnerFixture, RestartFromItsOwnCommandBeginsAgainAtTheNextStep)
     EXPECT_EQ((std::vector<std::pair<int, int>>{ { 20, 0 }, { 21, 1 }, { 20, 2 }, { 21, 3 }, { 22, 4 } }), g_Calls);
 }
 
+namespace {
+
+// Pauses the flow that runs it, as the flow operation does.
+int PauseCurrent(cActor& actor, cFlowCmdRun& cmd)
+{
+    Record(actor, cmd);
+    if (cFlowRun* lpRun = Stage().m_pCurRun) {
+        lpRun->Pause();
+        lpRun->m_bAbort = 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+// A flow that pauses itself ends that step, with its pausing command done:
+// resumed, it goes on with the next command (and a parallel one with the
+// ones beside it) instead of pausing itself again.
+TEST_F(RunnerFixture, AFlowThatPausedItselfGoesOnWhenResumed)
+{
+    SetCmdHandler(21, PauseCurrent);
+    const struct {
+        BOOL bParallel;
+        std::vector<std::pair<int, int>> calls;
+    } cases[] = {
+        { FALSE, { { 21, 0 }, { 22, 1 } } },
+        { TRUE, { { 21, 0 }, { 22, 1 } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bParallel ? "parallel" : "sequential");
+        g_Calls.clear();
+        cFlowRun& run = StartOne({ MakeCmd(21, 0, c.bParallel), MakeCmd(22, 0) });
+        g_nStep = 0;
+        EXPECT_FALSE(run.Step(actor));
+        EXPECT_EQ(1, run.m_bPaused);
+        run.Resume();
+        g_nStep = 1;
+        EXPECT_TRUE(run.Step(actor)) << "the last command ran";
+        EXPECT_EQ(c.calls, g_Calls);
+    }
+}
+
 TEST_F(RunnerFixture, AbortLeavesTheStepCounter)
 {
     SetCmdHandler(20, [](cActor&, cFlowCmdRun&) {
