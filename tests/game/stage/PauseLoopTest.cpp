@@ -62,6 +62,16 @@ cEdStage StageWithHerosMessage(int nTrigger)
     return st;
 }
 
+// One play frame with the host's decide key down in pass 20 of a pause.
+void PlayFrameWithKeyAt20(cStagePlay& play, cCountingHost& host)
+{
+    host.m_nPressFrom = 20;
+    host.m_nPressTo = 21;
+    play.m_Overlays.m_pPauseHost = &host;
+    play.m_nState = STAGE_STATE_PLAY;
+    play.PlayFrame(0, 0);
+}
+
 } // namespace
 
 // A wait without the key lasts its frame limit + 1 passes and draws as many
@@ -223,11 +233,7 @@ TEST(PauseLoop, TheHerosPausingMessagePausesThePlay)
     cStagePlay play;
     ASSERT_TRUE(play.SetupStage(st, nullptr));
     cCountingHost host;
-    host.m_nPressFrom = 20;
-    host.m_nPressTo = 21;
-    play.m_Overlays.m_pPauseHost = &host;
-    play.m_nState = STAGE_STATE_PLAY;
-    play.PlayFrame(0, 0);
+    PlayFrameWithKeyAt20(play, host);
     EXPECT_EQ(21, host.m_nFrame);
     EXPECT_EQ(20, host.m_nDraws);
     EXPECT_EQ((std::vector<int>{ 12 }), host.m_Sounds);
@@ -255,11 +261,7 @@ TEST(PauseLoop, AMessageUntilTheStageEndsRunsOnTheLastWait)
             play.m_Overlays.m_Wait.Set(1, TRUE, 0, TRUE);
         }
         cCountingHost host;
-        host.m_nPressFrom = 20;
-        host.m_nPressTo = 21;
-        play.m_Overlays.m_pPauseHost = &host;
-        play.m_nState = STAGE_STATE_PLAY;
-        play.PlayFrame(0, 0);
+        PlayFrameWithKeyAt20(play, host);
         EXPECT_EQ(bAfterKey ? 21 : 1, host.m_nFrame);
         EXPECT_EQ(bAfterKey ? std::vector<int>{ 12 } : std::vector<int>{}, host.m_Sounds);
         EXPECT_EQ(bAfterKey ? 1 : 0, play.m_Overlays.m_Wait.m_nSoundKind);
