@@ -15,9 +15,19 @@
 #include "tests/support/TestEnv.h"
 
 // A click of the left (or right) button at a client point, through SendInput.
+// A click near the last one within the double-click time would be a double
+// click, which places and edits nothing: a second click there comes as a
+// user's does, once that time has passed since the first.
 inline void ClickMap(HWND hWnd, POINT ptClient, BOOL bRight = FALSE)
 {
+    static POINT s_ptLast = { -10000, -10000 };
+    static DWORD s_nLast = 0;
     ClientToScreen(hWnd, &ptClient);
+    if (abs(ptClient.x - s_ptLast.x) <= GetSystemMetrics(SM_CXDOUBLECLK)
+        && abs(ptClient.y - s_ptLast.y) <= GetSystemMetrics(SM_CYDOUBLECLK)) {
+        const DWORD nApart = GetDoubleClickTime() + 100;
+        PumpUntilState([&] { return GetTickCount() - s_nLast > nApart; }, nApart + 100);
+    }
     // Nothing else may lie over the point.
     for (int nTry = 0; nTry < 20 && WindowFromPoint(ptClient) != hWnd; nTry++) {
         SetForegroundWindow(hWnd);
@@ -28,6 +38,8 @@ inline void ClickMap(HWND hWnd, POINT ptClient, BOOL bRight = FALSE)
     PumpMessages(50);
     SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
     SendMouse(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+    s_ptLast = ptClient;
+    s_nLast = GetTickCount();
     EXPECT_TRUE(WaitEditorInput()) << "the click never reached the window";
 }
 
