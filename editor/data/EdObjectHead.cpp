@@ -5,6 +5,13 @@
 
 void cEdObjectHead::Read(FILE* fp)
 {
+    if (ReadUnfinished(fp)) {
+        FinishRead();
+    }
+}
+
+BOOL cEdObjectHead::ReadUnfinished(FILE* fp)
+{
     // One look-up of the file for the whole frame: layers hold these by the
     // hundred thousand.
     cDataReader reader(fp);
@@ -15,13 +22,18 @@ void cEdObjectHead::Read(FILE* fp)
     ReadKindList(reader);
     if (reader.IsFailed()) {
         // The load fails; what was read is not worth repairing.
-        return;
+        return FALSE;
     }
     // The version the read steps above saw.
     const int nFileVersion = reader.FileVersion();
     if (nFileVersion < DATA_VERSION) {
         ApplyVersionFixes(nFileVersion);
     }
+    return TRUE;
+}
+
+void cEdObjectHead::FinishRead()
+{
     ApplyInheritance();
     Validate();
 }

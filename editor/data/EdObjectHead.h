@@ -31,6 +31,12 @@ public:
 
     void Read(FILE* fp) override;
     void Write(FILE* fp) override;
+    // Read in two steps: the file's part (with the fixes for older files),
+    // TRUE unless the file failed; then the inherited values and the
+    // repairs, which read only the palettes and the database and change this
+    // definition alone, so that a layer's cells may take them at once.
+    BOOL ReadUnfinished(FILE* fp);
+    void FinishRead();
 
     // Takes the flagged groups from the source entry.
     virtual void ApplyInheritance() = 0;

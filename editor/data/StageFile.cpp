@@ -99,7 +99,28 @@ void WriteLayer(cEdStage& stage, cVector<T>& vCells, const std::vector<int>& vUs
     }
 }
 
-// A cell index that names no cell of the grid is a damaged file.
+// FinishRead on the cells vCells[index(i)] for i in [0, nCount): a large
+// number in parts at once (a cell's finishing reads only the palettes and
+// the database and changes that cell alone), the rest on this thread.
+template <class T, class I>
+void FinishCells(cVector<T>& vCells, size_t nCount, I index)
+{
+    auto finish = [&](size_t nFrom, size_t nTo) {
+        for (size_t i = nFrom; i < nTo; i++) {
+            vCells[index(i)].FinishRead();
+        }
+    };
+    if (nCount >= LARGE_LAYER_CELLS) {
+        RunInParts(nCount, LayerParts(), finish);
+    } else {
+        finish(0, nCount);
+    }
+}
+
+// A cell index that names no cell of the grid is a damaged file. The cells
+// read are finished together once the layer has been read; a cell that comes
+// again (the writer gives rising indices) finds those before it finished, so
+// that it is read over a finished cell as a read one by one would have it.
 template <class T>
 void ReadLayer(cEdStage& stage, cVector<T>& vCells, FILE* fp)
 {
@@ -108,6 +129,12 @@ void ReadLayer(cEdStage& stage, cVector<T>& vCells, FILE* fp)
     if (!reader.ReadCount(&nUsed, sizeof(int) + RECORD_MIN_BYTES, FALSE)) {
         return;
     }
+    std::vector<int> vRead;
+    vRead.reserve(std::min((size_t)nUsed, vCells.size()));
+    auto finishRead = [&] {
+        FinishCells(vCells, vRead.size(), [&](size_t i) { return vRead[i]; });
+        vRead.clear();
+    };
     // A cell that fails fails the file: the next index is then not read.
     for (int i = 0; i < nUsed; i++) {
         int nIndex = 0;
@@ -119,8 +146,15 @@ void ReadLayer(cEdStage& stage, cVector<T>& vCells, FILE* fp)
             reader.MarkDamaged("stage cell index");
             return;
         }
-        vCells[nIndex].Read(fp);
+        if (!vRead.empty() && nIndex <= vRead.back()) {
+            finishRead();
+        }
+        if (!vCells[nIndex].ReadUnfinished(fp)) {
+            return;
+        }
+        vRead.push_back(nIndex);
     }
+    finishRead();
 }
 
 // The game keeps each layer as the list of its placed records in file order:
@@ -155,8 +189,12 @@ void ReadPlacedList(cEdStage& stage, cVector<T>& v, FILE* fp)
         if ((size_t)i == v.size()) {
             v.emplace_back();
         }
-        v[i].Read(fp);
+        if (!v[i].ReadUnfinished(fp)) {
+            return;
+        }
     }
+    // Each record was read into a cell of its own: they are finished together.
+    FinishCells(v, v.size(), [](size_t i) { return i; });
 }
 
 template <class T>

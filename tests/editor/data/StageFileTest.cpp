@@ -512,6 +512,51 @@ TEST_F(cStageFileTest, AStageCutShortAnywhereFailsAndLeavesTheStageAsItWas)
     EXPECT_EQ(2, s.m_vItemCell[35].m_sGraphic);
 }
 
+// The cells of a large layer all take their inherited values as they are
+// read; a cell the layer gives again holds the later record.
+TEST_F(cStageFileTest, ALargeLayerReadsEveryCellWithItsInheritedValues)
+{
+    cStageFixture f;
+    f.m_Ints[1] = 512; // width
+    f.m_Ints[4] = 200; // height
+    f.m_nVarNames = 3;
+    cEdBlock empty = Block(0), entry = Block(9);
+    entry.m_sFrame = 44;
+    std::vector<unsigned char> vEmpty = WrittenBytes(empty), vEntry = WrittenBytes(entry);
+    f.m_Palettes[0] = cByteBuilder().I32(2).Raw(vEmpty.data(), vEmpty.size()).Raw(vEntry.data(), vEntry.size()).Data();
+    // Inherits the graphic group (sheet, graphic, frame) of stage entry 1.
+    cEdBlock inheriting = Block(1);
+    inheriting.m_cSrcKind = SRC_STAGE;
+    inheriting.m_sSrcIndex = 1;
+    inheriting.m_bbInherit.Fill(0);
+    inheriting.m_bbInherit[2] = 1;
+    cEdBlock own = Block(7);
+    own.m_sFrame = 3;
+    const std::vector<unsigned char> vInheriting = WrittenBytes(inheriting), vOwn = WrittenBytes(own);
+    const int CELLS = 70000, AGAIN = 10;
+    cByteBuilder layer;
+    layer.I32(CELLS + 1);
+    for (int i = 0; i < CELLS; i++) {
+        layer.I32(i).Raw(vInheriting.data(), vInheriting.size());
+    }
+    layer.I32(AGAIN).Raw(vOwn.data(), vOwn.size());
+    f.m_Layers[0] = layer.Data();
+    ASSERT_TRUE(f.Build().WriteTo(STAGE_FILE));
+    cEdStage s;
+    ASSERT_TRUE(s.Load(STAGE_FILE));
+    ASSERT_EQ(512u * 200, s.m_vBlockCell.size());
+    for (int i = 0; i < CELLS; i++) {
+        const cEdBlock& b = s.m_vBlockCell[i];
+        const int nGraphic = i == AGAIN ? 7 : 9, nFrame = i == AGAIN ? 3 : 44;
+        if (b.m_sGraphic != nGraphic || b.m_sFrame != nFrame) {
+            ADD_FAILURE() << "cell " << i << " holds " << b.m_sGraphic << ", " << b.m_sFrame;
+            return;
+        }
+    }
+    EXPECT_EQ(0, s.m_vBlockCell[CELLS].m_sGraphic);
+    FreeSpareLayers();
+}
+
 // A large stage cut in its block layer fails after its grid was made (from
 // the storage of a layer freed before it) and leaves the stage as it was; the
 // whole file then reads with every other cell new.
