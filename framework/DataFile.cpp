@@ -197,6 +197,24 @@ BOOL Gather(DATAFILE* lpFile, const void* lpData, size_t nBytes)
     return TRUE;
 }
 
+// Gather for a block made in memory elsewhere: what is gathered goes to the
+// file first, then the block itself, uncopied (a large save's blocks would
+// otherwise all be copied once more on the one thread that writes them).
+BOOL Pass(DATAFILE* lpFile, const void* lpData, size_t nBytes)
+{
+    if (lpFile->bMemory) {
+        return Gather(lpFile, lpData, nBytes);
+    }
+    if (!Flush(lpFile)) {
+        return MarkFailed(lpFile, "write error");
+    }
+    lpFile->nWritten += (long)nBytes;
+    if (!Emit(lpFile, lpData, nBytes)) {
+        return MarkFailed(lpFile, "write error");
+    }
+    return TRUE;
+}
+
 // Hands what a save gathered to its file; FALSE marks it failed.
 bool Flush(DATAFILE* lpFile)
 {
@@ -1031,7 +1049,7 @@ public:
                     spBlock = std::move(part.vKept[nTaken].first);
                     nBytes = part.vKept[nTaken].second;
                 }
-                if (!Gather(lpWhole, spBlock.get(), nBytes)) {
+                if (!Pass(lpWhole, spBlock.get(), nBytes)) {
                     return;
                 }
             }
