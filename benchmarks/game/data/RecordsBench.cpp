@@ -4,6 +4,7 @@
 // same bytes) as a ratio, with its target.
 //   RecordsBench             all figures
 //   RecordsBench peak PATH   (child) the peak private memory of one editor load
+//   RecordsBench cold PATH   (child) one load of the stage for play in a fresh process
 #include "framework/Base.h"
 #include "editor/data/Database.h"
 #include "editor/data/EdStage.h"
@@ -16,6 +17,7 @@
 
 #include <psapi.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -241,14 +243,30 @@ int PeakChild(const char* lpPath)
     return bOk ? 0 : 1;
 }
 
-void PeakReport(const char* lpPath)
+// In a fresh process, with the game's rules and database: one load of the
+// stage for play, its time printed.
+int ColdChild(const char* lpPath)
+{
+    UseGameDataRules();
+    LoadGameDatabase();
+    double t0 = NowMs();
+    int nOk = LoadStageForPlay(lpPath, FALSE, nullptr, nullptr);
+    printf("%d %.3f\n", nOk, NowMs() - t0);
+    return nOk ? 0 : 1;
+}
+
+// What this program prints when run with the arguments in a process of its
+// own; empty when it did not start.
+std::string RunChild(const std::string& strArgs)
 {
     char szExe[MAX_PATH];
     GetModuleFileNameA(nullptr, szExe, MAX_PATH);
-    std::string strCmd = std::string("\"") + szExe + "\" peak " + lpPath;
+    std::string strCmd = std::string("\"") + szExe + "\" " + strArgs;
     SECURITY_ATTRIBUTES sa = { sizeof(sa), nullptr, TRUE };
     HANDLE hRead = nullptr, hWrite = nullptr;
-    CreatePipe(&hRead, &hWrite, &sa, 0);
+    if (!CreatePipe(&hRead, &hWrite, &sa, 0)) {
+        return std::string();
+    }
     SetHandleInformation(hRead, HANDLE_FLAG_INHERIT, 0);
     STARTUPINFOA si = { sizeof(si) };
     si.dwFlags = STARTF_USESTDHANDLES;
@@ -257,30 +275,59 @@ void PeakReport(const char* lpPath)
     PROCESS_INFORMATION pi = {};
     std::vector<char> vCmd(strCmd.begin(), strCmd.end());
     vCmd.push_back(0);
-    if (!CreateProcessA(nullptr, vCmd.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
-        printf("peak memory: the child did not start\n");
-        return;
-    }
+    BOOL bStarted = CreateProcessA(nullptr, vCmd.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
     CloseHandle(hWrite);
     std::string strOut;
-    char buf[256];
-    DWORD n = 0;
-    while (ReadFile(hRead, buf, sizeof(buf), &n, nullptr) && n) {
-        strOut.append(buf, n);
+    if (bStarted) {
+        char buf[256];
+        DWORD n = 0;
+        while (ReadFile(hRead, buf, sizeof(buf), &n, nullptr) && n) {
+            strOut.append(buf, n);
+        }
+        WaitForSingleObject(pi.hProcess, INFINITE);
+        CloseHandle(pi.hProcess);
+        CloseHandle(pi.hThread);
     }
-    WaitForSingleObject(pi.hProcess, INFINITE);
-    CloseHandle(pi.hProcess);
-    CloseHandle(pi.hThread);
     CloseHandle(hRead);
+    return strOut;
+}
+
+void PeakReport(const char* lpPath)
+{
+    std::string strOut = RunChild(std::string("peak ") + lpPath);
     int bOk = 0;
     unsigned long nKept = 0, nPeak = 0;
     if (sscanf(strOut.c_str(), "%d %lu %lu", &bOk, &nKept, &nPeak) != 3 || !bOk || !nKept) {
         printf("peak memory: no figure (%s)\n", strOut.c_str());
         return;
     }
-    printf("%-52s %10.1f MB   stage %7.1f MB   ratio %8.2f   target <= 3 x the stage (file %.1f MB)\n",
+    const double dFileMb = FileSize(lpPath) / 1048576.0;
+    printf("%-52s %10.1f MB   file  %7.1f MB   ratio %8.2f   target <= 2 x the file\n",
+           "private memory held by the loaded stage (editor)", nKept / 1048576.0, dFileMb,
+           nKept / 1048576.0 / dFileMb);
+    printf("%-52s %10.1f MB   stage %7.1f MB   ratio %8.2f   target <= 3 x the stage\n",
            "peak private memory during the editor's load", nPeak / 1048576.0, nKept / 1048576.0,
-           (double)nPeak / nKept, FileSize(lpPath) / 1048576.0);
+           (double)nPeak / nKept);
+}
+
+// The median of five cold loads for play, each in a fresh process.
+void ColdReport(const char* lpPath, double dFloorMs)
+{
+    std::vector<double> v;
+    for (int i = 0; i < 5; i++) {
+        int nOk = 0;
+        double dMs = 0;
+        std::string strOut = RunChild(std::string("cold ") + lpPath);
+        if (sscanf(strOut.c_str(), "%d %lf", &nOk, &dMs) == 2 && nOk) {
+            v.push_back(dMs);
+        }
+    }
+    if (v.empty()) {
+        printf("cold load for play: no figure\n");
+        return;
+    }
+    std::sort(v.begin(), v.end());
+    Report("game LoadStageForPlay, 512 x 512, cold (median of 5)", v[v.size() / 2], dFloorMs, "<= 50 ms");
 }
 
 } // namespace
@@ -289,6 +336,9 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && strcmp(argv[1], "peak") == 0) {
         return PeakChild(argv[2]);
+    }
+    if (argc == 3 && strcmp(argv[1], "cold") == 0) {
+        return ColdChild(argv[2]);
     }
     printf("making the stages and the database...\n");
     fflush(stdout);
@@ -313,7 +363,8 @@ int main(int argc, char** argv)
            "<= 50 ms");
     Report("cEdStage::Load on the calling thread, 512 x 512", TimeMs([&] { big.Load(BIG_STAGE); }), dBigRead,
            "<= 50 ms");
-    Report("stage save (cRecord::Save), 512 x 512", TimeMs([&] { big.Save(SAVED_STAGE); }), dBigWrite, "<= 50 ms");
+    Report("stage save (cRecord::Save), 512 x 512", TimeMs([&] { big.Save(SAVED_STAGE); }), dBigWrite,
+           "<= 1.2 x the floor");
     cEdStage typical;
     Report("editor LoadStage, 200 x 30", TimeMs([&] { LoadStage(typical, TYPICAL_STAGE, FALSE); }), dTypicalRead,
            "<= 20 ms");
@@ -329,6 +380,7 @@ int main(int argc, char** argv)
     Report("game LoadGameDatabase", TimeMs([&] { LoadGameDatabase(); }), DatabaseReadFloorMs(), "<= 100 ms");
     Report("game LoadStageForPlay, 512 x 512", TimeMs([&] { LoadStageForPlay(BIG_STAGE, FALSE, nullptr, nullptr); }),
            dBigRead, "<= 50 ms");
+    ColdReport(BIG_STAGE, dBigRead);
     Report("game LoadStageForPlay, 200 x 30",
            TimeMs([&] { LoadStageForPlay(TYPICAL_STAGE, FALSE, nullptr, nullptr); }), dTypicalRead, "<= 20 ms");
     return 0;
