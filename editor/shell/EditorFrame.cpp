@@ -91,10 +91,14 @@ BOOL AskToSaveChanges(HWND hOwner, const char* lpText, BOOL (*save)(HWND), void 
 BOOL DispatchMapMouse(cMapMouse& target, UINT uMsg, LPARAM lParam)
 {
     int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    // The frames take double-clicks: a quick second click on a map is one
+    // more press, never lost.
     switch (uMsg) {
-    case WM_LBUTTONDOWN: target.OnLeftDown(x, y); return TRUE;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: target.OnLeftDown(x, y); return TRUE;
     case WM_LBUTTONUP: target.OnLeftUp(x, y); return TRUE;
-    case WM_RBUTTONDOWN: target.OnRightDown(x, y); return TRUE;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK: target.OnRightDown(x, y); return TRUE;
     case WM_RBUTTONUP: target.OnRightUp(x, y); return TRUE;
     case WM_MOUSEMOVE: target.OnMouseMoveTo(x, y); return TRUE;
     default: return FALSE;

@@ -44,5 +44,6 @@ public:
     virtual void OnRightUp(int x, int y) = 0;
     virtual void OnMouseMoveTo(int x, int y) = 0;
 };
-// Hands a mouse message to its handler; FALSE for other messages.
+// Hands a mouse message to its handler (a double-click as a press); FALSE
+// for other messages.
 BOOL DispatchMapMouse(cMapMouse& target, UINT uMsg, LPARAM lParam);

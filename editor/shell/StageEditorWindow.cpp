@@ -561,6 +561,8 @@ LRESULT cStageEditorWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPAR
         return 1;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
         WatchOwnedOrder();
         return DispatchMapMouse(*this, uMsg, lParam);
     case WM_LBUTTONUP:

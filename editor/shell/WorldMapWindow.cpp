@@ -588,8 +588,10 @@ LRESULT cWorldMapWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM 
         Redraw();
         return 1;
     case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
     case WM_LBUTTONUP:
     case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
     case WM_RBUTTONUP:
     case WM_MOUSEMOVE:
         return DispatchMapMouse(*this, uMsg, lParam);

@@ -171,6 +171,18 @@ TEST_F(cStageEditorWindowTest, PenDragDrawsOneStrokeThatUndoAndRedoTakeWhole)
     EXPECT_EQ(0, Graphic(0, 5, 2));
 }
 
+// A second click soon after the first on the same spot comes as a
+// double-click: the pen still draws with it.
+TEST_F(cStageEditorWindowTest, AQuickSecondClickIsOneMorePress)
+{
+    m_lpEditor->SetTool(TOOL_PEN);
+    POINT pt = m_lpEditor->CellPos(2, 1);
+    const LPARAM lpCell = MAKELPARAM(pt.x + 16, pt.y + 16);
+    SendMessageA(m_lpEditor->GetHandle(), WM_LBUTTONDBLCLK, MK_LBUTTON, lpCell);
+    SendMessageA(m_lpEditor->GetHandle(), WM_LBUTTONUP, 0, lpCell);
+    EXPECT_EQ((ROWS{ "....", "..#.", "...." }), Blocks(0, 0, 3, 2));
+}
+
 TEST_F(cStageEditorWindowTest, LineAndRectangleDragsPlaceTheirShapesOnRelease)
 {
     m_lpEditor->SetTool(TOOL_LINE);

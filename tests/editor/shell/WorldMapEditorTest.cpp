@@ -197,6 +197,18 @@ TEST_F(cWorldMapWindowTest, AChipChosenOnThePaletteIsDrawnAndUndone)
     EXPECT_EQ(2, ChipAt(0, 0));
 }
 
+// A second click soon after the first on the same cell comes as a
+// double-click: it places as a press does.
+TEST_F(cWorldMapWindowTest, AQuickSecondClickIsOneMorePress)
+{
+    HWND hWnd = m_lpWorld->GetHandle();
+    ClickMap(hWnd, Centre(m_lpWorld->PaletteEntryPos(2)));
+    const POINT pt = Centre(m_lpWorld->CellPos(3, 2));
+    SendMessageA(hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    SendMessageA(hWnd, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(2, ChipAt(3, 2));
+}
+
 TEST_F(cWorldMapWindowTest, SpacePlacesEventsOnTheirLayerAndClearsAskFirst)
 {
     HWND hWnd = m_lpWorld->GetHandle();
