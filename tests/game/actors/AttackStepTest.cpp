@@ -1,5 +1,6 @@
 // A shot's own sub-steps: its range and life, its facing, the horizontal
 // hold inside the map, and the faction lists of the attack list.
+#include "framework/Base.h"
 #include "FakeStage.h"
 #include "framework/Failure.h"
 #include "game/actors/Attack.h"

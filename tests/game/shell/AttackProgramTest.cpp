@@ -3,6 +3,7 @@
 #include "framework/FileUtil.h"
 #include "tests/game/shell/GameProcess.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/UserInput.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,6 @@
 // The real game as a test play of the sample's stage: while X is held
 // (SendInput) the hero fires, and its shot defeats the walker in front of it.
 namespace {
-
-void PressKey(WORD wVk, bool bUp)
-{
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = wVk;
-    in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof(in));
-}
 
 TEST(cAttackProgramTest, TheHerosShotDefeatsTheWalker)
 {
@@ -47,10 +39,10 @@ TEST(cAttackProgramTest, TheHerosShotDefeatsTheWalker)
     EXPECT_FALSE(LogHas(strLog, "was defeated by an attack"));
 
     SetForegroundWindow(hWnd);
-    PressKey('X', false);
+    SendKey('X', false);
     const bool bDefeated = PumpUntil([&] { return LogHas(strLog, "was defeated by an attack of object 0"); },
         GameWaitBound(20000));
-    PressKey('X', true);
+    SendKey('X', true);
     EXPECT_TRUE(bDefeated) << "the hero's shot did not defeat the walker";
 
     if (IsWindow(hWnd)) {
