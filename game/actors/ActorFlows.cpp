@@ -207,7 +207,7 @@ int cActor::SetFlows(const cVector<cEdFlow>& flows, BOOL bInsert, int nIndex)
         cFlowRun& r = m_FlowRuns[first + j];
         cEdFlow& flow = m_Def.m_vFlow[first + j];
         r.m_nDefIndex = (unsigned int)(first + j);
-        r.m_pDef = &flow;
+        r.Bind(&flow);
         BuildRun(r, flow);
         if (bInsert) {
             r.m_nKeyLatch = !flow.m_bRepeatWhileHeld;
@@ -238,7 +238,7 @@ void cActor::RebindFlowRuns()
         cFlowRun& r = m_FlowRuns[i];
         cEdFlow& f = own[i];
         r.m_nDefIndex = (unsigned int)i;
-        r.m_pDef = &f;
+        r.Bind(&f);
         r.m_KeyConds.resize(f.m_vecKeyCond.size());
         for (size_t k = 0; k < f.m_vecKeyCond.size(); k++) {
             r.m_KeyConds[k] = &f.m_vecKeyCond[k];
@@ -359,10 +359,10 @@ void cActor::TriggerFlows(int e, cActor* lpTarget, int nFlowId)
         if (!bMarkFirst && (r.m_bRunning || r.m_bPaused || r.m_bStopped || r.m_bStartedThisFrame)) {
             continue;
         }
-        const cEdFlow* f = r.m_pDef;
-        if (!f || f->m_nTrigger != e) {
+        if (!r.m_pDef || r.Trigger() != e) {
             continue;
         }
+        const cEdFlow* f = r.m_pDef;
         if (bMarkFirst) {
             if (r.m_bTriggered) {
                 continue;

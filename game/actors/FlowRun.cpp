@@ -156,13 +156,12 @@ void cFlowCmdRun::DeriveTimeOrSpeed(const cEdFlowCmd& cmd, short sClone)
 
 // ---- cFlowRun -------------------------------------------------------------
 
-int cFlowRun::Group() const
+void cFlowRun::Bind(cEdFlow* lpDef)
 {
-    if (!m_pDef) {
-        return 0;
-    }
-    int g = (unsigned char)m_pDef->m_nGroup;
-    return g < ACTOR_GROUPS ? g : 0;
+    m_pDef = lpDef;
+    m_nDefTrigger = lpDef ? lpDef->m_nTrigger : -1;
+    const int g = lpDef ? (unsigned char)lpDef->m_nGroup : 0;
+    m_nDefGroup = g < ACTOR_GROUPS ? g : 0;
 }
 
 BOOL cFlowRun::IsWaitingMessage(const cEdFlowCmd* lpCmd)

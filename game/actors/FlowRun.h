@@ -90,8 +90,11 @@ public:
     void Resume() { m_bPaused = 0; }
     void StopForever(cActor& actor);
 
-    int Trigger() const { return m_pDef ? m_pDef->m_nTrigger : -1; }
-    int Group() const;
+    int Trigger() const { return m_nDefTrigger; }
+    int Group() const { return m_nDefGroup; }
+    // The definition the run follows, with its trigger and group kept here:
+    // the runs are read every step, their definitions lie elsewhere.
+    void Bind(cEdFlow* lpDef);
     int CmdCount() const { return (int)m_Cmds.size(); }
 
     unsigned int m_nDefIndex = 0;
@@ -119,6 +122,9 @@ public:
     cList<cFlowArrange> m_Arranges;
 
 private:
+    int m_nDefTrigger = -1;
+    int m_nDefGroup = 0;
+
     void RunBeforeStart(cActor& actor);
     void EndGroup(cActor& actor);
     static BOOL IsWaitingMessage(const cEdFlowCmd* lpCmd);
