@@ -16,6 +16,7 @@
 #include "game/data/Progress.h"
 #include "framework/Log.h"
 #include "framework/PathUtil.h"
+#include "game/data/GameConstants.h"
 
 #include <algorithm>
 #include <climits>
@@ -24,7 +25,8 @@ namespace {
 
 int P(const cEdFlowCmd& cmd, int i) { return CmdParam(&cmd, i); }
 
-const double DIAGONAL = 0.7071067811865476;
+// The object code's one 1 / sqrt(2).
+const double DIAGONAL = INV_SQRT2;
 const int COMPAT_WARP_INPUT_DIAGONAL_720 = 11;
 
 // Tenths of a second as frames of the 60 Hz play, kept within int.

@@ -6,13 +6,15 @@
 #include "framework/Log.h"
 #include "editor/data/EdItem.h"
 #include "editor/data/OptionTables.h"
+#include "game/data/GameConstants.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-const double K = 0.70710678118654752440; // 1 / sqrt(2)
+// The object code's one 1 / sqrt(2): every diagonal gives the same double.
+const double K = INV_SQRT2;
 const double DEG = 3.14159265358979323846 / 180;
 
 // The user's drawing rectangle and the scroll positions.

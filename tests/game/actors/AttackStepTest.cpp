@@ -4,6 +4,7 @@
 #include "FakeStage.h"
 #include "framework/Failure.h"
 #include "game/actors/Attack.h"
+#include "game/data/GameConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -197,4 +198,27 @@ TEST_F(AttackStepFixture, AnAimSlotPastTheFourIsReportedAsDamage)
     EXPECT_EQ(180, AimAngle(100, y, owner, d, s));
     EXPECT_TRUE(g_bFatalError);
     owner.SetTargetSlot(0, nullptr);
+}
+
+// A diagonal shot's speed components are its speed times the object code's
+// one constant 1 / sqrt(2), the same double as every other diagonal.
+TEST_F(AttackStepFixture, ADiagonalShotsComponentsUseTheReciprocalOfTheRootOfTwo)
+{
+    auto FirstVelocity = [&](int nDirection) {
+        cAttackList list;
+        cEdShot d;
+        d.m_nGiant = 1;
+        d.m_nCount = 1;
+        d.m_nSpeed = 20;
+        d.m_nDirection = (char)nDirection;
+        SpawnShots(list, owner, d);
+        EXPECT_EQ(1u, list.Size());
+        return list.Size() ? std::make_pair(list.m_List.front().m_dVx, list.m_List.front().m_dVy)
+                           : std::make_pair(0.0, 0.0);
+    };
+    const double dSpeed = FirstVelocity(DIR_RIGHT).first;
+    ASSERT_GT(dSpeed, 0);
+    const std::pair<double, double> v = FirstVelocity(DIR_DOWN_RIGHT);
+    EXPECT_EQ(dSpeed * INV_SQRT2, v.first);
+    EXPECT_EQ(dSpeed * INV_SQRT2, v.second);
 }

@@ -12,6 +12,8 @@
 #include "tests/support/TestEnv.h"
 
 #include <cstring>
+#include "game/data/GameConstants.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,14 +89,14 @@ TEST_F(PlayFixture, AWarpMovesByItsDistanceAndNotIntoAWall)
     EXPECT_TRUE(SameBits(500.3, a.m_dX));
     EXPECT_TRUE(SameBits(500.7, a.m_dY));
     EXPECT_EQ(0, std::memcmp(&cells, &a.m_Cells, sizeof cells));
-    // Down-right (11) by 4 half blocks: 64 x 0.7071067811865476 on both axes.
+    // Down-right (11) by 4 half blocks: 64 x 1 / sqrt(2) on both axes.
     cTestActor b;
     def.m_cFlight = 1;
     b.Place(&def, 300, 300);
     b.UpdateDrawRect();
     DoWarp(b, Warp(0, 11, 4), FALSE);
-    EXPECT_DOUBLE_EQ(300 + 64 * 0.7071067811865476, b.m_dX);
-    EXPECT_DOUBLE_EQ(300 + 64 * 0.7071067811865476, b.m_dY);
+    EXPECT_EQ(300 + 64 * INV_SQRT2, b.m_dX);
+    EXPECT_EQ(300 + 64 * INV_SQRT2, b.m_dY);
 }
 
 // From a target: the actor's image centre goes onto the target's, then the
