@@ -87,11 +87,11 @@ BOOL LoadProjectData()
     }
     CreateGameFolders();
     if (!LoadGameDatabase()) {
-        ErrorBox("データベースの読み込みに失敗…");
+        WriteLogAndError("データベースの読み込みに失敗…");
         return FALSE;
     }
     if (!LoadGameSystemData()) {
-        ErrorBox("%s の読み込みに失敗…", g_lpSystemDataPath);
+        WriteLogAndError("%s の読み込みに失敗…", g_lpSystemDataPath);
         return FALSE;
     }
     SetGameTestPlay(g_bTestPlay);
@@ -466,11 +466,11 @@ BOOL GameStartup(HWND hWnd, const char* lpCmdLine, int nCmdShow)
     StartGameMusic(g_IniSettings.Midi_DirectMusic);
     StartSound(hWnd);
     if (!LoadGameWorldMap()) {
-        ErrorBox("%s のロードに失敗！", "data\\WorldMap.dat");
+        WriteLogAndError("%s のロードに失敗！", "data\\WorldMap.dat");
         return FALSE;
     }
     if (!LoadGameCommonPalette()) {
-        ErrorBox("%s のロードに失敗！", "data\\CommonPalette.cplt4");
+        WriteLogAndError("%s のロードに失敗！", "data\\CommonPalette.cplt4");
         return FALSE;
     }
     g_Progress.Reset(g_SystemData.m_nChallengeWorlds);

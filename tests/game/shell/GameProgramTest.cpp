@@ -214,8 +214,11 @@ TEST_F(cGameProgramTest, AMissingPlayScreenPictureIsSaidAndEndsThePlay)
 struct FAILEDSTART {
     const char* lpName;
     const char* lpSystemIni;
-    bool bDamageSystemData;
+    // The project file damaged before the start, if any.
+    const char* lpDamaged;
     const char* lpBoxText;
+    // A failed project load is also written to the log.
+    bool bLogged;
 };
 
 // A test play whose start-up fails: the box of the failing step, answered, and
@@ -227,16 +230,18 @@ TEST_F(cGameProgramTest, FailedStartUpsEndTheTestPlay)
     ReleaseDC(nullptr, hDC);
     ASSERT_NE(16, nDesktop) << "the test display runs at 24 or 32 bits";
     const FAILEDSTART cases[] = {
-        {"damaged System.dat", "Direct3D=0\r\nWindowMode=1\r\nExit\r\n", true,
-         "data\\System.dat の読み込みに失敗…"},
-        {"16 bits in a window on a deeper desktop", "Direct3D=0\r\nWindowMode=1\r\nBpp=16\r\nExit\r\n", false,
-         "画面モードが不正です！\nウインドウモードではSystem.iniの設定と画面の色の設定を合わせて下さい！"},
+        {"damaged System.dat", "Direct3D=0\r\nWindowMode=1\r\nExit\r\n", "data\\System.dat",
+         "data\\System.dat の読み込みに失敗…", true},
+        {"damaged WorldMap.dat", "Direct3D=0\r\nWindowMode=1\r\nExit\r\n", "data\\WorldMap.dat",
+         "data\\WorldMap.dat のロードに失敗！", true},
+        {"16 bits in a window on a deeper desktop", "Direct3D=0\r\nWindowMode=1\r\nBpp=16\r\nExit\r\n", nullptr,
+         "画面モードが不正です！\nウインドウモードではSystem.iniの設定と画面の色の設定を合わせて下さい！", false},
     };
     for (const FAILEDSTART& c : cases) {
         SetUp();
         WriteText(Path("System.ini"), c.lpSystemIni);
-        if (c.bDamageSystemData) {
-            WriteText(Path("data\\System.dat"), std::string("\xC2\x03\x00\x00\x05\x00", 6));
+        if (c.lpDamaged) {
+            WriteText(Path(c.lpDamaged), std::string("\xC2\x03\x00\x00\x05\x00", 6));
         }
         cEditorHost host;
         cGameProcess game;
@@ -253,6 +258,10 @@ TEST_F(cGameProgramTest, FailedStartUpsEndTheTestPlay)
         EXPECT_EQ(1u, s_vNotices[0].nCode) << c.lpName;
         EXPECT_EQ(0u, s_vNotices[1].nCode) << c.lpName;
         EXPECT_EQ(0, s_vNotices[1].nPayload) << "start-up failed: " << c.lpName;
+        if (c.bLogged) {
+            std::string strFirstLine(c.lpBoxText, strcspn(c.lpBoxText, "\n"));
+            EXPECT_TRUE(LogHas(Path("Report_Game.txt"), strFirstLine.c_str())) << c.lpName;
+        }
     }
 }
 
