@@ -54,10 +54,7 @@ void ItemClosedHook()
 
 void DrawSheetHook(cDib& dest, int nSheet)
 {
-    // Number n stands at column n / 15, row n mod 15; 0 is nothing.
-    for (int n = 1; n < SHEET_CELLS; n++) {
-        g_GraphicSheets.Draw(dest, (n / SHEET_ROWS) * 32, (n % SHEET_ROWS) * 32, nSheet, n, FALSE);
-    }
+    g_GraphicSheets.DrawSheet(dest, nSheet);
 }
 
 void DrawCharaHook(cDib& dest, int x, int y, const cEdChara& chara)

@@ -60,8 +60,14 @@ void cGraphicSheets::Release()
 
 SHEETCELL cGraphicSheets::GetCell(int nSheet, int nNumber) const
 {
+    // 0 is "no graphic" wherever a record is drawn.
+    return nNumber > 0 ? CellAt(nSheet, nNumber) : SHEETCELL{ nullptr, 0, 0, 0, 0, 0, 0 };
+}
+
+SHEETCELL cGraphicSheets::CellAt(int nSheet, int nNumber) const
+{
     SHEETCELL none = { nullptr, 0, 0, 0, 0, 0, 0 };
-    if (nNumber <= 0 || nNumber >= SHEET_CELLS) {
+    if (nNumber < 0 || nNumber >= SHEET_CELLS) {
         return none;
     }
     int nCol = nNumber / SHEET_ROWS;
@@ -82,7 +88,19 @@ SHEETCELL cGraphicSheets::GetCell(int nSheet, int nNumber) const
 
 void cGraphicSheets::Draw(cDib& dest, int x, int y, int nSheet, int nNumber, BOOL bHalf) const
 {
-    SHEETCELL cell = GetCell(nSheet, nNumber);
+    DrawCell(dest, x, y, GetCell(nSheet, nNumber), bHalf);
+}
+
+void cGraphicSheets::DrawSheet(cDib& dest, int nSheet) const
+{
+    // Number n stands at column n / 15, row n mod 15.
+    for (int n = 0; n < SHEET_CELLS; n++) {
+        DrawCell(dest, (n / SHEET_ROWS) * 32, (n % SHEET_ROWS) * 32, CellAt(nSheet, n), FALSE);
+    }
+}
+
+void cGraphicSheets::DrawCell(cDib& dest, int x, int y, const SHEETCELL& cell, BOOL bHalf) const
+{
     if (!cell.lpSrc) {
         return;
     }

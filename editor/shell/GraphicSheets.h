@@ -35,12 +35,19 @@ public:
     SHEETCELL GetCell(int nSheet, int nNumber) const;
     // Draws the cell into the surface at (x, y), halved when bHalf.
     void Draw(cDib& dest, int x, int y, int nSheet, int nNumber, BOOL bHalf) const;
+    // The whole sheet as the graphic picker shows it: every cell at its
+    // place, cell 0 too (the callers' ranges decide whether 0 is valid).
+    void DrawSheet(cDib& dest, int nSheet) const;
     // Character picture i (0..7: "bmp\\Character<i + 1>.bmp") whole, every
     // frame of its rows; and the shot picture the shot sheet is cut from.
     const cDib& GetCharaPicture(int i) const { return m_Chara[i]; }
     const cDib& GetShotPicture() const { return m_Shot; }
 
 private:
+    // Cell n of a sheet, 0 included.
+    SHEETCELL CellAt(int nSheet, int nNumber) const;
+    void DrawCell(cDib& dest, int x, int y, const SHEETCELL& cell, BOOL bHalf) const;
+
     cDib m_Block;
     cDib m_Chara[CHARA_PICTURES];
     cDib m_Item;

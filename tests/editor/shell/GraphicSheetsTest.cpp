@@ -66,6 +66,28 @@ TEST_F(cGraphicSheetsTest, SheetCellsShowThePictureUprightAsTheFileHoldsIt)
     EXPECT_EQ(OPPOSITE, GetPixel(chips.GetDC(), 63, 63));
 }
 
+// The graphic picker shows its whole sheet, cell 0 at the top left too,
+// while a record's graphic 0 still draws nothing.
+TEST_F(cGraphicSheetsTest, ThePickerShowsCellZeroOfItsSheet)
+{
+    cBoxAnswerer boxes;
+    WriteFixture("bmp\\Block.bmp");
+    ASSERT_TRUE(LoadProject());
+    InstallDataEditorLink();
+    ASSERT_TRUE(GetDataEditorHooks().lpfnDrawSheet);
+    cDib sheet;
+    ASSERT_TRUE(sheet.Create(256, 480, 24, FALSE));
+    GetDataEditorHooks().lpfnDrawSheet(sheet, SHEET_BLOCK);
+    EXPECT_EQ(FILL, GetPixel(sheet.GetDC(), 16, 16)) << "cell 0";
+    EXPECT_EQ(CORNER, GetPixel(sheet.GetDC(), 32, 32)) << "cell 16, column 1 row 1";
+    cDib record;
+    ASSERT_TRUE(record.Create(32, 32, 24, FALSE));
+    const COLORREF nBefore = GetPixel(record.GetDC(), 16, 16);
+    g_GraphicSheets.Draw(record, 0, 0, SHEET_BLOCK, 0, FALSE);
+    EXPECT_EQ(nBefore, GetPixel(record.GetDC(), 16, 16)) << "graphic 0 of a record";
+    EXPECT_NE(FILL, nBefore);
+}
+
 TEST_F(cGraphicSheetsTest, CharacterSpecialBitmapsAreReadUpright)
 {
     WriteFixture("bmp\\Special.bmp");
